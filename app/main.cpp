@@ -1,7 +1,37 @@
-#include "platform/runtime/Log.h"
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
 
-int main() {
+#include "platform/runtime/HeadlessDriver.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "splashdown: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+
     engine::Log::SetConsoleOutput(true);
-    engine::Log::Info("Splashdown");
+    engine::Random::InitState(line->seed);
+    engine::World world;
+    DemoScene::Register(world);
+    world.LoadScene(DemoScene::kName);
+    engine::HeadlessDriver(world).RunFrames(line->frames);
+
+    std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",
+                world.activeScene().name().c_str(), engine::Time::frameCount(), engine::Time::time(),
+                line->seed, world.objectCount(), static_cast<unsigned long long>(world.ComputeStateHash()));
     return 0;
 }

@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseInt(const std::string& text, int minimum, int& out) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < minimum) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: splashdown [--frames N] [--seed S] [--help]\n"
+           "  --frames N   frames to run headless (default 100)\n"
+           "  --seed S     seed of the random generator (default 1)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            line.help = true;
+            continue;
+        }
+        int* target = nullptr;
+        int minimum = 0;
+        if (flag == "--frames") {
+            target = &line.frames;
+        } else if (flag == "--seed") {
+            target = &line.seed;
+            minimum = -2147483647 - 1;
+        } else {
+            error = "unknown option '" + flag + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "option '" + flag + "' needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (!ParseInt(value, minimum, *target)) {
+            error = "option '" + flag + "' needs a whole number" + (minimum == 0 ? " of at least 0" : "") +
+                    ", not '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return line;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The executable's options. Unknown flags and bad values are reported, never guessed at.
+struct CommandLine {
+    int frames = 100;
+    int seed = 1;
+    bool help = false;
+
+    // Parses argv[1..]; on failure returns nothing and sets `error` to the message to print.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

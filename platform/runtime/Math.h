@@ -1,0 +1,177 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+// World space is left-handed: +X right, +Y up, +Z forward. Angles handed to these helpers are in
+// degrees unless a name says otherwise.
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Vector2Int = glm::ivec2;
+using Vector3Int = glm::ivec3;
+using Quaternion = glm::quat;
+using Matrix4x4 = glm::mat4;
+
+// Scalar helpers with the exact rules the game's numbers were tuned against.
+struct Mathf {
+    static constexpr float PI = 3.14159265358979323846f;
+    static constexpr float Deg2Rad = PI / 180.0f;
+    static constexpr float Rad2Deg = 180.0f / PI;
+    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();  // 1.401298e-45
+    static constexpr float MaxValue = std::numeric_limits<float>::max();        // 3.4028235e38
+    static constexpr float MinValue = -std::numeric_limits<float>::max();
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
+
+    static float Abs(float v) { return std::fabs(v); }
+    static int Abs(int v) { return v < 0 ? -v : v; }
+    static float Min(float a, float b) { return a < b ? a : b; }
+    static float Max(float a, float b) { return a > b ? a : b; }
+    static int Min(int a, int b) { return a < b ? a : b; }
+    static int Max(int a, int b) { return a > b ? a : b; }
+    static float Sqrt(float v) { return std::sqrt(v); }
+    static float Sin(float radians) { return std::sin(radians); }
+    static float Cos(float radians) { return std::cos(radians); }
+    static float Tan(float radians) { return std::tan(radians); }
+    static float Asin(float v) { return std::asin(v); }
+    static float Acos(float v) { return std::acos(v); }
+    static float Atan(float v) { return std::atan(v); }
+    static float Atan2(float y, float x) { return std::atan2(y, x); }
+    static float Pow(float v, float p) { return std::pow(v, p); }
+    static float Exp(float v) { return std::exp(v); }
+    static float Log(float v) { return std::log(v); }
+    static float Log10(float v) { return std::log10(v); }
+
+    static float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
+    static int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
+    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    // 0 when the ends are equal.
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+    static float SmoothStep(float from, float to, float t);
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float PingPong(float t, float length);
+    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }  // +1 at 0
+    static float MoveTowards(float current, float target, float maxDelta);
+    // Wraps into (-180, 180].
+    static float DeltaAngle(float current, float target);
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+    static float MoveTowardsAngle(float current, float target, float maxDelta);
+
+    static float Floor(float v) { return std::floor(v); }
+    static float Ceil(float v) { return std::ceil(v); }
+    static float Truncate(float v) { return std::trunc(v); }
+    // Half to even, like every rounding in the game's numbers.
+    static float Round(float v) { return std::nearbyint(v); }
+    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    static int TruncateToInt(float v) { return static_cast<int>(std::trunc(v)); }
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+    // |a - b| < max(1e-6 * max(|a|, |b|), 8 * Epsilon).
+    static bool Approximately(float a, float b);
+
+    // Critically damped spring without a speed limit; `velocity` carries state between calls.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
+};
+
+// Vector helpers (the vector types are glm's, so these live beside them).
+struct Vec {
+    static constexpr Vector3 zero{0.0f, 0.0f, 0.0f};
+    static constexpr Vector3 one{1.0f, 1.0f, 1.0f};
+    static constexpr Vector3 up{0.0f, 1.0f, 0.0f};
+    static constexpr Vector3 down{0.0f, -1.0f, 0.0f};
+    static constexpr Vector3 right{1.0f, 0.0f, 0.0f};
+    static constexpr Vector3 left{-1.0f, 0.0f, 0.0f};
+    static constexpr Vector3 forward{0.0f, 0.0f, 1.0f};
+    static constexpr Vector3 back{0.0f, 0.0f, -1.0f};
+
+    template <class V> static float Magnitude(const V& v) { return std::sqrt(glm::dot(v, v)); }
+    template <class V> static float SqrMagnitude(const V& v) { return glm::dot(v, v); }
+    template <class V> static float Distance(const V& a, const V& b) { return Magnitude(a - b); }
+    template <class V> static float Dot(const V& a, const V& b) { return glm::dot(a, b); }
+    static Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
+    // The zero vector when the length is 1e-5 or less.
+    template <class V> static V Normalize(const V& v) {
+        const float m = Magnitude(v);
+        return m > 1e-5f ? v / m : V(0.0f);
+    }
+    template <class V> static V ClampMagnitude(const V& v, float maxLength) {
+        const float sq = SqrMagnitude(v);
+        if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
+        return v;
+    }
+    template <class V> static V MoveTowards(const V& current, const V& target, float maxDistanceDelta) {
+        const V d = target - current;
+        const float sq = SqrMagnitude(d);
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        return current + d / std::sqrt(sq) * maxDistanceDelta;
+    }
+    template <class V> static V Lerp(const V& a, const V& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+    template <class V> static V LerpUnclamped(const V& a, const V& b, float t) { return a + (b - a) * t; }
+    template <class V> static V Scale(const V& a, const V& b) { return a * b; }
+    template <class V> static V Min(const V& a, const V& b) { return glm::min(a, b); }
+    template <class V> static V Max(const V& a, const V& b) { return glm::max(a, b); }
+    // Equality as the game's code tests it: squared length of the difference below 1e-10.
+    template <class V> static bool Equals(const V& a, const V& b) { return SqrMagnitude(a - b) < 1e-10f; }
+
+    // Unsigned angle in degrees.
+    static float Angle(const Vector3& from, const Vector3& to);
+    static float Angle(const Vector2& from, const Vector2& to);
+    // Unsigned angle signed by which side of `axis` the turn from `from` to `to` lies on.
+    static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
+    static float SignedAngle(const Vector2& from, const Vector2& to);
+    static Vector3 Project(const Vector3& v, const Vector3& onNormal);
+    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
+    static Vector3 Reflect(const Vector3& direction, const Vector3& normal);
+    static Vector2 Reflect(const Vector2& direction, const Vector2& normal);
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float deltaTime);
+    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
+                              float deltaTime);
+};
+
+// Quaternion helpers. Euler angles apply Z, then X, then Y (roll, pitch, yaw).
+struct Quat {
+    static constexpr Quaternion identity{1.0f, 0.0f, 0.0f, 0.0f};
+
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    // Each angle in [0, 360).
+    static Vector3 ToEuler(const Quaternion& q);
+    static Quaternion AngleAxis(float degrees, const Vector3& axis);
+    // Identity for a zero forward.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec::up);
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+    static Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+    static float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
+    static Quaternion Normalize(const Quaternion& q);
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    // 2 * acos(min(|dot|, 1)) in degrees; 0 when |dot| > 1 - 1e-6.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    static Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
+    static void ToAngleAxis(const Quaternion& q, float& degrees, Vector3& axis);
+};
+
+// Matrix helpers.
+struct Mat {
+    static Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    static Matrix4x4 Inverse(const Matrix4x4& m) { return glm::inverse(m); }
+    static Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);
+    static Vector3 MultiplyPoint3x4(const Matrix4x4& m, const Vector3& p);
+    static Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);
+};
+
+}  // namespace engine

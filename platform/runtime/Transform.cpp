@@ -1,0 +1,214 @@
+#include "platform/runtime/Transform.h"
+
+#include "platform/runtime/StateHasher.h"
+#include "platform/runtime/World.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+}  // namespace
+
+Transform::Transform() = default;
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const {
+    return parent_ ? Quat::Normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    localRotation_ = Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Mat::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    const Vector3 inParent = localRotation_ * (localScale_ * v);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    return SafeDivide(glm::inverse(localRotation_) * inParent, localScale_);
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion q = Quat::Euler(eulers);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+    const Quaternion q = Quat::AngleAxis(degrees, axis);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion q = Quat::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (Vec::SqrMagnitude(direction) < 1e-12f) return;
+    SetRotation(Quat::LookRotation(direction, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (World* world = World::Current()) world->Reparent(*this, parent, worldPositionStays);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+namespace {
+std::vector<GameObject*>* SiblingList(Transform& t, std::vector<Transform*>*& transforms) {
+    transforms = nullptr;
+    if (t.parent()) {
+        transforms = const_cast<std::vector<Transform*>*>(&t.parent()->children());
+        return nullptr;
+    }
+    World* world = World::Current();
+    if (!world) return nullptr;
+    auto* scene = const_cast<World::SceneData*>(world->FindScene(t.gameObject().scene().handle()));
+    return scene ? &scene->roots : nullptr;
+}
+
+template <class T>
+void MoveTo(std::vector<T*>& list, T* item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(clamped), item);
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    auto& self = const_cast<Transform&>(*this);
+    std::vector<Transform*>* transforms = nullptr;
+    std::vector<GameObject*>* roots = SiblingList(self, transforms);
+    if (transforms) {
+        auto it = std::find(transforms->begin(), transforms->end(), this);
+        return static_cast<int>(it - transforms->begin());
+    }
+    if (roots) {
+        auto it = std::find(roots->begin(), roots->end(), &gameObject());
+        return static_cast<int>(it - roots->begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>* transforms = nullptr;
+    std::vector<GameObject*>* roots = SiblingList(*this, transforms);
+    if (transforms)
+        MoveTo(*transforms, this, index);
+    else if (roots)
+        MoveTo(*roots, &gameObject(), index);
+    if (World* world = World::Current()) world->OnSiblingOrderChanged();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+void Transform::DetachChildren() {
+    const std::vector<Transform*> children = children_;
+    for (Transform* child : children) child->SetParent(nullptr, true);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const std::size_t cut = path.find('/');
+        const std::string_view part = path.substr(0, cut);
+        path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+        const Transform* next = nullptr;
+        for (const Transform* child : current->children_) {
+            if (child->gameObject().name() == part) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& parent) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &parent) return true;
+    return false;
+}
+
+std::vector<Transform*> Transform::GetDescendants(bool includeInactive) const {
+    std::vector<Transform*> out;
+    GetDescendants(out, includeInactive);
+    return out;
+}
+
+void Transform::GetDescendants(std::vector<Transform*>& out, bool includeInactive) const {
+    for (Transform* child : children_) {
+        if (!includeInactive && !child->gameObject().activeInHierarchy()) continue;
+        out.push_back(child);
+        child->GetDescendants(out, includeInactive);
+    }
+}
+
+void Transform::HashState(StateHasher& hasher) const {
+    hasher.Add(localPosition_);
+    hasher.Add(localRotation_);
+    hasher.Add(localScale_);
+    hasher.AddInt(static_cast<std::int64_t>(children_.size()));
+}
+
+}  // namespace engine

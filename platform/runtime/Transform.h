@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of an object, and its place in the hierarchy. Left-handed, Y up,
+// Z forward; Euler angles in degrees, applied Z, then X, then Y, read back in [0, 360).
+class Transform final : public Component {
+public:
+    // Local state.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = Quat::Normalize(q); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+        SetLocalPosition(p);
+        SetLocalRotation(q);
+    }
+
+    // World state.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return Quat::ToEuler(rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quat::Euler(e)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    // Product of the scales up the hierarchy (rotation skew ignored).
+    Vector3 lossyScale() const;
+
+    // Axes.
+    Vector3 forward() const { return rotation() * Vec::forward; }
+    Vector3 up() const { return rotation() * Vec::up; }
+    Vector3 right() const { return rotation() * Vec::right; }
+    void SetForward(const Vector3& v) { SetRotation(Quat::LookRotation(v)); }
+    void SetUp(const Vector3& v) { SetRotation(Quat::FromToRotation(Vec::up, v)); }
+    void SetRight(const Vector3& v) { SetRotation(Quat::FromToRotation(Vec::right, v)); }
+
+    // Conversions.
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    // Motion.
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate(Vector3(x, y, z), relativeTo); }
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    // Nothing happens when the target is at this position.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vec::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vec::up) { LookAt(target.position(), worldUp); }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default; otherwise the local values stay. Null detaches to a root
+    // of the object's scene. Parenting under oneself or a descendant is refused with an error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void SetParent(Transform& parent, bool worldPositionStays = true) { SetParent(&parent, worldPositionStays); }
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // Null when out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+    // A direct child by name, or a path of names ("a/b"); inactive children count.
+    Transform* Find(std::string_view path) const;
+    // True for itself and every descendant of `parent`.
+    bool IsChildOf(const Transform& parent) const;
+    // Descendants depth-first (pre-order), not including this transform.
+    std::vector<Transform*> GetDescendants(bool includeInactive = false) const;
+    void GetDescendants(std::vector<Transform*>& out, bool includeInactive = false) const;
+
+    std::string_view TypeName() const override { return "Transform"; }
+    void HashState(StateHasher& hasher) const override;
+
+private:
+    friend class GameObject;
+    friend class World;
+    Transform();
+
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = Quat::identity;
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

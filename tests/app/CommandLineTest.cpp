@@ -1,0 +1,31 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, ReadsFramesAndSeed) {
+    std::string error;
+    auto line = CommandLine::Parse({"--frames", "250", "--seed", "-7"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->frames, 250);
+    EXPECT_EQ(line->seed, -7);
+    EXPECT_FALSE(line->help);
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--frames"}, "option '--frames' needs a value"},
+        {{"--frames", "ten"}, "option '--frames' needs a whole number of at least 0, not 'ten'"},
+        {{"--frames", "-1"}, "option '--frames' needs a whole number of at least 0, not '-1'"},
+        {{"--seed", "3x"}, "option '--seed' needs a whole number, not '3x'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(c.args, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
