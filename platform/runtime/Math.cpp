@@ -4,58 +4,6 @@
 
 namespace engine {
 
-float Mathf::SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    t = (3.0f - 2.0f * t) * t * t;
-    return to * t + from * (1.0f - t);
-}
-
-float Mathf::PingPong(float t, float length) {
-    t = Repeat(t, length * 2.0f);
-    return length - std::fabs(t - length);
-}
-
-float Mathf::MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + Sign(target - current) * maxDelta;
-}
-
-float Mathf::DeltaAngle(float current, float target) {
-    float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    return delta;
-}
-
-float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) return target;
-    return MoveTowards(current, current + delta, maxDelta);
-}
-
-bool Mathf::Approximately(float a, float b) {
-    return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
-}
-
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * k;
-    float result = target + (change + temp) * k;
-    if ((target > current && result > target) || (target < current && result < target)) {
-        result = target;
-        velocity = 0.0f;
-    }
-    return result;
-}
-
-float Mathf::SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
-}
-
 float Vec::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
     if (denominator < 1e-15f) return 0.0f;

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/system/Mathf.h"
+
 #include <cmath>
 #include <limits>
 
@@ -18,70 +20,8 @@ using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 using Matrix4x4 = glm::mat4;
 
-// Scalar helpers with the exact rules the game's numbers were tuned against.
-struct Mathf {
-    static constexpr float PI = 3.14159265358979323846f;
-    static constexpr float Deg2Rad = PI / 180.0f;
-    static constexpr float Rad2Deg = 180.0f / PI;
-    static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();  // 1.401298e-45
-    static constexpr float MaxValue = std::numeric_limits<float>::max();        // 3.4028235e38
-    static constexpr float MinValue = -std::numeric_limits<float>::max();
-    static constexpr float Infinity = std::numeric_limits<float>::infinity();
-    static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-
-    static float Abs(float v) { return std::fabs(v); }
-    static int Abs(int v) { return v < 0 ? -v : v; }
-    static float Min(float a, float b) { return a < b ? a : b; }
-    static float Max(float a, float b) { return a > b ? a : b; }
-    static int Min(int a, int b) { return a < b ? a : b; }
-    static int Max(int a, int b) { return a > b ? a : b; }
-    static float Sqrt(float v) { return std::sqrt(v); }
-    static float Sin(float radians) { return std::sin(radians); }
-    static float Cos(float radians) { return std::cos(radians); }
-    static float Tan(float radians) { return std::tan(radians); }
-    static float Asin(float v) { return std::asin(v); }
-    static float Acos(float v) { return std::acos(v); }
-    static float Atan(float v) { return std::atan(v); }
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
-    static float Pow(float v, float p) { return std::pow(v, p); }
-    static float Exp(float v) { return std::exp(v); }
-    static float Log(float v) { return std::log(v); }
-    static float Log10(float v) { return std::log10(v); }
-
-    static float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
-    static int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
-    static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    // 0 when the ends are equal.
-    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
-    static float SmoothStep(float from, float to, float t);
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
-    static float PingPong(float t, float length);
-    static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }  // +1 at 0
-    static float MoveTowards(float current, float target, float maxDelta);
-    // Wraps into (-180, 180].
-    static float DeltaAngle(float current, float target);
-    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-    static float MoveTowardsAngle(float current, float target, float maxDelta);
-
-    static float Floor(float v) { return std::floor(v); }
-    static float Ceil(float v) { return std::ceil(v); }
-    static float Truncate(float v) { return std::trunc(v); }
-    // Half to even, like every rounding in the game's numbers.
-    static float Round(float v) { return std::nearbyint(v); }
-    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-    static int TruncateToInt(float v) { return static_cast<int>(std::trunc(v)); }
-    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-    // |a - b| < max(1e-6 * max(|a|, |b|), 8 * Epsilon).
-    static bool Approximately(float a, float b);
-
-    // Critically damped spring without a speed limit; `velocity` carries state between calls.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
-};
+// The scalar helpers live with the base-library stand-ins (single-precision rules included).
+using Mathf = system::Mathf;
 
 // Vector helpers (the vector types are glm's, so these live beside them).
 struct Vec {
