@@ -1,0 +1,62 @@
+#include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/web/WebClient.h"
+#include "platform/web/WebView.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::web {
+namespace {
+
+class WebViewTest : public engine::testing::WorldTest {
+protected:
+    WebView& MakeView() {
+        world().Service<WebClient>().AllowWebViewHost("Survey.Example.com");
+        view_ = &CreateObject("WebView").AddComponent<WebView>();
+        view_->Init([this](const std::string& message) { errors.push_back(message); },
+                    [this](const std::string& url) { loaded.push_back(url); });
+        return *view_;
+    }
+    WebView* view_ = nullptr;
+    std::vector<std::string> errors;
+    std::vector<std::string> loaded;
+};
+
+TEST_F(WebViewTest, AllowListedHttpsPagesLoadAndTestsRaiseTheirEvents) {
+    WebView& view = MakeView();
+    view.SetMargins(0, 100, 0, 0);
+    view.SetVisibility(true);
+    EXPECT_TRUE(view.Load("https://survey.example.com/form?id=3"));
+    EXPECT_TRUE(view.Load("https://eu.survey.example.com/form")) << "subdomains of an allowed host load";
+    EXPECT_EQ(view.Margins().top, 100);
+    EXPECT_TRUE(view.IsVisible());
+    view.EmitPageLoaded();
+    view.EmitPageLoaded("https://survey.example.com/done");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"https://eu.survey.example.com/form", "https://survey.example.com/done"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WebViewTest, RefusedUrlsRaiseTheErrorCallbackLater) {
+    WebView& view = MakeView();
+    for (const char* url : {"http://survey.example.com/", "file:///sdcard/page.html", "https://evil.example/",
+                            "https://notsurvey.example.com.evil/", "javascript:alert(1)"}) {
+        EXPECT_FALSE(view.Load(url)) << url;
+    }
+    EXPECT_TRUE(errors.empty()) << "the error comes on the main thread afterwards";
+    EXPECT_TRUE(view.CurrentUrl().empty());
+    StepFrames(1);
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors[0], "URL refused: http://survey.example.com/");
+}
+
+TEST_F(WebViewTest, ADestroyedViewHearsNothing) {
+    WebView& view = MakeView();
+    view.Load("https://evil.example/");
+    view.DestroyView();
+    StepFrames(2);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace engine::web
