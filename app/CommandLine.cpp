@@ -16,9 +16,11 @@ bool ParseInt(const std::string& text, int minimum, int& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: splashdown [--frames N] [--seed S] [--help]\n"
-           "  --frames N   frames to run headless (default 100)\n"
-           "  --seed S     seed of the random generator (default 1)\n";
+    return "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--remote-config FILE] [--help]\n"
+           "  --frames N            frames to run headless (default 100)\n"
+           "  --seed S              seed of the random generator (default 1)\n"
+           "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
+           "  --remote-config FILE  remote records to use instead of data/remote\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -27,6 +29,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             line.help = true;
+            continue;
+        }
+        if (flag == "--save-dir" || flag == "--remote-config") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "option '" + flag + "' needs a value";
+                return std::nullopt;
+            }
+            (flag == "--save-dir" ? line.saveDir : line.remoteConfig) = args[++i];
             continue;
         }
         int* target = nullptr;

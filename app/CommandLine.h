@@ -8,6 +8,8 @@
 struct CommandLine {
     int frames = 100;
     int seed = 1;
+    std::string saveDir;       // empty: the user's data folder
+    std::string remoteConfig;  // empty: the bundled data/remote records
     bool help = false;
 
     // Parses argv[1..]; on failure returns nothing and sets `error` to the message to print.

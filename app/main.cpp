@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/PlatformSetup.h"
 
 #include "platform/runtime/HeadlessDriver.h"
 #include "platform/runtime/Log.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleOutput(true);
     engine::Random::InitState(line->seed);
     engine::World world;
+    if (!PlatformSetup::Configure(*line, world, error)) {
+        std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+        return 2;
+    }
     DemoScene::Register(world);
     world.LoadScene(DemoScene::kName);
     engine::HeadlessDriver(world).RunFrames(line->frames);
@@ -33,5 +38,6 @@ int main(int argc, char** argv) {
     std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",
                 world.activeScene().name().c_str(), engine::Time::frameCount(), engine::Time::time(),
                 line->seed, world.objectCount(), static_cast<unsigned long long>(world.ComputeStateHash()));
+    PlatformSetup::Shutdown(world);
     return 0;
 }

@@ -4,8 +4,10 @@
 
 TEST(CommandLine, ReadsFramesAndSeed) {
     std::string error;
-    auto line = CommandLine::Parse({"--frames", "250", "--seed", "-7"}, error);
+    auto line = CommandLine::Parse({"--frames", "250", "--seed", "-7", "--save-dir", "/tmp/s", "--remote-config", "r.json"}, error);
     ASSERT_TRUE(line);
+    EXPECT_EQ(line->saveDir, "/tmp/s");
+    EXPECT_EQ(line->remoteConfig, "r.json");
     EXPECT_EQ(line->frames, 250);
     EXPECT_EQ(line->seed, -7);
     EXPECT_FALSE(line->help);
@@ -22,6 +24,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--frames", "ten"}, "option '--frames' needs a whole number of at least 0, not 'ten'"},
         {{"--frames", "-1"}, "option '--frames' needs a whole number of at least 0, not '-1'"},
         {{"--seed", "3x"}, "option '--seed' needs a whole number, not '3x'"},
+        {{"--save-dir"}, "option '--save-dir' needs a value"},
+        {{"--remote-config", ""}, "option '--remote-config' needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+struct CommandLine;
+namespace engine {
+class World;
+}
+
+// Points the platform's stores at the player's folders before the game starts, and flushes them
+// when it ends. Tests skip this, so nothing they do reaches a real folder.
+namespace PlatformSetup {
+// False, with `error` set, when the options cannot be honoured (a remote-config file that is not
+// there, a save folder that cannot be made).
+bool Configure(const CommandLine& line, engine::World& world, std::string& error);
+void Shutdown(engine::World& world);
+}  // namespace PlatformSetup
