@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/physics/CollisionMesh.h"
+#include "platform/physics/Collider.h"
+
+namespace engine::physics {
+
+// Triangles in the object's local space. Non-convex meshes have no inside: they collide and are
+// hit through their surface only (a ray from inside a tube hits its first triangle). Convex ones
+// use the hull of the vertices. Either kind may be a trigger.
+class MeshCollider final : public Collider {
+public:
+    const std::shared_ptr<const CollisionMesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh);
+    void SetMesh(CollisionMesh mesh) { SetSharedMesh(std::make_shared<const CollisionMesh>(std::move(mesh))); }
+    bool convex() const { return convex_; }
+    void SetConvex(bool convex);
+
+    Shape shape() const override { return Shape::Mesh; }
+
+private:
+    std::shared_ptr<const CollisionMesh> mesh_;
+    bool convex_ = false;
+};
+
+}  // namespace engine::physics

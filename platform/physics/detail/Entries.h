@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/CollisionMesh.h"
+#include "platform/physics/detail/Bullet.h"
+
+namespace engine::physics {
+class Collider;
+class Rigidbody;
+}  // namespace engine::physics
+
+namespace engine::physics::detail {
+
+struct BodyEntry;
+
+// What the physics world keeps per registered collider.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    int id = 0;  // the collider's instance id: creation order
+    int layer = 0;
+    bool trigger = false;  // as placed in the simulation
+
+    // Cached world pose of the collider's transform and the identity of its parent chain.
+    Vector3 position{0.0f};
+    Quaternion rotation = Quat::identity;
+    Vector3 scale{1.0f};
+    std::uint64_t chain = 0;
+    std::uint64_t attachEpoch = 0;
+    bool posed = false;
+    bool shapeDirty = true;
+    bool placementDirty = true;
+
+    // The simulation shape at the current scale, and what it needs kept alive.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> innerShape;  // unscaled mesh behind a scaled one
+    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    std::shared_ptr<const CollisionMesh> mesh;
+    // Analytic form of the primitives at the current scale.
+    float radius = 0.0f;
+    Vector3 halfExtents{0.0f};
+    float halfSegment = 0.0f;
+    int axis = 1;
+    Vector3 center{0.0f};  // shape origin in the collider's local, scaled frame
+    bool convexMesh = false;
+
+    // Placement: a standalone object (static colliders, every trigger), or a child of its body's
+    // compound (solid colliders of a body).
+    std::unique_ptr<btCollisionObject> object;
+    BodyEntry* body = nullptr;
+    int childIndex = -1;
+    btTransform localToBody = btTransform::getIdentity();  // shape frame in the body frame
+};
+
+// What the physics world keeps per registered body.
+struct BodyEntry {
+    Rigidbody* body = nullptr;
+    int id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rb;
+    std::vector<ColliderEntry*> solids;    // compound children, in creation order
+    std::vector<ColliderEntry*> attached;  // every collider attached to it (solids and triggers)
+    Vector3 com{0.0f};                     // centre of mass in the body frame
+    Vector3 inertia{1.0f};
+    std::uint32_t layerBits = 0;
+    bool inWorld = false;
+    bool compoundDirty = true;
+    bool flagsDirty = true;
+    bool kinematic = false;  // as placed in the simulation
+    // The body object's pose as last read from or written to its transform.
+    Vector3 position{0.0f};
+    Quaternion rotation = Quat::identity;
+    bool posed = false;
+};
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/runtime/testing/WorldTest.h"
+
+namespace engine::physics {
+namespace {
+
+// An open cylinder along +Z from z = 0 to `length`, with an edge (not a vertex) at the bottom.
+CollisionMesh Tube(float radius, float length, int sides) {
+    CollisionMesh m;
+    for (int ring = 0; ring < 2; ++ring)
+        for (int i = 0; i < sides; ++i) {
+            const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+            m.vertices.emplace_back(radius * std::cos(a), radius * std::sin(a), ring * length);
+        }
+    for (int i = 0; i < sides; ++i) {
+        const auto a = static_cast<std::uint32_t>(i);
+        const auto b = static_cast<std::uint32_t>((i + 1) % sides);
+        const auto s = static_cast<std::uint32_t>(sides);
+        m.indices.insert(m.indices.end(), {a, s + a, b, b, s + a, s + b});
+    }
+    return m;
+}
+
+class QueryTest : public testing::WorldTest {
+protected:
+    PhysicsWorld& physics() { return world().Service<PhysicsWorld>(); }
+
+    template <class C>
+    C& Place(const std::string& name, const Vector3& position) {
+        GameObject& go = CreateObject(name);
+        go.transform().SetPosition(position);
+        return go.AddComponent<C>();
+    }
+};
+
+TEST_F(QueryTest, RayHitsEachShapeExactly) {
+    struct Case {
+        const char* name;
+        Vector3 origin;
+        Vector3 direction;
+        float distance;
+        Vector3 normal;
+    };
+    auto& sphere = Place<SphereCollider>("sphere", Vector3(0, 0, 10));
+    sphere.SetRadius(2.0f);
+    auto& box = Place<BoxCollider>("box", Vector3(10, 0, 10));
+    box.SetSize(Vector3(2, 4, 6));
+    auto& capsule = Place<CapsuleCollider>("capsule", Vector3(20, 0, 10));
+    capsule.SetRadius(1.0f);
+    capsule.SetHeight(6.0f);
+    auto& scaled = Place<SphereCollider>("scaled", Vector3(30, 0, 10));
+    scaled.transform().SetLocalScale(Vector3(1, 3, 2));  // world radius 0.5 x 3
+    const Case cases[] = {
+        {"sphere", Vector3(0, 0, 0), Vector3(0, 0, 1), 8.0f, Vector3(0, 0, -1)},
+        {"box", Vector3(10, 0, 0), Vector3(0, 0, 1), 7.0f, Vector3(0, 0, -1)},
+        {"box", Vector3(0, 1, 10), Vector3(1, 0, 0), 9.0f, Vector3(-1, 0, 0)},
+        {"capsule", Vector3(20, 10, 10), Vector3(0, -1, 0), 7.0f, Vector3(0, 1, 0)},   // cap top at 3
+        {"capsule", Vector3(15, 1, 10), Vector3(1, 0, 0), 4.0f, Vector3(-1, 0, 0)},    // side
+        {"scaled", Vector3(30, 0, 0), Vector3(0, 0, 2), 8.5f, Vector3(0, 0, -1)},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics().Raycast(c.origin, c.direction, hit)) << c.name;
+        EXPECT_EQ(hit.gameObject()->name(), c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
+        EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-4f) << c.name;
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.0f, 1e-4f);
+    }
+}
+
+TEST_F(QueryTest, MaxDistanceZeroDirectionAndMisses) {
+    Place<SphereCollider>("sphere", Vector3(0, 0, 10));
+    EXPECT_FALSE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), 9.49f));
+    EXPECT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), 9.51f));
+    EXPECT_FALSE(physics().Raycast(Vector3(0.0f), Vector3(0.0f)));
+    EXPECT_FALSE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, -1)));
+    EXPECT_FALSE(physics().Raycast(Vector3(0, 0, 20), Vector3(0, 1, 0)));
+}
+
+TEST_F(QueryTest, LayerMasksAndTheIgnoreRaycastLayer) {
+    auto& near = Place<SphereCollider>("near", Vector3(0, 0, 5));
+    Place<SphereCollider>("far", Vector3(0, 0, 10));
+    RaycastHit hit;
+    near.gameObject().SetLayer(kIgnoreRaycastLayer);
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "far");
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, kAllLayers));
+    EXPECT_EQ(hit.gameObject()->name(), "near");
+    near.gameObject().SetLayer(8);
+    EXPECT_FALSE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, 1 << 9));
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, 1 << 8));
+    EXPECT_EQ(hit.gameObject()->name(), "near");
+}
+
+TEST_F(QueryTest, TriggerHandlingPerQueryAndGlobal) {
+    Place<SphereCollider>("trigger", Vector3(0, 0, 5)).SetIsTrigger(true);
+    Place<SphereCollider>("solid", Vector3(0, 0, 10));
+    auto first = [&](QueryTriggerInteraction q) {
+        RaycastHit hit;
+        physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, kDefaultRaycastLayers, q);
+        return hit.gameObject()->name();
+    };
+    EXPECT_EQ(first(QueryTriggerInteraction::UseGlobal), "trigger");  // the default hits triggers
+    EXPECT_EQ(first(QueryTriggerInteraction::Ignore), "solid");
+    physics().SetQueriesHitTriggers(false);
+    EXPECT_EQ(first(QueryTriggerInteraction::UseGlobal), "solid");
+    EXPECT_EQ(first(QueryTriggerInteraction::Collide), "trigger");
+}
+
+TEST_F(QueryTest, BufferedHitsAreNearestFirstWithTiesInCreationOrder) {
+    Place<SphereCollider>("d", Vector3(0, 0, 40));
+    Place<SphereCollider>("b1", Vector3(0, 0, 20));
+    Place<SphereCollider>("a", Vector3(0, 0, 10));
+    Place<SphereCollider>("b2", Vector3(0, 0, 20));  // same distance as b1, created later
+    std::array<RaycastHit, 3> buffer;
+    const int n = physics().RaycastNonAlloc(Vector3(0.0f), Vector3(0, 0, 1), buffer);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(buffer[0].gameObject()->name(), "a");
+    EXPECT_EQ(buffer[1].gameObject()->name(), "b1");
+    EXPECT_EQ(buffer[2].gameObject()->name(), "b2");
+    const auto all = physics().RaycastAll(Vector3(0.0f), Vector3(0, 0, 1));
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[3].gameObject()->name(), "d");
+    EXPECT_FLOAT_EQ(all[3].distance, 39.5f);
+    std::array<RaycastHit, 10> big;
+    EXPECT_EQ(physics().RaycastNonAlloc(Vector3(0.0f), Vector3(0, 0, 1), big, 20.0f), 3);
+}
+
+TEST_F(QueryTest, RaysStartingInsideConvexShapesPassThroughThem) {
+    Place<SphereCollider>("sphere", Vector3(0.0f));
+    Place<BoxCollider>("box", Vector3(0.0f));
+    Place<CapsuleCollider>("capsule", Vector3(0.0f));
+    auto& hull = Place<MeshCollider>("hull", Vector3(0.0f));
+    hull.SetMesh(Tube(0.8f, 1.0f, 8));
+    hull.SetConvex(true);
+    Place<SphereCollider>("beyond", Vector3(0, 0, 10));
+    const auto all = physics().RaycastAll(Vector3(0, 0, 0.1f), Vector3(0, 0, 1));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].gameObject()->name(), "beyond");
+}
+
+TEST_F(QueryTest, RayFromInsideATubeHitsItsWall) {
+    auto& tube = Place<MeshCollider>("tube", Vector3(0.0f));
+    tube.SetMesh(Tube(3.0f, 20.0f, 32));
+    tube.gameObject().SetTag("tube");
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vector3(0, 0, 10), Vector3(0, -1, 0), hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject().tag(), "tube");
+    EXPECT_NEAR(hit.distance, 3.0f * std::cos(Mathf::PI / 32), 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);  // facing the ray's origin, inwards
+    // Unlimited distance and an oblique ray from outside.
+    ASSERT_TRUE(physics().Raycast(Vector3(0, 50, 10), Vector3(0, -1, 0), hit));
+    EXPECT_NEAR(hit.distance, 50.0f - 3.0f * std::cos(Mathf::PI / 32), 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, QueriesSeeMovedTransformsAndBodies) {
+    auto& sphere = Place<SphereCollider>("sphere", Vector3(0, 0, 10));
+    RaycastHit hit;
+    EXPECT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    sphere.transform().SetPosition(Vector3(0, 0, 20));
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
+    auto& rb = sphere.gameObject().AddComponent<Rigidbody>();
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.rigidbody.get(), &rb);
+    sphere.SetEnabled(false);
+    EXPECT_FALSE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    // A kept hit reads empty once its collider is gone.
+    sphere.SetEnabled(true);
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    Object::Destroy(sphere.gameObject());
+    StepFrames(1);
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(hit.gameObject(), nullptr);
+}
+
+TEST_F(QueryTest, SphereCasts) {
+    Place<SphereCollider>("sphere", Vector3(0, 0, 10));
+    auto& box = Place<BoxCollider>("box", Vector3(5, 0, 10));
+    box.SetSize(Vector3(2.0f));
+    auto& tube = Place<MeshCollider>("tube", Vector3(-10, 0, 0));
+    tube.SetMesh(Tube(3.0f, 20.0f, 32));
+    RaycastHit hit;
+    ASSERT_TRUE(physics().SphereCast(Vector3(0.0f), 1.0f, Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
+    EXPECT_NEAR(glm::length(hit.point - Vector3(0, 0, 9.5f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    ASSERT_TRUE(physics().SphereCast(Vector3(5, 0, 0), 0.5f, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "box");
+    EXPECT_NEAR(hit.distance, 8.5f, 2e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    // Down inside the tube, as a landing probe does.
+    ASSERT_TRUE(physics().SphereCast(Vector3(-10, 0, 10), 0.05f, Vector3(0, -1, 0), hit, 10.0f));
+    EXPECT_EQ(hit.gameObject()->name(), "tube");
+    EXPECT_NEAR(hit.distance, 3.0f * std::cos(Mathf::PI / 32) - 0.05f, 2e-3f);
+    // Starting overlapping: distance 0 and point zero; the ray along the same line misses it.
+    ASSERT_TRUE(physics().SphereCast(Vector3(0, 0, 8.7f), 1.0f, Vector3(0, 1, 0), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "sphere");
+    EXPECT_EQ(hit.distance, 0.0f);
+    EXPECT_EQ(hit.point, Vector3(0.0f));
+    std::array<RaycastHit, 2> buffer;
+    EXPECT_EQ(physics().SphereCastNonAlloc(Vector3(-5, 0, 10), 1.0f, Vector3(1, 0, 0), buffer), 2);
+    EXPECT_EQ(buffer[0].gameObject()->name(), "sphere");
+    EXPECT_NEAR(buffer[0].distance, 3.5f, 1e-4f);
+    EXPECT_EQ(buffer[1].gameObject()->name(), "box");
+    EXPECT_NEAR(buffer[1].distance, 8.0f, 2e-3f);
+}
+
+TEST_F(QueryTest, OverlapSphereAndBoxInCreationOrder) {
+    Place<SphereCollider>("a", Vector3(0, 0, 0));
+    Place<BoxCollider>("b", Vector3(2, 0, 0));
+    Place<SphereCollider>("c", Vector3(10, 0, 0));
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (Collider* c : cs) out.push_back(c->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(physics().OverlapSphere(Vector3(1, 0, 0), 0.6f)), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(physics().OverlapSphere(Vector3(1, 0, 0), 0.4f)), std::vector<std::string>{});
+    EXPECT_EQ(names(physics().OverlapBox(Vector3(6, 0, 0), Vector3(3.7f, 1, 1))), (std::vector<std::string>{"b", "c"}));
+    std::array<Collider*, 1> one{};
+    EXPECT_EQ(physics().OverlapSphereNonAlloc(Vector3(1, 0, 0), 5.0f, one), 1);
+    EXPECT_EQ(one[0]->gameObject().name(), "a");
+}
+
+TEST_F(QueryTest, BoundsFollowShapeAndScale) {
+    auto& sphere = Place<SphereCollider>("sphere", Vector3(1, 2, 3));
+    sphere.SetCenter(Vector3(0, 1, 0));
+    sphere.transform().SetLocalScale(Vector3(2.0f));
+    const Bounds b = sphere.bounds();
+    EXPECT_NEAR(glm::length(b.center - Vector3(1, 4, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(b.extents.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.top(), 5.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(sphere.worldRadius(), 1.0f);
+    sphere.SetEnabled(false);
+    EXPECT_EQ(sphere.bounds().size(), Vector3(0.0f));
+}
+
+TEST_F(QueryTest, StaticFacadeUsesTheCurrentWorld) {
+    Place<SphereCollider>("sphere", Vector3(0, 0, 10));
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(&Physics::World(), &physics());
+}
+
+TEST_F(QueryTest, BadMeshIsLoggedAndLeftOut) {
+    CollisionMesh bad;
+    bad.vertices = {Vector3(0.0f), Vector3(1, 0, 0), Vector3(0, 1, 0)};
+    bad.indices = {0, 1, 7};
+    Place<MeshCollider>("bad", Vector3(0, 0, 5)).SetMesh(bad);
+    EXPECT_FALSE(physics().Raycast(Vector3(0.2f, 0.2f, 0), Vector3(0, 0, 1)));
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               "Mesh collider 'bad' has a triangle index (7) beyond its 3 vertices; the mesh is left out"));
+}
+
+}  // namespace
+}  // namespace engine::physics
