@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include "platform/system/Text.h"
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/runtime/GameObject.h"
@@ -12,12 +12,7 @@
 namespace engine::anim {
 
 int Animator::StringToHash(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
+    return static_cast<int>(system::Text::StableHash(name));
 }
 
 Animator::Animator() { AnimatorSystem::Current().Register(this); }

@@ -33,7 +33,7 @@ struct AnimatorStateInfo {
 // unscaled when asked) x speed, only while enabled and active.
 class Animator : public Component {
 public:
-    // The stable hash used for parameter and state ids (FNV-1a of the UTF-8 name).
+    // The stable hash used for parameter and state ids (the base library's stable text hash).
     static int StringToHash(std::string_view name);
 
     Animator();

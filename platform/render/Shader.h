@@ -7,7 +7,7 @@ namespace engine::render {
 // Shader property names and their ids.
 class Shader {
 public:
-    // A stable 32-bit hash of the name (FNV-1a over its UTF-8 bytes), the same on every machine
+    // A stable 32-bit hash of the name (the base library's stable text hash), the same on every machine
     // and run, so ids can be cached in statics and stored.
     static int PropertyToID(std::string_view name);
 };

@@ -530,8 +530,8 @@ void World::ProcessDestroyQueue() {
         if (!entry.life->alive || entry.object->destroyAt_ > now) continue;
         if (auto* go = dynamic_cast<GameObject*>(entry.object))
             DestroyTrees({go});
-        else
-            DestroyComponentNow(static_cast<Component&>(*entry.object));
+        else if (auto* component = dynamic_cast<Component*>(entry.object))
+            DestroyComponentNow(*component);
     }
     std::erase_if(destroyQueue_, [](const PendingDestroy& e) { return !e.life->alive; });
 }
