@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/behaviour/Task.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine::behaviour {
+
+// A task that owns child tasks: the base of composites and decorators.
+class ParentTask : public Task {
+public:
+    int ChildCount() const override { return static_cast<int>(children_.size()); }
+    Task* ChildAt(int index) const override;
+
+    // Most children a parent accepts (a decorator takes one).
+    virtual int MaxChildren() const { return 1 << 30; }
+
+    // Takes ownership of the child; null, or one past MaxChildren, is refused (logged) and
+    // returns null.
+    Task* AddChild(std::unique_ptr<Task> child);
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *child;
+        AddChild(std::move(child));
+        return ref;
+    }
+
+protected:
+    // Runs child i for this tick (Failure for an index out of range).
+    TaskStatus RunChild(int index);
+
+private:
+    std::vector<std::unique_ptr<Task>> children_;
+};
+
+}  // namespace engine::behaviour

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/behaviour/TaskStatus.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine::behaviour {
+
+class BehaviorTree;
+class ParentTask;
+
+// Base of every node of a behaviour tree. The hooks are public so a task can also be driven on its
+// own, outside any tree (its owner is then null).
+class Task {
+public:
+    Task() = default;
+    virtual ~Task() = default;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+
+    // Once, before the task first runs inside a tree.
+    virtual void OnAwake() {}
+    // Each time the task begins a new execution.
+    virtual void OnStart() {}
+    // Once per tick while the task runs; Running keeps it going into the next tick.
+    virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
+    // When an execution ends: finished, or stopped by its parent or its tree.
+    virtual void OnEnd() {}
+    // When the tree pauses (true) or resumes (false) with this task running.
+    virtual void OnPause(bool paused) { (void)paused; }
+    // Back to the task's initial values; asked for by the tree's ResetTasks.
+    virtual void OnReset() {}
+
+    // Runs one tick: starts a new execution unless one is running, updates, and ends it when the
+    // update finished. Composites and decorators run their children through this.
+    TaskStatus Run();
+    // Ends a running execution without a result (status Inactive), children first.
+    void Abort();
+
+    TaskStatus Status() const { return status_; }
+    bool IsRunning() const { return status_ == TaskStatus::Running; }
+    BehaviorTree* Owner() const { return owner_; }
+    Task* Parent() const { return parent_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Composites and decorators report their children; leaves have none.
+    virtual int ChildCount() const { return 0; }
+    virtual Task* ChildAt(int index) const { (void)index; return nullptr; }
+
+private:
+    friend class BehaviorTree;
+    friend class ParentTask;
+
+    void Begin();
+    void Finish(TaskStatus result);
+    void AbortRunningChildren();
+    void Bind(BehaviorTree* owner);  // sets the owner below this task and awakes each task once
+    void PauseRunning(bool paused);
+    void ResetAll();
+
+    BehaviorTree* owner_ = nullptr;
+    Task* parent_ = nullptr;
+    TaskStatus status_ = TaskStatus::Inactive;
+    bool awake_ = false;
+    std::string name_;
+};
+
+}  // namespace engine::behaviour
