@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "cards/CardType.h"
+
+// The designer definition of one card.
+struct CardSettings {
+    std::string id;
+    CardType type = CardType::Character;
+    // Given only by timed events, never drawn elsewhere.
+    bool onlyGivenInEvents = false;
+};

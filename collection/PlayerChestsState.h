@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+
+// Save record of the chest slots, stored by the saved-data manager under "Brimtoll_" + its name.
+struct PlayerChestsState {
+    int CurrentChestIndex = 0;
+    std::vector<std::string> ChestsJsonData;
+    bool HasReceivedInitialChest = false;
+
+    SD_JSON_RECORD(PlayerChestsState, CurrentChestIndex, ChestsJsonData,
+                                                HasReceivedInitialChest)
+};

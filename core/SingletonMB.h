@@ -1,0 +1,60 @@
+#pragma once
+
+#include <mutex>
+#include <type_traits>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+
+class ABTestLoader;
+
+namespace singleton_detail {
+// Asks the registered start-up loader, if any, to instantiate the A/B-tested manager templates.
+void LoadAbTestTemplates();
+}  // namespace singleton_detail
+
+// Base of the one-instance managers: T is the manager class itself. Instance() never creates a
+// manager; managers come from the scenes and from the A/B-tested templates of the start-up loader.
+// The first manager created registers itself and is kept across scene loads; a later one destroys
+// its own object.
+template <class T>
+class SingletonMB : public engine::Component {
+public:
+    // The registered instance. While none is alive: search the loaded scenes, then let the start-up
+    // loader instantiate its templates (whose managers register themselves from their creation
+    // hooks). May still be null. Takes a per-type re-entrant lock.
+    static T* Instance() {
+        std::lock_guard<std::recursive_mutex> guard(_lock);
+        if (!instance) {
+            instance = engine::Object::FindObjectOfType<T>();
+            if (!instance) singleton_detail::LoadAbTestTemplates();
+        }
+        return instance.get();
+    }
+
+protected:
+    SingletonMB() = default;
+    SingletonMB(const SingletonMB&) = default;
+
+    // Subclasses that override it call this first.
+    void Awake() override {
+        static_assert(std::is_base_of_v<SingletonMB<T>, T>, "SingletonMB<T> takes the deriving manager as T");
+        T* self = static_cast<T*>(this);
+        if (!instance) {
+            instance = self;
+            engine::Object::DontDestroyOnLoad(gameObject());
+        } else if (instance.get() != self) {
+            engine::Object::Destroy(gameObject());
+        }
+        // Otherwise a lookup found this manager before its hook ran: it stays registered, but its
+        // object is not moved out of its scene.
+    }
+
+private:
+    friend void singleton_detail::LoadAbTestTemplates();
+
+    // Liveness handle: a destroyed manager reads as absent and the next Instance() searches again.
+    static inline engine::Ref<T> instance;
+    static inline std::recursive_mutex _lock;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/SingletonMB.h"
+
+// One-instance loader of the worlds' start and finish scenery.
+class WorldManager : public SingletonMB<WorldManager> {
+public:
+    // True once the world data is loaded; the start-up loader waits for it.
+    static inline bool IsInitialized = false;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// How the last race ended.
+enum class GameEndReason : int { None = 0, Failed = 1, Aborted = 2, Eliminated = 3, Finished = 4 };

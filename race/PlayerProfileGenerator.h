@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "race/PlayerProfile.h"
+
+// Makes racer profiles: the player's once, bots' and event opponents' at random.
+class PlayerProfileGenerator {
+public:
+    PlayerProfileGenerator() = delete;
+
+    // The player's own profile.
+    static inline std::shared_ptr<PlayerProfile> playerProfile;
+};
