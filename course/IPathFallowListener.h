@@ -9,4 +9,5 @@ public:
 
     // Called by every follower when it is set up.
     virtual void AddFollower(PathFollower* follower) = 0;
+    virtual void RemoveFollower(PathFollower* follower) = 0;
 };

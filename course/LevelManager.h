@@ -1,11 +1,15 @@
 #pragma once
 
+#include <list>
+
 #include "core/SingletonMB.h"
 #include "course/LevelMode.h"
+#include "platform/runtime/Ref.h"
 
 class ILevelGenerator;
 class ILevelSettingProvider;
 class IPathFallowListener;
+class TubeSceneController;
 
 // One-instance holder of the current course: its mode, the active generator, the settings
 // provider and the path-follow listener.
@@ -15,4 +19,15 @@ public:
     ILevelGenerator* LevelGenerator = nullptr;
     ILevelSettingProvider* LevelSettingsProvider = nullptr;
     IPathFallowListener* PathFallowListener = nullptr;
+
+    // The active generator's pieces in course order; empty without a generator.
+    const std::list<engine::Ref<TubeSceneController>>& Tubes() const;
+    // Sum of Length over Tubes().
+    float GetTotalTubesLength() const;
+
+    bool IsLoaded() const { return _isLoaded; }
+    void SetLevelLoaded(bool loaded) { _isLoaded = loaded; }
+
+private:
+    bool _isLoaded = false;
 };

@@ -2,16 +2,18 @@
 
 #include "course/TubeType.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/spline/Spline.h"
 #include "platform/spline/SplineTypes.h"
 
-// One tube piece of the course, as racers and followers read it. Its colliders that racers touch
-// are tagged "tube" and lie on child objects of the piece.
+// One tube piece of the course. Its colliders that racers touch are tagged "tube" and lie on child
+// objects of the piece.
 class TubeSceneController : public engine::Component {
 public:
-    // World units along the piece's spline.
-    float Length = 0.0f;
+    // The centre line the racers follow.
+    engine::Ref<engine::spline::Spline> splineComputer;
+    // The direction in which racers travel along the spline.
     engine::spline::Direction followDirection = engine::spline::Direction::Forward;
-    ::TubeType TubeType = ::TubeType::Normal;
     // The piece ends at a gap that racers jump across to the next piece.
     bool isCutTube = false;
     // Speed locked and boosted while on the piece.
@@ -20,4 +22,15 @@ public:
     bool isBrake = false;
     // First or last piece of a downward section.
     bool isDownwardStartOrEnd = false;
+
+    // Set by Initialize.
+    ::TubeType TubeType = ::TubeType::Normal;
+    // World units along the spline, measured by Initialize.
+    float Length = 0.0f;
+
+    bool IsBooster() const { return isBooster; }
+    bool IsBrake() const { return isBrake; }
+
+    // Sets the type and measures Length as the full length of the spline (0 without one).
+    void Initialize(::TubeType type);
 };

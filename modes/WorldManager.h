@@ -7,4 +7,8 @@ class WorldManager : public SingletonMB<WorldManager> {
 public:
     // True once the world data is loaded; the start-up loader waits for it.
     static inline bool IsInitialized = false;
+
+protected:
+    // No world data is loaded yet, so the manager is ready on its first frame.
+    void Start() override { IsInitialized = true; }
 };

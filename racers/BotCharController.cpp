@@ -1,0 +1,12 @@
+#include "racers/BotCharController.h"
+
+#include "race/BotController.h"
+
+namespace Controller {
+
+std::shared_ptr<PlayerProfile> BotCharController::GetProfile() const {
+    auto* driver = botController.get();
+    return driver ? driver->Profile : nullptr;
+}
+
+}  // namespace Controller

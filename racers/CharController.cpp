@@ -1,0 +1,379 @@
+#include "racers/CharController.h"
+
+#include "core/EventBus.h"
+#include "core/RemoteConfigsManager.h"
+#include "core/features/FeatureManager.h"
+#include "course/LevelManager.h"
+#include "course/TubeSceneController.h"
+#include "modes/EliminationRaceManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "race/RaceManager.h"
+#include "racers/CharRigidController.h"
+#include "racers/CharVisualController.h"
+#include "racers/JumpController.h"
+#include "racers/PathFollower.h"
+#include "racers/PlayerController.h"
+#include "racers/SpeedController.h"
+
+namespace Controller {
+
+engine::Transform* CharController::FollowerTransform() const {
+    auto* follower = pathFollower.get();
+    return follower ? &follower->transform() : nullptr;
+}
+
+float CharController::DefaultJumpHeight() const {
+    return FeatureManager::Configuration().NewGamplayConfig.Config().GetJumpHeight(defaultJumpHeight);
+}
+
+bool CharController::IsReleaseToFlyEnabled() const {
+    return FeatureManager::Configuration().NewGamplayConfig.Config().IsReleaseToFlyEnabled &&
+           _jumpController.get() != nullptr;
+}
+
+bool CharController::IsNewSpeedControlEnabled() const {
+    return _speedController.get() != nullptr && FeatureManager::Configuration().NewGamplayConfig.Config().IsSpeedEnabled;
+}
+
+void CharController::CharacterStatus(Controller::CharacterStatus status) {
+    if (status == characterStatus) return;
+    const Controller::CharacterStatus old = characterStatus;
+    EventBus::OnCharacterStatusChange.Raise(this, old, status);
+    characterStatus = status;
+}
+
+void CharController::CharacterInteractionStatus(Controller::CharInteractionStatus status) {
+    if (status == charInteractionStatus) return;
+    if (IsPlayer()) EventBus::OnCharInteractionStatusChange.Raise(charInteractionStatus, status);
+    charInteractionStatus = status;
+}
+
+// ---- hooks ----
+
+void CharController::Awake() {}
+
+void CharController::OnEnable() {
+    if (auto* body = charRigidController.get()) {
+        gameOverSubscription_.value = body->OnGameOver.Subscribe([this] {
+            if (mGameOverTriggeredCallback) mGameOverTriggeredCallback();
+        });
+    }
+}
+
+void CharController::OnDisable() { gameOverSubscription_.value.Reset(); }
+
+void CharController::Start() {
+    raceStartSubscription_.value = EventBus::OnRaceStart.Subscribe([this] {
+        wasRaceGemPickedUp = false;
+        NumberOfDeliberateJumps = 0;
+    });
+}
+
+void CharController::OnDestroy() { raceStartSubscription_.value.Reset(); }
+
+void CharController::Update() {
+    auto* follower = pathFollower.get();
+    // Keeps racers that wait at the start, are paused or wait to follow after a revive in place.
+    if (follower && !follower->IsFollowing() && characterStatus == CharacterStatus::OnTube)
+        ForceUpdatePositionAndRotation();
+}
+
+void CharController::Impact() {
+    if (impactCallback) impactCallback();
+}
+
+// ---- life cycle ----
+
+void CharController::InitCharacter() {
+    _jumpHeight = DefaultJumpHeight();
+    LastJumpedCutTube.reset();
+    speedMultiplier = 1.0f;
+    difficultySpeed = 0.0f;
+    CharacterAlive = true;
+    ActiveCharacter = true;
+    auto* body = charRigidController.get();
+    rb = body ? body->Rigidbody() : nullptr;
+    TubeCollisionCheckingEnabled = true;
+    EnableOuterTubeCollision(false);
+    CurrentControlWaterSpeed = 0.0f;
+    raceSpeed = 0.0f;
+    SetSpeed(0.0f);
+
+    if (body) body->Init();
+
+    if (auto* follower = pathFollower.get()) {
+        follower->SetReachedLastTubeEndCallback([this] { ReachedLastTube(); });
+        follower->SetReachedSplineEndCallback([this] { OnReachedSplineEnd(); });
+    }
+
+    for (engine::Transform* t : {charControlGo.get(), charRigidContainer.get()})
+        if (t) t->SetPositionAndRotation(engine::Vector3(0.0f), engine::Quat::identity);
+
+    currRot = 0.0f;
+    CharacterInteractionStatus(CharInteractionStatus::Normal);
+    TubesThatCharacterIsOn.clear();
+
+    CharacterStatus(CharacterStatus::OnTube);
+    if (body) body->StickToTube();
+    InitFollower();
+
+    killedAmount = 0;
+    if (auto* visual = charVisualController.get()) visual->PlayIdle();
+    isGliderOpened = false;
+    enteredPool = false;
+    CoinsCollected = 0;
+    GemsCollected = 0;
+    ReviveCount = 0;
+    SetBoosterTrails(false);
+    if (auto* fx = groundHitFx.get()) fx->SetActive(false);
+}
+
+void CharController::InitFollower() {
+    auto* follower = pathFollower.get();
+    if (!follower) return;
+    follower->SetFollowerUpdateCallback([this] { FollowSplineUpdate(); });
+    follower->InitFollower();
+}
+
+void CharController::StartCharacter() {
+    if (auto* follower = pathFollower.get()) follower->StartFollow();
+}
+
+void CharController::StartFollow() { StartCharacter(); }
+
+void CharController::RaceStarted() {
+    isFinishJump = false;
+    StartCharacter();
+    rotationUnlocked = true;
+}
+
+void CharController::StopCharacter() {
+    if (auto* body = charRigidController.get()) body->Stop();
+    CharacterAlive = false;
+}
+
+void CharController::FreezeCharacter() {
+    if (!CharacterAlive) return;
+    if (auto* body = charRigidController.get()) body->Freeze();
+    if (auto* follower = pathFollower.get()) follower->StopFollow();
+}
+
+void CharController::UnFreezeCharacter() {
+    if (auto* body = charRigidController.get()) body->UnFreeze();
+    StartCharacter();
+}
+
+void CharController::Pause(bool state) {
+    auto* follower = pathFollower.get();
+    if (!follower) return;
+    if (state)
+        follower->StopFollow();
+    else
+        follower->StartFollow();
+}
+
+void CharController::SetFollowOffset(float offset) {
+    TubesThatCharacterIsOn.clear();
+    if (auto* follower = pathFollower.get()) follower->SetFollowOffsetDistance(offset);
+}
+
+void CharController::ReviveCharacter(float distance, bool isNewRevive) {
+    ++ReviveCount;
+    CharacterStatus(CharacterStatus::OnTube);
+    CharacterAlive = true;
+    SetFollowOffset(distance);
+    SetCurrentRotation(0.0f);
+    if (auto* body = charRigidController.get()) {
+        body->Init();
+        body->StickToTube();
+    }
+    if (auto* visual = charVisualController.get()) visual->PlayIdle();
+
+    if (reviveRoutine_.value.IsRunning()) StopRoutine(reviveRoutine_.value);
+    if (isNewRevive) {
+        float delay = 0.0f;
+        if (auto* remote = RemoteConfigs::RemoteConfigsManager::Instance())
+            if (remote->ReviveRemoveConfig) delay = remote->ReviveRemoveConfig->FollowingDelay;
+        // A routine on the racer: it dies with the racer instead of calling into a destroyed one.
+        reviveRoutine_.value = StartRoutine(ReviveFollowRoutine(delay));
+    } else {
+        StartCharacter();
+    }
+    TubeCollisionCheckingEnabled = true;
+    EnableOuterTubeCollision(false);
+}
+
+engine::Routine CharController::ReviveFollowRoutine(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    StartFollow();
+}
+
+void CharController::ReachedLastTube() {
+    FinishJump();
+    if (auto* race = RaceManager::Instance()) race->OnCharReachFinishLine(this);
+    auto* elimination = Trevant::Features::EliminationRace::EliminationRaceManager::Instance();
+    if (elimination && elimination->IsEnabled) elimination->ReportPlayerQualification(this);
+}
+
+void CharController::FinishJump() {
+    isFinishJump = true;
+    ForceStopBoosting();
+    CharacterStatus(CharacterStatus::CutTubeJumped);
+    if (IsPlayer()) EventBus::OnFinishJumpStart.Raise();
+    EventBus::OnFinishJumpStart_CharController.Raise(this);
+    if (finishJumpCallback) finishJumpCallback();
+    DoJump(false, false, false, true, false, false);
+    EnableOuterTubeCollision(false);
+    if (IsReleaseToFlyEnabled())
+        if (auto* meter = _jumpController.get()) meter->OnJump();
+}
+
+void CharController::PoolWaterEntered() {
+    if (enteredPool) return;
+    enteredPool = true;
+    if (auto* race = RaceManager::Instance()) race->OnCharReachFinishLine(this);
+    auto* elimination = Trevant::Features::EliminationRace::EliminationRaceManager::Instance();
+    if (elimination && elimination->IsEnabled) elimination->ReportPlayerQualification(this);
+    if (auto* body = charRigidController.get()) body->PoolWaterEntered(true);
+}
+
+void CharController::SetFollowingTubeCallback() {
+    if (auto* follower = pathFollower.get()) follower->SetFollowerUpdateCallback([this] { FollowSplineUpdate(); });
+}
+
+void CharController::RacePositionUpdated(int newPosition) {
+    CurrentRacePos = newPosition;
+    if (auto* visual = charVisualController.get()) visual->UpdateTopThree(newPosition);
+}
+
+void CharController::KilledSomeone(CharController* deadChar) {
+    if (SharkModeEnabled)
+        if (auto* player = PlayerController::Instance()) ++player->killsWhileShark;
+    ++killedAmount;
+    if (killedCallback) killedCallback(deadChar);
+}
+
+void CharController::RotateCharacter(float time) {
+    if (!CharacterAlive) return;
+    if (auto* visual = charVisualController.get()) visual->RotateHumanoid(time);
+}
+
+void CharController::InvokeDisableControl() {
+    if (disableControlCallback)
+        disableControlCallback();
+    else
+        engine::Log::Error("CharController: disableControlCallback is not bound.", gameObject().name());
+}
+
+void CharController::InvokeEnableControl() {
+    if (enableControlCallback)
+        enableControlCallback();
+    else
+        engine::Log::Error("CharController: enableControlCallback is not bound.", gameObject().name());
+}
+
+void CharController::SetBoosterTrails(bool active) {
+    if (auto* trails = boosterTrails.get()) trails->SetActive(active);
+}
+
+// ---- jumps and landing: the launch and the return to the tube ----
+
+void CharController::Jump(bool isSuicide, bool jetstreamJump) {
+    if (!CharacterAlive) return;
+    CharController* bumper = bumperChar.get();
+    const bool bumpedByPlayer = bumper && bumper->IsPlayer();
+    const bool recentPlayerBump = bumpedByPlayer && engine::Time::time() - lastBumpedTime < 1.0f;
+    DoJump(true, recentPlayerBump, jetstreamJump, false, false, false);
+    if (!jumpedCallback) return;
+    jumpedCallback(isSuicide, bumper, bumpedByPlayer, false);
+    if (!isSuicide && bumper) bumper->KilledSomeone(this);
+}
+
+void CharController::JumpFromControl() {
+    if (SharkModeEnabled || characterStatus != CharacterStatus::OnTube) return;
+    if (IsPlayer()) ++NumberOfDeliberateJumps;
+    CharacterStatus(CharacterStatus::ControlJumped);
+    Jump(true, false);
+    if (IsReleaseToFlyEnabled())
+        if (auto* meter = _jumpController.get()) meter->OnJump();
+}
+
+void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
+    if (!CharacterAlive) return;
+    TubeCollisionCheckingEnabled = false;
+    CharacterStatus(CharacterStatus::CutTubeJumped);
+    const bool guided = !IsPlayer() || (LevelManager::Instance() && LevelManager::Instance()->Mode == LevelMode::Endless);
+    DoJump(!guided, false, false, true, false, true);
+    if (jumpedCallback) jumpedCallback(!guided, nullptr, false, false);
+    ForceStopBoosting();
+    LastJumpedCutTube = nextTube;
+    if (IsPlayer() && LevelManager::Instance() && LevelManager::Instance()->Mode == LevelMode::Endless)
+        EventBus::OnEndlessJump.Raise();
+}
+
+void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump, bool ignoreSharkMode,
+                            bool topPoolTriggered, bool isCutTube) {
+    if ((SharkModeEnabled && !ignoreSharkMode) || !gameObject().activeInHierarchy()) return;
+    WasGameplayJump = isGamePlayJump;
+    if (auto* body = charRigidController.get()) body->StopBumpTrail();
+
+    float a;
+    if (charInteractionStatus == CharInteractionStatus::Boosting) {
+        ForceStopBoosting();
+        a = 31.0f;
+    } else {
+        a = isCutTube ? 13.0f : (isGamePlayJump ? 31.0f : 25.0f);
+    }
+
+    CharControlUpdatePos();
+    if (auto* follower = pathFollower.get()) follower->StopFollow();
+    TubeCollisionCheckingEnabled = false;
+    EnableOuterTubeCollision(true);
+
+    if (IsPlayer()) {
+        if (isGamePlayJump)
+            a /= 2.0f;
+        else
+            a /= CurrentRacePos != 0 ? engine::Random::Range(2.05f, 2.5f) : 1.95f;
+    } else {
+        a /= isGamePlayJump ? 3.0f : engine::Random::Range(2.05f, 3.0f);
+    }
+
+    auto* body = charRigidController.get();
+    if (!body) return;
+    const engine::Vector3 d = body->transform().TransformDirection(engine::Vector3(0.0f, -2.0f, a));
+    float vertical = jetstreamJump ? 12.0f : (isGamePlayJump ? _jumpHeight : 10.0f);
+    if (isGamePlayJump && FeatureManager::Configuration().WideTube)
+        vertical *= FeatureManager::Configuration().WideTube.Config().JumpMultiplier;
+    (void)playerBumpedBot;
+    (void)topPoolTriggered;
+    body->Jump(d.x, vertical, d.z);
+}
+
+void CharController::ControlInAir(float totalDeltaTouch, float tilt) {
+    // Steering in the air belongs to the flight controls.
+    (void)totalDeltaTouch;
+    (void)tilt;
+}
+
+void CharController::CharacterLanded() {
+    LastJumpedCutTube.reset();
+    CharacterStatus(CharacterStatus::OnTube);
+    if (auto* body = charRigidController.get()) body->StickToTube();
+    EnableOuterTubeCollision(false);
+    if (auto* follower = pathFollower.get()) follower->FindNearest();
+    if (IsPlayer()) EventBus::OnLanded.Raise();
+    if (landedCallback) landedCallback();
+}
+
+void CharController::NearestPositionFound() {
+    TubeCollisionCheckingEnabled = true;
+    StartFollow();
+}
+
+void CharController::NearestPositionNotFound() { ReachedLastTube(); }
+
+}  // namespace Controller

@@ -1,0 +1,306 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "course/TubeType.h"
+#include "platform/anim/AnimationCurve.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/Transform.h"
+#include "racers/CharInteractionStatus.h"
+#include "racers/CharacterStatus.h"
+#include "racers/ISpeedProvider.h"
+
+class ICollectable;
+class PathFollower;
+class PlayerProfile;
+class SpeedController;
+class TubeSceneController;
+namespace engine::physics {
+class Rigidbody;
+}  // namespace engine::physics
+
+namespace Controller {
+
+class CharRigidController;
+class CharVisualController;
+class JumpController;
+
+// One racer, the player's or a bot's: its parts, movement state on the tube and in the air, roll
+// angle around the tube axis, speed parts and counters. Race flow, input, bots, power-ups and
+// contacts act on a racer only through this component. Owners bind the callbacks; the racer never
+// subscribes to its owner.
+class CharController : public engine::Component, public ISpeedProvider {
+public:
+    enum class CharType { Player = 0, Bot = 1 };
+
+    using DisableControlCallback = std::function<void()>;
+    using EnableControlCallback = std::function<void()>;
+    using ImpactCallback = std::function<void()>;
+    using KilledCallback = std::function<void(CharController* deadChar)>;
+    using ControlFeedbackCallback = std::function<void(float newRot)>;
+    using JumpedCallback =
+        std::function<void(bool isSuicide, CharController* killerChar, bool playerBumpedBot, bool isTrampJump)>;
+    using LandedCallback = std::function<void()>;
+    using FinishJumpCallback = std::function<void()>;
+    using AccelerationCallback = std::function<void()>;
+
+    static constexpr const char* TubeTag = "tube";
+    static constexpr float raycastSphereRadius = 0.05f;
+
+    // ---- parts and scene references (set on the template) ----
+    engine::Ref<JumpController> _jumpController;
+    engine::Ref<SpeedController> _speedController;
+    engine::Ref<PathFollower> pathFollower;
+    engine::Ref<CharVisualController> charVisualController;
+    engine::Ref<CharRigidController> charRigidController;
+    // Control pivot: on the follower, rolled by the roll angle.
+    engine::Ref<engine::Transform> charControlGo;
+    // Carries the rigid body and the body; placed on the tube wall by the downward cast.
+    engine::Ref<engine::Transform> charRigidContainer;
+    engine::Ref<engine::Transform> CharVisualContainer;
+    // Collider against the outer side of tubes; active only while airborne after a jump.
+    engine::Ref<engine::physics::Collider> tubeOuterCollisionCollider;
+    engine::Ref<engine::GameObject> boosterTrails;
+    engine::Ref<engine::GameObject> charTrails;
+    engine::Ref<engine::GameObject> groundHitFx;
+    int layerMask = ~0;
+    // Rate (per second) at which the pivot's roll follows the roll angle.
+    float controlDelay = 10.0f;
+    // Roll at which the water speed part reaches its minimum.
+    float maxControlRotation = 90.0f;
+    // Constant speed part.
+    float followSpeed = 0.0f;
+    // Default vertical speed of a controlled jump.
+    float defaultJumpHeight = 10.0f;
+
+    // ---- callbacks bound by the owner ----
+    DisableControlCallback disableControlCallback;
+    EnableControlCallback enableControlCallback;
+    JumpedCallback jumpedCallback;
+    LandedCallback landedCallback;
+    KilledCallback killedCallback;
+    ImpactCallback impactCallback;
+    FinishJumpCallback finishJumpCallback;
+    ControlFeedbackCallback controlFeedbackCallback;
+    std::function<void()> mGameOverTriggeredCallback;
+    void SetDisableControlCallback(DisableControlCallback c) { disableControlCallback = std::move(c); }
+    void SetEnableControlCallback(EnableControlCallback c) { enableControlCallback = std::move(c); }
+    void SetJumpedCallback(JumpedCallback c) { jumpedCallback = std::move(c); }
+    void SetLandedCallback(LandedCallback c) { landedCallback = std::move(c); }
+    void SetKilledCallback(KilledCallback c) { killedCallback = std::move(c); }
+    void SetImpactCallback(ImpactCallback c) { impactCallback = std::move(c); }
+    void SetFinishJumpCallback(FinishJumpCallback c) { finishJumpCallback = std::move(c); }
+    void SetControlFeedbackCallback(ControlFeedbackCallback c) { controlFeedbackCallback = std::move(c); }
+    void SetGameOverTriggeredCallback(std::function<void()> c) { mGameOverTriggeredCallback = std::move(c); }
+
+    // ---- events of the racer ----
+    engine::Event<bool> OnGliderStateChange;
+    engine::Event<> HitObstacle;
+    engine::Event<> StartBoostSucceed;
+
+    // ---- state ----
+    int CurrentRacePos = 0;
+    bool SharkModeEnabled = false;
+    float currRot = 0.0f;
+    float AbsRotation = 0.0f;
+    bool rotationUnlocked = false;
+    bool TubeCollisionCheckingEnabled = true;
+    // Pieces whose trigger the racer is inside, in entry order.
+    std::list<engine::Ref<TubeSceneController>> TubesThatCharacterIsOn;
+    bool tubeAtBottomExists = false;
+    engine::physics::RaycastHit hit;
+    engine::Vector3 charVisualControlR{0.0f};
+    engine::Vector3 lastPos{0.0f};
+    float lastTime = 0.0f;
+    float deltaTime = 0.0f;
+    engine::Vector3 velocity{0.0f};
+    float DefaultSpeed = 0.0f;
+    float difficultySpeed = 0.0f;
+    float raceSpeed = 0.0f;
+    float deltaIteractionSpeed = 0.0f;
+    float CurrentControlWaterSpeed = 0.0f;
+    float speedMultiplier = 1.0f;
+    float flyForwardModifier = 1.0f;
+    float minWaterSpeed = -2.0f;
+    float maxWaterSpeed = 7.0f;
+    bool lockSpeed = false;
+    float _jumpHeight = 0.0f;
+    bool WasGameplayJump = false;
+    engine::Ref<TubeSceneController> LastJumpedCutTube;
+    bool isFinishJump = false;
+    bool enteredPool = false;
+    float currentTilt = 0.0f;
+    bool isGliderOpened = false;
+    float maxGliderRotation = 45.0f;
+    float maxGliderFallSpeed = 5.0f;
+    engine::Ref<CharController> bumperChar;
+    float lastBumpedTime = 0.0f;
+    int killedAmount = 0;
+    engine::Ref<engine::physics::Rigidbody> rb;
+    int CoinsCollected = 0;
+    int GemsCollected = 0;
+    int ReviveCount = 0;
+    int NumberOfDeliberateJumps = 0;
+    bool CharacterAlive = true;
+    bool ActiveCharacter = true;
+    bool wasRaceGemPickedUp = false;
+
+    // ---- views ----
+    engine::Transform* FollowerTransform() const;
+    float FlyForwardModifier() const { return flyForwardModifier; }
+    float FollowSpeed() const { return followSpeed; }
+    engine::GameObject* CharTrails() const { return charTrails.get(); }
+    engine::GameObject* BoosterTrails() const { return boosterTrails.get(); }
+    Controller::CharVisualController* GetCharVisualController() const { return charVisualController.get(); }
+    Controller::CharRigidController* GetCharRigidController() const { return charRigidController.get(); }
+    ::PathFollower* GetPathFollower() const { return pathFollower.get(); }
+    bool IsFinishJump() const { return isFinishJump; }
+    int KilledAmount() const { return killedAmount; }
+    float DefaultJumpHeight() const;
+    bool IsReleaseToFlyEnabled() const;
+    bool IsNewSpeedControlEnabled() const;
+    bool IsPlayer() const { return charType() == CharType::Player; }
+
+    Controller::CharacterStatus CharacterStatus() const { return characterStatus; }
+    // Raises OnCharacterStatusChange first when the value changes.
+    void CharacterStatus(Controller::CharacterStatus status);
+    Controller::CharInteractionStatus CharacterInteractionStatus() const { return charInteractionStatus; }
+    // Only the player's changes reach the event bus.
+    void CharacterInteractionStatus(Controller::CharInteractionStatus status);
+
+    // ---- virtual operations ----
+    float CurrentSpeed() const override;
+    virtual CharType charType() const = 0;
+    virtual std::shared_ptr<PlayerProfile> GetProfile() const = 0;
+    virtual void InitCharacter();
+    virtual void ReachedLastTube();
+    virtual void Impact();
+    // The physics-step update on the tube: the path follower's step callback.
+    virtual void FollowSplineUpdate();
+    virtual void CheckPassedDistance();
+    virtual void PoolWaterEntered();
+
+    // ---- life cycle ----
+    void InitFollower();
+    void StartCharacter();
+    void StartFollow();
+    void RaceStarted();
+    void StopCharacter();
+    void FreezeCharacter();
+    void UnFreezeCharacter();
+    void Pause(bool state);
+    void ReviveCharacter(float distance, bool isNewRevive);
+    void SetFollowOffset(float offset);
+    void FinishJump();
+    void SetFollowingTubeCallback();
+    void RacePositionUpdated(int newPosition);
+    void KilledSomeone(CharController* deadChar);
+    void RotateCharacter(float time);
+    void SetDifficultySpeed(float s) { difficultySpeed = s; }
+
+    // ---- movement on the tube ----
+    void ForceUpdatePositionAndRotation();
+    void ControlCharacter(float rot, float totalDeltaTouch, float tilt);
+    void ControlInTube(float rot) { SetCurrentRotation(rot); }
+    void SetCurrentRotation(float rot);
+    // In (-180, 180].
+    float GetCurrentRotation() const;
+    void UpdateSpeedWithWater();
+    bool IsOnWater() const;
+    bool CanJump() const;
+    void CharacterEnteredTube(engine::GameObject* tube);
+    void CharacterExitedTube(engine::GameObject* tube);
+    void OnReachedSplineEnd();
+    void CleanupTubes() { TubesThatCharacterIsOn.clear(); }
+    void CleanupMissingTubes();
+    bool IsCharacterOnTube(TubeType tubeType) const;
+    TubeType GetCurrentTubeType() const;
+    void EnableOuterTubeCollision(bool enable);
+    bool RaycastDown(float range);
+    bool RaycastSphere(float range);
+    void UpdateCharControlRot();
+    engine::Vector3 GetCurrentPosition() const;
+    engine::Vector3 GetForwardVector() const;
+    engine::Vector3 GetVelocityNormalized() const;
+
+    // ---- speed ----
+    float GetCurrentTotalSpeed() const;
+    void SetSpeed(float deltaSpeed);
+    void SetRaceSpeed(float speedValue);
+    void SetDefaultSpeed(float speed);
+    void SetSpeedAbsolute(float speed);
+    void CopySpeed(const CharController& souceChar);
+    void Boost(ICollectable* boosterCollectable, float duration, bool useVFX, bool isStartBoost);
+    void WavePowerUpBoost(const engine::anim::AnimationCurve& curve, float duration, float maxAcc);
+    void ForceStopBoosting();
+    void Accelerate(CharController* BumperChar);
+    void Brake(bool realBrake, float brakeMultiply, float durMultiply);
+    void Slow();
+    void ForceStopSlow();
+    void BumpStopControl();
+    void EnableControlTimer(float enableControlTimeout);
+    void BoostingFinished();
+    bool IsSpeedChanging() const;
+
+    // ---- jumps and landing (the parts the tube movement starts) ----
+    void Jump(bool isSuicide, bool jetstreamJump);
+    void JumpFromControl();
+    void JumpFromCutTube(TubeSceneController* nextTube);
+    void DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump, bool ignoreSharkMode,
+                bool topPoolTriggered, bool isCutTube);
+    void ControlInAir(float totalDeltaTouch, float tilt);
+    void CharacterLanded();
+    void NearestPositionFound();
+    void NearestPositionNotFound();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Controller::CharacterStatus characterStatus = Controller::CharacterStatus::OnTube;
+    Controller::CharInteractionStatus charInteractionStatus = Controller::CharInteractionStatus::Normal;
+
+private:
+    void CharControlUpdatePos();
+    void RaycastCharVisualPos();
+    void UpdateCharVisualPosRaycasted();
+    void CharVelocityCalculate();
+    void StopSpeedChange();
+    void StartSpeedChange(float duration, float maxAcc, const engine::anim::AnimationCurve& curve, bool speedUp,
+                          AccelerationCallback callback);
+    engine::Routine AccelerationRoutine(float duration, float maxAcc, engine::anim::AnimationCurve curve,
+                                        bool speedUp, AccelerationCallback callback);
+    engine::Routine EnableControlRoutine(float timeout);
+    engine::Routine ReviveFollowRoutine(float delay);
+    void InvokeDisableControl();
+    void InvokeEnableControl();
+    void SetBoosterTrails(bool active);
+
+    // Per-instance handles: a copy of the racer starts without them.
+    template <class T>
+    struct Own {
+        T value;
+        Own() = default;
+        Own(const Own&) {}
+        Own& operator=(const Own&) { return *this; }
+    };
+    Own<engine::RoutineHandle> speedChangeRoutine_;
+    Own<engine::RoutineHandle> reviveRoutine_;
+    Own<engine::Subscription> raceStartSubscription_;
+    Own<engine::Subscription> gameOverSubscription_;
+};
+
+}  // namespace Controller

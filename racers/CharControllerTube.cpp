@@ -1,0 +1,260 @@
+// Movement on the tube: pose of the racer's transforms each physics step, steering into the roll
+// angle, the water speed part and the pieces under the racer.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/features/FeatureManager.h"
+#include "course/TubeSceneController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Time.h"
+#include "race/GameManager.h"
+#include "race/ScoreManager.h"
+#include "racers/CharController.h"
+#include "racers/CharRigidController.h"
+#include "racers/CharVisualController.h"
+#include "racers/JumpController.h"
+#include "racers/PathFollower.h"
+
+namespace Controller {
+
+using engine::Mathf;
+using engine::Vector3;
+
+void CharController::FollowSplineUpdate() {
+    if (!CharacterAlive || !gameObject().activeInHierarchy()) return;
+
+    if (bumperChar && engine::Time::time() - lastBumpedTime > 1.0f) bumperChar.reset();
+
+    if (auto* body = rb.get()) body->SetIsKinematic(characterStatus == CharacterStatus::OnTube);
+
+    ForceUpdatePositionAndRotation();
+    CleanupMissingTubes();
+
+    if (AbsRotation > 90.0f) {
+        const bool anyClosed = std::any_of(TubesThatCharacterIsOn.begin(), TubesThatCharacterIsOn.end(),
+                                           [](const auto& t) { return t && t->TubeType == TubeType::Closed; });
+        if (!anyClosed) TubesThatCharacterIsOn.clear();  // over the rim of an open tube
+    }
+
+    if (TubesThatCharacterIsOn.empty() && !tubeAtBottomExists && GameManager::GameStarted &&
+        TubeCollisionCheckingEnabled) {
+        const bool allowed = IsPlayer() ? !IsReleaseToFlyEnabled() : CanJump();
+        if (allowed) JumpFromControl();
+    }
+}
+
+void CharController::ForceUpdatePositionAndRotation() {
+    CharControlUpdatePos();
+    UpdateCharControlRot();
+    RaycastCharVisualPos();
+    CharVelocityCalculate();
+    CheckPassedDistance();
+}
+
+void CharController::CheckPassedDistance() {
+    if (CurrentRacePos != 0) return;
+    auto* follower = pathFollower.get();
+    if (!follower) return;
+    if (auto* score = ScoreManager::Instance()) score->UpdateLeaderSliderPos(follower->FollowerDistancePassed);
+}
+
+void CharController::CharControlUpdatePos() {
+    engine::Transform* pivot = charControlGo.get();
+    engine::Transform* follower = FollowerTransform();
+    if (!pivot || !follower) return;
+    const Vector3 euler = follower->eulerAngles();
+    const float roll = Mathf::LerpAngle(pivot->localEulerAngles().z, currRot,
+                                        Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
+    pivot->SetPositionAndRotation(follower->position(), engine::Quat::Euler(euler.x, euler.y, roll));
+}
+
+void CharController::UpdateCharControlRot() {
+    if (auto* visual = charVisualController.get()) visual->UpdateControlRotation(currRot);
+}
+
+bool CharController::RaycastDown(float range) {
+    engine::Transform* pivot = charControlGo.get();
+    if (!pivot) return false;
+    return engine::physics::Physics::Raycast(pivot->position(), -pivot->up(), hit, range, layerMask);
+}
+
+bool CharController::RaycastSphere(float range) {
+    engine::Transform* pivot = charControlGo.get();
+    if (!pivot) return false;
+    return engine::physics::Physics::SphereCast(pivot->position(), raycastSphereRadius, -pivot->up(), hit, range,
+                                                layerMask);
+}
+
+void CharController::RaycastCharVisualPos() {
+    if (RaycastDown(10.0f)) {
+        tubeAtBottomExists = true;
+    } else {
+        tubeAtBottomExists = RaycastSphere(10.0f);
+        if (!tubeAtBottomExists) return;
+    }
+    engine::physics::Collider* collider = hit.collider.get();
+    if (collider && collider->CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
+        UpdateCharVisualPosRaycasted();
+}
+
+void CharController::UpdateCharVisualPosRaycasted() {
+    engine::Transform* pivot = charControlGo.get();
+    engine::Transform* container = charRigidContainer.get();
+    if (!pivot || !container) return;
+    const Vector3 up = pivot->up();
+    const Vector3 right = pivot->right();
+    const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
+    const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
+    const float s = (!degenerate && engine::Vec::Angle(right, hit.normal) > 90.0f) ? 1.0f : -1.0f;
+    const Vector3 pivotEuler = pivot->eulerAngles();
+    const float roll = Mathf::LerpAngle(container->eulerAngles().z, b * s + pivotEuler.z,
+                                        Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
+    container->SetPositionAndRotation(hit.point, engine::Quat::Euler(pivotEuler.x, pivotEuler.y, roll));
+    if (engine::Transform* visual = CharVisualContainer.get()) charVisualControlR = visual->position() - pivot->position();
+}
+
+void CharController::CharVelocityCalculate() {
+    engine::Transform* visual = CharVisualContainer.get();
+    if (!visual) return;
+    const Vector3 p = visual->position();
+    if (engine::Vec::SqrMagnitude(p - lastPos) < 1e-10f) return;
+    const float now = engine::Time::fixedTime();
+    deltaTime = now - lastTime;
+    if (deltaTime > 0.0f) velocity = (p - lastPos) / deltaTime;
+    lastPos = p;
+    lastTime = now;
+}
+
+void CharController::ControlCharacter(float rot, float totalDeltaTouch, float tilt) {
+    if (!CharacterAlive || !rotationUnlocked) return;
+    if (auto* body = charRigidController.get()) body->doGlider = false;
+    switch (characterStatus) {
+        case CharacterStatus::OnTube:
+            SetCurrentRotation(rot);
+            break;
+        case CharacterStatus::ControlJumped:
+            ControlInAir(totalDeltaTouch, tilt);
+            break;
+        case CharacterStatus::CutTubeJumped:
+            if (IsPlayer()) ControlInAir(totalDeltaTouch, tilt);
+            break;
+        default:
+            break;
+    }
+}
+
+void CharController::SetCurrentRotation(float rot) {
+    currRot = rot;
+    if (IsReleaseToFlyEnabled()) {
+        auto* follower = pathFollower.get();
+        TubeSceneController* tube = follower ? follower->CurrentSpline() : nullptr;
+        if (!tube || tube->TubeType != TubeType::Closed) currRot = std::clamp(currRot, -85.0f, 85.0f);
+    }
+    UpdateSpeedWithWater();
+}
+
+float CharController::GetCurrentRotation() const {
+    float r = std::fmod(currRot, 360.0f);
+    if (r > 180.0f) r -= 360.0f;
+    if (r <= -180.0f) r += 360.0f;
+    return r;
+}
+
+void CharController::UpdateSpeedWithWater() {
+    AbsRotation = std::fabs(currRot);
+    if (!IsPlayer()) return;
+    const float range = maxControlRotation != 0.0f ? maxControlRotation : std::numeric_limits<float>::max();
+    CurrentControlWaterSpeed = minWaterSpeed + maxWaterSpeed * (1.0f - AbsRotation / range);
+    if (IsCharacterOnTube(TubeType::Closed)) CurrentControlWaterSpeed = std::clamp(CurrentControlWaterSpeed, 0.0f, maxWaterSpeed);
+}
+
+bool CharController::IsOnWater() const {
+    float limit = 45.0f;
+    const auto& wide = FeatureManager::Configuration().WideTube;
+    if (wide) limit *= wide.Config().TubeWidthMultiplier;
+    return characterStatus == CharacterStatus::OnTube && AbsRotation < limit;
+}
+
+bool CharController::CanJump() const {
+    if (!IsReleaseToFlyEnabled()) return true;
+    auto* meter = _jumpController.get();
+    return meter ? meter->CanJump() : true;
+}
+
+void CharController::CharacterEnteredTube(engine::GameObject* tube) {
+    TubeSceneController* piece = tube ? tube->GetComponentInParent<TubeSceneController>(true) : nullptr;
+    if (!piece) return;
+    if (TubesThatCharacterIsOn.empty() && TubeCollisionCheckingEnabled && characterStatus != CharacterStatus::OnTube)
+        CharacterLanded();
+    const bool listed = std::any_of(TubesThatCharacterIsOn.begin(), TubesThatCharacterIsOn.end(),
+                                    [piece](const auto& t) { return t.get() == piece; });
+    if (!listed) TubesThatCharacterIsOn.emplace_back(piece);
+    if (piece->isBooster) {
+        lockSpeed = true;
+        if (!IsNewSpeedControlEnabled()) Boost(nullptr, std::numeric_limits<float>::max(), false, false);
+    } else if (piece->isBrake) {
+        lockSpeed = true;
+        Slow();
+    }
+}
+
+void CharController::CharacterExitedTube(engine::GameObject* tube) {
+    TubeSceneController* piece = tube ? tube->GetComponentInParent<TubeSceneController>(true) : nullptr;
+    if (!piece) return;
+    TubesThatCharacterIsOn.remove_if([piece](const auto& t) { return t.get() == piece; });
+    if (TubesThatCharacterIsOn.empty() && !tubeAtBottomExists && TubeCollisionCheckingEnabled) JumpFromControl();
+    if (!piece->isBooster && piece->isDownwardStartOrEnd) {
+        lockSpeed = false;
+        ForceStopBoosting();
+    } else if (piece->isBrake) {
+        lockSpeed = false;
+        ForceStopSlow();
+    }
+}
+
+void CharController::OnReachedSplineEnd() {
+    auto* follower = pathFollower.get();
+    TubeSceneController* tube = follower ? follower->CurrentSpline() : nullptr;
+    if (tube && tube->TubeType == TubeType::Closed && AbsRotation > 90.0f) CharacterExitedTube(&tube->gameObject());
+}
+
+void CharController::CleanupMissingTubes() {
+    TubesThatCharacterIsOn.remove_if([](const auto& t) { return !t; });
+}
+
+bool CharController::IsCharacterOnTube(TubeType tubeType) const {
+    return std::any_of(TubesThatCharacterIsOn.begin(), TubesThatCharacterIsOn.end(),
+                       [tubeType](const auto& t) { return t && t->TubeType == tubeType; });
+}
+
+TubeType CharController::GetCurrentTubeType() const {
+    for (const auto& t : TubesThatCharacterIsOn)
+        if (t) return t->TubeType;
+    return TubeType::Normal;
+}
+
+void CharController::EnableOuterTubeCollision(bool enable) {
+    if (auto* collider = tubeOuterCollisionCollider.get()) collider->gameObject().SetActive(enable);
+}
+
+Vector3 CharController::GetCurrentPosition() const {
+    auto* body = rb.get();
+    return body ? body->position() : Vector3(0.0f);
+}
+
+Vector3 CharController::GetForwardVector() const {
+    auto* body = charRigidController.get();
+    return body ? body->transform().forward() : engine::Vec::forward;
+}
+
+Vector3 CharController::GetVelocityNormalized() const {
+    auto* body = rb.get();
+    if (!body) return Vector3(0.0f);
+    const Vector3 v = body->velocity();
+    const float length = engine::Vec::Magnitude(v);
+    return length < 1e-5f ? Vector3(0.0f) : v / length;
+}
+
+}  // namespace Controller

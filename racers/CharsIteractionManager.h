@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/SingletonMB.h"
+#include "platform/anim/AnimationCurve.h"
+
+// One-instance resolver of racer-against-racer contacts. So far it holds the speed-change tuning
+// that pushes and brakes read; the contact resolution comes with the racer contacts.
+class CharsIteractionManager : public SingletonMB<CharsIteractionManager> {
+public:
+    // Forward push of a racer bumped from behind: curve over 0..1, strength, seconds.
+    engine::anim::AnimationCurve AccelerationCurve = engine::anim::AnimationCurve::Linear(0, 1, 1, 0);
+    float MaxAcceleration = 0.0f;
+    float AccelerationDuration = 0.0f;
+    // Slow-down: curve over 0..1, strength, seconds. The speed part is curve x strength, so the
+    // template's curve (or strength) is negative.
+    engine::anim::AnimationCurve BrakingCurve = engine::anim::AnimationCurve::Linear(0, 1, 1, 0);
+    float MaxBraking = 0.0f;
+    float BrakingDuration = 0.0f;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "racers/CharController.h"
+
+namespace Controller {
+
+// The player's racer.
+class PlayerCharController : public CharController {
+public:
+    CharType charType() const override { return CharType::Player; }
+    std::shared_ptr<PlayerProfile> GetProfile() const override;
+    // The player steers from the moment it is placed.
+    void InitCharacter() override;
+};
+
+}  // namespace Controller

@@ -1,0 +1,205 @@
+#pragma once
+
+// A course and racers built in code, shared by the racer and race tests: tube pieces with "tube"
+// mesh colliders (straight, curved, followed backward, cut) chained in course order, a level
+// manager whose generator is the course, and racers assembled from their parts.
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <numbers>
+#include <vector>
+
+#include "course/ILevelGenerator.h"
+#include "course/ILevelSettingProvider.h"
+#include "course/IPathFallowListener.h"
+#include "course/LevelManager.h"
+#include "course/TubeSceneController.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/TubeGenerator.h"
+#include "racers/CharRigidController.h"
+#include "racers/CharVisualController.h"
+#include "racers/PathFollower.h"
+#include "racers/PlayerCharController.h"
+
+namespace racers_testing {
+
+// The course's generator, settings provider and follower registry in one.
+class TestCourse : public ILevelGenerator, public ILevelSettingProvider, public IPathFallowListener {
+public:
+    std::list<engine::Ref<TubeSceneController>> tubes;
+    ::LevelSetting setting;
+    std::vector<PathFollower*> followers;
+
+    const std::list<engine::Ref<TubeSceneController>>& Tubes() const override { return tubes; }
+    const ::LevelSetting& LevelSetting() const override { return setting; }
+    void AddFollower(PathFollower* follower) override {
+        if (std::find(followers.begin(), followers.end(), follower) == followers.end()) followers.push_back(follower);
+    }
+    void RemoveFollower(PathFollower* follower) override { std::erase(followers, follower); }
+};
+
+// The parts of a racer built by AddRacer.
+struct RacerParts {
+    Controller::CharController* racer = nullptr;
+    PathFollower* follower = nullptr;
+    engine::spline::SplineFollower* splineFollower = nullptr;
+    engine::Transform* pivot = nullptr;
+    engine::Transform* container = nullptr;
+    engine::Transform* visual = nullptr;
+    Controller::CharRigidController* body = nullptr;
+};
+
+class CourseFixture : public engine::testing::WorldTest {
+protected:
+    static constexpr int kTubeLayer = 8;
+    static constexpr float kRadius = 2.0f;
+    // Every standard piece is this long, so hand-overs place the follower by its own step.
+    static constexpr float kPieceLength = 20.0f;
+
+    void SetUp() override {
+        world().Service<engine::physics::PhysicsWorld>();
+        engine::GameObject& go = CreateObject("LevelManager");
+        level = &go.AddComponent<LevelManager>();
+        level->LevelGenerator = &course;
+        level->LevelSettingsProvider = &course;
+        level->PathFallowListener = &course;
+    }
+
+    void TearDown() override {
+        // The manager outlives the test body's locals; it must not point at them.
+        level->LevelGenerator = nullptr;
+        level->LevelSettingsProvider = nullptr;
+        level->PathFallowListener = nullptr;
+    }
+
+    // A piece whose spline runs through `points` (world space); the racers travel it in `direction`.
+    TubeSceneController& AddPiece(const std::vector<engine::Vector3>& points,
+                                  engine::spline::Direction direction = engine::spline::Direction::Forward,
+                                  TubeType type = TubeType::Normal) {
+        engine::GameObject& root = CreateObject("Tube" + std::to_string(course.tubes.size()));
+        auto& spline = root.AddComponent<engine::spline::Spline>();
+        std::vector<engine::spline::SplinePoint> splinePoints;
+        for (const auto& p : points) splinePoints.emplace_back(p, engine::Vec::up, kRadius);
+        spline.SetPoints(splinePoints, engine::spline::SplineSpace::World);
+        auto& tube = root.AddComponent<TubeSceneController>();
+        tube.splineComputer = &spline;
+        tube.followDirection = direction;
+        tube.Initialize(type);
+
+        engine::GameObject& mesh = CreateObject("Mesh", &root.transform());
+        mesh.SetTag("tube");
+        mesh.SetLayer(kTubeLayer);
+        mesh.AddComponent<engine::physics::MeshCollider>();
+        auto& generator = mesh.AddComponent<engine::spline::TubeGenerator>();
+        generator.SetSpline(&spline);
+        generator.SetSides(16);
+        generator.SetRevolve(type == TubeType::Closed ? 360.0f : 180.0f);
+        generator.Rebuild();
+
+        course.tubes.emplace_back(&tube);
+        return tube;
+    }
+
+    // Straight from `from` along `heading` (unit, horizontal).
+    TubeSceneController& AddStraight(const engine::Vector3& from, const engine::Vector3& heading,
+                                     engine::spline::Direction direction = engine::spline::Direction::Forward) {
+        const engine::Vector3 to = from + heading * kPieceLength;
+        if (direction == engine::spline::Direction::Forward) return AddPiece({from, to}, direction);
+        return AddPiece({to, from}, direction);  // the spline runs against the course
+    }
+
+    // The standard course: straight along +Z, a quarter turn to +X, a straight followed backward
+    // and a straight, each kPieceLength long, ending at `end`.
+    void BuildStandardCourse() {
+        const float r = 2.0f * kPieceLength / std::numbers::pi_v<float>;
+        AddStraight(engine::Vector3(0, 0, 0), engine::Vec::forward);
+        std::vector<engine::Vector3> arc;
+        for (int i = 0; i <= 16; ++i) {
+            const float a = static_cast<float>(i) / 16.0f * std::numbers::pi_v<float> / 2.0f;
+            arc.emplace_back(r - r * std::cos(a), 0.0f, kPieceLength + r * std::sin(a));
+        }
+        AddPiece(arc);
+        const engine::Vector3 turnEnd(r, 0.0f, kPieceLength + r);
+        AddStraight(turnEnd, engine::Vec::right, engine::spline::Direction::Backward);
+        AddStraight(turnEnd + engine::Vec::right * kPieceLength, engine::Vec::right);
+        end = turnEnd + engine::Vec::right * (2.0f * kPieceLength);
+    }
+
+    float CourseLength() const {
+        float total = 0.0f;
+        for (const auto& t : course.tubes) total += t->Length;
+        return total;
+    }
+
+    TubeSceneController& Piece(int index) {
+        auto it = course.tubes.begin();
+        std::advance(it, index);
+        return **it;
+    }
+
+    // A follower that is not a racer, with a step callback that counts.
+    PathFollower& AddBareFollower(float speed) {
+        engine::GameObject& go = CreateObject("Follower");
+        go.AddComponent<engine::spline::SplineFollower>();
+        auto& follower = go.AddComponent<PathFollower>();
+        follower.SetFollowerUpdateCallback([this] { ++steps; });
+        follower.SetSpeed(speed);
+        follower.InitFollower();
+        return follower;
+    }
+
+    // A racer assembled from its parts, initialised on the course (not following yet).
+    template <class T = Controller::PlayerCharController>
+    RacerParts AddRacer(float followSpeed = 10.0f) {
+        RacerParts parts;
+        engine::GameObject& root = CreateObject("Racer");
+        root.SetActive(false);  // hooks run once every part is wired
+        engine::GameObject& followerGo = CreateObject("Follower", &root.transform());
+        parts.splineFollower = &followerGo.AddComponent<engine::spline::SplineFollower>();
+        parts.follower = &followerGo.AddComponent<PathFollower>();
+        parts.pivot = &CreateObject("Control", &root.transform()).transform();
+        engine::GameObject& containerGo = CreateObject("RigidContainer", &root.transform());
+        parts.container = &containerGo.transform();
+        auto& rigidbody = containerGo.AddComponent<engine::physics::Rigidbody>();
+        rigidbody.SetIsKinematic(true);
+        rigidbody.SetUseGravity(false);
+        parts.body = &containerGo.AddComponent<Controller::CharRigidController>();
+        engine::GameObject& visualGo = CreateObject("Visual", &containerGo.transform());
+        parts.visual = &visualGo.transform();
+        auto& visual = visualGo.AddComponent<Controller::CharVisualController>();
+
+        T& racer = root.AddComponent<T>();
+        parts.racer = &racer;
+        racer.pathFollower = parts.follower;
+        racer.charRigidController = parts.body;
+        racer.charVisualController = &visual;
+        racer.charControlGo = parts.pivot;
+        racer.charRigidContainer = parts.container;
+        racer.CharVisualContainer = parts.visual;
+        racer.layerMask = 1 << kTubeLayer;
+        racer.followSpeed = followSpeed;
+        parts.follower->charController = &racer;
+        root.SetActive(true);
+
+        racer.InitCharacter();
+        racer.SetDisableControlCallback([this] { ++controlDisabled; });
+        racer.SetEnableControlCallback([this] { ++controlEnabled; });
+        return parts;
+    }
+
+    TestCourse course;
+    LevelManager* level = nullptr;
+    engine::Vector3 end{0.0f};
+    int steps = 0;
+    int controlDisabled = 0;
+    int controlEnabled = 0;
+};
+
+}  // namespace racers_testing
