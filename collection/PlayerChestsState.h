@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data/IPlayerData.h"
 #include "platform/json/Json.h"
 
 // Save record of the chest slots, stored by the saved-data manager under "Brimtoll_" + its name.
-struct PlayerChestsState {
+struct PlayerChestsState : Data::IPlayerData {
     int CurrentChestIndex = 0;
     std::vector<std::string> ChestsJsonData;
     bool HasReceivedInitialChest = false;
