@@ -17,7 +17,7 @@ bool ParseInt(const std::string& text, int minimum, int& out) {
 
 const char* CommandLine::Usage() {
     return "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--remote-config FILE] [--help]\n"
-           "  --frames N            frames to run headless (default 100)\n"
+           "  --frames N            frames to run headless once the game has loaded (default 100)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
            "  --remote-config FILE  remote records to use instead of data/remote\n";

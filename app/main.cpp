@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "app/GameStartup.h"
 #include "app/PlatformSetup.h"
+#include "app/ProgressBar.h"
 
 #include "platform/runtime/HeadlessDriver.h"
 #include "platform/runtime/Log.h"
@@ -31,8 +32,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 2;
     }
-    DemoScene::Register(world);
-    world.LoadScene(DemoScene::kName);
+
+    const GameStartup::Result startup = GameStartup::Run(world, [](float progress) {
+        std::printf("\rloading %s", ProgressBar::Render(progress).c_str());
+        std::fflush(stdout);
+    });
+    std::printf("\n");
+    if (!startup.gameLoaded || !startup.gameActive) {
+        std::fprintf(stderr, "splashdown: the game did not finish loading within %d frames\n", startup.frames);
+        PlatformSetup::Shutdown(world);
+        return 1;
+    }
+    std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
+                startup.frames, engine::Time::time());
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",

@@ -38,7 +38,9 @@ engine::Routine ConditionRoutine(Utilities::Action f, Utilities::Predicate predi
 }
 
 engine::Routine TweenRoutine(Utilities::Action f, engine::tween::Tween tween) {
-    co_await engine::WaitWhile([tween] { return tween.IsActive() && !tween.IsComplete(); });
+    // Named, not a temporary: GCC 12 destroys a lambda temporary's captures twice in co_await.
+    const engine::WaitWhile playing([tween] { return tween.IsActive() && !tween.IsComplete(); });
+    co_await playing;
     if (f) f();
 }
 

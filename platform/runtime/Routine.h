@@ -50,6 +50,10 @@ struct WaitForSecondsRealtime {
 
 // Tested at once when the wait begins (a predicate that already holds does not pause the
 // routine), then once per frame in the routine pass.
+// GCC 12 destroys the captures of a lambda temporary inside a co_await operand twice. When the
+// lambda captures anything with a destructor, name the wait first:
+//   const WaitUntil ready([p] { return p->done; });
+//   co_await ready;
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;

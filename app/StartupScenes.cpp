@@ -1,0 +1,133 @@
+#include "app/StartupScenes.h"
+
+#include <memory>
+
+#include "cards/CardScreen.h"
+#include "collection/SkinShopScreen.h"
+#include "core/data/DataManager.h"
+#include "core/data/PlayerDataManager.h"
+#include "core/features/FeatureConfiguration.h"
+#include "core/features/FeatureManager.h"
+#include "core/kit/PlaneModeController.h"
+#include "core/startup/ABTestLoader.h"
+#include "core/startup/AbTestPrefabLoader.h"
+#include "core/startup/LoadingCanvas.h"
+#include "core/startup/MainInstaller.h"
+#include "core/startup/SceneType.h"
+#include "modes/WorldManager.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "shop/BannerNoAdsController.h"
+#include "ui/UIManager.h"
+#include "ui/loading/LoadingView.h"
+#include "ui/transitions/CircularTransition.h"
+#include "ui/transitions/UILoadingTransition.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject& UiObject(std::string_view name, GameObject* parent = nullptr) {
+    GameObject& object = parent ? GameObject::Create(name, *parent) : GameObject::Create(name);
+    object.AddComponent<engine::ui::RectTransform>();
+    return object;
+}
+
+// A screen or popup: its own canvas and a canvas group carrying its opacity.
+template <class View>
+View& AddView(std::string_view name, GameObject& parent) {
+    GameObject& object = UiObject(name, &parent);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    return object.AddComponent<View>();
+}
+
+// Each A/B-tested manager has one template per gameplay group; their subsystems fill them in.
+AbTestPrefabConfig AbTestConfig(engine::World& world, std::string_view manager) {
+    const std::string name(manager);
+    engine::Template plain = world.templates().Find(name);
+    if (!plain) plain = world.templates().Register(name, [](GameObject&) {});
+    engine::Template sliding = world.templates().Find(name + "Sliding");
+    if (!sliding) sliding = world.templates().Register(name + "Sliding", [](GameObject&) {});
+    AbTestPrefabConfig config;
+    config._entries = {{0, plain}, {1, sliding}};
+    config._defaultObject = plain;
+    return config;
+}
+
+void BuildPreload(engine::World& world) {
+    engine::Template gate = world.templates().Find("PlaneModeController");
+    if (!gate) {
+        gate = world.templates().Register("PlaneModeController",
+                                          [](GameObject& root) { root.AddComponent<PlaneModeController>(); });
+    }
+    GameObject& installer = GameObject::Create("MainInstaller");
+    installer.AddComponent<MainInstaller>().NewPlaneModeControllerView = gate;
+
+    GameObject& features = GameObject::Create("FeatureManager");
+    features.AddComponent<FeatureManager>().SetConfiguration(
+        std::make_shared<Trevant::Features::FeatureConfiguration>());
+
+    GameObject& canvasObject = UiObject("LoadingCanvas");
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    auto& loadingCanvas = canvasObject.AddComponent<LoadingCanvas>();
+    loadingCanvas.slider = &UiObject("ProgressBar", &canvasObject).AddComponent<engine::ui::Slider>();
+    loadingCanvas.versionText = &UiObject("Version", &canvasObject).AddComponent<engine::ui::TextLabel>();
+
+    GameObject& loaderObject = GameObject::Create("ABTestLoader");
+    auto& prefabs = loaderObject.AddComponent<AbTestPrefabLoader>();
+    prefabs._animatedFovConfig = AbTestConfig(world, "FovManger");
+    prefabs._cameraControllerConfig = AbTestConfig(world, "CameraController");
+    prefabs._playerControllerConfig = AbTestConfig(world, "PlayerController");
+    auto& loader = loaderObject.AddComponent<ABTestLoader>();
+    loader.SetPrefabLoader(&prefabs);
+    loader.loadingCanvas = &loadingCanvas;
+}
+
+void BuildUi() {
+    GameObject& root = UiObject("UI");
+    root.AddComponent<engine::ui::Canvas>();
+    GameObject& managerObject = GameObject::Create("UIManager", root);
+    managerObject.AddComponent<Trevant::UISystem::UIManager>();
+
+    GameObject& coverObject = UiObject("LoadingView", &root);
+    coverObject.AddComponent<engine::ui::Canvas>();
+    coverObject.AddComponent<engine::ui::CanvasGroup>();
+    coverObject.AddComponent<engine::ui::Image>();
+    auto& wipe = coverObject.AddComponent<Trevant::UISystem::Transitions::CircularTransition>();
+    auto& cover = coverObject.AddComponent<Trevant::Common::View::LoadingView>();
+    auto transition = std::make_shared<Trevant::UISystem::Transitions::UILoadingTransition>();
+    transition->Duration = 0.5f;
+    cover.transition = transition;
+    cover._transition = &wipe;
+
+    AddView<Trevant::Features::Cards::CardScreen>("CardScreen", root);
+    AddView<SkinShopScreen>("SkinShopScreen", root);
+    UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+}
+
+void BuildGame() {
+    GameObject::Create("DataManager").AddComponent<DataManager>();
+    GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
+    GameObject::Create("WorldManager").AddComponent<WorldManager>();
+}
+
+std::string Name(SceneType scene) { return engine::system::Enum<SceneType>::ToString(scene); }
+
+}  // namespace
+
+namespace StartupScenes {
+
+void Register(engine::World& world) {
+    world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
+    world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
+    world.RegisterScene(Name(SceneType::Game), [](engine::Scene) { BuildGame(); });
+}
+
+}  // namespace StartupScenes

@@ -1,0 +1,58 @@
+#include <string>
+#include <vector>
+
+#include "app/GameStartup.h"
+#include "app/ProgressBar.h"
+#include "core/startup/ABTestLoader.h"
+#include "modes/WorldManager.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/testing/WorldTest.h"
+
+class GameStartupTest : public engine::testing::WorldTest {
+protected:
+    GameStartup::Result Start() {
+        ABTestLoader::IsLoadingComplete = false;
+        WorldManager::IsInitialized = false;
+        progress.clear();
+        return GameStartup::Run(world(), [this](float p) { progress.push_back(p); });
+    }
+    std::vector<float> progress;
+};
+
+TEST_F(GameStartupTest, PreloadHandsOverToGameWithTheProgressShown) {
+    const GameStartup::Result result = Start();
+    ASSERT_TRUE(result.gameLoaded);
+    EXPECT_TRUE(result.gameActive);
+    EXPECT_EQ(world().Service<engine::kit::PublisherKit>().GameInteractableNotices(), 1);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0f);
+    for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    StepFrames(30);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Preload").isLoaded());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("UI").isLoaded());
+    for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GameStartupTest, TheSameStartUpGivesTheSameState) {
+    auto run = [this] {
+        ResetWorld();
+        EXPECT_TRUE(Start().gameLoaded);
+        StepFrames(60);
+        return world().ComputeStateHash();
+    };
+    const auto first = run();
+    EXPECT_EQ(run(), first);
+}
+
+TEST(ProgressBar, FillsByWholePercent) {
+    struct Case {
+        float progress;
+        const char* bar;
+    };
+    const Case cases[] = {
+        {0.0f, "[----------]   0%"}, {0.2f, "[##--------]  20%"}, {0.95f, "[#########-]  95%"},
+        {1.0f, "[##########] 100%"}, {1.7f, "[##########] 100%"}, {-0.5f, "[----------]   0%"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProgressBar::Render(c.progress, 10), c.bar) << c.progress;
+}
