@@ -14,6 +14,7 @@
 #include "core/startup/LoadingCanvas.h"
 #include "core/startup/MainInstaller.h"
 #include "core/startup/SceneType.h"
+#include "core/time/RealDateTime.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -116,6 +117,7 @@ void BuildGame() {
     GameObject::Create("DataManager").AddComponent<DataManager>();
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
+    GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
 }
 
 std::string Name(SceneType scene) { return engine::system::Enum<SceneType>::ToString(scene); }

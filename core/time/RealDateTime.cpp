@@ -55,7 +55,13 @@ void RealDateTime::Awake() {
     UpdateTime();
 }
 
-void RealDateTime::Start() { StartRoutine(SyncLoop()); }
+void RealDateTime::Start() {
+    if (timeServerUrl.empty()) {
+        engine::Log::Info("Real Date Time: no time server set; the clock stays on device time.");
+        return;
+    }
+    StartRoutine(SyncLoop());
+}
 
 void RealDateTime::Update() { UpdateTime(); }
 

@@ -13,7 +13,9 @@
 // IsSynced and measures the offset, the clock itself stays on device time.
 class RealDateTime : public SingletonMB<RealDateTime> {
 public:
-    static constexpr const char* kDefaultTimeServerUrl = "https://www.google.com";
+    // No time server is built in: the address is a setting, and without one the check is skipped
+    // (headless runs and tests never reach out to the network).
+    static constexpr const char* kDefaultTimeServerUrl = "";
     static constexpr float kSyncRetrySeconds = 3.0f;
 
     // The one instance's values. Without an instance the device clock plus the offsets stands in

@@ -150,3 +150,12 @@ TEST_F(RealDateTimeTest, UnreachableServerIsAConnectionFailure) {
 }
 
 }  // namespace
+
+TEST_F(RealDateTimeTest, WithoutATimeServerNoRequestIsMade) {
+    RealDateTime& clock = CreateObject("Clock").AddComponent<RealDateTime>();
+    StepFrames(5);
+    EXPECT_FALSE(RealDateTime::IsSynced());
+    EXPECT_TRUE(clock.TimeServerUrl().empty());
+    EXPECT_TRUE(world().Service<engine::web::WebClient>().RequestLog().empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Real Date Time: no time server set; the clock stays on device time."));
+}
