@@ -17,6 +17,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/SpeedController.h"
+#include "racers/camera/CameraController.h"
 
 namespace Controller {
 
@@ -199,6 +200,7 @@ void CharController::ReviveCharacter(float distance, bool isNewRevive) {
             if (remote->ReviveRemoveConfig) delay = remote->ReviveRemoveConfig->FollowingDelay;
         // A routine on the racer: it dies with the racer instead of calling into a destroyed one.
         reviveRoutine_.value = StartRoutine(ReviveFollowRoutine(delay));
+        if (auto* camera = CameraController::Instance()) camera->SetReviveTween();
     } else {
         StartCharacter();
     }
@@ -241,7 +243,13 @@ void CharController::PoolWaterEntered() {
 }
 
 void CharController::SetFollowingTubeCallback() {
+    if (auto* camera = CameraController::Instance(); camera && camera->IsCharacterCameraTarget(this))
+        camera->SetFollowFunction();
     if (auto* follower = pathFollower.get()) follower->SetFollowerUpdateCallback([this] { FollowSplineUpdate(); });
+}
+
+void CharController::SetCameraTarget() {
+    if (auto* camera = CameraController::Instance()) camera->SetCameraTarget(this, FollowerTransform());
 }
 
 void CharController::RacePositionUpdated(int newPosition) {

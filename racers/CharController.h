@@ -202,6 +202,8 @@ public:
     void SetFollowOffset(float offset);
     void FinishJump();
     void SetFollowingTubeCallback();
+    // Makes this racer and its path follower's transform the follow camera's target.
+    void SetCameraTarget();
     void RacePositionUpdated(int newPosition);
     void KilledSomeone(CharController* deadChar);
     void RotateCharacter(float time);

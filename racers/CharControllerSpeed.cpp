@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/EventBus.h"
+#include "core/pools/NewVFXManager.h"
 #include "core/startup/ABTestLoader.h"
 #include "course/ICollectable.h"
 #include "course/ILevelSettingProvider.h"
@@ -15,6 +16,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/SpeedController.h"
+#include "racers/camera/CameraController.h"
 
 namespace Controller {
 
@@ -116,8 +118,12 @@ void CharController::Boost(ICollectable* boosterCollectable, float duration, boo
     StartSpeedChange(boostDuration, setting.MaxAcceleration, setting.AccelerationCurve, true,
                      [this] { BoostingFinished(); });
 
-    if (IsPlayer())
+    if (IsPlayer()) {
         if (auto* player = PlayerController::Instance()) player->Boost();
+        if (NewVFXManager::CameraShake())
+            if (auto* camera = CameraController::Instance())
+                camera->ShakeCameraOnBoost(duration, 0.25f, 10, 0.0f, nullptr);
+    }
     if (auto* body = charRigidController.get()) body->StopBumpTrail();
     if (useVFX && !IsNewSpeedControlEnabled()) SetBoosterTrails(true);
     if (isStartBoost) StartBoostSucceed.Raise();

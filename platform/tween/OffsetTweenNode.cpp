@@ -6,8 +6,12 @@ namespace engine::tween::detail {
 
 namespace {
 
+// At least two swings; capped so an endless or huge duration cannot overflow or exhaust memory.
 int SwingCount(int vibrato, float duration) {
-    return std::max(2, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration)));
+    constexpr double kMaxSwings = 4096.0;
+    const double swings = static_cast<double>(vibrato) * static_cast<double>(duration);
+    if (!(swings > 2.0)) return 2;
+    return static_cast<int>(std::lround(std::min(swings, kMaxSwings)));
 }
 
 template <class V>
