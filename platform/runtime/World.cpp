@@ -59,16 +59,18 @@ World::~World() {
     destroyQueue_.clear();
     operations_.clear();
     activated_.clear();
+    // Objects are freed while the services still stand: their destructors unregister from
+    // services and may resume tasks that wait again.
+    iterating_ = 0;
+    startQueue_.clear();
+    ordered_.clear();
+    for (int round = 0; round < 4 && (!deadComponents_.empty() || !deadObjects_.empty()); ++round) FlushGraveyard();
+    objects_.clear();
     // Services last, newest first: older services may be used by newer ones.
     while (!services_.empty()) {
         serviceIndex_.erase(services_.back().first);
         services_.pop_back();
     }
-    iterating_ = 0;
-    startQueue_.clear();
-    ordered_.clear();
-    FlushGraveyard();
-    objects_.clear();
     current_ = previous_;
 }
 
@@ -384,6 +386,10 @@ void World::EndConstruction() {
         for (GameObject* g : subtree)
             if (!g->dead_) SyncObject(*g);
     }
+    // A hook may have moved a pending object out of a tree not yet walked (into one already
+    // walked, or to the root); syncing is idempotent, so one more sweep catches those.
+    for (GameObject* go : pending)
+        if (!go->dead_) SyncObject(*go);
 }
 
 // ---------------------------------------------------------------- objects
@@ -537,27 +543,39 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyTrees(const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> all;
     std::vector<GameObject*> mine;
     for (GameObject* root : roots) {
         if (!root->IsAlive() || root->dying_) continue;
         mine.push_back(root);
-        root->CollectSubtree(all, true);
     }
-    if (all.empty()) return;
-    for (GameObject* go : all) go->dying_ = true;
-    for (GameObject* go : all) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (c.hooked_ && c.enabledState_) DisableComponent(c);
+    if (mine.empty()) return;
+    // Hooks may attach objects to the dying trees (a child created in OnDisable, an object
+    // reparented under them); later rounds give those their disable and destroy hooks too.
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> fresh;
+    for (int round = 0; round < 4; ++round) {
+        all.clear();
+        fresh.clear();
+        for (GameObject* root : mine) root->CollectSubtree(all, true);
+        for (GameObject* go : all) {
+            if (go->dying_) continue;
+            go->dying_ = true;
+            fresh.push_back(go);
         }
-    }
-    for (GameObject* go : all) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (c.hooked_ && c.awoken_ && !c.destroyHookRan_) {
-                c.destroyHookRan_ = true;
-                CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+        if (fresh.empty()) break;
+        for (GameObject* go : fresh) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i) {
+                Component& c = *go->components_[i];
+                if (c.hooked_ && c.enabledState_) DisableComponent(c);
+            }
+        }
+        for (GameObject* go : fresh) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i) {
+                Component& c = *go->components_[i];
+                if (c.hooked_ && c.awoken_ && !c.destroyHookRan_) {
+                    c.destroyHookRan_ = true;
+                    CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+                }
             }
         }
     }
@@ -619,9 +637,16 @@ void World::DestroyComponentNow(Component& c) {
 void World::FlushGraveyard() {
     if (iterating_ > 0) return;
     std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
-    if (!deadComponents_.empty() || !deadObjects_.empty()) orderDirty_ = true;
+    if (deadComponents_.empty() && deadObjects_.empty()) return;
+    orderDirty_ = true;
+    // Destructors may run code that removes more objects (a task resumed by a cancelled
+    // completion source); those land in the emptied lists and wait for the next flush.
+    auto components = std::move(deadComponents_);
+    auto objects = std::move(deadObjects_);
     deadComponents_.clear();
     deadObjects_.clear();
+    components.clear();
+    objects.clear();
 }
 
 void World::UnlinkFromParentOrScene(GameObject& go) {
@@ -654,6 +679,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     const Vector3 worldScale = child.lossyScale();
     const int sceneHandle = go.scene().handle();
     UnlinkFromParentOrScene(go);
+    ++Transform::s_changeCount;  // the world pose changes with the parent, whatever the local values
     if (parent) {
         parent->children_.push_back(&child);
         child.parent_ = parent;
@@ -669,6 +695,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (parentScale[axis] != 0.0f) child.localScale_[axis] = worldScale[axis] / parentScale[axis];
+        ++Transform::s_changeCount;
     }
     orderDirty_ = true;
     std::vector<GameObject*> changed;
@@ -793,16 +820,21 @@ Scene World::LoadScene(std::string_view name, LoadSceneMode mode) {
         return {};
     }
     const SceneBuilder builder = it->second;  // the builder may register scenes
+    SceneData& scene = OpenScene(name, mode);
+    const int handle = scene.handle;
+    BuildScene(scene, builder, mode);
+    return Scene(handle);
+}
+
+World::SceneData& World::OpenScene(std::string_view name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<int> handles;
         for (const auto& scene : scenes_) handles.push_back(scene->handle);
         for (int handle : handles) UnloadScene(handle);
     }
     SceneData& scene = NewScene(name);
-    const int handle = scene.handle;
-    if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = handle;
-    BuildScene(scene, builder, mode);
-    return Scene(handle);
+    if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = scene.handle;
+    return scene;
 }
 
 void World::BuildScene(SceneData& scene, const SceneBuilder& builder, LoadSceneMode mode) {
@@ -909,14 +941,8 @@ void World::ProcessSceneOperations() {
             auto it = sceneBuilders_.find(state->sceneName);
             const SceneBuilder builder = it == sceneBuilders_.end() ? SceneBuilder() : it->second;
             const auto mode = static_cast<LoadSceneMode>(state->mode);
-            if (mode == LoadSceneMode::Single) {
-                std::vector<int> handles;
-                for (const auto& scene : scenes_) handles.push_back(scene->handle);
-                for (int handle : handles) UnloadScene(handle);
-            }
-            SceneData& scene = NewScene(state->sceneName);
+            SceneData& scene = OpenScene(state->sceneName, mode);
             state->sceneHandle = scene.handle;
-            if (mode == LoadSceneMode::Single || !FindScene(activeScene_)) activeScene_ = scene.handle;
             state->activated = true;
             BuildScene(scene, builder, mode);
             break;

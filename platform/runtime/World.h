@@ -245,6 +245,8 @@ private:
     SceneData* FindSceneMutable(int handle);
     SceneData& NewScene(std::string_view name);
     int EnsureActiveScene();
+    // A new, empty scene for a load (a single load unloads every other scene first).
+    SceneData& OpenScene(std::string_view name, LoadSceneMode mode);
     void BuildScene(SceneData& scene, const SceneBuilder& builder, LoadSceneMode mode);
     void UnloadScene(int handle);
     void ProcessSceneOperations();

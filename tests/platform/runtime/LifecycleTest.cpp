@@ -163,6 +163,26 @@ TEST_F(Lifecycle, DestroyRunsDisableHooksParentFirstThenDestroyHooksAtTheEndOfTh
     EXPECT_THAT(tail, ElementsAre("c.OnDisable", "g.OnDisable", "c.OnDestroy", "g.OnDestroy"));
 }
 
+TEST_F(Lifecycle, ObjectsJoiningADyingTreeInItsHooksGetTheirDisableAndDestroyHooks) {
+    GameObject& parent = CreateObject("p");
+    auto& r = parent.AddComponent<Recorder>();
+    GameObject& outsider = CreateObject("o");
+    outsider.AddComponent<Recorder>();
+    r.onHook = [&](Recorder& self, const std::string& hook) {
+        if (hook == "OnDisable") {
+            CreateObject("late", &self.transform()).AddComponent<Recorder>();
+            outsider.transform().SetParent(&self.transform());
+        }
+    };
+    Object::Destroy(parent);
+    StepFrames(1);  // the hook goes with its component
+    EXPECT_THAT(LifecycleEntries(),
+                ElementsAre("p.Awake", "p.OnEnable", "o.Awake", "o.OnEnable", "p.Start", "o.Start", "p.OnDisable",
+                            "late.Awake", "late.OnEnable", "p.OnDestroy", "late.OnDisable", "o.OnDisable",
+                            "late.OnDestroy", "o.OnDestroy"));
+    EXPECT_EQ(world().objectCount(), 0u);
+}
+
 TEST_F(Lifecycle, DestroyWithDelayWaitsForScaledTime) {
     Time::SetFixedDeltaTime(0.1f);
     GameObject& go = CreateObject("a");

@@ -42,6 +42,30 @@ protected:
     }
 };
 
+TEST_F(Scenes, ObjectMovedOutOfItsTreeByAnEarlierAwakeStillGetsItsHooks) {
+    for (bool toRoot : {true, false}) {
+        ResetWorld();
+        Journal().clear();
+        RegisterScene("Gather", [toRoot](Scene) {
+            GameObject& a = GameObject::Create("a");
+            auto& gatherer = a.AddComponent<Recorder>();
+            GameObject& b = GameObject::Create("b");
+            GameObject& item = GameObject::Create("item", b);
+            item.AddComponent<Recorder>();
+            gatherer.onHook = [&item, toRoot](Recorder& self, const std::string& hook) {
+                if (hook == "Awake") item.transform().SetParent(toRoot ? nullptr : &self.transform());
+            };
+        });
+        SceneManager::LoadScene("Gather");
+        EXPECT_THAT(Journal(), ElementsAre("a.Awake", "a.OnEnable", "item.Awake", "item.OnEnable")) << toRoot;
+        StepFrames(1);
+        EXPECT_THAT(LifecycleEntries(),
+                    ElementsAre("a.Awake", "a.OnEnable", "item.Awake", "item.OnEnable", "a.Start", "item.Start"))
+            << toRoot;
+        GameObject::Find("a")->GetComponent<Recorder>()->onHook = nullptr;
+    }
+}
+
 TEST_F(Scenes, LoadAtOnceBuildsAndHooksBeforeReturning) {
     std::vector<std::string> loaded;
     world().OnSceneLoaded([&](Scene s, LoadSceneMode mode) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/TaskScheduler.h"
 #include "platform/runtime/World.h"
 #include "platform/runtime/testing/WorldTest.h"
@@ -239,6 +240,60 @@ TEST_F(TaskTest, WorldTeardownDestroysWaitingTasks) {
     EXPECT_TRUE(outer.IsCanceled());
     EXPECT_EQ(trace, (Trace{"waiting"}));
     EXPECT_EQ(log().ErrorCount(), 0u);
+}
+
+// A component's completion source is cancelled when the component is freed at teardown; a task
+// that takes the cancellation and waits again must find the world's scheduler still there.
+class PromiseHolder : public Component {
+public:
+    TaskCompletionSource<int> answer;
+};
+
+Task<> AwaitAnswerThenWaitAgain(Task<int> answer, Trace* trace) {
+    try {
+        co_await answer;
+    } catch (const OperationCanceledError&) {
+        trace->push_back("cancelled");
+    }
+    co_await Task<>::Yield();
+    trace->push_back("resumed after teardown");
+}
+
+TEST_F(TaskTest, TaskWaitingAgainWhileTheWorldFreesItsObjectsIsDestroyedWithTheScheduler) {
+    Trace teardown;
+    Task<> task = AwaitAnswerThenWaitAgain(CreateObject().AddComponent<PromiseHolder>().answer.GetTask(), &teardown);
+    StepFrames(1);
+    ResetWorld();
+    EXPECT_EQ(teardown, (Trace{"cancelled"}));
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(log().ErrorCount(), 0u);
+}
+
+Task<> LoadSceneOnCancel(Task<int> answer, Trace* trace) {
+    try {
+        co_await answer;
+    } catch (const OperationCanceledError&) {
+        trace->push_back("cancelled");
+    }
+    SceneManager::LoadScene("Next");
+}
+
+// The freed component's destructor resumes a task that unloads the scene, so more objects are
+// removed while the frame's removed objects are being freed.
+TEST_F(TaskTest, TaskResumedWhileTheFrameFreesItsObjectsMayUnloadTheScene) {
+    RegisterScene("Next", [](Scene) { GameObject::Create("next"); });
+    Trace cancelled;
+    GameObject& holder = CreateObject("holder");
+    Ref<GameObject> bystander(CreateObject("bystander"));
+    Task<> task = LoadSceneOnCancel(holder.AddComponent<PromiseHolder>().answer.GetTask(), &cancelled);
+    Object::Destroy(holder);
+    StepFrames(1);
+    EXPECT_EQ(cancelled, (Trace{"cancelled"}));
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_FALSE(bystander);
+    EXPECT_NE(GameObject::Find("next"), nullptr);
+    StepFrames(1);
+    EXPECT_EQ(world().objectCount(), 1u);
 }
 
 TEST_F(TaskTest, DispatcherQueueIsDrainedInTheMainThreadWorkPhase) {
