@@ -223,6 +223,10 @@ struct PhysicsWorld::Impl {
     std::unordered_map<int, ColliderEntry*> colliderById;
     std::array<std::uint32_t, 32> layerMatrix{};
     std::uint64_t attachEpoch = 1;
+    // What the last Sync saw (see InSync).
+    bool synced = false;
+    std::uint64_t syncedTransforms = 0;
+    std::uint64_t syncedAttachEpoch = 0;
 
     std::vector<Pair> pairs;  // sorted by key
     std::vector<Pair> nextPairs;
@@ -576,7 +580,27 @@ struct PhysicsWorld::Impl {
     }
 
     // ---- sync ----
+    // True when no input of Sync changed since the last one: no transform anywhere, no attachment,
+    // and no collider's layer, trigger flag or pending rebuild. Registration leaves entries unposed.
+    bool InSync() const {
+        if (!synced || Transform::changeCount() != syncedTransforms || attachEpoch != syncedAttachEpoch) return false;
+        for (const auto& b : bodies)
+            if (!b->posed || b->compoundDirty || b->flagsDirty) return false;
+        for (const auto& cp : colliders) {
+            const ColliderEntry& e = *cp;
+            if (!e.posed || e.shapeDirty || e.placementDirty || e.collider->isTrigger() != e.trigger ||
+                e.collider->gameObject().layer() != e.layer)
+                return false;
+        }
+        return true;
+    }
+
     void Sync() {
+        if (InSync()) {
+            retired.clear();
+            return;
+        }
+        const std::uint64_t transforms = Transform::changeCount();
         for (auto& bp : bodies) {
             BodyEntry& b = *bp;
             Vector3 pos, scale;
@@ -670,6 +694,9 @@ struct PhysicsWorld::Impl {
             }
         }
         retired.clear();
+        synced = true;
+        syncedTransforms = transforms;
+        syncedAttachEpoch = attachEpoch;
     }
 
     void DropPairsOf(int id) {

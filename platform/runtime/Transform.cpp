@@ -19,14 +19,14 @@ Transform::Transform() = default;
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     return parent_ ? Quat::Normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    StoreLocalRotation(Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -96,7 +96,12 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (World* world = World::Current()) world->Reparent(*this, parent, worldPositionStays);
+    World* world = World::Current();
+    if (!world) return;
+    // Before as well as after: hooks run inside may query poses.
+    ++s_changeCount;
+    world->Reparent(*this, parent, worldPositionStays);
+    ++s_changeCount;
 }
 
 Transform& Transform::root() {

@@ -3,6 +3,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +17,16 @@ class Transform final : public Component {
 public:
     // Local state.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) { StoreLocalPosition(p); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = Quat::Normalize(q); }
+    void SetLocalRotation(const Quaternion& q) { StoreLocalRotation(Quat::Normalize(q)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        if (s != localScale_) ++s_changeCount;
+        localScale_ = s;
+    }
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { StoreLocalRotation(Quat::Euler(e)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
         SetLocalPosition(p);
         SetLocalRotation(q);
@@ -91,6 +95,10 @@ public:
     std::vector<Transform*> GetDescendants(bool includeInactive = false) const;
     void GetDescendants(std::vector<Transform*>& out, bool includeInactive = false) const;
 
+    // Grows whenever any transform's local position, rotation or scale or its parent changes (in
+    // every world), so caches of world poses can tell at once that nothing moved.
+    static std::uint64_t changeCount() { return s_changeCount; }
+
     std::string_view TypeName() const override { return "Transform"; }
     void HashState(StateHasher& hasher) const override;
 
@@ -98,6 +106,17 @@ private:
     friend class GameObject;
     friend class World;
     Transform();
+    void StoreLocalPosition(const Vector3& p) {
+        if (p != localPosition_) ++s_changeCount;
+        localPosition_ = p;
+    }
+    void StoreLocalRotation(const Quaternion& q) {
+        if (q != localRotation_) ++s_changeCount;
+        localRotation_ = q;
+    }
+
+    // The runtime runs on one thread.
+    inline static std::uint64_t s_changeCount = 0;
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Quat::identity;

@@ -174,7 +174,7 @@ void SplineCurve::Rebuild() {
 
 void SplineCurve::Locate(double u, std::size_t& segment, double& t) const {
     const double maxU = static_cast<double>(coeffs_.size());
-    u = std::clamp(u, 0.0, maxU);
+    u = u > 0.0 ? std::min(u, maxU) : 0.0;  // NaN reads the start; casting it below would be undefined
     std::size_t seg = static_cast<std::size_t>(u);
     if (seg >= coeffs_.size()) seg = coeffs_.size() - 1;
     segment = seg;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -185,6 +186,66 @@ TEST_F(QueryTest, QueriesSeeMovedTransformsAndBodies) {
     StepFrames(1);
     EXPECT_FALSE(hit.collider);
     EXPECT_EQ(hit.gameObject(), nullptr);
+}
+
+// Queries between changes skip re-reading poses when nothing changed; each change below must
+// still be seen by the very next query.
+TEST_F(QueryTest, EveryChangeBetweenQueriesIsSeen) {
+    GameObject& holder = CreateObject("holder");
+    GameObject& other = CreateObject("other");
+    other.transform().SetPosition(Vector3(0, 0, 30));
+    auto& sphere = Place<SphereCollider>("sphere", Vector3(0, 0, 10));  // radius 0.5
+    sphere.transform().SetParent(holder.transform());
+    GameObject& carrier = CreateObject("carrier");
+    carrier.transform().SetPosition(Vector3(5, 0, 0));
+    auto& rb = carrier.AddComponent<Rigidbody>();
+    rb.SetIsKinematic(true);
+    GameObject& part = CreateObject("part", &carrier.transform());
+    part.transform().SetLocalPosition(Vector3(0, 0, 10));
+    part.AddComponent<SphereCollider>();
+    const Vector3 down(0, 0, 1);
+    // Distance of the nearest hit along +Z from `origin`, -1 for none.
+    auto cast = [&](const Vector3& origin, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
+        RaycastHit hit;
+        return physics().Raycast(origin, down, hit, PhysicsWorld::kInfinity, kDefaultRaycastLayers, q) ? hit.distance
+                                                                                                      : -1.0f;
+    };
+    const Vector3 o(0.0f);
+    EXPECT_NEAR(cast(o), 9.5f, 1e-4f);
+    EXPECT_NEAR(cast(o), 9.5f, 1e-4f);  // nothing changed
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vector3 origin;
+        float distance;
+        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
+    };
+    const Case cases[] = {
+        {"own position", [&] { sphere.transform().SetLocalPosition(Vector3(0, 0, 12)); }, o, 11.5f},
+        {"parent position", [&] { holder.transform().SetPosition(Vector3(0, 0, 2)); }, o, 13.5f},
+        {"parent scale", [&] { holder.transform().SetLocalScale(Vector3(1, 1, 2)); }, o, 25.0f},  // z 26, radius 1
+        {"reparent", [&] { sphere.transform().SetParent(&other.transform(), false); }, o, 41.5f},  // local values kept: 30 + 12 - 0.5
+        {"layer", [&] { sphere.gameObject().SetLayer(kIgnoreRaycastLayer); }, o, -1.0f},
+        {"layer back", [&] { sphere.gameObject().SetLayer(0); }, o, 41.5f},
+        {"trigger", [&] { sphere.SetIsTrigger(true); }, o, -1.0f, QueryTriggerInteraction::Ignore},
+        {"solid again", [&] { sphere.SetIsTrigger(false); }, o, 41.5f, QueryTriggerInteraction::Ignore},
+        {"disabled", [&] { sphere.SetEnabled(false); }, o, -1.0f},
+        {"enabled", [&] { sphere.SetEnabled(true); }, o, 41.5f},
+        {"shape", [&] { sphere.SetRadius(2.0f); }, o, 40.0f},
+        {"body part", [] {}, Vector3(5, 0, 0), 9.5f},
+        {"body moved", [&] { carrier.transform().SetPosition(Vector3(5, 0, 3)); }, Vector3(5, 0, 0), 12.5f},
+        {"body part moved", [&] { part.transform().SetLocalPosition(Vector3(0, 0, 4)); }, Vector3(5, 0, 0), 6.5f},
+        {"body gone", [&] { rb.SetEnabled(false); }, Vector3(5, 0, 0), 6.5f},
+        {"static part moved", [&] { part.transform().SetLocalPosition(Vector3(0, 0, 6)); }, Vector3(5, 0, 0), 8.5f},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_NEAR(cast(c.origin, c.q), c.distance, 1e-4f) << c.name;
+        EXPECT_NEAR(cast(c.origin, c.q), c.distance, 1e-4f) << c.name << " (again)";
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vector3(5, 0, 0), down, hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);  // the disabled body no longer carries it
 }
 
 TEST_F(QueryTest, SphereCasts) {

@@ -147,6 +147,14 @@ TEST(SplineCurveTest, DegenerateInputsStayFinite) {
     }
 }
 
+TEST(SplineCurveTest, NotANumberReadsTheStart) {
+    const SplineCurve c = Build(QuarterCircle(10.0, 30.0, false), SplineType::CatmullRom);
+    const double nan = std::nan("");
+    EXPECT_EQ(c.EvaluatePosition(nan), c.EvaluatePosition(0.0));
+    EXPECT_EQ(c.Evaluate(nan).position, c.Evaluate(0.0).position);
+    EXPECT_EQ(c.Evaluate(nan).forward, c.Evaluate(0.0).forward);
+}
+
 TEST(SplineCurveTest, PrecisionSetsTheSampleDensity) {
     LogCapture capture;
     const std::vector<SplinePoint> pts = {SplinePoint(Vector3(0, 0, 0)), SplinePoint(Vector3(0, 0, 5)),
