@@ -8,7 +8,9 @@
 
 // The player's settings switches (sound, music, vibration, local notifications), nick name and
 // race record, each mirrored in the key-value store. The state is static, so it is readable before
-// the manager exists; the manager's creation hook loads it. Main thread only.
+// the manager exists; the manager's creation hook loads it. State read or changed inside a world
+// lasts as long as that world: a later world reads the store afresh, as a new run would. Main
+// thread only.
 class DataManager : public SingletonMB<DataManager> {
 public:
     static constexpr const char* NickNameKey = "NickName";
@@ -58,6 +60,10 @@ protected:
     void Start() override;
 
 private:
+    // Puts the static state back to its values before any manager existed when the current world
+    // goes.
+    struct WorldTie;
+    static void TieToWorld();
     static std::string InitString(std::string_view key, const std::string& current);
     static bool ReadSwitch(const char* key);
     static void LoadRaceSettings();

@@ -11,7 +11,7 @@ using engine::storage::StoredValue;
 
 namespace {
 
-// The manager's state is static and loaded once per run; every case runs in its own process.
+// The manager's state is static and loaded once per world.
 class DataManagerTest : public StoredStateTest {
 protected:
     DataManager& Create() { return CreateObject("Data").AddComponent<DataManager>(); }
@@ -98,6 +98,23 @@ TEST_F(DataManagerTest, EmptyNickNameIsStoredThenRestored) {
     EXPECT_EQ(Text("NickName"), "Player");
     DataManager::SetNickName("Mara");
     EXPECT_EQ(DataManager::GetNickName(), "Mara");
+}
+
+TEST_F(DataManagerTest, ANewWorldReadsTheStoreAfresh) {
+    Create();
+    DataManager::SetSFX(false);
+    DataManager::SetNickName("Mara");
+    DataManager::GetRaceSettings().RaceNum = 3;
+    ResetWorld();
+
+    // Another store, as after a restart on another save: nothing of the old world's state leaks in.
+    store = KeyValueStore::UseInMemory();
+    store->Prefill("RaceSettings", StoredValue::String("{\"RaceNum\":7}"));
+    EXPECT_TRUE(DataManager::IsSFXActive());
+    EXPECT_EQ(DataManager::GetNickName(), "Player");
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 7);
+    Create();
+    EXPECT_EQ(Text("RaceSettings"), "{\"RaceNum\":7,\"LastGeneratedRaceNum\":-1,\"LastSavedColor\":-1,\"lastSavedScene\":[]}");
 }
 
 }  // namespace
