@@ -22,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +66,48 @@ struct adl_serializer<float> {
         }
     }
 };
+
+namespace sd_detail {
+// An integer or enum field takes a JSON number only when it fits: a saved 4294967301 must not
+// come back as 5, and a float out of range cannot be converted at all. Floats in range truncate
+// as before; anything else goes to nlohmann's own conversion.
+template <class T>
+struct CheckedIntSerializer {
+    using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
+    template <class BasicJsonType>
+    static void to_json(BasicJsonType& j, T value) {
+        ::nlohmann::to_json(j, value);
+    }
+    template <class BasicJsonType>
+    static void from_json(const BasicJsonType& j, T& value) {
+        using Limits = std::numeric_limits<Int>;
+        constexpr auto max = static_cast<std::uint64_t>(Limits::max());
+        bool fits = true;
+        if (j.is_number_unsigned()) {
+            fits = j.template get_ref<const typename BasicJsonType::number_unsigned_t&>() <= max;
+        } else if (j.is_number_integer()) {
+            const std::int64_t v = j.template get_ref<const typename BasicJsonType::number_integer_t&>();
+            fits = v < 0 ? v >= static_cast<std::int64_t>(Limits::min()) : static_cast<std::uint64_t>(v) <= max;
+        } else if (j.is_number_float()) {
+            // Both bounds are exact doubles: min is 0 or a negative power of two, and max + 1 a power of two.
+            const double v = j.template get_ref<const typename BasicJsonType::number_float_t&>();
+            fits = v >= static_cast<double>(Limits::min()) && v < static_cast<double>(Limits::max()) + 1.0;
+        }
+        if (!fits) {
+            throw detail::out_of_range::create(406, "number " + j.dump() + " does not fit the integer field", &j);
+        }
+        ::nlohmann::from_json(j, value);
+    }
+};
+}  // namespace sd_detail
+
+template <>
+struct adl_serializer<std::int32_t> : sd_detail::CheckedIntSerializer<std::int32_t> {};
+template <>
+struct adl_serializer<std::int64_t> : sd_detail::CheckedIntSerializer<std::int64_t> {};
+template <class E>
+struct adl_serializer<E, std::enable_if_t<std::is_enum_v<E>>> : sd_detail::CheckedIntSerializer<E> {};
 
 template <class T>
 struct adl_serializer<std::optional<T>> {

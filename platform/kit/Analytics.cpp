@@ -45,7 +45,7 @@ void Analytics::Record(std::string kind, std::string name, Properties line) {
             output_.open(outputPath_, std::ios::app | std::ios::binary);
         }
         if (output_) {
-            output_ << line.dump() << '\n';
+            output_ << json::Json::Dump(line) << '\n';  // broken UTF-8 in a text is replaced, never thrown
             output_.flush();
         }
         if (!output_) {

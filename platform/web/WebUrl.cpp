@@ -30,7 +30,8 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
     std::string_view authority = rest.substr(0, pathStart);
     std::string_view path = pathStart == std::string_view::npos ? std::string_view() : rest.substr(pathStart);
     // User information in front of the host is not supported: it only ever hides the real host.
-    if (authority.find('@') != std::string_view::npos) return std::nullopt;
+    // Browsers read a backslash as a slash in web URLs, so one here would end the host early.
+    if (authority.find_first_of("@\\") != std::string_view::npos) return std::nullopt;
     std::string_view portText;
     if (!authority.empty() && authority.front() == '[') {
         const std::size_t close = authority.find(']');

@@ -54,6 +54,14 @@ struct Tuning {
 };
 SD_JSON_RECORD_NON_INTRUSIVE(Tuning, Speed, Precision, Ratio, Limit, Name, Nested, FlowLevels, Curve)
 
+struct IntegerFields {
+    int RaceNum = 5;
+    std::vector<int> lastSavedScene{1, 2};
+    std::int64_t lastOnlineTimeTicks = 9;
+    ChestSlotState state = ChestSlotState::Locked;
+    SD_JSON_RECORD(IntegerFields, RaceNum, lastSavedScene, lastOnlineTimeTicks, state)
+};
+
 }  // namespace records
 
 namespace {
@@ -149,6 +157,34 @@ TEST(JsonRecord, ReadsAreAllOrNothing) {
     Tuning t;
     EXPECT_TRUE(Json::Overwrite(R"({"Speed":true})", t).IsError());
     EXPECT_EQ(t.Speed, 1.0f);
+}
+
+TEST(JsonRecord, NumbersOutsideAnIntegerFieldAreErrors) {
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {R"({"RaceNum":2147483647,"lastOnlineTimeTicks":-9223372036854775808})", true},
+        {R"({"RaceNum":3.0})", true},
+        {R"({"RaceNum":4294967301})", false},  // would wrap to 5
+        {R"({"RaceNum":-2147483649})", false},
+        {R"({"RaceNum":1e20})", false},
+        {R"({"lastSavedScene":[1,3000000000]})", false},
+        {R"({"lastOnlineTimeTicks":9223372036854775808})", false},
+        {R"({"lastOnlineTimeTicks":1e19})", false},
+        {R"({"state":1e10})", false},
+    };
+    for (const auto& c : cases) {
+        IntegerFields b;
+        const auto result = Json::Overwrite(c.text, b);
+        EXPECT_EQ(result.Ok(), c.ok) << c.text;
+        if (c.ok) continue;
+        EXPECT_FALSE(result.message.empty()) << c.text;
+        EXPECT_EQ(b.RaceNum, 5) << c.text;
+        EXPECT_EQ(b.lastSavedScene, (std::vector<int>{1, 2})) << c.text;
+        EXPECT_EQ(b.lastOnlineTimeTicks, 9) << c.text;
+        EXPECT_EQ(b.state, ChestSlotState::Locked) << c.text;
+    }
 }
 
 TEST(JsonRecord, EnumsAreIntegers) {

@@ -104,6 +104,21 @@ TEST_F(ServicesTest, AnalyticsKeepsKeyOrderInMemoryAndInTheFile) {
               R"("properties":{"zone":"gold"},"context":{"coin_balance":120,"character":"Boy","level":"3","score":0.1}})");
 }
 
+TEST_F(ServicesTest, AnalyticsTextsWithBrokenUtf8AreKeptAndWritten) {
+    Analytics& analytics = Kit().GetAnalytics();
+    Properties props = Properties::object();
+    props["player"] = std::string("Bo\xC3");  // a name cut inside a character
+    EXPECT_NO_THROW(analytics.TrackCustomEvent("renamed", props));
+    EXPECT_NO_THROW(analytics.TrackCustomEvent("after"));
+    ASSERT_EQ(analytics.Events().size(), 2u);
+
+    std::ifstream in(Path("save/analytics.jsonl"));
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);) lines.push_back(text);
+    ASSERT_EQ(lines.size(), 2u) << "the file keeps taking events";
+    EXPECT_NE(lines[0].find("\"player\":\"Bo\xEF\xBF\xBD\""), std::string::npos) << lines[0];
+}
+
 TEST_F(ServicesTest, GameFinishedMeasuresTheGameAndRaisesTheHubNotice) {
     Analytics& analytics = Kit().GetAnalytics();
     std::optional<GameFinishedParameters> heard;

@@ -1,6 +1,7 @@
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/web/WebClient.h"
+#include "platform/web/WebUrl.h"
 #include "platform/web/WebView.h"
 
 #include <string>
@@ -48,6 +49,18 @@ TEST_F(WebViewTest, RefusedUrlsRaiseTheErrorCallbackLater) {
     StepFrames(1);
     ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0], "URL refused: http://survey.example.com/");
+}
+
+TEST_F(WebViewTest, UrlsWhoseRealHostIsNotAllowListedAreRefused) {
+    MakeView();
+    const WebClient& client = world().Service<WebClient>();
+    // A browser reads a backslash as a slash in web URLs: the real host here is evil.example.
+    for (const char* url : {"https://evil.example\\.survey.example.com/", "https://evil.example\\@survey.example.com/",
+                            "https://survey.example.com\\@evil.example/"}) {
+        EXPECT_FALSE(client.IsWebViewUrlAllowed(url)) << url;
+        EXPECT_FALSE(WebUrl::Parse(url).has_value()) << url;
+    }
+    EXPECT_TRUE(client.IsWebViewUrlAllowed("https://survey.example.com/a\\b")) << "a backslash in the path is harmless";
 }
 
 TEST_F(WebViewTest, ADestroyedViewHearsNothing) {
