@@ -1,6 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace engine::anim {
 

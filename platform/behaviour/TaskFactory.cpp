@@ -9,7 +9,7 @@
 #include "platform/behaviour/Sequence.h"
 #include "platform/runtime/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <map>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenAnimation.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"

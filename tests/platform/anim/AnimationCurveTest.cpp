@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace {
 
