@@ -5,7 +5,11 @@
 namespace engine {
 
 namespace {
-std::uint8_t ToByte(float c) { return static_cast<std::uint8_t>(std::nearbyint(Mathf::Clamp01(c) * 255.0f)); }
+// NaN reads as 0: converting it to an integer would be undefined.
+std::uint8_t ToByte(float c) {
+    if (!(c > 0.0f)) return 0;
+    return static_cast<std::uint8_t>(std::nearbyint(Mathf::Clamp01(c) * 255.0f));
+}
 }  // namespace
 
 Color::Color(const Color32& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}

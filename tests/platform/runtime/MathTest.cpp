@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -151,6 +153,7 @@ TEST(Vec, VectorRules) {
 TEST(Colors, EightBitConversionClampsAndRoundsHalfToEven) {
     const Color32 c = Color(0.5f, 1.5f, -1.0f, 0.503921568f);  // 127.5 -> 128, 128.5 -> 128
     EXPECT_EQ(c, Color32(128, 255, 0, 128));
+    EXPECT_EQ(Color32(Color(std::numeric_limits<float>::quiet_NaN(), 1, 1, 1)), Color32(0, 255, 255, 255));
     EXPECT_EQ(Color(Color32(255, 0, 51, 255)), Color(1, 0, 0.2f, 1));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 3.0f), Color::white());
