@@ -32,101 +32,47 @@ void InputSystem::Queue(InputEvent event) { pending_.push_back({-1, std::move(ev
 
 void InputSystem::Schedule(int frame, InputEvent event) { pending_.push_back({frame, std::move(event)}); }
 
-void InputSystem::BeginTouch(int finger, glm::vec2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchBegin;
-    e.finger = finger;
-    e.position = position;
-    Queue(std::move(e));
-}
+namespace {
 
-void InputSystem::MoveTouch(int finger, glm::vec2 position) {
+// A pointer event; without a position the pointer stays where it was.
+InputEvent PointerEvent(InputEvent::Kind kind, int finger, int button, const glm::vec2* position) {
     InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
+    e.kind = kind;
     e.finger = finger;
-    e.position = position;
-    Queue(std::move(e));
-}
-
-void InputSystem::EndTouch(int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchEnd;
-    e.finger = finger;
-    e.hasPosition = false;
-    Queue(std::move(e));
-}
-
-void InputSystem::EndTouch(int finger, glm::vec2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchEnd;
-    e.finger = finger;
-    e.position = position;
-    Queue(std::move(e));
-}
-
-void InputSystem::CancelTouch(int finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchCancel;
-    e.finger = finger;
-    e.hasPosition = false;
-    Queue(std::move(e));
-}
-
-void InputSystem::PressMouse(int button, glm::vec2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseDown;
     e.button = button;
-    e.position = position;
-    Queue(std::move(e));
+    e.hasPosition = position != nullptr;
+    if (position) e.position = *position;
+    return e;
 }
 
-void InputSystem::ReleaseMouse(int button) {
+InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
     InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.button = button;
-    e.hasPosition = false;
-    Queue(std::move(e));
-}
-
-void InputSystem::ReleaseMouse(int button, glm::vec2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.button = button;
-    e.position = position;
-    Queue(std::move(e));
-}
-
-void InputSystem::MoveMouse(glm::vec2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.position = position;
-    Queue(std::move(e));
-}
-
-void InputSystem::ScrollMouse(glm::vec2 delta) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseScroll;
-    e.position = delta;
-    Queue(std::move(e));
-}
-
-void InputSystem::PressKey(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
+    e.kind = kind;
     e.key = key;
-    Queue(std::move(e));
+    return e;
 }
 
-void InputSystem::ReleaseKey(KeyCode key) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.key = key;
-    Queue(std::move(e));
-}
+}  // namespace
+
+using Kind = InputEvent::Kind;
+
+void InputSystem::BeginTouch(int finger, glm::vec2 position) { Queue(PointerEvent(Kind::TouchBegin, finger, 0, &position)); }
+void InputSystem::MoveTouch(int finger, glm::vec2 position) { Queue(PointerEvent(Kind::TouchMove, finger, 0, &position)); }
+void InputSystem::EndTouch(int finger) { Queue(PointerEvent(Kind::TouchEnd, finger, 0, nullptr)); }
+void InputSystem::EndTouch(int finger, glm::vec2 position) { Queue(PointerEvent(Kind::TouchEnd, finger, 0, &position)); }
+void InputSystem::CancelTouch(int finger) { Queue(PointerEvent(Kind::TouchCancel, finger, 0, nullptr)); }
+void InputSystem::PressMouse(int button, glm::vec2 position) { Queue(PointerEvent(Kind::MouseDown, 0, button, &position)); }
+void InputSystem::ReleaseMouse(int button) { Queue(PointerEvent(Kind::MouseUp, 0, button, nullptr)); }
+void InputSystem::ReleaseMouse(int button, glm::vec2 position) { Queue(PointerEvent(Kind::MouseUp, 0, button, &position)); }
+void InputSystem::MoveMouse(glm::vec2 position) { Queue(PointerEvent(Kind::MouseMove, 0, 0, &position)); }
+// The scroll delta travels in the position field.
+void InputSystem::ScrollMouse(glm::vec2 delta) { Queue(PointerEvent(Kind::MouseScroll, 0, 0, &delta)); }
+void InputSystem::PressKey(KeyCode key) { Queue(KeyEvent(Kind::KeyDown, key)); }
+void InputSystem::ReleaseKey(KeyCode key) { Queue(KeyEvent(Kind::KeyUp, key)); }
 
 void InputSystem::TypeText(std::string_view text) {
     InputEvent e;
-    e.kind = InputEvent::Kind::Text;
+    e.kind = Kind::Text;
     e.text = std::string(text);
     Queue(std::move(e));
 }

@@ -35,6 +35,16 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
+std::string ExceptionMessage(const std::exception_ptr& error, std::string_view fallback) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return std::string(fallback);
+    }
+}
+
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";

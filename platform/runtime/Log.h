@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace engine {
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3, Assert = 4 };
 
 std::string_view LogLevelName(LogLevel level);
+
+// The message of a caught error, or `fallback` when it is not a standard exception.
+std::string ExceptionMessage(const std::exception_ptr& error, std::string_view fallback = "unknown error");
 
 // One logged line as the capture keeps it: the exact text, its level and the name of the
 // context object, if any.

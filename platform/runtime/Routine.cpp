@@ -444,14 +444,7 @@ void RoutineScheduler::ReleaseWaiters(RoutineRecord& record) {
 }
 
 void RoutineScheduler::LogError(const RoutineRecord& record, const std::exception_ptr& error) const {
-    std::string message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "unknown error";
-    }
+    const std::string message = ExceptionMessage(error);
     const bool hostAlive = record.hostLife && record.hostLife->alive;
     const std::string type = hostAlive ? std::string(record.host->TypeName()) : std::string("Component");
     const std::string context = hostAlive ? record.host->gameObject().name() : std::string();

@@ -9,23 +9,11 @@
 
 namespace engine::detail {
 
-namespace {
-std::string Message(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-}  // namespace
-
 void FinishTask(TaskStateBase& state) {
     std::vector<std::coroutine_handle<>> continuations = std::move(state.continuations);
     state.continuations.clear();
     if (state.status == TaskStateBase::Status::Faulted && continuations.empty()) {
-        Log::Error("Task error: " + Message(state.error));
+        Log::Error("Task error: " + ExceptionMessage(state.error));
     }
     for (std::coroutine_handle<> continuation : continuations) continuation.resume();
 }

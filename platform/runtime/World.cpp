@@ -20,18 +20,8 @@ namespace {
 constexpr int kMaxStartRounds = 64;
 constexpr double kTimeEpsilon = 1e-7;
 
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 void LogCallbackError(std::string_view what, const std::exception_ptr& error) {
-    Log::Error(fmt::format("{}: {}", what, ExceptionText(error)));
+    Log::Error(fmt::format("{}: {}", what, ExceptionMessage(error, "unknown exception")));
 }
 
 // Notes every Ref copied while a live object is duplicated.

@@ -8,6 +8,7 @@
 
 #include "core/records/FeatureConfig.h"
 #include "platform/json/Json.h"
+#include "race/records/ProfileDistribution.h"
 
 // The older rubber banding's random waits, and the profile distributions that serve while smart bots
 // are off.
@@ -28,16 +29,9 @@ struct FairRubberbandingRemoteConfig final : Trevant::Features::FeatureConfig {
     std::optional<std::array<float, 4>> GetProfileDistributionForRace(int cup, int race) const {
         if (cup < 0 || race < 0) return std::nullopt;
         if (cup <= DefaultProfileForFirstXCups) return std::array<float, 4>{0.0f, 1.0f, 0.0f, 0.0f};
-        const std::vector<float>* arrays[4] = {&PassiveProfileDistribution, &NeutralProfileDistribution,
-                                              &CompetitiveProfileDistribution,
-                                              &AggressiveProfileDistribution};
-        std::array<float, 4> result{};
-        const auto index = static_cast<std::size_t>(race);
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (arrays[i]->empty()) return std::nullopt;
-            result[i] = (*arrays[i])[std::min(index, arrays[i]->size() - 1)];
-        }
-        return result;
+        return ProfileSharesForRace({&PassiveProfileDistribution, &NeutralProfileDistribution,
+                                     &CompetitiveProfileDistribution, &AggressiveProfileDistribution},
+                                    race);
     }
 
     SD_JSON_RECORD(

@@ -8,6 +8,7 @@
 
 #include "core/records/FeatureConfig.h"
 #include "platform/json/Json.h"
+#include "race/records/ProfileDistribution.h"
 
 // Smart bots: behaviour-profile distributions per cup and race, and the reposition, overtake and
 // revive tuning of the smart rubber banding.
@@ -49,18 +50,12 @@ struct SmartBotsRemoteConfig final : Trevant::Features::FeatureConfig {
     std::optional<std::array<float, 4>> GetProfileDistributionForRace(int cup, int race) const {
         if (cup < 0 || race < 0) return std::nullopt;
         const bool onboarding = IsOnboardingCup(cup);
-        const std::vector<float>* arrays[4] = {
-            onboarding ? &OnboardingPassiveProfileDistribution : &PassiveProfileDistribution,
-            onboarding ? &OnboardingNeutralProfileDistribution : &NeutralProfileDistribution,
-            onboarding ? &OnboardingCompetitiveProfileDistribution : &CompetitiveProfileDistribution,
-            onboarding ? &OnboardingAggressiveProfileDistribution : &AggressiveProfileDistribution};
-        std::array<float, 4> result{};
-        const auto index = static_cast<std::size_t>(race);
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (arrays[i]->empty()) return std::nullopt;
-            result[i] = (*arrays[i])[std::min(index, arrays[i]->size() - 1)];
-        }
-        return result;
+        return ProfileSharesForRace(
+            {onboarding ? &OnboardingPassiveProfileDistribution : &PassiveProfileDistribution,
+             onboarding ? &OnboardingNeutralProfileDistribution : &NeutralProfileDistribution,
+             onboarding ? &OnboardingCompetitiveProfileDistribution : &CompetitiveProfileDistribution,
+             onboarding ? &OnboardingAggressiveProfileDistribution : &AggressiveProfileDistribution},
+            race);
     }
 
     SD_JSON_RECORD(

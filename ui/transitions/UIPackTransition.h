@@ -4,6 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/transitions/CardFlightParams.h"
 #include "ui/transitions/UITransition.h"
 
 namespace Trevant::UISystem::Transitions {
@@ -12,15 +13,9 @@ namespace Trevant::UISystem::Transitions {
 // Card code calls it directly: the view argument is ignored.
 class UIPackTransition : public UITransition {
 public:
-    class UICardTransitionParams : public UITransitionParams {
+    class UICardTransitionParams : public CardFlightParams {
     public:
-        UICardTransitionParams(engine::ui::RectTransform* thisRect, engine::ui::RectTransform* startRect,
-                               engine::ui::RectTransform* endRect, const engine::Vector3& endScale)
-            : ThisRect(thisRect), StartRect(startRect), EndRect(endRect), EndScale(endScale) {}
-        const engine::Ref<engine::ui::RectTransform> ThisRect;
-        const engine::Ref<engine::ui::RectTransform> StartRect;
-        const engine::Ref<engine::ui::RectTransform> EndRect;
-        const engine::Vector3 EndScale;
+        using CardFlightParams::CardFlightParams;
     };
 
     engine::tween::Ease moveEaseType = engine::tween::Ease::OutElastic;
