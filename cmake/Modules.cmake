@@ -1,5 +1,5 @@
 # sd_library(<target> DIR <folder> [DEPS <targets>...])
-#   One library per platform module or game subsystem, built from every .cpp below DIR.
+#   One library per platform module, built from every .cpp below DIR.
 #   Includes are written from the repository root.
 function(sd_library target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
@@ -34,4 +34,23 @@ function(sd_bench target)
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# sd_game_library(<target>)
+#   The one game library. Its sources come from its parts, added by sd_game_part.
+function(sd_game_library target)
+  add_library(${target} STATIC)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY SD_GAME_LIBRARY ${target})
+endfunction()
+
+# sd_game_part(DIR <folder> [DEPS <targets>...])
+#   Adds every .cpp below DIR to the game library, and the platform modules or packages the part
+#   builds on to what the library links.
+function(sd_game_part)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  get_property(target GLOBAL PROPERTY SD_GAME_LIBRARY)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
