@@ -1,15 +1,24 @@
 #include "core/SingletonMB.h"
 
-#include "core/startup/ABTestLoader.h"
-#include "core/startup/AbTestPrefabLoader.h"
-
 namespace singleton_detail {
 
-void LoadAbTestTemplates() {
-    // The loader's registration is read directly: looking it up could itself load templates.
-    ABTestLoader* loader = SingletonMB<ABTestLoader>::instance.get();
-    if (!loader) return;
-    if (AbTestPrefabLoader* prefabLoader = loader->PrefabLoader()) prefabLoader->Load();
+namespace {
+struct Registration {
+    engine::Ref<engine::Component> owner;
+    TemplateFallback fallback = nullptr;
+};
+Registration& Registered() {
+    static Registration registration;
+    return registration;
+}
+}  // namespace
+
+void SetTemplateFallback(engine::Component& owner, TemplateFallback fallback) { Registered() = {&owner, fallback}; }
+
+void RunTemplateFallback() {
+    // A copy: the fallback may register another while it runs.
+    const Registration registration = Registered();
+    if (registration.owner && registration.fallback) registration.fallback(*registration.owner);
 }
 
 }  // namespace singleton_detail

@@ -7,11 +7,13 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 
-class ABTestLoader;
-
 namespace singleton_detail {
-// Asks the registered start-up loader, if any, to instantiate the A/B-tested manager templates.
-void LoadAbTestTemplates();
+// What a lookup that found no manager runs last: the start-up loader registers the building of
+// its A/B-tested manager templates here when it is created. The fallback runs on its owner, and
+// only while the owner is alive.
+using TemplateFallback = void (*)(engine::Component& owner);
+void SetTemplateFallback(engine::Component& owner, TemplateFallback fallback);
+void RunTemplateFallback();
 }  // namespace singleton_detail
 
 // Base of the one-instance managers: T is the manager class itself. Instance() never creates a
@@ -21,14 +23,14 @@ void LoadAbTestTemplates();
 template <class T>
 class SingletonMB : public engine::Component {
 public:
-    // The registered instance. While none is alive: search the loaded scenes, then let the start-up
-    // loader instantiate its templates (whose managers register themselves from their creation
-    // hooks). May still be null. Takes a per-type re-entrant lock.
+    // The registered instance. While none is alive: search the loaded scenes, then run the
+    // template fallback (whose managers register themselves from their creation hooks). May still
+    // be null. Takes a per-type re-entrant lock.
     static T* Instance() {
         std::lock_guard<std::recursive_mutex> guard(_lock);
         if (!instance) {
             instance = engine::Object::FindObjectOfType<T>();
-            if (!instance) singleton_detail::LoadAbTestTemplates();
+            if (!instance) singleton_detail::RunTemplateFallback();
         }
         return instance.get();
     }
@@ -52,8 +54,6 @@ protected:
     }
 
 private:
-    friend void singleton_detail::LoadAbTestTemplates();
-
     // Liveness handle: a destroyed manager reads as absent and the next Instance() searches again.
     static inline engine::Ref<T> instance;
     static inline std::recursive_mutex _lock;

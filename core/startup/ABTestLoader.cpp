@@ -37,6 +37,17 @@ void FillAndRegister(Trevant::Features::FeatureConfiguration& configuration, Fea
 
 }  // namespace
 
+void ABTestLoader::Awake() {
+    SingletonMB<ABTestLoader>::Awake();
+    // The registered loader builds the templates for lookups that find no manager; a second loader
+    // destroys itself and leaves that to the first. The prefab loader marks itself loaded before
+    // building, so a lookup from inside a template does not build them again.
+    if (Instance() != this) return;
+    singleton_detail::SetTemplateFallback(*this, [](engine::Component& owner) {
+        if (AbTestPrefabLoader* prefabLoader = static_cast<ABTestLoader&>(owner).PrefabLoader()) prefabLoader->Load();
+    });
+}
+
 void ABTestLoader::Start() {
     engine::Log::SetFilter(_logFilter);
     _initToken = KelmorTarvo::SubscribeOnInitFinishedEvent(

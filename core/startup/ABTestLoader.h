@@ -42,6 +42,7 @@ public:
     float LoadingProgress() const { return _progress; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
