@@ -46,11 +46,16 @@ endfunction()
 
 # sd_game_part(DIR <folder> [DEPS <targets>...])
 #   Adds every .cpp below DIR to the game library, and the platform modules or packages the part
-#   builds on to what the library links.
+#   builds on to what the library links. A folder's records/ is a part of its own, added by its
+#   own sd_game_part call, so the folder's part leaves it out.
 function(sd_game_part)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   get_property(target GLOBAL PROPERTY SD_GAME_LIBRARY)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  file(GLOB_RECURSE records CONFIGURE_DEPENDS ${ARG_DIR}/records/*.cpp)
+  if(records)
+    list(REMOVE_ITEM sources ${records})
+  endif()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
