@@ -16,9 +16,9 @@ class TubeSceneController;
 class LevelManager : public SingletonMB<LevelManager> {
 public:
     LevelMode Mode = LevelMode::Normal;
-    ILevelGenerator* LevelGenerator = nullptr;
-    ILevelSettingProvider* LevelSettingsProvider = nullptr;
-    IPathFallowListener* PathFallowListener = nullptr;
+    engine::Ref<ILevelGenerator> LevelGenerator;
+    engine::Ref<ILevelSettingProvider> LevelSettingsProvider;
+    engine::Ref<IPathFallowListener> PathFallowListener;
 
     // The active generator's pieces in course order; empty without a generator.
     const std::list<engine::Ref<TubeSceneController>>& Tubes() const;

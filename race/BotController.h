@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 #include "race/PlayerProfile.h"
 
 namespace Controller {
@@ -17,7 +18,7 @@ public:
     int RacePosition = 0;
     // Index of the bot in the race roster.
     int BotIndex = 0;
-    Controller::BotCharController* characterController = nullptr;
+    engine::Ref<Controller::BotCharController> characterController;
 
     // Empty in the base driver; variants may react.
     virtual void CharacterGorImpact() {}

@@ -32,7 +32,7 @@ public:
     PathFollower(const PathFollower& other);
 
     // Racer that owns the follower; null for non-racers.
-    Controller::CharController* charController = nullptr;
+    engine::Ref<Controller::CharController> charController;
     // The spline follower moving this object; the one on this object when unset.
     engine::Ref<engine::spline::SplineFollower> follower;
 

@@ -18,6 +18,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/spline/Spline.h"
@@ -30,8 +31,12 @@
 
 namespace racers_testing {
 
-// The course's generator, settings provider and follower registry in one.
-class TestCourse : public ILevelGenerator, public ILevelSettingProvider, public IPathFallowListener {
+// The course's generator, settings provider and follower registry in one, on a scene object of
+// its own as the game's are.
+class TestCourse : public engine::Component,
+                   public ILevelGenerator,
+                   public ILevelSettingProvider,
+                   public IPathFallowListener {
 public:
     std::list<engine::Ref<TubeSceneController>> tubes;
     ::LevelSetting setting;
@@ -70,13 +75,6 @@ protected:
         level->LevelGenerator = &course;
         level->LevelSettingsProvider = &course;
         level->PathFallowListener = &course;
-    }
-
-    void TearDown() override {
-        // The manager outlives the test body's locals; it must not point at them.
-        level->LevelGenerator = nullptr;
-        level->LevelSettingsProvider = nullptr;
-        level->PathFallowListener = nullptr;
     }
 
     // A piece whose spline runs through `points` (world space); the racers travel it in `direction`.
@@ -194,7 +192,7 @@ protected:
         return parts;
     }
 
-    TestCourse course;
+    TestCourse& course = CreateObject("Course").AddComponent<TestCourse>();
     LevelManager* level = nullptr;
     engine::Vector3 end{0.0f};
     int steps = 0;
