@@ -1,5 +1,7 @@
 #include "core/SingletonMB.h"
 
+#include "platform/runtime/WorldLocal.h"
+
 namespace singleton_detail {
 
 namespace {
@@ -7,13 +9,16 @@ struct Registration {
     engine::Ref<engine::Component> owner;
     TemplateFallback fallback = nullptr;
 };
+// Registered for the world's run: a fallback of a past world is gone in the next.
 Registration& Registered() {
-    static Registration registration;
+    static engine::WorldLocal<Registration> registration;
     return registration;
 }
 }  // namespace
 
-void SetTemplateFallback(engine::Component& owner, TemplateFallback fallback) { Registered() = {&owner, fallback}; }
+void SetTemplateFallback(engine::Component& owner, TemplateFallback fallback) {
+    Registered() = Registration{&owner, fallback};
+}
 
 void RunTemplateFallback() {
     // A copy: the fallback may register another while it runs.

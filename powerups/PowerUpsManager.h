@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonMB.h"
+#include "platform/runtime/WorldLocal.h"
 
 // One-instance owner of the in-race power-ups and their levels.
 class PowerUpsManager : public SingletonMB<PowerUpsManager> {
@@ -19,7 +20,7 @@ public:
     };
 
     // The newer power-up system is on.
-    static inline bool IsEnabled = false;
+    static inline engine::WorldLocal<bool> IsEnabled{false};
 
     // Set by the racer when a box is taken, cleared when the effect ends.
     bool isPowerupCollected = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/runtime/WorldLocal.h"
 #include "race/PlayerProfile.h"
 
 // Makes racer profiles: the player's once, bots' and event opponents' at random.
@@ -10,5 +11,5 @@ public:
     PlayerProfileGenerator() = delete;
 
     // The player's own profile.
-    static inline std::shared_ptr<PlayerProfile> playerProfile;
+    static inline engine::WorldLocal<std::shared_ptr<PlayerProfile>> playerProfile;
 };

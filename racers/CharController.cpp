@@ -42,13 +42,13 @@ bool CharController::IsNewSpeedControlEnabled() const {
 void CharController::CharacterStatus(Controller::CharacterStatus status) {
     if (status == characterStatus) return;
     const Controller::CharacterStatus old = characterStatus;
-    EventBus::OnCharacterStatusChange.Raise(this, old, status);
+    EventBus::OnCharacterStatusChange->Raise(this, old, status);
     characterStatus = status;
 }
 
 void CharController::CharacterInteractionStatus(Controller::CharInteractionStatus status) {
     if (status == charInteractionStatus) return;
-    if (IsPlayer()) EventBus::OnCharInteractionStatusChange.Raise(charInteractionStatus, status);
+    if (IsPlayer()) EventBus::OnCharInteractionStatusChange->Raise(charInteractionStatus, status);
     charInteractionStatus = status;
 }
 
@@ -67,7 +67,7 @@ void CharController::OnEnable() {
 void CharController::OnDisable() { gameOverSubscription_.value.Reset(); }
 
 void CharController::Start() {
-    raceStartSubscription_.value = EventBus::OnRaceStart.Subscribe([this] {
+    raceStartSubscription_.value = EventBus::OnRaceStart->Subscribe([this] {
         wasRaceGemPickedUp = false;
         NumberOfDeliberateJumps = 0;
     });
@@ -224,8 +224,8 @@ void CharController::FinishJump() {
     isFinishJump = true;
     ForceStopBoosting();
     CharacterStatus(CharacterStatus::CutTubeJumped);
-    if (IsPlayer()) EventBus::OnFinishJumpStart.Raise();
-    EventBus::OnFinishJumpStart_CharController.Raise(this);
+    if (IsPlayer()) EventBus::OnFinishJumpStart->Raise();
+    EventBus::OnFinishJumpStart_CharController->Raise(this);
     if (finishJumpCallback) finishJumpCallback();
     DoJump(false, false, false, true, false, false);
     EnableOuterTubeCollision(false);
@@ -319,7 +319,7 @@ void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
     ForceStopBoosting();
     LastJumpedCutTube = nextTube;
     if (IsPlayer() && LevelManager::Instance() && LevelManager::Instance()->Mode == LevelMode::Endless)
-        EventBus::OnEndlessJump.Raise();
+        EventBus::OnEndlessJump->Raise();
 }
 
 void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump, bool ignoreSharkMode,
@@ -373,7 +373,7 @@ void CharController::CharacterLanded() {
     if (auto* body = charRigidController.get()) body->StickToTube();
     EnableOuterTubeCollision(false);
     if (auto* follower = pathFollower.get()) follower->FindNearest();
-    if (IsPlayer()) EventBus::OnLanded.Raise();
+    if (IsPlayer()) EventBus::OnLanded->Raise();
     if (landedCallback) landedCallback();
 }
 

@@ -155,7 +155,7 @@ void CharController::Accelerate(CharController* BumperChar) {
     lastBumpedTime = engine::Time::time();
     if (charInteractionStatus == CharInteractionStatus::Boosting) BoostingFinished();
     CharacterInteractionStatus(CharInteractionStatus::BumpedForward);
-    if (BumperChar && BumperChar->IsPlayer()) EventBus::OnBump.Raise(CharInteractionStatus::BumpedForward);
+    if (BumperChar && BumperChar->IsPlayer()) EventBus::OnBump->Raise(CharInteractionStatus::BumpedForward);
     StopSpeedChange();
 
     static const engine::anim::AnimationCurve flat;

@@ -4,7 +4,7 @@
 
 namespace Controller {
 
-std::shared_ptr<PlayerProfile> PlayerCharController::GetProfile() const { return PlayerProfileGenerator::playerProfile; }
+std::shared_ptr<PlayerProfile> PlayerCharController::GetProfile() const { return PlayerProfileGenerator::playerProfile.get(); }
 
 void PlayerCharController::InitCharacter() {
     CharController::InitCharacter();

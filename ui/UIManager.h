@@ -10,6 +10,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/TypeKey.h"
+#include "platform/runtime/WorldLocal.h"
 #include "ui/views/UIPopup.h"
 #include "ui/views/UIScreen.h"
 
@@ -21,7 +22,7 @@ namespace Trevant::UISystem {
 class UIManager : public SingletonMB<UIManager> {
 public:
     // True from the manager's first frame on.
-    static inline bool IsInitialized = false;
+    static inline engine::WorldLocal<bool> IsInitialized{false};
 
     engine::Event<UIScreen*> OnScreenOpened;
     engine::Event<UIScreen*> OnScreenClosed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/WorldLocal.h"
+
 namespace Marquel {
 
 // A global pause of game time: Pause saves the time scale and stops time, Resume restores it.
@@ -13,7 +15,7 @@ public:
     static void Resume();
 
 private:
-    static inline float _timeScale = -1.0f;
+    static inline engine::WorldLocal<float> _timeScale{-1.0f};
 };
 
 }  // namespace Marquel

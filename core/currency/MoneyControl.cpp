@@ -12,5 +12,5 @@ void MoneyControl::Update() {
     const int coins = DataManager::GetCoins();
     if (coins == _coins) return;
     _coins = coins;
-    EventBus::OnMoneyEarned.Raise();
+    EventBus::OnMoneyEarned->Raise();
 }

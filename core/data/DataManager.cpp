@@ -3,31 +3,13 @@
 #include "core/audio/AudioManager.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/World.h"
 #include "platform/storage/KeyValueStore.h"
 
 using engine::json::Json;
 using engine::storage::KeyValueStore;
 
-struct DataManager::WorldTie {
-    WorldTie() = default;
-    WorldTie(const WorldTie&) = delete;
-    WorldTie& operator=(const WorldTie&) = delete;
-    ~WorldTie() {
-        NickName.clear();
-        _hapticActive = _sfxActive = _musicActive = _notificationActive = true;
-        _raceSettings = RaceSettings{};
-        _isRaceSettingsInitialized = false;
-    }
-};
-
-void DataManager::TieToWorld() {
-    if (engine::World* world = engine::World::Current()) world->Service<WorldTie>();
-}
-
 void DataManager::Awake() {
     SingletonMB<DataManager>::Awake();
-    TieToWorld();
     NickName = InitString(NickNameKey, NickName);
     _hapticActive = ReadSwitch(HapticKey);
     _sfxActive = ReadSwitch(SfxKey);
@@ -49,15 +31,11 @@ std::string DataManager::InitString(std::string_view key, const std::string& cur
 }
 
 const std::string& DataManager::GetNickName() {
-    if (NickName.empty()) {
-        TieToWorld();
-        NickName = InitString(NickNameKey, NickName);
-    }
+    if (NickName->empty()) NickName = InitString(NickNameKey, NickName);
     return NickName;
 }
 
 void DataManager::SetNickName(std::string_view name) {
-    TieToWorld();
     NickName = std::string(name);
     KeyValueStore::SetString(NickNameKey, name);
     KeyValueStore::Save();
@@ -69,16 +47,14 @@ RaceSettings& DataManager::GetRaceSettings() {
 }
 
 void DataManager::SetRaceSettings(const RaceSettings& record) {
-    TieToWorld();
     _raceSettings = record;
     _isRaceSettingsInitialized = true;
     StoreRaceSettings();
 }
 
-void DataManager::StoreRaceSettings() { KeyValueStore::SetString(RaceSettingsKey, Json::ToJson(_raceSettings)); }
+void DataManager::StoreRaceSettings() { KeyValueStore::SetString(RaceSettingsKey, Json::ToJson(_raceSettings.get())); }
 
 void DataManager::LoadRaceSettings() {
-    TieToWorld();
     _isRaceSettingsInitialized = true;
     const std::string text = KeyValueStore::GetString(RaceSettingsKey);
     if (!text.empty()) {
@@ -107,7 +83,6 @@ void DataManager::LoadRaceSettings() {
 }
 
 void DataManager::SetSFX(bool active) {
-    TieToWorld();
     _sfxActive = active;
     KeyValueStore::SetInt(SfxKey, active ? 1 : 0);
     AudioManager* audio = AudioManager::Instance();
@@ -122,19 +97,16 @@ void DataManager::SetSFX(bool active) {
 }
 
 void DataManager::SetMusic(bool active) {
-    TieToWorld();
     _musicActive = active;
     KeyValueStore::SetInt(MusicKey, active ? 1 : 0);
 }
 
 void DataManager::SetHaptic(bool active) {
-    TieToWorld();
     _hapticActive = active;
     KeyValueStore::SetInt(HapticKey, active ? 1 : 0);
 }
 
 void DataManager::SetNotification(bool active) {
-    TieToWorld();
     _notificationActive = active;
     KeyValueStore::SetInt(NotificationKey, active ? 1 : 0);
 }

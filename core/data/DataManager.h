@@ -5,12 +5,12 @@
 
 #include "core/SingletonMB.h"
 #include "core/data/RaceSettings.h"
+#include "platform/runtime/WorldLocal.h"
 
 // The player's settings switches (sound, music, vibration, local notifications), nick name and
 // race record, each mirrored in the key-value store. The state is static, so it is readable before
-// the manager exists; the manager's creation hook loads it. State read or changed inside a world
-// lasts as long as that world: a later world reads the store afresh, as a new run would. Main
-// thread only.
+// the manager exists; the manager's creation hook loads it. It lasts as long as the world: a later
+// world reads the store afresh, as a new run would. Main thread only.
 class DataManager : public SingletonMB<DataManager> {
 public:
     static constexpr const char* NickNameKey = "NickName";
@@ -24,7 +24,7 @@ public:
     static constexpr const char* DefaultNickName = "Player";
 
     // Empty until read (GetNickName or the manager's creation hook).
-    static inline std::string NickName;
+    static inline engine::WorldLocal<std::string> NickName;
 
     // The one race record, loaded on first use; change its fields in place and persist with
     // SetRaceSettings.
@@ -60,19 +60,15 @@ protected:
     void Start() override;
 
 private:
-    // Puts the static state back to its values before any manager existed when the current world
-    // goes.
-    struct WorldTie;
-    static void TieToWorld();
     static std::string InitString(std::string_view key, const std::string& current);
     static bool ReadSwitch(const char* key);
     static void LoadRaceSettings();
     static void StoreRaceSettings();
 
-    static inline bool _hapticActive = true;
-    static inline bool _sfxActive = true;
-    static inline bool _musicActive = true;
-    static inline bool _notificationActive = true;
-    static inline RaceSettings _raceSettings;
-    static inline bool _isRaceSettingsInitialized = false;
+    static inline engine::WorldLocal<bool> _hapticActive{true};
+    static inline engine::WorldLocal<bool> _sfxActive{true};
+    static inline engine::WorldLocal<bool> _musicActive{true};
+    static inline engine::WorldLocal<bool> _notificationActive{true};
+    static inline engine::WorldLocal<RaceSettings> _raceSettings;
+    static inline engine::WorldLocal<bool> _isRaceSettingsInitialized{false};
 };

@@ -34,7 +34,7 @@ void PlayerDataManager::Awake() {
     Load<AdsData>();
     Load<Trevant::Features::FirstLaunch::FirstLaunchData>();
     Load<PlayerChestsState>();
-    StateLoadedEvent.Raise();
+    StateLoadedEvent->Raise();
 }
 
 void PlayerDataManager::LoadText(const std::string& name, const std::function<bool(std::string_view)>& read) {

@@ -16,6 +16,7 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/TypeKey.h"
+#include "platform/runtime/WorldLocal.h"
 
 namespace Data {
 
@@ -34,7 +35,7 @@ public:
     static constexpr std::string_view UNREADABLE_PREVIOUS_PREFIX = "Brimtoll_Unreadable_Previous_";
 
     // Raised after the records are loaded.
-    static inline engine::Event<> StateLoadedEvent;
+    static inline engine::WorldLocal<engine::Event<>> StateLoadedEvent;
 
     // The live record; a type that was never loaded is a std::out_of_range.
     template <class T>

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/runtime/Log.h"
-#include "platform/runtime/World.h"
+#include "platform/runtime/WorldLocal.h"
 
 using Trevant::Features::FeatureConfiguration;
 
 namespace {
 
 // Stands in for the manager while none is registered (tools and tests that run without the
-// start-up scene): a default configuration and a level function of the current world.
+// start-up scene): a default configuration and a level function, as long as the world lasts.
 struct DetachedFeatureState {
     FeatureConfiguration configuration;
     FeatureManager::LevelFunction levelFunc;
@@ -18,10 +18,8 @@ struct DetachedFeatureState {
 };
 
 DetachedFeatureState& Detached() {
-    // Outside any world there is only this process-wide state.
-    static DetachedFeatureState outsideWorld;
-    engine::World* world = engine::World::Current();
-    DetachedFeatureState& state = world ? world->Service<DetachedFeatureState>() : outsideWorld;
+    static engine::WorldLocal<DetachedFeatureState> detached;
+    DetachedFeatureState& state = detached;
     if (!state.warned) {
         state.warned = true;
         engine::Log::Warning("FeatureManager: no feature manager with a configuration is registered; "

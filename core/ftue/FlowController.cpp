@@ -51,14 +51,14 @@ void FlowController::Start() {
     if (!flowConfiguration)
         engine::Log::Warning("FlowController: no flow configuration is set; every first-time-flow step stays locked");
     isPlayedBased = FlowRecord().IsPlayedBased;
-    EventBus::OnGameCompleted.Add(this, &FlowController::OnGameCompleted);
+    EventBus::OnGameCompleted->Add(this, &FlowController::OnGameCompleted);
     // A player who already raced switches to game counting without losing progress.
     const int raceNumber = FeatureManager::CurrentLevel() - 1;
     if (isPlayedBased && !KeyValueStore::HasKey(GAME_COUNT_KEY) && raceNumber >= 2)
         KeyValueStore::SetInt(GAME_COUNT_KEY, raceNumber);
 }
 
-void FlowController::OnDestroy() { EventBus::OnGameCompleted.Remove(this, &FlowController::OnGameCompleted); }
+void FlowController::OnDestroy() { EventBus::OnGameCompleted->Remove(this, &FlowController::OnGameCompleted); }
 
 void FlowController::OnGameCompleted() { KeyValueStore::SetInt(GAME_COUNT_KEY, KeyValueStore::GetInt(GAME_COUNT_KEY, 0) + 1); }
 

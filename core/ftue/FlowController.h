@@ -7,6 +7,7 @@
 #include "core/ftue/Feature.h"
 #include "core/ftue/FlowConfiguration.h"
 #include "core/ftue/FlowLevel.h"
+#include "platform/runtime/WorldLocal.h"
 
 namespace Trevant::Features::FTUE {
 
@@ -44,7 +45,7 @@ private:
 
     std::shared_ptr<FlowConfiguration> flowConfiguration;
     bool created = false;
-    static inline bool isPlayedBased = false;
+    static inline engine::WorldLocal<bool> isPlayedBased{false};
 };
 
 }  // namespace Trevant::Features::FTUE

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/WorldLocal.h"
 #include "race/records/GeneralConfig.h"
 #include "race/records/MiscImprovementsConfig.h"
 
@@ -29,7 +30,7 @@ public:
     MiscImprovementsConfig miscImprovementsConfig;
 
     // False until loading has completed.
-    static inline bool IsLoadingComplete = false;
+    static inline engine::WorldLocal<bool> IsLoadingComplete{false};
     // Raised once, when the game has taken over.
     engine::Event<> OnGameLoaded;
 

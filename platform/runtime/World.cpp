@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThreadDispatcher.h"
 #include "platform/runtime/StateHasher.h"
+#include "platform/runtime/WorldLocal.h"
 
 #include <fmt/format.h>
 
@@ -61,6 +62,8 @@ World::~World() {
         serviceIndex_.erase(services_.back().first);
         services_.pop_back();
     }
+    // State kept as long as the world goes with it, once nothing of the world can read it.
+    detail::WorldLocalBase::ResetAll();
     current_ = previous_;
 }
 

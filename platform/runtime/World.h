@@ -60,7 +60,8 @@ enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 // The one live world: scenes and their objects, the frame loop, services. A test fixture or the
 // executable creates exactly one; World::Current() returns it; destroying it tears everything
-// down (disable and destroy hooks of every object, then the services in reverse creation order).
+// down (disable and destroy hooks of every object, then the services in reverse creation order,
+// then every WorldLocal goes back to its initial value).
 //
 // Lifecycle rules:
 // - Awake runs once per component, when its object is first active in the hierarchy: inside

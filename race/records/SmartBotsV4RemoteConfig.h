@@ -5,6 +5,7 @@
 
 #include "core/records/FeatureConfig.h"
 #include "platform/json/Json.h"
+#include "platform/runtime/WorldLocal.h"
 
 // Fourth smart-bot variant. It opens only in career races 5, 8 and from 10 on (1-based over all
 // cups).
@@ -23,14 +24,14 @@ struct SmartBotsV4RemoteConfig final : Trevant::Features::FeatureConfig {
 
     // The 1-based career race number, installed by the cup career. It should look the career up at
     // every call rather than hold on to it. Without it the record cannot answer.
-    static inline std::function<int()> CareerRaceNumber;
+    static inline engine::WorldLocal<std::function<int()>> CareerRaceNumber;
 
     static bool IsV4Race(int raceNumber) { return raceNumber == 5 || raceNumber == 8 || raceNumber >= 10; }
 
 private:
     static int CurrentRaceNumber() {
-        if (!CareerRaceNumber) throw std::runtime_error("SmartBotsV4RemoteConfig: no career race number source");
-        return CareerRaceNumber();
+        if (!*CareerRaceNumber) throw std::runtime_error("SmartBotsV4RemoteConfig: no career race number source");
+        return (*CareerRaceNumber)();
     }
 
 public:

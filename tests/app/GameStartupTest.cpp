@@ -12,8 +12,6 @@
 class GameStartupTest : public engine::testing::WorldTest {
 protected:
     GameStartup::Result Start() {
-        ABTestLoader::IsLoadingComplete = false;
-        WorldManager::IsInitialized = false;
         progress.clear();
         return GameStartup::Run(world(), [this](float p) { progress.push_back(p); });
     }

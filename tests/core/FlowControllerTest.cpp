@@ -71,7 +71,7 @@ TEST_F(FlowControllerTest, PlayedBasedCountsCompletedGames) {
     EXPECT_EQ(FlowController::GetCurrentLevel(), 0);
     EXPECT_TRUE(flow.IsFeatureFlowEnabled(Step::None));
     EXPECT_FALSE(flow.IsFeatureFlowEnabled(Step::Shop));
-    for (int i = 0; i < 3; ++i) EventBus::OnGameCompleted.Raise();
+    for (int i = 0; i < 3; ++i) EventBus::OnGameCompleted->Raise();
     EXPECT_EQ(store->Read("GAME_COUNT"), StoredValue::Int(3));
     EXPECT_TRUE(flow.IsFeatureFlowEnabled(Step::Shop | Step::Cards));
 }

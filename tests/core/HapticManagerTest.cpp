@@ -16,7 +16,6 @@ class HapticManagerTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
         engine::storage::KeyValueStore::UseInMemory();
-        DataManager::SetHaptic(true);
         SetFrameTime(0.1f);
         manager = &CreateObject("Haptics").AddComponent<Haptic::HapticManager>();
         manager->_hapticsSettings._haptics = {
@@ -26,7 +25,6 @@ protected:
             HapticData(HapticEvent::CardReveal, true, 0.0f, HapticTypes::HeavyImpact),
         };
     }
-    void TearDown() override { DataManager::SetHaptic(true); }
 
     engine::device::Haptics& device() { return world().Service<engine::device::Haptics>(); }
 

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PlayerDataManagerTest, FirstStartUsesDefaultsAndWritesNothing) {
     int loaded = 0;
-    engine::Subscription subscription = PlayerDataManager::StateLoadedEvent.Subscribe([&] { ++loaded; });
+    engine::Subscription subscription = PlayerDataManager::StateLoadedEvent->Subscribe([&] { ++loaded; });
     PlayerDataManager& manager = Create();
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(manager.Get<FirstLaunchData>().IsFirstLaunch);

@@ -28,9 +28,6 @@ using Trevant::UISystem::UIManager;
 class StartupLoaderTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        ABTestLoader::IsLoadingComplete = false;
-        UIManager::IsInitialized = false;
-        WorldManager::IsInitialized = false;
         SetSceneLoadFrames(30);
         kit().SetInitFrames(3);
         fovManager = RegisterTemplate("FovManager", [](engine::GameObject&) {});

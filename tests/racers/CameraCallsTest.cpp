@@ -30,11 +30,6 @@ protected:
         bot = AddRacer<Controller::BotCharController>();
     }
 
-    void TearDown() override {
-        FeatureManager::Configuration().NewVFX.Config().CameraShake = false;
-        CourseFixture::TearDown();
-    }
-
     engine::Transform* rig = nullptr;
     engine::Transform* gameCamera = nullptr;
     CameraController* controller = nullptr;

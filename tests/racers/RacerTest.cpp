@@ -19,12 +19,6 @@ using engine::Vector3;
 
 class RacerTest : public CourseFixture {
 protected:
-    void TearDown() override {
-        GameManager::GameStarted = false;
-        FeatureManager::Configuration().NewGamplayConfig.Config().IsReleaseToFlyEnabled = false;
-        CourseFixture::TearDown();
-    }
-
     static float Roll(const engine::Transform& t) { return Mathf::DeltaAngle(0.0f, t.localEulerAngles().z); }
 };
 
@@ -167,9 +161,9 @@ TEST_F(RacerTest, StatusChangesRaiseOnlyWhenTheValueChanges) {
     RacerParts bot = AddRacer<Controller::BotCharController>();
     std::vector<CharacterStatus> statuses;
     int interactions = 0;
-    auto s1 = EventBus::OnCharacterStatusChange.Subscribe(
+    auto s1 = EventBus::OnCharacterStatusChange->Subscribe(
         [&statuses](Controller::CharController*, CharacterStatus, CharacterStatus now) { statuses.push_back(now); });
-    auto s2 = EventBus::OnCharInteractionStatusChange.Subscribe(
+    auto s2 = EventBus::OnCharInteractionStatusChange->Subscribe(
         [&interactions](Controller::CharInteractionStatus, Controller::CharInteractionStatus) { ++interactions; });
     player.racer->CharacterStatus(CharacterStatus::OnTube);
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);

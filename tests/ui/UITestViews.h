@@ -69,7 +69,6 @@ class UIWorldTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
         Journal().clear();
-        UIManager::IsInitialized = false;
         manager = &CreateObject("UIManager").AddComponent<UIManager>();
         subscriptions.push_back(manager->OnScreenOpened.Subscribe([](UIScreen* s) { Journal().push_back("opened " + Name(s)); }));
         subscriptions.push_back(manager->OnScreenClosed.Subscribe([](UIScreen* s) { Journal().push_back("closed " + Name(s)); }));
