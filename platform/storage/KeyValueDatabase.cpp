@@ -24,15 +24,11 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return true;
 }
 
+// Only these say the file's content is damaged. I/O, permission, can't-open and full-disk errors
+// say nothing about the content, so such a file stays where it is.
 bool IsCorruptCode(int rc) {
     const int primary = rc & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Codes that mean the file itself cannot be read; the file is then moved aside.
-bool IsUnreadableCode(int rc) {
-    const int primary = rc & 0xFF;
-    return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM;
 }
 
 std::string Timestamp() {
@@ -104,6 +100,7 @@ std::shared_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
             Log::Error(system::Format("Key-value store {0} could not be read ({1}) and could not be moved aside; "
                                       "values are kept in memory.",
                                       file.string(), error));
+            store->lastError_ = error;
             return store;
         }
         Log::Error(system::Format("Key-value store {0} could not be read ({1}); it was moved to {2} and a new store "
@@ -114,12 +111,16 @@ std::shared_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
             Log::Error(system::Format("Key-value store {0} could not be created ({1}); values are kept in memory "
                                       "until a flush succeeds.",
                                       file.string(), again));
+            store->lastError_ = again;
+            store->openFailed_ = true;
         }
         return store;
     }
-    Log::Error(system::Format("Key-value store {0} could not be opened ({1}); values are kept in memory until a flush "
-                              "succeeds.",
+    Log::Error(system::Format("Key-value store {0} could not be opened ({1}); it is left as it is, values are kept in "
+                              "memory and each flush tries the file again.",
                               file.string(), error));
+    store->lastError_ = error;
+    store->openFailed_ = true;
     return store;
 }
 
@@ -135,7 +136,7 @@ bool KeyValueDatabase::OpenConnection(std::string& error, bool& corrupt) {
     int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     auto fail = [&](int code, std::string message) {
         error = std::move(message);
-        corrupt = IsCorruptCode(code) || IsUnreadableCode(code);
+        corrupt = IsCorruptCode(code);
         CloseConnection();
         return false;
     };
@@ -155,10 +156,17 @@ bool KeyValueDatabase::OpenConnection(std::string& error, bool& corrupt) {
     std::string message;
     if (!Prepare(db_, "PRAGMA quick_check", &check, message)) return fail(sqlite3_extended_errcode(db_), message);
     rc = sqlite3_step(check);
-    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    if (rc != SQLITE_ROW) {
+        // The check itself could not run (an I/O error, say): that is no verdict on the content.
+        const int code = sqlite3_extended_errcode(db_);
+        message = sqlite3_errmsg(db_);
+        sqlite3_finalize(check);
+        return fail(code, message);
+    }
+    const unsigned char* verdict = sqlite3_column_text(check, 0);
     const std::string result = verdict ? reinterpret_cast<const char*>(verdict) : std::string();
     sqlite3_finalize(check);
-    if (result != "ok") return fail(SQLITE_CORRUPT, result.empty() ? std::string(sqlite3_errmsg(db_)) : result);
+    if (result != "ok") return fail(SQLITE_CORRUPT, result.empty() ? std::string("integrity check failed") : result);
 
     if (!Prepare(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", &upsert_, message) ||
         !Prepare(db_, "DELETE FROM kv WHERE key = ?1", &remove_, message) ||
@@ -211,15 +219,28 @@ bool KeyValueDatabase::LoadRows(std::string& error) {
         Log::Warning(system::Format("Key-value store {0}: {1} stored entries could not be read and were skipped.",
                                     memory_ ? std::string("(memory)") : file_.string(), skipped));
     }
-    // Writes made while the file could not be opened stay on top of what it holds.
-    if (pendingClear_) rows.clear();
-    for (const auto& [key, value] : pending_) {
-        if (value) {
-            rows[key] = *value;
-        } else {
-            rows.erase(key);
+    // A file that opens only now, after the run went on without it: what it holds was never seen
+    // by this run, so its stored values win. Writes to keys it does not hold are merged in.
+    std::size_t added = 0;
+    std::size_t dropped = pendingClear_ ? 1 : 0;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const bool stored = rows.find(it->first) != rows.end();
+        if (stored || !it->second) {
+            if (stored) ++dropped;
+            it = pending_.erase(it);
+            continue;
         }
+        rows[it->first] = *it->second;
+        ++added;
+        ++it;
     }
+    pendingClear_ = false;
+    if (openFailed_) {
+        Log::Warning(system::Format("Key-value store {0} could be opened at last: {1} writes made meanwhile were merged "
+                                    "in and {2} gave way to the stored values.",
+                                    file_.string(), added, dropped));
+    }
+    openFailed_ = false;
     values_ = std::move(rows);
     return true;
 }
@@ -238,6 +259,7 @@ bool KeyValueDatabase::EnsureOpen(bool logFailure) {
     std::string error;
     bool corrupt = false;
     if (OpenConnection(error, corrupt)) return true;
+    lastError_ = error;
     if (logFailure) {
         Log::Error(system::Format("Key-value store {0} could not be opened ({1}); {2} pending writes are kept for the "
                                   "next flush.",
@@ -249,6 +271,11 @@ bool KeyValueDatabase::EnsureOpen(bool logFailure) {
 bool KeyValueDatabase::IsOpen() const {
     std::lock_guard lock(mutex_);
     return db_ != nullptr;
+}
+
+std::string KeyValueDatabase::LastError() const {
+    std::lock_guard lock(mutex_);
+    return lastError_;
 }
 
 bool KeyValueDatabase::HasPendingWrites() const {
@@ -348,19 +375,27 @@ bool KeyValueDatabase::Flush() {
         Log::Error(system::Format("Key-value store {0}: the write failed (simulated failure); the previous values are "
                                   "kept and {1} pending writes will be retried at the next flush.",
                                   name, pending_.size() + (pendingClear_ ? 1 : 0)));
+        lastError_ = "simulated failure";
         return false;
     }
-    if (pending_.empty() && !pendingClear_) return true;
+    // A file that could not be opened is tried again even with nothing to write, so its stored
+    // values come back as soon as they can.
     if (!EnsureOpen(true)) return false;
+    if (pending_.empty() && !pendingClear_) {
+        lastError_.clear();
+        return true;
+    }
     std::string error;
     if (!Commit(error)) {
         Log::Error(system::Format("Key-value store {0}: the write failed ({1}); the previous values are kept and {2} "
                                   "pending writes will be retried at the next flush.",
                                   name, error, pending_.size() + (pendingClear_ ? 1 : 0)));
+        lastError_ = error;
         return false;
     }
     pending_.clear();
     pendingClear_ = false;
+    lastError_.clear();
     ++commitCount_;
     return true;
 }

@@ -23,9 +23,11 @@ namespace engine::storage {
 //
 // Writes are visible at once; Flush commits them. A failed commit keeps the previous committed
 // values on disk and the pending writes in memory, logs the error and is retried by the next
-// flush. A corrupt or unreadable file is moved aside (never deleted) and a fresh one is started,
-// with an error logged. When no file can be opened at all the store keeps working in memory and
-// every flush retries the file.
+// flush. A corrupt file (SQLite says so or the integrity check fails) is moved aside (never
+// deleted) and a fresh one is started, with an error logged. A file that cannot be opened for any other reason (I/O, permission, a full disk)
+// stays where it is: the store keeps working in memory and every flush tries the file again. When
+// it opens, its stored values win over writes made meanwhile to the same keys, and writes to other
+// keys are merged in.
 class KeyValueDatabase {
 public:
     // A store that lives in memory only (SQLite ":memory:"), for tests.
@@ -47,12 +49,14 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // True when every write is committed.
+    // True when every write is committed; false while the file cannot be opened.
     bool Flush();
 
     const std::filesystem::path& File() const { return file_; }  // empty in memory
     bool IsOpen() const;
     bool HasPendingWrites() const;
+    // Why the file could not be opened or the last flush failed; empty once a flush succeeds.
+    std::string LastError() const;
 
     // Test controls.
     std::vector<std::pair<std::string, StoredValue>> Entries() const;  // by key
@@ -85,6 +89,8 @@ private:
     std::map<std::string, std::optional<StoredValue>, std::less<>> pending_;
     bool pendingClear_ = false;
     bool failNext_ = false;
+    bool openFailed_ = false;  // the first open failed; a later one merges
+    std::string lastError_;
     int flushCount_ = 0;
     int commitCount_ = 0;
 };

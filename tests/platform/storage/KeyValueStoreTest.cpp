@@ -151,6 +151,86 @@ TEST_F(KeyValueStoreTest, DiskFullCommitFailsThenSucceedsOnRetry) {
     EXPECT_EQ(KeyValueDatabase::Open(File())->GetString("big").size(), 512u * 1024u);
 }
 
+// A file-size limit below the size of the shared-memory index makes the open fail with an I/O
+// error, as a full disk does; the same also happens as root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old_;
+        tight.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() { Lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    void Lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+    bool lifted_ = false;
+};
+
+TEST_F(KeyValueStoreTest, DiskFullAtOpenKeepsTheFileAndFindsEveryOldValueOnceItOpens) {
+    {
+        auto store = KeyValueDatabase::Open(File());
+        store->SetInt("coins", 120);
+        store->SetFloat("volume", 0.5f);
+        store->SetString("RaceSettings", "{\"RaceNum\":7}");
+        ASSERT_TRUE(store->Flush());
+    }
+    FileSizeLimit full(1024);
+    auto store = KeyValueDatabase::Open(File());
+    EXPECT_FALSE(store->IsOpen());
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("it is left as it is"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_FALSE(store->LastError().empty());
+    EXPECT_TRUE(AsideFiles().empty()) << "a healthy file is never moved aside for an I/O error";
+    // The run goes on in memory, as a new player would start.
+    EXPECT_EQ(store->GetInt("coins"), 0);
+    store->SetInt("coins", 5);
+    store->SetString("RaceSettings", "{\"RaceNum\":0}");
+    store->SetInt("firstSeen", 1);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->HasPendingWrites());
+
+    full.Lift();
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->IsOpen());
+    EXPECT_TRUE(store->LastError().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Key-value store " + File().string() +
+                                                            " could be opened at last: 1 writes made meanwhile were "
+                                                            "merged in and 2 gave way to the stored values."));
+    for (const auto& s : {store, KeyValueDatabase::Open(File())}) {
+        EXPECT_EQ(s->GetInt("coins"), 120);
+        EXPECT_EQ(s->GetFloat("volume"), 0.5f);
+        EXPECT_EQ(s->GetString("RaceSettings"), "{\"RaceNum\":7}");
+        EXPECT_EQ(s->GetInt("firstSeen"), 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndTriedAtEachFlush) {
+    // A folder where the file should be: SQLite cannot open it, and it must not be moved.
+    fs::create_directory(File());
+    auto store = KeyValueDatabase::Open(File());
+    EXPECT_FALSE(store->IsOpen());
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_FALSE(store->Flush()) << "nothing pending, but the file is still not reachable";
+    store->SetInt("k", 3);
+    EXPECT_FALSE(store->Flush());
+    fs::remove(File());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(KeyValueDatabase::Open(File())->GetInt("k"), 3);
+}
+
 TEST_F(KeyValueStoreTest, ReadOnlyFolderKeepsValuesInMemoryAndRetries) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions; the disk-full case covers a real failure";
     const fs::path locked = folder.Path() / "locked";
