@@ -31,6 +31,14 @@ bool IsCorruptCode(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+std::uintmax_t FileSize(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (ec || !fs::is_regular_file(status)) return 0;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
 std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm parts{};
@@ -91,7 +99,16 @@ std::shared_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
 
     std::string error;
     bool corrupt = false;
-    if (store->OpenConnection(error, corrupt)) return store;
+    // SQLite reads a 0-byte file as a new database and deletes its write-ahead log, and with it
+    // every value the log holds.
+    const std::uintmax_t walSize = FileSize(file.string() + "-wal");
+    const bool emptyBesideLog = fs::is_regular_file(fs::symlink_status(file, ec)) && FileSize(file) == 0 && walSize > 0;
+    if (emptyBesideLog) {
+        error = system::Format("the file is empty beside a {0}-byte write-ahead log", walSize);
+        corrupt = true;
+    } else if (store->OpenConnection(error, corrupt)) {
+        return store;
+    }
 
     const bool present = fs::exists(fs::symlink_status(file, ec));
     if (present && corrupt) {

@@ -23,8 +23,9 @@ namespace engine::storage {
 //
 // Writes are visible at once; Flush commits them. A failed commit keeps the previous committed
 // values on disk and the pending writes in memory, logs the error and is retried by the next
-// flush. A corrupt file (SQLite says so or the integrity check fails) is moved aside (never
-// deleted) and a fresh one is started, with an error logged. A file that cannot be opened for any other reason (I/O, permission, a full disk)
+// flush. A corrupt file (SQLite says so, the integrity check fails, or it is empty beside a
+// non-empty write-ahead log) is moved aside (never deleted) and a fresh one is started, with an
+// error logged. A file that cannot be opened for any other reason (I/O, permission, a full disk)
 // stays where it is: the store keeps working in memory and every flush tries the file again. When
 // it opens, its stored values win over writes made meanwhile to the same keys, and writes to other
 // keys are merged in.

@@ -5,6 +5,7 @@
 #include "platform/storage/SaveFolders.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -229,6 +230,34 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndTriedAtEachFlus
     fs::remove(File());
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(KeyValueDatabase::Open(File())->GetInt("k"), 3);
+}
+
+TEST_F(KeyValueStoreTest, AnEmptyFileBesideAWriteAheadLogIsMovedAsideWithItsLog) {
+    // A log with a committed value that was never copied into the (here empty) main file.
+    const fs::path source = folder.Path() / "source.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                           "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID; "
+                           "INSERT INTO kv VALUES ('coins', 0, 120);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(source.string() + "-wal", File().string() + "-wal");
+    sqlite3_close(db);
+    std::ofstream(File(), std::ios::binary).flush();
+    const auto logSize = fs::file_size(File().string() + "-wal");
+    ASSERT_GT(logSize, 0u);
+
+    auto store = KeyValueDatabase::Open(File());
+    EXPECT_TRUE(store->IsOpen());
+    EXPECT_TRUE(store->Entries().empty());
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("write-ahead log"), std::string::npos) << log.Lines()[0].text;
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), 0u);
+    EXPECT_EQ(fs::file_size(aside[0].string() + "-wal"), logSize) << "the log is kept beside it";
 }
 
 TEST_F(KeyValueStoreTest, ReadOnlyFolderKeepsValuesInMemoryAndRetries) {
