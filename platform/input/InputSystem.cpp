@@ -294,6 +294,8 @@ bool InputSystem::LoadScript(std::string_view json, std::string* error) {
         if (error) *error = message;
         return false;
     };
+    std::string tooDeep;
+    if (!engine::json::Json::WithinDepth(json, &tooDeep)) return fail(tooDeep);
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded()) return fail("not valid JSON");
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())

@@ -45,6 +45,33 @@ double detail::FloatToJsonDouble(float value) {
     return out;
 }
 
+bool Json::WithinDepth(std::string_view text, std::string* message, std::size_t* position) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') {
+                ++i;
+            } else if (ch == '"') {
+                inString = false;
+            }
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '{' || ch == '[') {
+            if (++depth > MaxDepth) {
+                if (message) *message = "JSON nested deeper than " + std::to_string(MaxDepth) + " levels at byte " +
+                                        std::to_string(i);
+                if (position) *position = i;
+                return false;
+            }
+        } else if ((ch == '}' || ch == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::string Json::DumpText(const Value& value, bool pretty) {
     // Invalid UTF-8 in a text is replaced rather than thrown.
     return value.dump(pretty ? 4 : -1, ' ', false, Value::error_handler_t::replace);
@@ -60,6 +87,8 @@ std::string Json::Dump(const Value& value, bool pretty) {
 
 ReadResult Json::ParseForRecord(std::string_view text, Value& parsed) {
     if (IsBlank(text)) return {ReadStatus::NoRecord, {}};
+    std::string deep;
+    if (!WithinDepth(text, &deep)) return ReadResult::Error(deep);
     try {
         parsed = Value::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
@@ -86,6 +115,7 @@ void Json::MergeInto(Value& target, const Value& patch) {
 
 DocumentResult Json::Parse(std::string_view text) {
     DocumentResult result;
+    if (!WithinDepth(text, &result.message, &result.position)) return result;
     try {
         result.value = Value::parse(text.begin(), text.end());
         result.ok = true;
@@ -100,6 +130,7 @@ DocumentResult Json::Parse(std::string_view text) {
 
 ValidationResult Json::Validate(std::string_view text) {
     ValidationResult result;
+    if (!WithinDepth(text, &result.message)) return result;
     try {
         NullSax sax;
         result.ok = nlohmann::json::sax_parse(text.begin(), text.end(), &sax);

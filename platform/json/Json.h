@@ -186,6 +186,12 @@ template <class T>
 concept OrderedRecord = requires(Value& j, const T& t) { to_json(j, t); };
 
 struct Json {
+    // Outside text nested deeper than this is refused before it is parsed, with a message: copying,
+    // writing and reading a document into records go one call deeper per level.
+    static constexpr std::size_t MaxDepth = 512;
+    // False, with the message, when `text` opens more than MaxDepth objects or arrays at once.
+    static bool WithinDepth(std::string_view text, std::string* message = nullptr, std::size_t* position = nullptr);
+
     // Compact text with fields in declaration order; pretty text indents by four spaces.
     template <class T>
     static std::string ToJson(const T& record, bool pretty = false);

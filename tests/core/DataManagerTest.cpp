@@ -59,6 +59,15 @@ TEST_F(DataManagerTest, UnreadableRaceRecordIsKeptAside) {
     EXPECT_EQ(Text("RaceSettings"), "{\"RaceNum\":0,\"LastGeneratedRaceNum\":-1,\"LastSavedColor\":-1,\"lastSavedScene\":[]}");
 }
 
+TEST_F(DataManagerTest, ARaceRecordNestedTooDeeplyIsKeptAsideNotFollowed) {
+    const std::string deep = "{\"lastSavedScene\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    store->Prefill("RaceSettings", StoredValue::String(deep));
+    EXPECT_EQ(DataManager::GetRaceSettings().RaceNum, 0);
+    EXPECT_EQ(Text("RaceSettings_Unreadable"), deep);
+    ASSERT_EQ(log().ErrorCount(), 1u);
+    EXPECT_NE(log().Lines().back().text.find("JSON nested deeper than 512 levels"), std::string::npos);
+}
+
 TEST_F(DataManagerTest, SwitchesReadOnOnlyForOne) {
     store->Prefill("SFXActive", StoredValue::Int(0));
     store->Prefill("HapticActive", StoredValue::Int(2));

@@ -145,7 +145,7 @@ TEST_F(InputTest, JsonScriptPlaysOverFrames) {
 
 TEST_F(InputTest, BadScriptsAreRejectedWholeWithAMessage) {
     const struct {
-        const char* json;
+        std::string json;
         const char* message;
     } cases[] = {
         {"{", "not valid JSON"},
@@ -155,6 +155,8 @@ TEST_F(InputTest, BadScriptsAreRejectedWholeWithAMessage) {
         {R"({"events":[{"type":"MouseMove"}]})", "event 0 needs a position (x, y)"},
         {R"({"events":[{"type":"MouseMove","x":"a","y":1}]})", "event 0 has a field that is not a number"},
         {R"({"events":[{"type":"MouseMove","x":1,"y":1,"frame":0}]})", "event 0 has a frame below 1"},
+        {R"({"events":[{"type":"Text","text":)" + std::string(600, '[') + "]}]}",
+         "JSON nested deeper than 512 levels at byte 542"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -232,6 +232,40 @@ TEST(JsonDocument, StreamingValidator) {
     EXPECT_FALSE(Json::Validate("{} {}").ok);
 }
 
+TEST(JsonDocument, NestingDeeperThanTheLimitIsRefusedEverywhere) {
+    const auto nest = [](std::size_t depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const std::string deepest = nest(Json::MaxDepth, "[", "]");
+    const auto ok = Json::Parse(deepest);
+    ASSERT_TRUE(ok.ok) << ok.message;
+    EXPECT_EQ(Json::Dump(ok.value), deepest);
+    EXPECT_TRUE(Json::Validate(deepest).ok);
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(Json::Parse("[\"" + nest(1000, "[", "{") + "\\\"\"]").ok);
+
+    const auto over = Json::Parse(nest(Json::MaxDepth + 1, "[", "]"));
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.message, "JSON nested deeper than 512 levels at byte 512");
+    EXPECT_EQ(over.position, 512u);
+
+    // 100,000 levels in 200 KB: refused at once by every reader, the record keeps its values.
+    const std::string huge = "{\"lastSavedScene\":" + nest(100000, "[", "]") + "}";
+    EXPECT_FALSE(Json::Parse(huge).ok);
+    EXPECT_EQ(Json::Validate(huge).message, "JSON nested deeper than 512 levels at byte 529");
+    RaceSettings r;
+    r.RaceNum = 5;
+    const auto read = Json::Overwrite(huge, r);
+    EXPECT_TRUE(read.IsError());
+    EXPECT_EQ(read.message, "JSON nested deeper than 512 levels at byte 529");
+    EXPECT_EQ(r.RaceNum, 5);
+    std::vector<FlowLevel> levels;
+    EXPECT_TRUE(Json::FromJsonItems("{\"Items\":" + nest(100000, "[", "]") + "}", levels).IsError());
+}
+
 TEST(JsonDocument, OrderedWriterKeepsInsertionOrder) {
     engine::json::OrderedWriter extras;
     engine::json::OrderedWriter nested;

@@ -60,6 +60,16 @@ TEST_F(RemoteRecordsTest, AFileThatDoesNotParseIsLoggedAndIgnored) {
     EXPECT_NE(log().Lines().back().text.find("b.json\" could not be parsed: "), std::string::npos);
 }
 
+TEST_F(RemoteRecordsTest, AFileNestedTooDeeplyIsRefusedAndTheDefaultsStay) {
+    WriteFile("remote/a.json", "{\"AdsConfig\":{\"IsEnabled\":true,\"Titles\":" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "}}");
+    EXPECT_FALSE(Kit().GetItemOrDefault<AdsConfig>().IsEnabled);
+    ASSERT_EQ(log().ErrorCount(), 1u);
+    EXPECT_NE(log().Lines().back().text.find("a.json\" could not be parsed: JSON nested deeper than 512 levels"),
+              std::string::npos)
+        << log().Lines().back().text;
+}
+
 TEST_F(RemoteRecordsTest, AWrongValueGivesTheDefaultRecordNotAHalfFilledOne) {
     WriteFile("remote/a.json", R"({"AdsConfig": {"IsEnabled": true, "FirstTimeAppearance": "soon"}})");
     const AdsConfig ads = Kit().GetItemOrDefault<AdsConfig>();
