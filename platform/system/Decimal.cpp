@@ -3,6 +3,7 @@
 #include "platform/system/CultureInfo.h"
 #include "platform/system/Errors.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -213,10 +214,10 @@ struct DecimalAccess {
 
 namespace {
 
-Decimal FromDigits(std::string_view digits, int exponent, bool negative) {
+Decimal FromDigits(std::string_view digits, std::int64_t exponent, bool negative) {
     // value = digits x 10^exponent
     Big coef;
-    int scale = 0;
+    std::int64_t scale = 0;
     bool sticky = false;
     int digitsUsed = 0;
     for (char c : digits) {
@@ -232,17 +233,22 @@ Decimal FromDigits(std::string_view digits, int exponent, bool negative) {
     }
     if (exponent >= 0) {
         if (exponent > 40 && !coef.IsZero()) throw OverflowError("Value was either too large or too small for a Decimal.");
-        if (!coef.IsZero()) coef.MulPow10(exponent);
+        if (!coef.IsZero()) coef.MulPow10(static_cast<int>(exponent));
         scale = 0;
     } else {
         scale = -exponent;
-        // Very small values round to zero; cut early to keep the loop short.
+        // Very small values round to zero; cut early to keep the loop short, and stop once
+        // nothing is left to cut.
         while (scale > 80) {
+            if (coef.IsZero()) {
+                scale = 80;
+                break;
+            }
             if (coef.DivSmall(10) != 0) sticky = true;
             --scale;
         }
     }
-    return DecimalAccess::Normalize(coef, scale, negative, sticky);
+    return DecimalAccess::Normalize(coef, static_cast<int>(scale), negative, sticky);
 }
 
 Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB) {
@@ -320,7 +326,7 @@ bool Decimal::TryParse(std::string_view text, Decimal& result, const CultureInfo
         s.remove_prefix(c.positiveSign.size());
     }
     std::string digits;
-    int exponent = 0;
+    std::int64_t exponent = 0;
     bool any = false;
     bool point = false;
     while (!s.empty()) {
@@ -346,10 +352,14 @@ bool Decimal::TryParse(std::string_view text, Decimal& result, const CultureInfo
             expNeg = s.front() == '-';
             s.remove_prefix(1);
         }
-        int e = 0;
-        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), e);
-        if (ec != std::errc() || ptr == s.data()) return false;
-        s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
+        // Past this any exponent overflows or rounds to zero (for any text under a gigabyte), so a
+        // larger one is clamped and answered at once.
+        constexpr std::int64_t kExponentClamp = 1'000'000'000;
+        std::int64_t e = 0;
+        std::size_t n = 0;
+        for (; n < s.size() && s[n] >= '0' && s[n] <= '9'; ++n) e = std::min(e * 10 + (s[n] - '0'), kExponentClamp);
+        if (n == 0) return false;
+        s.remove_prefix(n);
         exponent += expNeg ? -e : e;
     }
     if (!s.empty()) return false;

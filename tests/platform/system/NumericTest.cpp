@@ -127,4 +127,35 @@ TEST(Decimal, Conversions) {
     EXPECT_EQ(d, Decimal(150));
 }
 
+// An exponent of any length is answered at once: past the range it overflows or rounds to zero,
+// and it never wraps an int.
+TEST(Decimal, HugeExponentsAreClampedAndAnsweredAtOnce) {
+    const struct {
+        const char* text;
+        bool ok;
+        const char* value;
+    } cases[] = {
+        {"1e-999999999", true, "0"},
+        {"-5e-2147483648", true, "0"},
+        {"1234.5e-99999999999999999999", true, "0"},
+        {"0e999999999", true, "0"},
+        {"0.000001e6", true, "1"},
+        {"1e-28", true, "0.0000000000000000000000000001"},
+        {"1e28", true, "10000000000000000000000000000"},
+        {"1e29", false, ""},
+        {"1e999999999", false, ""},
+        {"1e2147483648", false, ""},
+        {"1e99999999999999999999", false, ""},
+        {"1e", false, ""},
+        {"1e+", false, ""},
+    };
+    for (const auto& c : cases) {
+        Decimal d(7);
+        EXPECT_EQ(Decimal::TryParse(c.text, d), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(d, Decimal::Parse(c.value)) << c.text;
+        EXPECT_FALSE(d.IsNegative()) << c.text;
+    }
+}
+
 }  // namespace
