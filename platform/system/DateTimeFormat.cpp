@@ -4,6 +4,9 @@
 #include "platform/system/Errors.h"
 #include "platform/system/TimeZone.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace engine::system {
@@ -208,8 +211,9 @@ struct Scanner {
 
     bool AtEnd() const { return pos >= s.size(); }
     char Peek() const { return AtEnd() ? '\0' : s[pos]; }
+    // Nothing matches past the end, a NUL in the format included.
     bool Accept(char ch) {
-        if (Peek() != ch) return false;
+        if (AtEnd() || s[pos] != ch) return false;
         ++pos;
         return true;
     }
@@ -232,14 +236,15 @@ struct Scanner {
     // Between min and max digits.
     bool Digits(std::size_t min, std::size_t max, int& value, std::size_t* count = nullptr) {
         std::size_t n = 0;
-        int v = 0;
+        std::int64_t v = 0;
+        // A long run ("yyyyyyyyyyyy") saturates instead of overflowing; the range check refuses it.
         while (n < max && pos + n < s.size() && s[pos + n] >= '0' && s[pos + n] <= '9') {
-            v = v * 10 + (s[pos + n] - '0');
+            v = std::min<std::int64_t>(v * 10 + (s[pos + n] - '0'), std::numeric_limits<int>::max());
             ++n;
         }
         if (n < min) return false;
         pos += n;
-        value = v;
+        value = static_cast<int>(v);
         if (count) *count = n;
         return true;
     }

@@ -145,6 +145,33 @@ TEST_F(DateTimeFormatTest, ExactParseWithAPattern) {
     EXPECT_FALSE(DateTime::TryParseExact("03/09/2024 extra", "MM/dd/yyyy", &CultureInfo::Invariant(), out));
 }
 
+TEST_F(DateTimeFormatTest, ExactParseFailsAtTheEndOfTheTextAndNeverThrows) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view text;
+        std::string_view format;
+    } cases[] = {
+        {"2024"sv, "yyyy\0\0'x'"sv},  // a NUL in the format once matched past the end
+        {""sv, "\0\0"sv},
+        {"1"sv, "d\0"sv},
+        {"2024"sv, "yyyy\0"sv},
+        {"123456789012345"sv, "yyyyyyyyyyyyyyy"sv},  // too many digits for an int
+        {"99999999999"sv, "MMMMMMMMMMM"sv},
+    };
+    for (const auto& c : cases) {
+        DateTime out(2000, 1, 1);
+        std::string error;
+        bool ok = true;
+        EXPECT_NO_THROW(ok = DateTime::TryParseExact(c.text, c.format, &CultureInfo::Invariant(), out, &error))
+            << c.format.size();
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(out, DateTime(2000, 1, 1));
+    }
+    // A NUL in both still matches.
+    EXPECT_EQ(DateTime::ParseExact("2024\0"sv, "yyyy\0"sv, &CultureInfo::Invariant()), DateTime(2024, 1, 1));
+}
+
 TEST_F(DateTimeFormatTest, DefaultTextFollowsTheCurrentCulture) {
     const DateTime d(2024, 12, 31, 23, 59, 0);
     EXPECT_EQ(d.ToString(), "12/31/2024 11:59:00 PM");
