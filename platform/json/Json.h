@@ -52,11 +52,19 @@ struct adl_serializer<float> {
     static void to_json(BasicJsonType& j, float value) {
         j = ::engine::json::detail::FloatToJsonDouble(value);
     }
-    // A float field accepts any JSON number; anything else is a type error.
+    // A float field accepts any JSON number within float range; anything else is an error. A number
+    // beyond it would be stored as infinity and written back as null, which no later read takes.
     template <class BasicJsonType>
     static void from_json(const BasicJsonType& j, float& value) {
         if (j.is_number_float()) {
-            value = static_cast<float>(j.template get<double>());
+            // Halfway between the largest float and the next power of two: anything below rounds to
+            // a finite float, the largest float's own shortest text (3.4028235e38) included.
+            constexpr double kBeyond = 0x1.ffffffp127;
+            const double v = j.template get<double>();
+            if (!(std::fabs(v) < kBeyond)) {
+                throw detail::out_of_range::create(406, "number " + j.dump() + " does not fit the float field", &j);
+            }
+            value = static_cast<float>(v);
         } else if (j.is_number_unsigned()) {
             value = static_cast<float>(j.template get<std::uint64_t>());
         } else if (j.is_number_integer()) {

@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, CorruptMainRecord,
                                            CorruptRow{"Scalar", "42"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayerDataManagerTest, AFloatBeyondFloatRangeIsUnreadableNotStoredAsNull) {
+    Prefill("Brimtoll_AdsData", "{\"FirstOpenCheck\":true,\"TimeWithoutInters\":1e39}");
+    Prefill("Brimtoll_Previous_AdsData", "{\"FirstOpenCheck\":true,\"TimeWithoutInters\":5.0}");
+    PlayerDataManager& manager = Create();
+    EXPECT_EQ(manager.Get<AdsData>().TimeWithoutInters, 5.0f);
+    EXPECT_TRUE(manager.Get<AdsData>().FirstOpenCheck);
+    EXPECT_EQ(Text("Brimtoll_Unreadable_AdsData"), "{\"FirstOpenCheck\":true,\"TimeWithoutInters\":1e39}");
+    manager.Save<AdsData>();
+    EXPECT_EQ(Text("Brimtoll_AdsData"), "{\"IsInterGradePeriodOver\":false,\"FirstOpenCheck\":true,\"TimeWithoutInters\":5.0}");
+}
+
 TEST_F(PlayerDataManagerTest, TextThatLooksLikeJsonButDoesNotReadIsLogged) {
     Prefill(kMain, "{\"IsFirstLaunch\":}");
     Create();

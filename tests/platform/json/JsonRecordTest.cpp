@@ -187,6 +187,38 @@ TEST(JsonRecord, NumbersOutsideAnIntegerFieldAreErrors) {
     }
 }
 
+TEST(JsonRecord, NumbersBeyondFloatRangeAreErrors) {
+    const struct {
+        const char* text;
+        bool ok;
+        float value;
+    } cases[] = {
+        {R"({"Speed":3.4028235e38})", true, std::numeric_limits<float>::max()},  // the largest float's own text
+        {R"({"Speed":-3.4028235e38})", true, -std::numeric_limits<float>::max()},
+        {R"({"Speed":1e-50})", true, 0.0f},
+        {R"({"Speed":1e39})", false, 2.0f},
+        {R"({"Speed":-1e39})", false, 2.0f},
+        {R"({"Speed":3.4028236e38})", false, 2.0f},  // rounds to infinity
+        {R"({"Speed":1.7e308})", false, 2.0f},
+    };
+    for (const auto& c : cases) {
+        Tuning t;
+        t.Speed = 2.0f;
+        const auto result = Json::Overwrite(c.text, t);
+        EXPECT_EQ(result.Ok(), c.ok) << c.text;
+        EXPECT_EQ(t.Speed, c.value) << c.text;
+        if (!c.ok) {
+            EXPECT_NE(result.message.find("does not fit the float field"), std::string::npos) << result.message;
+        }
+    }
+    // What is written reads back.
+    Tuning largest;
+    largest.Speed = std::numeric_limits<float>::max();
+    Tuning back;
+    ASSERT_TRUE(Json::FromJson(Json::ToJson(largest), back));
+    EXPECT_EQ(back.Speed, largest.Speed);
+}
+
 TEST(JsonRecord, EnumsAreIntegers) {
     ChestSlotSaveData slot;
     ASSERT_TRUE(Json::FromJson(R"({"chestDataName":"Gold","state":3,"remainingUnlockTime":12.25})", slot));
