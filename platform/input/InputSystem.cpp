@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::input {
 
@@ -322,14 +323,33 @@ bool InputSystem::LoadScript(std::string_view json, std::string* error) {
     for (const auto& item : doc["events"]) {
         const std::string where = "event " + std::to_string(index++);
         if (!item.is_object()) return fail(where + " is not an object");
-        const auto number = [&](const char* key, double fallback, bool& ok) {
+        // A number outside [low, high] cannot be converted; the first such field is named.
+        std::string outOfRange;
+        const auto number = [&](const char* key, double fallback, bool& ok, double low, double high) {
             if (!item.contains(key)) return fallback;
             if (!item[key].is_number()) {
                 ok = false;
                 return fallback;
             }
-            return item[key].get<double>();
+            const double v = item[key].get<double>();
+            if (!(v >= low && v <= high)) {
+                if (outOfRange.empty()) outOfRange = key;
+                return fallback;
+            }
+            return v;
         };
+        constexpr double kIntMin = std::numeric_limits<int>::min();
+        constexpr double kIntMax = std::numeric_limits<int>::max();
+        constexpr double kFloatMax = std::numeric_limits<float>::max();
+        const auto integer = [&](const char* key, double fallback, bool& ok, double high) {
+            return static_cast<int>(number(key, fallback, ok, kIntMin, high));
+        };
+        const auto real = [&](const char* key, bool& ok, double limit) {
+            return static_cast<float>(number(key, 0.0, ok, -limit, limit));
+        };
+        // A screen size is kept as a float and set as an int: the largest float below 2^31 is
+        // the most that survives both.
+        constexpr double kSizeMax = 2147483520.0;
         bool ok = true;
         if (!item.contains("type") || !item["type"].is_string()) return fail(where + " has no \"type\"");
         const std::string type = item["type"].get<std::string>();
@@ -337,15 +357,17 @@ bool InputSystem::LoadScript(std::string_view json, std::string* error) {
         if (kind == std::end(kinds)) return fail(where + " has an unknown type \"" + type + "\"");
         InputEvent e;
         e.kind = kind->second;
-        const int frame = static_cast<int>(number("frame", 1.0, ok));
-        e.finger = static_cast<int>(number("finger", 0.0, ok));
-        e.button = static_cast<int>(number("button", 0.0, ok));
+        // The frame counts from now and must stay an int.
+        const int frame = integer("frame", 1.0, ok, kIntMax - static_cast<double>(now));
+        e.finger = integer("finger", 0.0, ok, kIntMax);
+        e.button = integer("button", 0.0, ok, kIntMax);
         e.hasPosition = item.contains("x") || item.contains("y");
-        e.position = {static_cast<float>(number("x", 0.0, ok)), static_cast<float>(number("y", 0.0, ok))};
-        e.size = {static_cast<float>(number("width", 0.0, ok)), static_cast<float>(number("height", 0.0, ok))};
+        e.position = {real("x", ok, kFloatMax), real("y", ok, kFloatMax)};
+        e.size = {real("width", ok, kSizeMax), real("height", ok, kSizeMax)};
         e.rect = {e.position.x, e.position.y, e.size.x, e.size.y};
-        e.value = static_cast<float>(number("value", 0.0, ok));
+        e.value = real("value", ok, kFloatMax);
         if (!ok) return fail(where + " has a field that is not a number");
+        if (!outOfRange.empty()) return fail(where + " has a number out of range in \"" + outOfRange + "\"");
         if (frame < 1) return fail(where + " has a frame below 1");
         if (item.contains("key")) {
             if (!item["key"].is_string()) return fail(where + " has a \"key\" that is not a text");

@@ -155,9 +155,22 @@ TEST_F(InputTest, BadScriptsAreRejectedWholeWithAMessage) {
         {R"({"events":[{"type":"MouseMove"}]})", "event 0 needs a position (x, y)"},
         {R"({"events":[{"type":"MouseMove","x":"a","y":1}]})", "event 0 has a field that is not a number"},
         {R"({"events":[{"type":"MouseMove","x":1,"y":1,"frame":0}]})", "event 0 has a frame below 1"},
+        {R"({"events":[{"type":"MouseMove","x":1,"y":1},{"type":"MouseMove","x":1,"y":1,"frame":3e9}]})",
+         "event 1 has a number out of range in \"frame\""},
+        {R"({"events":[{"type":"MouseMove","x":1,"y":1,"frame":2147483647}]})",
+         "event 0 has a number out of range in \"frame\""},  // now + frame would pass the int range
+        {R"({"events":[{"type":"MouseDown","x":1,"y":1,"button":-2147483649}]})",
+         "event 0 has a number out of range in \"button\""},
+        {R"({"events":[{"type":"TouchBegin","finger":1e300,"x":1,"y":1}]})",
+         "event 0 has a number out of range in \"finger\""},
+        {R"({"events":[{"type":"MouseMove","x":1e39,"y":1}]})", "event 0 has a number out of range in \"x\""},
+        {R"({"events":[{"type":"Dpi","value":-1e300}]})", "event 0 has a number out of range in \"value\""},
+        {R"({"events":[{"type":"ScreenSize","width":2147483647,"height":10}]})",
+         "event 0 has a number out of range in \"width\""},  // set as an int, it would overflow
         {R"({"events":[{"type":"Text","text":)" + std::string(600, '[') + "]}]}",
          "JSON nested deeper than 512 levels at byte 542"},
     };
+    StepFrames(1);  // frames count from now, so the last frame that fits is one lower
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         std::string error;
