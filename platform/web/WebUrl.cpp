@@ -1,5 +1,7 @@
 #include "platform/web/WebUrl.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 
 namespace engine::web {
@@ -11,6 +13,34 @@ std::string LowerText(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = Lower(c);
     return out;
+}
+
+// A host as a browser takes it: an IPv6 address in brackets, or dot-separated labels of ASCII
+// letters, digits, '-' and '_' (an IPv4 address among them), with at most one dot at the end.
+// Anything else ("[example.com]", ".example.com", '%', quotes, non-ASCII bytes) could be read
+// differently by whoever gets the address next, so it is refused.
+bool IsHost(std::string_view host) {
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return false;
+        const std::string inner(host.substr(1, host.size() - 2));
+        in6_addr address{};
+        return inet_pton(AF_INET6, inner.c_str(), &address) == 1;
+    }
+    if (host.back() == '.') host.remove_suffix(1);
+    if (host.empty()) return false;
+    bool labelStart = true;
+    for (const char c : host) {
+        if (c == '.') {
+            if (labelStart) return false;  // an empty label
+            labelStart = true;
+            continue;
+        }
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '_';
+        if (!ok) return false;
+        labelStart = false;
+    }
+    return !labelStart;
 }
 
 }  // namespace
@@ -47,7 +77,7 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
         out.host = std::string(authority.substr(0, colon));
         if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
     }
-    if (out.host.empty() || out.host == "[]") return std::nullopt;
+    if (out.host.empty() || !IsHost(out.host)) return std::nullopt;
     out.port = out.scheme == "https" ? 443 : 80;
     if (!portText.empty()) {
         int port = 0;

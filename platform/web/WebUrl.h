@@ -6,8 +6,9 @@
 
 namespace engine::web {
 
-// An http or https address split for a request. Anything else (other schemes, no host, blanks
-// or control characters) does not parse, so it never reaches the network or a launched program.
+// An http or https address split for a request. Anything else (other schemes, no host or one no
+// browser would take, blanks or control characters) does not parse, so it never reaches the
+// network or a launched program.
 struct WebUrl {
     std::string scheme;  // "http" or "https", lower case
     std::string host;    // as written; an IPv6 literal keeps its brackets

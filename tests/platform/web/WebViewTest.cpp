@@ -63,6 +63,23 @@ TEST_F(WebViewTest, UrlsWhoseRealHostIsNotAllowListedAreRefused) {
     EXPECT_TRUE(client.IsWebViewUrlAllowed("https://survey.example.com/a\\b")) << "a backslash in the path is harmless";
 }
 
+TEST_F(WebViewTest, HostsNoBrowserWouldTakeAreRefused) {
+    MakeView();
+    const WebClient& client = world().Service<WebClient>();
+    for (const char* url : {"https://[survey.example.com]/", "https://.survey.example.com/", "https://survey..example.com/",
+                            "https://survey.example.com%2f.evil/", "https://eu%2Esurvey.example.com/",
+                            "https://\"survey.example.com\"/", "https://'survey.example.com'/",
+                            "https://\xc3\xa9.survey.example.com/", "https://[::1%25eth0]/", "https://[]/", "https://./"}) {
+        EXPECT_FALSE(client.IsWebViewUrlAllowed(url)) << url;
+        EXPECT_FALSE(WebUrl::Parse(url).has_value()) << url;
+    }
+    for (const char* url : {"https://[::1]:8443/", "https://127.0.0.1/", "https://my_host.example/", "https://example.com./",
+                            "https://[::ffff:10.0.0.1]/"}) {
+        EXPECT_TRUE(WebUrl::Parse(url).has_value()) << url;
+    }
+    EXPECT_TRUE(client.IsWebViewUrlAllowed("https://eu-1.survey.example.com/"));
+}
+
 TEST_F(WebViewTest, ADestroyedViewHearsNothing) {
     WebView& view = MakeView();
     view.Load("https://evil.example/");
