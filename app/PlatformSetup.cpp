@@ -8,6 +8,7 @@
 #include "platform/storage/SaveFolders.h"
 #include "platform/web/Browser.h"
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +28,9 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
         error = "save folder '" + SaveFolders::SavePath().string() + "' cannot be made: " + ec.message();
         return false;
     }
+    // Past a file-size limit the default action of this signal kills the game mid-write. Ignored,
+    // the write fails with an error instead, which the store handles as it does a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     engine::storage::KeyValueStore::OpenSaveFolder();
 
     auto& kit = world.Service<engine::kit::PublisherKit>();
@@ -36,9 +40,15 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     return true;
 }
 
-void Shutdown(engine::World& world) {
+bool Shutdown(engine::World& world, std::string& error) {
+    using engine::storage::KeyValueStore;
     world.Quit();
-    engine::storage::KeyValueStore::Save();
+    const bool saved = KeyValueStore::Save();
+    const auto& store = KeyValueStore::Current();
+    if (saved && store.IsOpen()) return true;
+    error = "the player's data could not be saved to '" + store.File().string() + "' (" + store.LastError() +
+            "); what it held before this run is kept";
+    return false;
 }
 
 }  // namespace PlatformSetup

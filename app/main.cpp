@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     if (!startup.gameLoaded || !startup.gameActive) {
         std::fprintf(stderr, "splashdown: the game did not finish loading within %d frames\n", startup.frames);
-        PlatformSetup::Shutdown(world);
+        if (!PlatformSetup::Shutdown(world, error)) std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 1;
     }
     std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",
                 world.activeScene().name().c_str(), engine::Time::frameCount(), engine::Time::time(),
                 line->seed, world.objectCount(), static_cast<unsigned long long>(world.ComputeStateHash()));
-    PlatformSetup::Shutdown(world);
+    if (!PlatformSetup::Shutdown(world, error)) {
+        std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

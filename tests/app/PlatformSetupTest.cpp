@@ -1,0 +1,67 @@
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/PlatformSetup.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SaveFolders.h"
+
+namespace fs = std::filesystem;
+using engine::storage::KeyValueStore;
+using engine::storage::SaveFolders;
+
+// The executable's set-up and shut-down over a real save folder, put back afterwards.
+class PlatformSetupTest : public engine::testing::WorldTest {
+protected:
+    PlatformSetupTest() {
+        std::string pattern = (fs::temp_directory_path() / "sd-setup-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        line.saveDir = folder.string();
+        previous = std::signal(SIGXFSZ, SIG_DFL);
+    }
+    ~PlatformSetupTest() override {
+        KeyValueStore::SetCurrent(nullptr);
+        SaveFolders::Reset();
+        std::signal(SIGXFSZ, previous);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    fs::path folder;
+    CommandLine line;
+    void (*previous)(int) = nullptr;
+};
+
+TEST_F(PlatformSetupTest, ASavedRunShutsDownCleanlyAndAFileSizeLimitSignalIsIgnored) {
+    std::string error;
+    ASSERT_TRUE(PlatformSetup::Configure(line, world(), error)) << error;
+    EXPECT_EQ(std::signal(SIGXFSZ, SIG_IGN), SIG_IGN) << "a write past the limit fails instead of killing the game";
+    KeyValueStore::SetInt("coins", 12);
+    EXPECT_TRUE(PlatformSetup::Shutdown(world(), error)) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(engine::storage::KeyValueDatabase::Open(folder / "keyvalue.sqlite")->GetInt("coins"), 12);
+}
+
+TEST_F(PlatformSetupTest, AStoreThatCouldNotBeOpenedOrFlushedFailsTheShutDownWithTheReason) {
+    fs::create_directory(folder / "keyvalue.sqlite");  // nothing can open this as a store
+    std::string error;
+    ASSERT_TRUE(PlatformSetup::Configure(line, world(), error)) << error;
+    KeyValueStore::SetInt("coins", 12);
+    EXPECT_FALSE(PlatformSetup::Shutdown(world(), error));
+    EXPECT_EQ(error, "the player's data could not be saved to '" + (folder / "keyvalue.sqlite").string() +
+                         "' (unable to open database file); what it held before this run is kept");
+    EXPECT_TRUE(fs::is_directory(folder / "keyvalue.sqlite"));
+
+    // A store that opened but whose last flush failed.
+    fs::remove(folder / "keyvalue.sqlite");
+    ResetWorld();
+    ASSERT_TRUE(PlatformSetup::Configure(line, world(), error)) << error;
+    KeyValueStore::SetInt("coins", 13);
+    KeyValueStore::Current().FailNextWrite();
+    error.clear();
+    EXPECT_FALSE(PlatformSetup::Shutdown(world(), error));
+    EXPECT_NE(error.find("(simulated failure)"), std::string::npos) << error;
+}
