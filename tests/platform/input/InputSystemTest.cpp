@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
+#include "platform/runtime/testing/Mutator.h"
 #include "platform/runtime/testing/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,36 @@ TEST_F(InputTest, BadScriptsAreRejectedWholeWithAMessage) {
         EXPECT_TRUE(log().Contains(LogLevel::Error, std::string("Input script: ") + c.message));
     }
     EXPECT_EQ(in().PendingEventCount(), 0u);
+}
+
+// Damaged and hostile scripts: each is taken whole or refused whole with a message, and what is
+// taken plays without fault.
+TEST_F(InputTest, MutatedScriptsAreTakenWholeOrRefusedWhole) {
+    engine::testing::Mutator mutator(
+        17, {R"({"events":[{"frame":1,"type":"TouchBegin","finger":0,"x":10,"y":20},)"
+             R"({"frame":2,"type":"TouchMove","finger":0,"x":15,"y":20},{"frame":2,"type":"Text","text":"hi"},)"
+             R"({"frame":3,"type":"TouchEnd","finger":0},{"frame":1,"type":"KeyDown","key":"Escape"},)"
+             R"({"frame":1,"type":"MouseDown","button":1,"x":1,"y":2},{"frame":2,"type":"MouseScroll","x":0,"y":-3},)"
+             R"({"frame":1,"type":"ScreenSize","width":800,"height":600},{"type":"Dpi","value":326},)"
+             R"({"type":"SafeArea","x":0,"y":80,"width":800,"height":500},{"type":"Orientation","orientation":"LandscapeLeft"}]})",
+             R"({"events":[{"type":"MouseMove","x":1,"y":1,"frame":3e9}]})",
+             R"({"events":[{"type":"ScreenSize","width":2147483647,"height":1e39}]})",
+             R"({"events":[{"type":"TouchBegin","finger":-2147483649,"x":1e39,"y":1}]})",
+             R"({"events":[{"type":"Text","text":)" + std::string(600, '[') + "]}]}"});
+    const int rounds = engine::testing::Mutator::Rounds(200, 500);
+    for (int i = 0; i < rounds; ++i) {
+        const std::string text = mutator.Next();
+        SCOPED_TRACE(text.substr(0, 200));
+        const std::size_t before = in().PendingEventCount();
+        std::string error;
+        if (in().LoadScript(text, &error)) {
+            EXPECT_GE(in().PendingEventCount(), before);
+        } else {
+            EXPECT_EQ(in().PendingEventCount(), before);
+            EXPECT_FALSE(error.empty());
+        }
+        StepFrames(1);
+    }
 }
 
 TEST_F(InputTest, QuickSecondTapCountsAsDoubleTap) {

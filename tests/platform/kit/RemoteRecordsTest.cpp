@@ -1,6 +1,7 @@
 #include "KitTestSupport.h"
 
 #include "platform/json/Json.h"
+#include "platform/runtime/testing/Mutator.h"
 
 #include <string>
 #include <vector>
@@ -103,6 +104,43 @@ TEST_F(RemoteRecordsTest, TestsSeedRecordsWithJson) {
     EXPECT_TRUE(Kit().GetItemOrDefault<AdsConfig>().IsEnabled) << "bad text changes nothing";
     Kit().Records().RemoveRecord("AdsConfig");
     EXPECT_FALSE(Kit().GetItemOrDefault<AdsConfig>().IsEnabled);
+}
+
+// Damaged and hostile remote files: every one is read without crashing, a file that does not
+// parse leaves every record at its defaults, and a record read is one that writes back and reads
+// the same.
+TEST_F(RemoteRecordsTest, MutatedFilesGiveWholeRecordsOrDefaults) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::testing::Mutator mutator(
+        17, {R"({"AdsConfig":{"IsEnabled":true,"FirstTimeAppearance":2,"InterstitalTimeout":90,"Titles":["a","b"]},)"
+             R"("SurveyRemoteConfig":[{"IsEnabled":true,"SurveyUrl":"https://survey.example.com/"}]})",
+             R"({"AdsConfig":{"InterstitalTimeout":1e39}})", "{\"AdsConfig\":{\"Titles\":" + deep + "}}",
+             R"({"SurveyRemoteConfig":{"FirstTimeAppearance":4294967301}})"});
+    const auto same = [](const auto& record) {
+        std::decay_t<decltype(record)> back;
+        return engine::json::Json::FromJson(engine::json::Json::ToJson(record), back).Ok() &&
+               engine::json::Json::ToJson(back) == engine::json::Json::ToJson(record);
+    };
+    const std::string defaultAds = engine::json::Json::ToJson(AdsConfig{});
+    const std::string defaultSurvey = engine::json::Json::ToJson(SurveyRemoteConfig{});
+    const int rounds = engine::testing::Mutator::Rounds(40, 100);
+    for (int i = 0; i < rounds; ++i) {
+        const std::string text = mutator.Next();
+        SCOPED_TRACE(text.substr(0, 200));
+        // A new file each time: replacing one in place waits on the disk.
+        const std::string name = "mutated/" + std::to_string(i) + ".json";
+        WriteFile(name, text);
+        Kit().Records().SetRemoteConfigFile(Path(name));
+        const AdsConfig ads = Kit().GetItemOrDefault<AdsConfig>();
+        const SurveyRemoteConfig survey = Kit().GetItemOrDefault<SurveyRemoteConfig>();
+        EXPECT_TRUE(same(ads));
+        EXPECT_TRUE(same(survey));
+        const auto parsed = engine::json::Json::Parse(text);
+        if (!parsed.ok || !parsed.value.is_object()) {
+            EXPECT_EQ(engine::json::Json::ToJson(ads), defaultAds);
+            EXPECT_EQ(engine::json::Json::ToJson(survey), defaultSurvey);
+        }
+    }
 }
 
 TEST(DefaultRemoteFolder, TheProjectsRemoteRecordsParse) {

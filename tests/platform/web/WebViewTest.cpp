@@ -1,4 +1,5 @@
 #include "platform/runtime/MainThreadDispatcher.h"
+#include "platform/runtime/testing/Mutator.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/web/WebClient.h"
 #include "platform/web/WebUrl.h"
@@ -78,6 +79,49 @@ TEST_F(WebViewTest, HostsNoBrowserWouldTakeAreRefused) {
         EXPECT_TRUE(WebUrl::Parse(url).has_value()) << url;
     }
     EXPECT_TRUE(client.IsWebViewUrlAllowed("https://eu-1.survey.example.com/"));
+}
+
+// Damaged and hostile addresses: the allow list takes only https pages of the allowed host and
+// its subdomains, and whatever parses is a plain address that parses again to the same parts.
+TEST_F(WebViewTest, MutatedUrlsNeverSlipPastTheAllowList) {
+    MakeView();
+    const WebClient& client = world().Service<WebClient>();
+    engine::testing::Mutator mutator(
+        17,
+        {"https://survey.example.com/form?id=3", "https://eu.survey.example.com:8443/a#b", "https://[survey.example.com]/",
+         "https://.survey.example.com/", "https://survey.example.com%2f.evil/", "https://\"survey.example.com\"/",
+         "https://\xc3\xa9.survey.example.com/", "https://evil.example\\.survey.example.com/",
+         "https://user@survey.example.com/", "https://[::1]:443/", "http://survey.example.com/"},
+        {"survey.example.com", ".", "@", "\\", "/", "?", "#", ":", "[", "]", "%2e", "://", "https", "evil"});
+    const auto isHostByte = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    };
+    const int rounds = engine::testing::Mutator::Rounds(800, 2000);
+    for (int i = 0; i < rounds; ++i) {
+        const std::string url = mutator.Next();
+        SCOPED_TRACE(url);
+        const auto parsed = WebUrl::Parse(url);
+        if (client.IsWebViewUrlAllowed(url)) {
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(parsed->scheme, "https");
+            const std::string host = parsed->HostName();
+            EXPECT_TRUE(host == "survey.example.com" || host.ends_with(".survey.example.com")) << host;
+        }
+        if (!parsed) continue;
+        if (parsed->host.front() != '[') {
+            for (const char c : parsed->host) EXPECT_TRUE(isHostByte(c)) << parsed->host;
+        }
+        EXPECT_GE(parsed->port, 1);
+        EXPECT_LE(parsed->port, 65535);
+        ASSERT_FALSE(parsed->path.empty());
+        EXPECT_EQ(parsed->path.front(), '/');
+        const auto again = WebUrl::Parse(parsed->Origin() + parsed->path);
+        ASSERT_TRUE(again.has_value()) << parsed->Origin() + parsed->path;
+        EXPECT_EQ(again->host, parsed->host);
+        EXPECT_EQ(again->port, parsed->port);
+        EXPECT_EQ(again->path, parsed->path);
+    }
 }
 
 TEST_F(WebViewTest, ADestroyedViewHearsNothing) {
