@@ -121,6 +121,7 @@ void CharController::InitCharacter() {
     if (body) body->StickToTube();
     InitFollower();
 
+    StopRoutine(jumpAnimationRoutine_.value);
     killedAmount = 0;
     if (auto* visual = charVisualController.get()) visual->PlayIdle();
     isGliderOpened = false;
@@ -191,6 +192,7 @@ void CharController::ReviveCharacter(float distance, bool isNewRevive) {
         body->Init();
         body->StickToTube();
     }
+    StopRoutine(jumpAnimationRoutine_.value);
     if (auto* visual = charVisualController.get()) visual->PlayIdle();
 
     if (reviveRoutine_.value.IsRunning()) StopRoutine(reviveRoutine_.value);
@@ -286,102 +288,5 @@ void CharController::InvokeEnableControl() {
 void CharController::SetBoosterTrails(bool active) {
     if (auto* trails = boosterTrails.get()) trails->SetActive(active);
 }
-
-// ---- jumps and landing: the launch and the return to the tube ----
-
-void CharController::Jump(bool isSuicide, bool jetstreamJump) {
-    if (!CharacterAlive) return;
-    CharController* bumper = bumperChar.get();
-    const bool bumpedByPlayer = bumper && bumper->IsPlayer();
-    const bool recentPlayerBump = bumpedByPlayer && engine::Time::time() - lastBumpedTime < 1.0f;
-    DoJump(true, recentPlayerBump, jetstreamJump, false, false, false);
-    if (!jumpedCallback) return;
-    jumpedCallback(isSuicide, bumper, bumpedByPlayer, false);
-    if (!isSuicide && bumper) bumper->KilledSomeone(this);
-}
-
-void CharController::JumpFromControl() {
-    if (SharkModeEnabled || characterStatus != CharacterStatus::OnTube) return;
-    if (IsPlayer()) ++NumberOfDeliberateJumps;
-    CharacterStatus(CharacterStatus::ControlJumped);
-    Jump(true, false);
-    if (IsReleaseToFlyEnabled())
-        if (auto* meter = _jumpController.get()) meter->OnJump();
-}
-
-void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
-    if (!CharacterAlive) return;
-    TubeCollisionCheckingEnabled = false;
-    CharacterStatus(CharacterStatus::CutTubeJumped);
-    const bool guided = !IsPlayer() || (LevelManager::Instance() && LevelManager::Instance()->Mode == LevelMode::Endless);
-    DoJump(!guided, false, false, true, false, true);
-    if (jumpedCallback) jumpedCallback(!guided, nullptr, false, false);
-    ForceStopBoosting();
-    LastJumpedCutTube = nextTube;
-    if (IsPlayer() && LevelManager::Instance() && LevelManager::Instance()->Mode == LevelMode::Endless)
-        EventBus::OnEndlessJump->Raise();
-}
-
-void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump, bool ignoreSharkMode,
-                            bool topPoolTriggered, bool isCutTube) {
-    if ((SharkModeEnabled && !ignoreSharkMode) || !gameObject().activeInHierarchy()) return;
-    WasGameplayJump = isGamePlayJump;
-    if (auto* body = charRigidController.get()) body->StopBumpTrail();
-
-    float a;
-    if (charInteractionStatus == CharInteractionStatus::Boosting) {
-        ForceStopBoosting();
-        a = 31.0f;
-    } else {
-        a = isCutTube ? 13.0f : (isGamePlayJump ? 31.0f : 25.0f);
-    }
-
-    CharControlUpdatePos();
-    if (auto* follower = pathFollower.get()) follower->StopFollow();
-    TubeCollisionCheckingEnabled = false;
-    EnableOuterTubeCollision(true);
-
-    if (IsPlayer()) {
-        if (isGamePlayJump)
-            a /= 2.0f;
-        else
-            a /= CurrentRacePos != 0 ? engine::Random::Range(2.05f, 2.5f) : 1.95f;
-    } else {
-        a /= isGamePlayJump ? 3.0f : engine::Random::Range(2.05f, 3.0f);
-    }
-
-    auto* body = charRigidController.get();
-    if (!body) return;
-    const engine::Vector3 d = body->transform().TransformDirection(engine::Vector3(0.0f, -2.0f, a));
-    float vertical = jetstreamJump ? 12.0f : (isGamePlayJump ? _jumpHeight : 10.0f);
-    if (isGamePlayJump && FeatureManager::Configuration().WideTube)
-        vertical *= FeatureManager::Configuration().WideTube.Config().JumpMultiplier;
-    (void)playerBumpedBot;
-    (void)topPoolTriggered;
-    body->Jump(d.x, vertical, d.z);
-}
-
-void CharController::ControlInAir(float totalDeltaTouch, float tilt) {
-    // Steering in the air belongs to the flight controls.
-    (void)totalDeltaTouch;
-    (void)tilt;
-}
-
-void CharController::CharacterLanded() {
-    LastJumpedCutTube.reset();
-    CharacterStatus(CharacterStatus::OnTube);
-    if (auto* body = charRigidController.get()) body->StickToTube();
-    EnableOuterTubeCollision(false);
-    if (auto* follower = pathFollower.get()) follower->FindNearest();
-    if (IsPlayer()) EventBus::OnLanded->Raise();
-    if (landedCallback) landedCallback();
-}
-
-void CharController::NearestPositionFound() {
-    TubeCollisionCheckingEnabled = true;
-    StartFollow();
-}
-
-void CharController::NearestPositionNotFound() { ReachedLastTube(); }
 
 }  // namespace Controller

@@ -7,14 +7,17 @@
 #include "course/TubeType.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/Transform.h"
+#include "platform/tween/Tween.h"
 #include "racers/CharInteractionStatus.h"
 #include "racers/CharacterStatus.h"
 #include "racers/ISpeedProvider.h"
@@ -253,16 +256,47 @@ public:
     void BoostingFinished();
     bool IsSpeedChanging() const;
 
-    // ---- jumps and landing (the parts the tube movement starts) ----
+    // ---- jumps and control in the air ----
     void Jump(bool isSuicide, bool jetstreamJump);
     void JumpFromControl();
+    // With the jump meter's height and forward speed.
+    void JumpFromMeter();
+    // Pushed over the rim by a bump.
+    void JumpFromBump();
+    void RoofTriggered();
+    void JetStreamTriggered();
     void JumpFromCutTube(TubeSceneController* nextTube);
+    // The one launch routine of every jump.
     void DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jetstreamJump, bool ignoreSharkMode,
                 bool topPoolTriggered, bool isCutTube);
-    void ControlInAir(float totalDeltaTouch, float tilt);
+    void ControlInAir(float rot, float tilt);
+    void OpenGlider();
+    void RotateGlider(float xRot);
+
+    // ---- landing and re-entry ----
     void CharacterLanded();
+    void CharacterStickTube();
+    void FindNearestFollowerOffset();
     void NearestPositionFound();
     void NearestPositionNotFound();
+    void BounceOffTubeOuterSide(const engine::physics::Collision& tubeOuterCollision);
+    void ForceLand();
+    void ForceEnterTubeBelow();
+    void SetLandAheadPosition(float pos);
+    // Rolls tried by the landing search: -75 to 74 degrees in steps of 1.
+    static constexpr int kLandingRollFrom = -75;
+    static constexpr int kLandingRollCount = 150;
+
+    // ---- bumps ----
+    void BumpToLeft(float BumpForce, CharController* BumperChar);
+    void BumpToRight(float BumpForce, CharController* BumperChar);
+    void BumpToLeftByPendulum(float BumpForce);
+    void BumpToRightByPendulum(float BumpForce);
+    void SetCollPosition(CharController* bumperCharacter);
+    void AddBumpForce(float bumpDir);
+    void SetControlFeedback(ControlFeedbackCallback c) { controlFeedbackCallback = std::move(c); }
+    // Turns of the separation loop before it gives up and keeps the last roll: one full turn.
+    static constexpr int kMaxSeparationSteps = 1800;
 
 protected:
     void Awake() override;
@@ -290,19 +324,31 @@ private:
     void InvokeDisableControl();
     void InvokeEnableControl();
     void SetBoosterTrails(bool active);
+    engine::Routine JumpAnimations(bool isGameplayJump, bool topPoolTriggered, bool isCutTube);
+    engine::Routine JumpFollowPlayerAnimations();
+    // The levelling phase of the pose routines.
+    engine::Routine LevelAfterJump(bool byRecordTime);
+    void StopJumpGuide();
+    // The roll whose downward ray meets a tube nearest to the body (0 when none does).
+    float FindLandingRoll() const;
+    // The pivot's local roll, set at once.
+    void SetPivotRoll(float roll);
+    engine::Routine BounceToNearestSpline();
+    engine::Routine LandAheadMovement(engine::Vector3 endpos);
+    void Bump(bool toRight, float BumpForce);
+    void StopBumpRoutine();
+    engine::Routine BumpingRoutine(bool isBumpToRight, float BumpForce);
 
-    // Per-instance handles: a copy of the racer starts without them.
-    template <class T>
-    struct Own {
-        T value;
-        Own() = default;
-        Own(const Own&) {}
-        Own& operator=(const Own&) { return *this; }
-    };
-    Own<engine::RoutineHandle> speedChangeRoutine_;
-    Own<engine::RoutineHandle> reviveRoutine_;
-    Own<engine::Subscription> raceStartSubscription_;
-    Own<engine::Subscription> gameOverSubscription_;
+    engine::PerInstance<engine::RoutineHandle> speedChangeRoutine_;
+    engine::PerInstance<engine::RoutineHandle> jumpAnimationRoutine_;
+    engine::PerInstance<engine::RoutineHandle> bumpRoutine_;
+    engine::PerInstance<engine::RoutineHandle> landAheadRoutine_;
+    // The guided flight of a cut-tube jump, world x and z.
+    engine::PerInstance<engine::tween::Tween> guideX_;
+    engine::PerInstance<engine::tween::Tween> guideZ_;
+    engine::PerInstance<engine::RoutineHandle> reviveRoutine_;
+    engine::PerInstance<engine::Subscription> raceStartSubscription_;
+    engine::PerInstance<engine::Subscription> gameOverSubscription_;
 };
 
 }  // namespace Controller

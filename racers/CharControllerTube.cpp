@@ -138,10 +138,17 @@ void CharController::ControlCharacter(float rot, float totalDeltaTouch, float ti
             ControlInAir(totalDeltaTouch, tilt);
             break;
         case CharacterStatus::CutTubeJumped:
-            if (IsPlayer()) ControlInAir(totalDeltaTouch, tilt);
+            if (!IsPlayer()) return;
+            ControlInAir(totalDeltaTouch, tilt);
             break;
         default:
-            break;
+            return;
+    }
+    if (characterStatus == CharacterStatus::OnTube || !FeatureManager::Configuration().HybridMeta) return;
+    // A lift that grows with the square of the mass.
+    if (auto* body = rb.get()) {
+        const float mass = body->mass();
+        body->AddForce(engine::physics::Physics::gravity() * (-0.015f * mass * mass));
     }
 }
 

@@ -1,64 +1,401 @@
 #include "racers/CharRigidController.h"
 
-#include "platform/runtime/GameObject.h"
-#include "platform/runtime/Transform.h"
+#include <cmath>
+
+#include "core/features/FeatureManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "platform/storage/DataFolder.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+#include "racers/CharController.h"
+#include "racers/JumpController.h"
+#include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
+#include "racers/RacerRecords.h"
 
 namespace Controller {
 
+using engine::Mathf;
+using engine::Vector3;
+
+// ---- designer values ----
+
+CharRigidSettings CharRigidSettings::Parse(std::string_view text, std::string_view source) {
+    CharRigidSettings settings;
+    const engine::json::ReadResult result = engine::json::Json::FromJson(text, settings);
+    if (result.IsError())
+        engine::Log::Error("CharRigidController: " + std::string(source) + " is not a valid body record (" +
+                           result.message + "); the body keeps its defaults.");
+    return settings;
+}
+
+CharRigidSettings CharRigidSettings::Load() {
+    const auto text = engine::storage::DataFolder::App().ReadText(DataFile);
+    if (!text) {
+        engine::Log::Error("CharRigidController: " + std::string(DataFile) +
+                           " is missing from the data folder; the body keeps its defaults.");
+        return {};
+    }
+    return Parse(*text, DataFile);
+}
+
+void CharRigidController::Apply(const CharRigidSettings& settings) {
+    GravityForce = settings.GravityForce;
+    ForwardSpeed = settings.ForwardSpeed;
+    trampJumpSensitivity = settings.trampJumpSensitivity;
+    AirControlSensitivity = settings.AirControlSensitivity;
+}
+
+// ---- body states ----
+
 engine::physics::Rigidbody* CharRigidController::Rigidbody() const {
-    if (auto* rb = rigidBody.get()) return rb;
+    if (auto* body = rb.get()) return body;
     return GetComponent<engine::physics::Rigidbody>();
 }
 
-float CharRigidController::ForwardSpeed() const {
-    auto* rb = Rigidbody();
-    return rb ? transform().InverseTransformDirection(rb->velocity()).z : 0.0f;
+void CharRigidController::Awake() {
+    // All gravity comes from this component.
+    if (auto* body = Rigidbody()) body->SetUseGravity(false);
 }
 
 void CharRigidController::Init() {
     frozen = false;
     doGlider = false;
     bumpTrailOn = false;
-    if (auto* rb = Rigidbody()) {
-        rb->SetIsKinematic(true);
-        rb->SetVelocity(engine::Vector3(0.0f));
+    StopFlightControl();
+    if (auto* body = Rigidbody()) {
+        body->SetIsKinematic(true);
+        body->SetVelocity(Vector3(0.0f));
     }
 }
 
 void CharRigidController::StickToTube() {
-    if (auto* rb = Rigidbody()) {
-        rb->SetIsKinematic(true);
-        rb->SetVelocity(engine::Vector3(0.0f));
+    if (auto* body = Rigidbody()) {
+        if (!body->isKinematic()) {
+            body->SetVelocity(Vector3(0.0f));
+            body->SetDrag(0.0f);
+        }
+        body->SetIsKinematic(true);
+    }
+    GlideControlGravity = 0.0f;
+    useGravity = false;
+    StopFlightControl();
+    if (RacerRecords::MiscImprovements().AlternateFlightRotation && isActiveAndEnabled()) {
+        StopRoutine(realignRoutine_.value);
+        realignRoutine_.value = StartRoutine(RealignRoutine());
     }
 }
 
 void CharRigidController::Stop() {
-    if (auto* rb = Rigidbody()) rb->SetVelocity(engine::Vector3(0.0f));
+    auto* body = Rigidbody();
+    if (!body) return;
+    if (!body->isKinematic()) body->SetVelocity(Vector3(0.0f));
+    body->SetIsKinematic(true);
 }
 
 void CharRigidController::Freeze() {
     if (frozen) return;
     frozen = true;
-    if (auto* rb = Rigidbody()) {
-        frozenVelocity_ = rb->velocity();
-        rb->SetVelocity(engine::Vector3(0.0f));
-    }
+    Stop();
+    if (auto* body = Rigidbody()) backupVel = body->velocity();
 }
 
 void CharRigidController::UnFreeze() {
     if (!frozen) return;
     frozen = false;
-    if (auto* rb = Rigidbody())
-        if (!rb->isKinematic()) rb->SetVelocity(frozenVelocity_);
+    if (auto* body = Rigidbody()) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(backupVel);
+    }
 }
 
-void CharRigidController::Jump(float x, float y, float z) {
-    if (auto* rb = Rigidbody()) {
-        rb->SetIsKinematic(false);
-        rb->SetVelocity(engine::Vector3(x, y, z));
+void CharRigidController::Jump(const Vector3& v) {
+    if (auto* body = Rigidbody()) {
+        body->SetIsKinematic(false);
+        body->SetMass(1.0f);
+        body->SetVelocity(v);
+    }
+    useGravity = true;
+    JumpStartVelocity = v;
+    GliderGravity = 1.0f;
+    GliderForwardSpeed = 1.0f;
+    const MiscImprovementsConfig& misc = RacerRecords::MiscImprovements();
+    if (misc.ActivateAlternateFlight) _inAirGas = misc.AlternateFlightGasTime;
+}
+
+void CharRigidController::JumpFollowPlayer(const Vector3& v) {
+    const Vector3 launch(std::isnan(v.x) ? 0.0f : v.x, v.y, std::isnan(v.z) ? 0.0f : v.z);
+    if (auto* body = Rigidbody()) {
+        body->SetIsKinematic(false);
+        body->SetMass(1.3f);
+        body->SetVelocity(launch);
+    }
+    useGravity = true;
+    JumpStartVelocity = launch;
+}
+
+void CharRigidController::FixedUpdate() {
+    if (!useGravity) return;
+    auto* body = Rigidbody();
+    if (!body || body->isKinematic()) return;
+    const float mass = body->mass();
+    Vector3 force = engine::physics::Physics::gravity() * mass * mass;
+    CharController* racer = charController.get();
+    if (FeatureManager::Configuration().HybridMeta && racer && !racer->IsFinishJump()) force *= 1.5f;
+    body->AddForce(force, engine::physics::ForceMode::Force);
+}
+
+// ---- flight ----
+
+// What the flight reads once at its start: the records are fixed for the run.
+struct CharRigidController::FlightSetup {
+    bool alternate = false;
+    bool alternateRotation = false;
+    float gasTime = 0.0f;
+    bool isPlayer = false;
+    bool isBot = false;
+};
+
+float CharRigidController::GetForwardSpeed() const {
+    CharController* racer = charController.get();
+    JumpController* meter = _jumpController.get();
+    if (racer && meter && racer->IsReleaseToFlyEnabled()) return meter->ForwardSpeed;
+    return ForwardSpeed;
+}
+
+void CharRigidController::StartFlightControl() {
+    StopFlightControl();
+    if (!isActiveAndEnabled()) return;
+    flightRoutine_.value = StartRoutine(FlightRoutine());
+}
+
+void CharRigidController::StopFlightControl() {
+    if (flightRoutine_.value.IsRunning()) StopRoutine(flightRoutine_.value);
+    flightRoutine_.value = {};
+    if (auto* fx = flyPedalFX.get()) fx->SetActive(false);
+    if (auto* fx = flyFallFX.get()) fx->SetActive(false);
+    canPredict = false;
+}
+
+engine::Routine CharRigidController::FlightRoutine() {
+    FlightSetup setup;
+    const MiscImprovementsConfig& misc = RacerRecords::MiscImprovements();
+    setup.alternate = misc.ActivateAlternateFlight;
+    setup.alternateRotation = misc.AlternateFlightRotation;
+    setup.gasTime = misc.AlternateFlightGasTime;
+    CharController* racer = charController.get();
+    setup.isPlayer = racer && racer->IsPlayer();
+    setup.isBot = racer && !racer->IsPlayer();
+
+    canPredict = false;
+    const Cameras::CameraPositionRemoteConfig& camera = RacerRecords::Camera();
+    startSpeed = camera.NewFlyingControlEnabled
+                     ? camera.FlyingSpeed
+                     : std::sqrt(JumpStartVelocity.x * JumpStartVelocity.x + JumpStartVelocity.z * JumpStartVelocity.z);
+    useGravity = false;
+    previousVelocity_ = Vector3(0.0f);
+    if (realignRoutine_.value.IsRunning()) StopRoutine(realignRoutine_.value);
+    propellerTilted_ = false;
+    spin_ = 0.0f;
+    playerBody_.reset();
+    if (setup.isBot)
+        if (auto* player = PlayerController::Instance())
+            if (auto* playerRacer = player->characterController.get())
+                if (auto* playerBody = playerRacer->GetCharRigidController()) playerBody_ = playerBody->Rigidbody();
+
+    while (true) {
+        co_await engine::WaitForFixedUpdate{};
+        const float dt = engine::Time::fixedDeltaTime();
+        if (setup.alternate)
+            AlternateFlightStep(setup, dt);
+        else
+            StandardFlightStep(setup, dt);
+    }
+}
+
+namespace {
+
+// The body's forward direction without its vertical part, normalised (zero when degenerate).
+Vector3 Heading(const engine::physics::Rigidbody& body) {
+    Vector3 f = body.rotation() * engine::Vec::forward;
+    f.y = 0.0f;
+    const float length = engine::Vec::Magnitude(f);
+    return length < 1e-5f ? Vector3(0.0f) : f / length;
+}
+
+}  // namespace
+
+void CharRigidController::StandardFlightStep(const FlightSetup& setup, float dt) {
+    auto* body = Rigidbody();
+    if (!body || body->isKinematic()) return;
+    CharController* racer = charController.get();
+    const Vector3 f = Heading(*body);
+    const float h = startSpeed * GetForwardSpeed() * GliderForwardSpeed;
+    const float modifier = racer ? racer->FlyForwardModifier() : 1.0f;
+    const float vy = Mathf::Clamp(body->velocity().y + (GliderGravity + GlideControlGravity) * GravityForce * dt,
+                                  -_velocityLimitY, _velocityLimitY);
+    body->SetVelocity(Vector3(f.x * h, vy, f.z * h * modifier));
+
+    if (setup.isPlayer) {
+        if (engine::Vec::SqrMagnitude(previousVelocity_) > 0.0f && previousVelocity_.y > vy && !canPredict)
+            canPredict = true;
+        previousVelocity_ = body->velocity();
+    }
+    // Flying along with the player (a smart bot's choice) needs the smart-bot driver.
+    if (setup.isBot) UpdateSideOffset();
+}
+
+void CharRigidController::UpdateSideOffset() {
+    auto* body = Rigidbody();
+    auto* player = playerBody_.get();
+    if (!body || !player) return;
+    const float now = engine::Time::time();
+    if (now - lastVelocityCopyTime >= updateVelocityTime) {
+        const Vector3 playerRight = player->rotation() * engine::Vec::right;
+        const float s = engine::Vec::Dot(body->position() - player->position(), playerRight);
+        float r;
+        if (s > 30.0f)
+            r = engine::Random::Range(-20.0f, 0.0f);
+        else if (s < -30.0f)
+            r = engine::Random::Range(0.0f, 20.0f);
+        else
+            r = engine::Random::Range(-4.0f, 4.0f);
+        newVelocityOffset = (body->rotation() * engine::Vec::right) * r;
+        lastVelocityCopyTime = now;
+        updateVelocityTime = engine::Random::Range(0.25f, 0.5f);
+    }
+    velocityOffset = engine::Vec::Lerp(velocityOffset, newVelocityOffset, (now - lastVelocityCopyTime) / 0.1f);
+}
+
+void CharRigidController::AlternateFlightStep(const FlightSetup& setup, float dt) {
+    auto* body = Rigidbody();
+    CharController* racer = charController.get();
+    engine::Transform* visual = racer ? racer->CharVisualContainer.get() : nullptr;
+    const float frame = engine::Time::deltaTime();
+    float vy = body ? body->velocity().y : 0.0f;
+    float b = 0.0f;
+    if (propellInAir && _inAirGas > 0.0f) {
+        const float c = std::fabs(std::sin((2.0f - _inAirGas) * 8.0f));
+        _inAirGas -= frame;
+        if (visual) {
+            const Vector3 e = visual->localEulerAngles();
+            spin_ += 100.0f * frame;
+            visual->SetLocalEulerAngles(Vector3(c * -25.0f - 10.0f, setup.alternateRotation ? spin_ : e.y, e.z));
+            propellerTilted_ = true;
+        }
+        if (auto* fx = flyPedalFX.get()) fx->SetActive(true);
+        if (auto* fx = flyFallFX.get()) fx->SetActive(false);
+        if (auto* gauge = flyPedalGauge.get())
+            gauge->SetFillAmount(setup.gasTime > 0.0f ? _inAirGas / setup.gasTime : 0.0f);
+        b = -11.0f * GravityForce - c;
+        vy = std::max(vy, 0.0f);
+    } else {
+        if (visual && propellerTilted_) {
+            const Vector3 e = visual->localEulerAngles();
+            const float yaw = setup.alternateRotation ? Mathf::LerpAngle(e.y, 180.0f, frame * 3.0f) : e.y;
+            visual->SetLocalEulerAngles(Vector3(0.0f, yaw, e.z));
+        }
+        if (auto* fx = flyPedalFX.get()) fx->SetActive(false);
+        if (auto* fx = flyFallFX.get()) fx->SetActive(true);
+    }
+    if (!body || body->isKinematic()) return;
+    const Vector3 f = Heading(*body);
+    const float h = startSpeed * GetForwardSpeed() * GliderForwardSpeed;
+    const float modifier = racer ? racer->FlyForwardModifier() : 1.0f;
+    body->SetVelocity(Vector3(f.x * h, vy + dt * (GliderGravity + GlideControlGravity) * (b + 11.0f * GravityForce),
+                              f.z * h * modifier));
+}
+
+engine::Routine CharRigidController::RealignRoutine() {
+    CharController* racer = charController.get();
+    engine::Transform* visual = racer ? racer->CharVisualContainer.get() : nullptr;
+    if (!visual) co_return;
+    const Vector3 e = visual->localEulerAngles();
+    float y = e.y;
+    const float roll = e.z;
+    while (std::fabs(y) > 0.1f) {
+        y -= y * std::min(engine::Time::deltaTime(), 1.0f);
+        visual->SetLocalEulerAngles(Vector3(0.0f, y, roll));
+        co_await engine::NextFrame{};
+    }
+}
+
+// ---- steering and glider ----
+
+void CharRigidController::AirControl(float rot, float tilt) {
+    auto* body = Rigidbody();
+    if (!body) return;
+    const Vector3 e = engine::Quat::ToEuler(body->rotation());
+    const float yaw = e.y > 180.0f ? e.y - 360.0f : e.y;
+    body->SetRotation(engine::Quat::Euler(e.x, yaw + AirControlSensitivity * rot, tilt));
+}
+
+void CharRigidController::ControlInTrampAir(float rot) {
+    auto* body = Rigidbody();
+    if (!body) return;
+    body->SetVelocity(body->velocity() + (body->rotation() * engine::Vec::right) * (trampJumpSensitivity * rot));
+}
+
+void CharRigidController::GliderPhysics() {
+    if (auto* body = Rigidbody()) {
+        const Vector3 v = body->velocity();
+        body->SetVelocity(Vector3(v.x, -1.0f, v.z));
+    }
+    GliderGravity = 0.5f;
+    const RaceManager* race = RaceManager::Instance();
+    const bool shorter = RacerRecords::General().UseShorterLevels && race && race->raceNumber == 1;
+    GliderForwardSpeed = shorter ? 1.3f : 2.0f;
+}
+
+void CharRigidController::ChangeGlideControlGravity(float gravity) {
+    if (auto* body = Rigidbody()) {
+        if (gravity <= GlideControlGravity && body->drag() < GlideMaxDrag)
+            body->SetDrag(body->drag() + 0.1f);
+        else
+            body->SetDrag(0.0f);
+    }
+    GlideControlGravity = gravity;
+}
+
+float CharRigidController::GetCharRadius() const {
+    auto* sphere = sphereCollider.get();
+    return sphere ? sphere->radius() * sphere->transform().localScale().x : 0.0f;
+}
+
+// ---- contacts ----
+
+void CharRigidController::BumpSpark(const Vector3& pos) {
+    if (auto* container = BumpSparkContainer.get()) container->SetPosition(pos);
+    if (auto* spark = bumpSpark.get()) {
+        spark->SetActive(false);
+        spark->SetActive(true);
     }
 }
 
 void CharRigidController::PoolWaterEntered(bool dive) { (void)dive; }
+
+bool CharRigidController::AcceptsContacts() const {
+    const CharController* racer = charController.get();
+    return racer && GameManager::GameStarted && racer->ActiveCharacter && racer->CharacterAlive;
+}
+
+void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
+    if (!AcceptsContacts() || !PlayerController::Instance()) return;
+    if (other.CompareTag(TubeTag)) charController->CharacterEnteredTube(&other.gameObject());
+}
+
+void CharRigidController::OnTriggerExit(engine::physics::Collider& other) {
+    if (!AcceptsContacts()) return;
+    if (other.CompareTag(TubeTag)) charController->CharacterExitedTube(&other.gameObject());
+}
+
+void CharRigidController::OnCollisionEnter(const engine::physics::Collision& collision) {
+    if (!AcceptsContacts()) return;
+    if (collision.collider && collision.collider->CompareTag(TubeOuterTag))
+        charController->BounceOffTubeOuterSide(collision);
+}
 
 }  // namespace Controller

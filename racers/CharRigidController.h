@@ -1,46 +1,153 @@
 #pragma once
 
+#include "platform/physics/Collision.h"
+#include "platform/physics/ICollisionReceiver.h"
+#include "platform/physics/ITriggerReceiver.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Image.h"
+#include "racers/CharRigidSettings.h"
 
 namespace Controller {
 
-// The physics body of a racer: kinematic on a tube, launched by jumps and flown in the air.
-// Only what the racer component calls is here yet; the flight itself comes with the air physics.
-class CharRigidController : public engine::Component {
+class CharController;
+class JumpController;
+
+// The physics body of a racer: kinematic on a tube, launched by jumps, then flown in the air by a
+// routine that sets its velocity after every physics step from its heading, the launch speed and
+// the glide factors. All gravity comes from this component; the engine's own gravity stays off.
+class CharRigidController : public engine::Component,
+                            public engine::physics::ITriggerReceiver,
+                            public engine::physics::ICollisionReceiver {
 public:
+    static constexpr const char* TubeTag = "tube";
+    static constexpr const char* TubeOuterTag = "tubeOuter";
+
+    // ---- template references ----
+    engine::Ref<JumpController> _jumpController;
+    engine::Ref<CharController> charController;
     // The body's rigid body; the one on this object when none is assigned.
-    engine::Ref<engine::physics::Rigidbody> rigidBody;
+    engine::Ref<engine::physics::Rigidbody> rb;
+    engine::Ref<engine::GameObject> flyFallFX;
+    engine::Ref<engine::GameObject> flyPedalFX;
+    engine::Ref<engine::ui::Image> flyPedalGauge;
+    // The contact sphere of the body.
+    engine::Ref<engine::physics::SphereCollider> sphereCollider;
+    engine::Ref<engine::GameObject> bumpSpark;
+    engine::Ref<engine::Transform> BumpSparkContainer;
+
+    // ---- template values (data/racers/CharRigidController.json) ----
+    // Vertical speed change per second of the flight (negative: down).
+    float GravityForce = 0.0f;
+    // Limit of the vertical speed in the standard flight.
+    float _velocityLimitY = 80.0f;
+    // Forward factor of the flight when the jump meter's release-to-fly is off.
+    float ForwardSpeed = 1.0f;
+    // Sideways push per steering degree after a trampoline jump.
+    float trampJumpSensitivity = 0.0f;
+    // Heading change per steering degree in the air.
+    float AirControlSensitivity = 0.0f;
+
+    // ---- state ----
+    engine::Vector3 JumpStartVelocity{0.0f};
+    // Gravity and forward factors of the glider: 1 normally, 0.5 and 2 with the glider open.
+    float GliderGravity = 1.0f;
+    float GlideMaxDrag = 4.0f;
+    // Set while the player's finger is down (alternate flight).
+    bool propellInAir = false;
+    // Remaining seconds of alternate-flight gas.
+    float _inAirGas = 0.0f;
+    // The custom gravity applies in every physics step while set.
+    bool useGravity = false;
+    // Random side offset of a bot that flies with the player.
+    float updateVelocityTime = 0.25f;
+    float lastVelocityCopyTime = 0.0f;
+    engine::Vector3 velocityOffset{0.0f};
+    engine::Vector3 newVelocityOffset{0.0f};
+    // Horizontal start speed of the flight.
+    float startSpeed = 0.0f;
+    // Extra gravity factor from pitching the glider.
+    float GlideControlGravity = 0.0f;
+    float GliderForwardSpeed = 1.0f;
+    bool canPredict = false;
+    engine::Vector3 backupVel{0.0f};
     // Glider requested for the current flight.
     bool doGlider = false;
+    bool bumpTrailOn = false;
+    // Set by Freeze, cleared by UnFreeze and Init.
+    bool frozen = false;
     // Raised when the body decides the racer's race is over (fall into the void).
     engine::Event<> OnGameOver;
 
     engine::physics::Rigidbody* Rigidbody() const;
-    // Forward speed of the body in its own frame.
-    float ForwardSpeed() const;
+    void Apply(const CharRigidSettings& settings);
+    bool CanPredict() const { return canPredict; }
 
     // Back to rest for a new race or a revive.
     void Init();
-    // Held by the tube: kinematic, no velocity.
+    // Held by the tube: kinematic, no gravity, no flight.
     void StickToTube();
     // The racer is out of the race.
     void Stop();
     void Freeze();
     void UnFreeze();
     // Launch with a world velocity.
-    void Jump(float x, float y, float z);
+    void Jump(float x, float y, float z) { Jump(engine::Vector3(x, y, z)); }
+    void Jump(const engine::Vector3& v);
+    // Launch of a bot thrown off the tube by the player: heavier, glider factors kept.
+    void JumpFollowPlayer(float x, float y, float z) { JumpFollowPlayer(engine::Vector3(x, y, z)); }
+    void JumpFollowPlayer(const engine::Vector3& v);
+    // (Re)starts the flight routine.
+    void StartFlightControl();
+    void AirControl(float rot, float tilt);
+    void ControlInTrampAir(float rot);
+    // The glider opens.
+    void GliderPhysics();
+    void ChangeGlideControlGravity(float gravity);
+    float GetForwardSpeed() const;
+    float GetCharRadius() const;
     void PoolWaterEntered(bool dive);
+    // Replays the bump spark at a world position.
+    void BumpSpark(const engine::Vector3& pos);
     void StartBumpTrail() { bumpTrailOn = true; }
     void StopBumpTrail() { bumpTrailOn = false; }
-    bool bumpTrailOn = false;
-    bool frozen = false;
+
+    bool IsFlying() const { return flightRoutine_.value.IsRunning(); }
+
+    void OnTriggerEnter(engine::physics::Collider& other) override;
+    void OnTriggerExit(engine::physics::Collider& other) override;
+    void OnCollisionEnter(const engine::physics::Collision& collision) override;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
 
 private:
-    engine::Vector3 frozenVelocity_{0.0f};
+    struct FlightSetup;
+    void StopFlightControl();
+    engine::Routine FlightRoutine();
+    engine::Routine RealignRoutine();
+    void StandardFlightStep(const FlightSetup& setup, float dt);
+    void AlternateFlightStep(const FlightSetup& setup, float dt);
+    void UpdateSideOffset();
+    // The racer may take trigger and collision contacts now.
+    bool AcceptsContacts() const;
+
+    engine::PerInstance<engine::RoutineHandle> flightRoutine_;
+    engine::PerInstance<engine::RoutineHandle> realignRoutine_;
+    engine::Vector3 previousVelocity_{0.0f};
+    // The player's body, looked up when a bot's flight starts.
+    engine::Ref<engine::physics::Rigidbody> playerBody_;
+    bool propellerTilted_ = false;
+    float spin_ = 0.0f;
 };
 
 }  // namespace Controller

@@ -3,8 +3,8 @@
 #include "core/SingletonMB.h"
 #include "platform/anim/AnimationCurve.h"
 
-// One-instance resolver of racer-against-racer contacts. So far it holds the speed-change tuning
-// that pushes and brakes read; the contact resolution comes with the racer contacts.
+// One-instance resolver of racer-against-racer contacts. So far it holds the tuning that the
+// racers' pushes, brakes and bumps read; the contact resolution comes with the racer contacts.
 class CharsIteractionManager : public SingletonMB<CharsIteractionManager> {
 public:
     // Forward push of a racer bumped from behind: curve over 0..1, strength, seconds.
@@ -16,4 +16,6 @@ public:
     engine::anim::AnimationCurve BrakingCurve = engine::anim::AnimationCurve::Linear(0, 1, 1, 0);
     float MaxBraking = 0.0f;
     float BrakingDuration = 0.0f;
+    // Force a sideways bump loses per second.
+    float BumpForceDecreasingK = 0.0f;
 };

@@ -18,6 +18,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/testing/WorldTest.h"
@@ -28,6 +29,7 @@
 #include "racers/CharVisualController.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
 
 namespace racers_testing {
 
@@ -59,6 +61,8 @@ struct RacerParts {
     engine::Transform* container = nullptr;
     engine::Transform* visual = nullptr;
     Controller::CharRigidController* body = nullptr;
+    engine::physics::Rigidbody* rigidbody = nullptr;
+    Controller::CharVisualController* visualController = nullptr;
 };
 
 class CourseFixture : public engine::testing::WorldTest {
@@ -111,6 +115,17 @@ protected:
         const engine::Vector3 to = from + heading * kPieceLength;
         if (direction == engine::spline::Direction::Forward) return AddPiece({from, to}, direction);
         return AddPiece({to, from}, direction);  // the spline runs against the course
+    }
+
+    // A jump off the end of a cut piece along +Z onto a lower piece: the racer's flight with the
+    // body's designer values (data/racers/CharRigidController.json) comes down on `lower`, whose
+    // centre line runs kJumpDrop below the cut piece's and starts kJumpGap beyond its end.
+    static constexpr float kJumpDrop = 20.0f;
+    static constexpr float kJumpGap = 15.0f;
+    void BuildJumpCourse(float lowerSideOffset = 0.0f) {
+        cut = &AddStraight(engine::Vector3(0.0f), engine::Vec::forward);
+        cut->isCutTube = true;
+        lower = &AddStraight(engine::Vector3(lowerSideOffset, -kJumpDrop, kPieceLength + kJumpGap), engine::Vec::forward);
     }
 
     // The standard course: straight along +Z, a quarter turn to +X, a straight followed backward
@@ -168,10 +183,18 @@ protected:
         auto& rigidbody = containerGo.AddComponent<engine::physics::Rigidbody>();
         rigidbody.SetIsKinematic(true);
         rigidbody.SetUseGravity(false);
+        parts.rigidbody = &rigidbody;
+        // The body's contact sphere: a trigger that sees the tube pieces it touches.
+        auto& sphere = containerGo.AddComponent<engine::physics::SphereCollider>();
+        sphere.SetRadius(0.5f);
+        sphere.SetIsTrigger(true);
         parts.body = &containerGo.AddComponent<Controller::CharRigidController>();
+        parts.body->sphereCollider = &sphere;
+        parts.body->Apply(Controller::CharRigidSettings::Load());
         engine::GameObject& visualGo = CreateObject("Visual", &containerGo.transform());
         parts.visual = &visualGo.transform();
         auto& visual = visualGo.AddComponent<Controller::CharVisualController>();
+        parts.visualController = &visual;
 
         T& racer = root.AddComponent<T>();
         parts.racer = &racer;
@@ -184,6 +207,7 @@ protected:
         racer.layerMask = 1 << kTubeLayer;
         racer.followSpeed = followSpeed;
         parts.follower->charController = &racer;
+        parts.body->charController = &racer;
         root.SetActive(true);
 
         racer.InitCharacter();
@@ -192,8 +216,17 @@ protected:
         return parts;
     }
 
+    // The player glue, bound to the player's racer.
+    PlayerController& AddPlayerGlue(const RacerParts& player) {
+        auto& glue = CreateObject("PlayerController").AddComponent<PlayerController>();
+        glue.characterController = static_cast<Controller::PlayerCharController*>(player.racer);
+        return glue;
+    }
+
     TestCourse& course = CreateObject("Course").AddComponent<TestCourse>();
     LevelManager* level = nullptr;
+    TubeSceneController* cut = nullptr;
+    TubeSceneController* lower = nullptr;
     engine::Vector3 end{0.0f};
     int steps = 0;
     int controlDisabled = 0;
