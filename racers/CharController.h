@@ -333,6 +333,9 @@ private:
     float FindLandingRoll() const;
     // The pivot's local roll, set at once.
     void SetPivotRoll(float roll);
+    // The pivot's world rotation without its local roll: trial rolls turn it about its forward
+    // axis without moving the pivot.
+    engine::Quaternion UnrolledPivotRotation() const;
     engine::Routine BounceToNearestSpline();
     engine::Routine LandAheadMovement(engine::Vector3 endpos);
     void Bump(bool toRight, float BumpForce);

@@ -67,14 +67,11 @@ void CharController::SetCollPosition(CharController* bumperCharacter) {
     const float step = degenerate || engine::Vec::Angle(away, right) < 90.0f ? 0.2f : -0.2f;
 
     // The pivot keeps its pose: each trial roll's up vector is worked out from it.
-    const Vector3 local = pivot->localEulerAngles();
-    const engine::Transform* parent = pivot->parent();
-    const engine::Quaternion unrolled =
-        (parent ? parent->rotation() : engine::Quat::identity) * engine::Quat::Euler(local.x, local.y, 0.0f);
+    const engine::Quaternion unrolled = UnrolledPivotRotation();
     const Vector3 origin = pivot->position();
     const float reach = engine::Vec::Magnitude(charVisualControlR);
     const float apart = 1.5f * (r1 + r2);
-    float roll = local.z;
+    float roll = pivot->localEulerAngles().z;
     // Bounded: bodies that cannot get apart within a full turn keep the last roll tried.
     for (int i = 0; i < kMaxSeparationSteps; ++i) {
         roll += step;

@@ -70,12 +70,9 @@ float CharController::FindLandingRoll() const {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* container = charRigidContainer.get();
     if (!pivot || !container) return 0.0f;
-    // The pivot is not moved while searching: each roll's ray direction is worked out from the
-    // pivot's pose, which keeps the physics world's transforms untouched between the casts.
-    const Vector3 local = pivot->localEulerAngles();
-    const engine::Transform* parent = pivot->parent();
-    const engine::Quaternion unrolled =
-        (parent ? parent->rotation() : engine::Quat::identity) * engine::Quat::Euler(local.x, local.y, 0.0f);
+    // The pivot is not moved while searching, which keeps the physics world's transforms
+    // untouched between the casts.
+    const engine::Quaternion unrolled = UnrolledPivotRotation();
     const Vector3 origin = pivot->position();
     const Vector3 body = container->position();
 
@@ -95,6 +92,14 @@ float CharController::FindLandingRoll() const {
         }
     }
     return bestRoll;
+}
+
+engine::Quaternion CharController::UnrolledPivotRotation() const {
+    engine::Transform* pivot = charControlGo.get();
+    if (!pivot) return engine::Quat::identity;
+    const Vector3 local = pivot->localEulerAngles();
+    const engine::Transform* parent = pivot->parent();
+    return (parent ? parent->rotation() : engine::Quat::identity) * engine::Quat::Euler(local.x, local.y, 0.0f);
 }
 
 void CharController::SetPivotRoll(float roll) {

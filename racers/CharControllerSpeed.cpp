@@ -3,7 +3,6 @@
 
 #include "core/EventBus.h"
 #include "core/pools/NewVFXManager.h"
-#include "core/startup/ABTestLoader.h"
 #include "course/ICollectable.h"
 #include "course/ILevelSettingProvider.h"
 #include "course/LevelManager.h"
@@ -15,6 +14,7 @@
 #include "racers/CharsIteractionManager.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
+#include "racers/RacerRecords.h"
 #include "racers/SpeedController.h"
 #include "racers/camera/CameraController.h"
 
@@ -36,8 +36,7 @@ float CharController::GetCurrentTotalSpeed() const {
     float s = followSpeed + DefaultSpeed + CurrentControlWaterSpeed + raceSpeed + deltaIteractionSpeed + difficultySpeed;
     s = std::max(s, 5.0f);
     if (SharkModeEnabled) {
-        auto* loader = ABTestLoader::Instance();
-        s *= loader ? loader->generalConfig.SharkBaseSpeed : GeneralConfig{}.SharkBaseSpeed;
+        s *= RacerRecords::General().SharkBaseSpeed;
     }
     return s * speedMultiplier;
 }
