@@ -67,6 +67,7 @@ void CharRigidController::Init() {
     bumpTrailOn = false;
     StopFlightControl();
     if (auto* body = Rigidbody()) {
+        body->SetUseGravity(false);
         body->SetIsKinematic(true);
         body->SetVelocity(Vector3(0.0f));
     }

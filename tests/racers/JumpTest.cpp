@@ -7,6 +7,7 @@
 #include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
 #include "platform/runtime/Random.h"
+#include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
 #include "racers/BotCharController.h"
 #include "racers/CharVisualController.h"
@@ -207,6 +208,25 @@ TEST_F(JumpTest, ABotThrownByThePlayerFollowsThePlayersSpeedForOneSecond) {
             EXPECT_FLOAT_EQ(bot.rigidbody->mass(), 1.0f);
         }
         bot.racer->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(JumpTest, AWaterJetLaunchesHigherUnlessTheShieldRuns) {
+    BuildStandardCourse();
+    auto& powerUps = CreateObject("PowerUps").AddComponent<PowerUpsManager>();
+    for (const bool shield : {false, true}) {
+        SCOPED_TRACE(shield);
+        powerUps.isShieldOn = shield;
+        RacerParts r = AddRacer();
+        r.racer->SetFollowOffset(2.0f);
+        r.racer->ForceUpdatePositionAndRotation();
+        r.racer->JetStreamTriggered();
+        EXPECT_EQ(r.racer->CharacterStatus(), shield ? CharacterStatus::OnTube : CharacterStatus::ControlJumped);
+        // 12 up, x 1.25 on the wide tube.
+        if (!shield) {
+            EXPECT_NEAR(r.rigidbody->velocity().y, 15.0f, 1e-4f);
+        }
+        r.racer->gameObject().SetActive(false);
     }
 }
 
