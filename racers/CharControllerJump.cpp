@@ -135,7 +135,7 @@ void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
     }
     ForceStopBoosting();
     LastJumpedCutTube = nextTube;
-    if (endless && IsPlayer()) EventBus::OnEndlessJump.Raise();
+    if (endless && IsPlayer()) EventBus::OnEndlessJump->Raise();
 }
 
 void CharController::StopJumpGuide() {

@@ -45,7 +45,7 @@ void CharController::CharacterLanded() {
         if (auto* meter = _jumpController.get()) meter->OnLand();
     EnableOuterTubeCollision(false);
     CharacterInteractionStatus(CharInteractionStatus::Normal);
-    if (IsPlayer()) EventBus::OnLanded.Raise();
+    if (IsPlayer()) EventBus::OnLanded->Raise();
     OnGliderStateChange.Raise(false);
     // The flight is over: its pose routine and a cut-tube guide must not move the body on the tube.
     StopRoutine(jumpAnimationRoutine_.value);

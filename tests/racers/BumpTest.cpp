@@ -24,10 +24,6 @@ protected:
         tuning = &CreateObject("Interactions").AddComponent<CharsIteractionManager>();
         tuning->BumpForceDecreasingK = 50.0f;
     }
-    void TearDown() override {
-        FeatureManager::Configuration().NewGamplayConfig.Config().IsReleaseToFlyEnabled = false;
-        CourseFixture::TearDown();
-    }
 
     // A racer on the first piece's bottom, placed but not following.
     template <class T = Controller::PlayerCharController>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,6 @@ using engine::Vector3;
 
 class JumpTest : public CourseFixture {
 protected:
-    void TearDown() override {
-        GameManager::GameStarted = false;
-        FeatureManager::Configuration().WideTube.Config().IsEnabled = true;
-        CourseFixture::TearDown();
-    }
-
     static float HorizontalSpeed(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
     // The player racing towards the end of the jump course's cut piece, with its glue.
@@ -48,9 +44,9 @@ TEST_F(JumpTest, JumpOffTheCutPieceFliesAndLandsOnTheLowerPiece) {
     std::vector<bool> gliderStates;
     int landedEvents = 0, jumped = 0, landed = 0, perfect = 0;
     bool suicide = false;
-    auto s1 = EventBus::OnCharacterStatusChange.Subscribe(
+    auto s1 = EventBus::OnCharacterStatusChange->Subscribe(
         [&](Controller::CharController*, CharacterStatus, CharacterStatus now) { statuses.push_back(now); });
-    auto s2 = EventBus::OnLanded.Subscribe([&] { ++landedEvents; });
+    auto s2 = EventBus::OnLanded->Subscribe([&] { ++landedEvents; });
     auto s3 = r.racer->OnGliderStateChange.Subscribe([&](bool open) { gliderStates.push_back(open); });
     auto s4 = PlayerController::Instance()->OnPerfectLanding.Subscribe([&] { ++perfect; });
     r.racer->SetJumpedCallback([&](bool isSuicide, Controller::CharController*, bool, bool) {
@@ -244,10 +240,13 @@ TEST_F(JumpTest, SharkModeRefusesEveryJumpButTheFinish) {
     EXPECT_FALSE(r.rigidbody->isKinematic());
 }
 
-TEST_F(JumpTest, AJumpIsTheSameForTheSameSeed) {
-    // The player's jump and landing and a bot's non-gameplay jumps, which draw random speeds.
-    auto run = [this] {
-        engine::Random::InitState(1234);
+// One run in a world of its own: the player's jump and landing and a bot's non-gameplay jumps,
+// which draw random speeds.
+class SeededJumpRun : public JumpTest {
+public:
+    std::pair<std::vector<float>, std::uint64_t> Run(int seed) {
+        SetUp();
+        engine::Random::InitState(seed);
         BuildJumpCourse();
         RacerParts r = PlayerBeforeTheCutEnd();
         RacerParts bot = AddRacer<Controller::BotCharController>();
@@ -255,17 +254,22 @@ TEST_F(JumpTest, AJumpIsTheSameForTheSameSeed) {
         bot.racer->ForceUpdatePositionAndRotation();
         bot.racer->RoofTriggered();
         bot.racer->FinishJump();
-        StepUntil([&] { return r.racer->IsFinishJump(); }, 400);
-        const std::vector<float> state{r.rigidbody->position().x, r.rigidbody->position().z, r.racer->currRot,
-                                       bot.rigidbody->position().x, bot.rigidbody->position().y,
-                                       bot.rigidbody->position().z};
-        return std::make_pair(state, world().ComputeStateHash());
-    };
-    const auto first = run();
-    RestartWorld();
-    const auto second = run();
+        EXPECT_TRUE(StepUntil([&] { return r.racer->IsFinishJump(); }, 400));
+        EXPECT_TRUE(bot.racer->IsFinishJump());
+        std::vector<float> state{r.rigidbody->position().x, r.rigidbody->position().z, r.racer->currRot,
+                                 bot.rigidbody->position().x, bot.rigidbody->position().y, bot.rigidbody->position().z};
+        return {state, world().ComputeStateHash()};
+    }
+    void TestBody() override {}
+};
+
+TEST(JumpDeterminism, AJumpIsTheSameForTheSameSeedInAFreshWorld) {
+    const auto first = SeededJumpRun().Run(1234);
+    const auto second = SeededJumpRun().Run(1234);
     EXPECT_EQ(second.first, first.first);
     EXPECT_EQ(second.second, first.second);
+    // Another seed sends the bot elsewhere.
+    EXPECT_NE(SeededJumpRun().Run(99).first, first.first);
 }
 
 }  // namespace

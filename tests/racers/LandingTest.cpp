@@ -22,10 +22,6 @@ protected:
         // One straight piece along +Z, centre line at height 0.
         AddStraight(Vector3(0.0f), engine::Vec::forward);
     }
-    void TearDown() override {
-        FeatureManager::Configuration().WideTube.Config().IsEnabled = true;
-        CourseFixture::TearDown();
-    }
 
     // Puts a racer in the air with its body just inside the tube wall at `roll` degrees around
     // the centre line, `z` along the piece.
@@ -81,21 +77,27 @@ TEST_F(LandingTest, ThePlayersLandingIsPerfectInsideTheWindow) {
         float at;
         bool perfect;
     };
+    PlayerController* glue = nullptr;
+    int perfect = 0;
+    engine::Subscription counting;
     for (const Case c : {Case{false, 19, true}, Case{false, -19, true}, Case{false, 20, false}, Case{false, -20, false},
                          Case{true, 29, true}, Case{true, 30, false}}) {
         SCOPED_TRACE(testing::Message() << c.wide << " " << c.at);
-        RestartWorld();
-        AddStraight(Vector3(0.0f), engine::Vec::forward);
         FeatureManager::Configuration().WideTube.Config().IsEnabled = c.wide;
         RacerParts r = AddRacer();
-        int perfect = 0;
-        auto s = AddPlayerGlue(r).OnPerfectLanding.Subscribe([&perfect] { ++perfect; });
+        if (!glue) {
+            glue = &AddPlayerGlue(r);
+            counting = glue->OnPerfectLanding.Subscribe([&perfect] { ++perfect; });
+        }
+        glue->characterController = static_cast<Controller::PlayerCharController*>(r.racer);
+        perfect = 0;
         PlaceInTheAir(r, c.at);
         r.racer->CharacterLanded();
         ASSERT_FLOAT_EQ(r.racer->currRot, c.at);
         StepFrames(1);
         EXPECT_EQ(perfect, c.perfect ? 1 : 0);
         EXPECT_EQ(r.visualController->hitReactions, c.perfect ? 0 : 1);
+        r.racer->gameObject().SetActive(false);
     }
 }
 
