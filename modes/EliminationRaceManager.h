@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/SingletonMB.h"
+#include "platform/runtime/Ref.h"
 
 namespace Controller {
 class CharController;
@@ -8,14 +11,42 @@ class CharController;
 
 namespace Trevant::Features::EliminationRace {
 
-// One-instance qualifying rounds of the normal race.
+// One-instance qualifying rounds of the normal race: the field size and qualification target of
+// the round being played, and the player's finish position once the player reaches the finish.
+// The round's screens, lists of qualified profiles and the way on come with the elimination race.
 class EliminationRaceManager : public SingletonMB<EliminationRaceManager> {
 public:
-    // The race is a qualifying round.
-    bool IsEnabled = false;
+    // The EliminationRace feature's gate.
+    bool IsEnabled() const;
+    // The record's onboarding cup is on and the first cup is played.
+    bool EnableOnboardingCup() const;
+    int GetPlayerStartAmount() const;
+    const std::vector<int>& GetQualifyingSpots() const;
+    // The current cup's stored progress (1-based round); 1 without a cup career.
+    int LevelRace() const;
+    bool IsFirstRace() const { return LevelRace() == 1; }
+    int QualificationTarget() const;
+    // Racers of the round: the start amount in round 1, else the previous round's target.
+    int GetPlayersCount() const;
+    // 0-based start position: half the field in round 1, else the last finish position.
+    int GetMainPlayerPosition() const;
+    bool IsMainPlayerQualified() const { return _mainPlayerPosition < QualificationTarget(); }
+    int QualifiedCount() const { return _qualifiedCount; }
+    int MainPlayerPosition() const { return _mainPlayerPosition; }
 
-    // A racer finished the round; the rounds decide qualification once they are built.
-    void ReportPlayerQualification(Controller::CharController* racer) { (void)racer; }
+    // A racer reached the finish, right after it joined the race's finish order. Counted once per
+    // round in the normal mode; the player's report freezes its finish position.
+    void ReportPlayerQualification(Controller::CharController* racer);
+    // Adds to the qualified count, capped at the round's target.
+    void SetQualifiedCount(int value);
+    // Next round: nothing counted yet.
+    void ResetPerLevel();
+
+private:
+    int _qualifiedCount = 0;
+    bool _qualificationEnded = false;
+    int _mainPlayerPosition = 0;
+    std::vector<engine::Ref<Controller::CharController>> _reportedPlayers;
 };
 
 }  // namespace Trevant::Features::EliminationRace

@@ -9,4 +9,9 @@ std::shared_ptr<PlayerProfile> BotCharController::GetProfile() const {
     return driver ? driver->Profile : nullptr;
 }
 
+void BotCharController::ReachedLastTube() {
+    CharController::ReachedLastTube();
+    if (auto* driver = botController.get()) driver->ReachedLastTubeEnd();
+}
+
 }  // namespace Controller

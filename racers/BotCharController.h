@@ -17,6 +17,8 @@ public:
     CharType charType() const override { return CharType::Bot; }
     std::shared_ptr<PlayerProfile> GetProfile() const override;
     void FollowSplineUpdate() override {}
+    // The driver hears of the finish after the finish order.
+    void ReachedLastTube() override;
 };
 
 }  // namespace Controller

@@ -219,7 +219,7 @@ void CharController::ReachedLastTube() {
     FinishJump();
     if (auto* race = RaceManager::Instance()) race->OnCharReachFinishLine(this);
     auto* elimination = Trevant::Features::EliminationRace::EliminationRaceManager::Instance();
-    if (elimination && elimination->IsEnabled) elimination->ReportPlayerQualification(this);
+    if (elimination && elimination->IsEnabled()) elimination->ReportPlayerQualification(this);
 }
 
 void CharController::FinishJump() {
@@ -240,7 +240,7 @@ void CharController::PoolWaterEntered() {
     enteredPool = true;
     if (auto* race = RaceManager::Instance()) race->OnCharReachFinishLine(this);
     auto* elimination = Trevant::Features::EliminationRace::EliminationRaceManager::Instance();
-    if (elimination && elimination->IsEnabled) elimination->ReportPlayerQualification(this);
+    if (elimination && elimination->IsEnabled()) elimination->ReportPlayerQualification(this);
     if (auto* body = charRigidController.get()) body->PoolWaterEntered(true);
 }
 

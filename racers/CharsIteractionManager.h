@@ -7,6 +7,8 @@
 // racers' pushes, brakes and bumps read; the contact resolution comes with the racer contacts.
 class CharsIteractionManager : public SingletonMB<CharsIteractionManager> {
 public:
+    // Racer-against-racer contacts are resolved only while set; the race flow sets it.
+    bool CheckingEnabled = false;
     // Forward push of a racer bumped from behind: curve over 0..1, strength, seconds.
     engine::anim::AnimationCurve AccelerationCurve = engine::anim::AnimationCurve::Linear(0, 1, 1, 0);
     float MaxAcceleration = 0.0f;

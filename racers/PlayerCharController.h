@@ -11,6 +11,10 @@ public:
     std::shared_ptr<PlayerProfile> GetProfile() const override;
     // The player steers from the moment it is placed.
     void InitCharacter() override;
+    // After the finish order has the player, the player glue ends the race.
+    void ReachedLastTube() override;
+    // The first pool landing also raises OnEnterPool and completes the game.
+    void PoolWaterEntered() override;
 };
 
 }  // namespace Controller

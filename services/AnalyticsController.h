@@ -20,8 +20,16 @@ class AnalyticsController {
 public:
     AnalyticsController() = delete;
 
+    // Placement of the rewarded video of the revive screen.
+    static constexpr std::string_view Revive = "revive";
     // Placement of the interstitial after an automatic revive.
     static constexpr std::string_view AfterRevive = "after_revive";
+
+    // Game start and end records of the race modes; their contents come with the analytics layer.
+    static void EliminationRaceGameStart() {}
+    static void GameStart() {}
+    static void EliminationRaceGameEnd(bool qualified) { (void)qualified; }
+    static void TrackJurassicLevelEnded() {}
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item) {
@@ -55,7 +63,7 @@ public:
         if (parameters.placement && *parameters.placement == cheat) return;
         if (parameters.level.empty()) {
             if (const RaceManager* raceManager = RaceManager::Instance()) {
-                parameters.level = std::to_string(raceManager->raceNumber);
+                parameters.level = std::to_string(raceManager->RaceNumber());
             }
         }
         if (parameters.placement && *parameters.placement == null) parameters.placement.reset();

@@ -38,6 +38,26 @@ public:
 
     // The automatic revive: after the death delay the rig moves and turns onto the course point.
     void SetReviveTween();
+
+    // The camera states of the race, as far as the race flow sets them; the views, poses and their
+    // tweens come with the follow camera.
+    bool camEnabled = true;
+    // Start view before a race.
+    void InitCamera() { camEnabled = true; }
+    // Play pressed: the level start view, not following yet.
+    void StartCamera() { isCameraFollowing = false; }
+    void SwitchToPlayCamera() { isCameraFollowing = true; }
+    // The game-over view when the revive screen opens.
+    void GameOverCamera() {}
+    void Stop() {}
+    void ResetCamera() {}
+    void ResetRotation(bool isSmooth) { (void)isSmooth; }
+    // Start of the automatic revive.
+    void SetIsRevive() { isReviveCamera = true; }
+    // Enables or disables the game camera.
+    void SetCameraActive(bool isActive) {
+        if (auto* c = camera.get()) c->SetEnabled(isActive);
+    }
     // Shakes the game camera's position, then returns it to its local target and runs onComplete.
     void ShakeCameraOnBoost(float duration, float strength, int vibrato, float randomness,
                             std::function<void()> onComplete);

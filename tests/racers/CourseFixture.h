@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <list>
 #include <numbers>
 #include <vector>
@@ -34,17 +35,43 @@
 namespace racers_testing {
 
 // The course's generator, settings provider and follower registry in one, on a scene object of
-// its own as the game's are.
+// its own as the game's are. The pieces are built by the fixture; Generate and Clear only run the
+// hooks a test sets.
 class TestCourse : public engine::Component,
                    public ILevelGenerator,
                    public ILevelSettingProvider,
                    public IPathFallowListener {
 public:
     std::list<engine::Ref<TubeSceneController>> tubes;
+    std::vector<int> scene;
     ::LevelSetting setting;
     std::vector<PathFollower*> followers;
+    std::function<void()> onGenerate;
+    std::function<void()> onClear;
+    int generated = 0;
+    int cleared = 0;
+    int raceStartedWith = -1;
 
     const std::list<engine::Ref<TubeSceneController>>& Tubes() const override { return tubes; }
+    const std::vector<int>& CurrentScene() const override { return scene; }
+    float SpawnedSceneLength() const override {
+        float total = 0.0f;
+        for (const auto& t : tubes)
+            if (t) total += t->Length;
+        return total;
+    }
+    void OnRaceStart(int raceNum) override { raceStartedWith = raceNum; }
+    void Generate() override {
+        ++generated;
+        if (onGenerate) onGenerate();
+    }
+    void Clear() override {
+        ++cleared;
+        if (onClear) onClear();
+    }
+    engine::Transform* Transform() const override { return &transform(); }
+    TubeSceneController* StartingTube() const override { return tubes.empty() ? nullptr : tubes.front().get(); }
+    TubeSceneController* FinishTube() const override { return tubes.empty() ? nullptr : tubes.back().get(); }
     const ::LevelSetting& LevelSetting() const override { return setting; }
     void AddFollower(PathFollower* follower) override {
         if (std::find(followers.begin(), followers.end(), follower) == followers.end()) followers.push_back(follower);

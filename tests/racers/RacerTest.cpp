@@ -191,10 +191,11 @@ TEST_F(RacerTest, FreezeSparesKnockedOutRacersAndThePoolReportsOnce) {
 
     r.racer->PoolWaterEntered();
     r.racer->PoolWaterEntered();
-    EXPECT_EQ(race.finishReports, 1);
-    r.racer->InitCharacter();  // a new race
+    EXPECT_EQ(race.FinishedCharacters().size(), 1u);
+    race.Initialize();  // a new race
+    r.racer->InitCharacter();
     r.racer->PoolWaterEntered();
-    EXPECT_EQ(race.finishReports, 2);
+    EXPECT_EQ(race.FinishedCharacters().size(), 1u);
 }
 
 class CutTubeTest : public CourseFixture {
