@@ -11,16 +11,8 @@ const Cameras::CameraPositionRemoteConfig& Camera() {
     return manager && manager->CameraPositionRemoteConfig ? *manager->CameraPositionRemoteConfig : defaults;
 }
 
-const GeneralConfig& General() {
-    static const GeneralConfig defaults;
-    const auto* loader = ABTestLoader::Instance();
-    return loader ? loader->generalConfig : defaults;
-}
+const GeneralConfig& General() { return ABTestLoader::GeneralConfigRecord(); }
 
-const MiscImprovementsConfig& MiscImprovements() {
-    static const MiscImprovementsConfig defaults;
-    const auto* loader = ABTestLoader::Instance();
-    return loader ? loader->miscImprovementsConfig : defaults;
-}
+const MiscImprovementsConfig& MiscImprovements() { return ABTestLoader::MiscImprovementsRecord(); }
 
 }  // namespace Controller::RacerRecords

@@ -101,8 +101,7 @@ void AudioManager::PlayOneShot(const Clip& audioClip, AudioType audioType, bool 
 }
 
 bool AudioManager::UseSoundFX() {
-    const ABTestLoader* loader = ABTestLoader::Instance();
-    return loader ? loader->generalConfig.UseSoundFX : GeneralConfig{}.UseSoundFX;
+    return ABTestLoader::GeneralConfigRecord().UseSoundFX;
 }
 
 void AudioManager::PlayOneShotSFX(const Clip& audioClip) {

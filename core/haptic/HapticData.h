@@ -2,6 +2,7 @@
 
 #include "core/haptic/HapticEvent.h"
 #include "core/haptic/Vibrations.h"
+#include "platform/json/Json.h"
 
 namespace Haptic {
 
@@ -29,6 +30,10 @@ private:
     bool _isContinuous = false;
     float _timeBetweenHaptics = 0.0f;
     HapticTypes _type = HapticTypes::Selection;
+
+public:
+    // Designer data: the enums are stored by value.
+    SD_JSON_RECORD(HapticData, _event, _isContinuous, _timeBetweenHaptics, _type)
 };
 
 }  // namespace Haptic

@@ -221,3 +221,15 @@ void ABTestLoader::OnGameReady() {
     _gameLoadedRaised = true;
     OnGameLoaded.Raise();
 }
+
+const GeneralConfig& ABTestLoader::GeneralConfigRecord() {
+    static const GeneralConfig defaults;
+    const ABTestLoader* loader = Instance();
+    return loader ? loader->generalConfig : defaults;
+}
+
+const MiscImprovementsConfig& ABTestLoader::MiscImprovementsRecord() {
+    static const MiscImprovementsConfig defaults;
+    const ABTestLoader* loader = Instance();
+    return loader ? loader->miscImprovementsConfig : defaults;
+}

@@ -29,6 +29,11 @@ public:
     GeneralConfig generalConfig;
     MiscImprovementsConfig miscImprovementsConfig;
 
+    // The loader's records, or the default records while there is no loader; every reader of the
+    // two tuning records goes through these.
+    static const GeneralConfig& GeneralConfigRecord();
+    static const MiscImprovementsConfig& MiscImprovementsRecord();
+
     // False until loading has completed.
     static inline engine::WorldLocal<bool> IsLoadingComplete{false};
     // Raised once, when the game has taken over.
