@@ -5,6 +5,8 @@
 
 #include "core/data/FirstLaunchData.h"
 #include "platform/json/Json.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "core/RemoteConfigsManager.h"
@@ -167,6 +169,256 @@ TEST_F(RaceFlowTest, RaceFromPlayThroughGoToThePoolRanksEveryFrame) {
     for (const auto& old : oldBots) EXPECT_FALSE(old);
     EXPECT_EQ(bots->Bots().size(), 5u);
     EXPECT_TRUE(race->FinishedCharacters().empty());
+}
+
+TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
+    StartRace();
+    RecordStartOrder();
+    std::vector<BotController*> roster = Bots();
+    for (std::size_t i = 0; i < roster.size(); ++i) roster[i]->SetRaceSpeed(static_cast<float>(i));
+    RunCheckingRanking(150);  // 3 s
+    // One bot is in the air when the player falls: the revive leaves it flying.
+    auto* flying = roster[2]->characterController.get();
+    flying->JumpFromControl();
+    ASSERT_EQ(flying->CharacterStatus(), CharacterStatus::ControlJumped);
+    int died = 0, revived = 0;
+    auto s1 = EventBus::OnDie.Subscribe([&] { ++died; });
+    auto s2 = EventBus::OnRevive.Subscribe([&] { ++revived; });
+    const int heavy = device().Count(engine::device::HapticType::HeavyImpact);
+
+    const float playerAtFall = Distance(playerParts.racer);
+    playerParts.body->OnGameOver.Raise();  // the floor below the course
+
+    EXPECT_EQ(died, 1);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_TRUE(race->IsRaceActive);
+    EXPECT_FALSE(touch->TouchActive);
+    EXPECT_FALSE(playerParts.racer->CharacterAlive);
+    EXPECT_EQ(game->GameEndReason, GameEndReason::Failed);
+    EXPECT_EQ(game->GameOverPercent, static_cast<int>(playerAtFall / CourseLength() * 100.0f));
+    EXPECT_EQ(ui->CurrentScreen(), revive);
+    EXPECT_EQ(device().Count(engine::device::HapticType::HeavyImpact), heavy + 1);  // the game-over vibration
+    ASSERT_EQ(race->RacingCharacterStatuses().size(), 6u);
+    const auto* atFall = race->FindStatus(flying);
+    ASSERT_NE(atFall, nullptr);
+    EXPECT_EQ(atFall->CharacterStatus, CharacterStatus::ControlJumped);
+
+    // While the revive screen shows, the bots go on but the ranking holds.
+    std::vector<float> snapshot;
+    for (BotController* bot : roster) snapshot.push_back(race->FindStatus(bot->characterController.get())->PassedDistance);
+    const auto frozen = Ranking();
+    StepSeconds(1.0);
+    EXPECT_EQ(Ranking(), frozen);
+    EXPECT_GT(Distance(roster[4]->characterController.get()), snapshot[4] + 5.0f);
+
+    game->ReviveVideoCallback(true);
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_TRUE(touch->TouchActive);
+    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(ui->CurrentScreen(), hud);
+    EXPECT_TRUE(playerParts.racer->CharacterAlive);
+    // Beyond the first 100 units the player comes back 10 units before its fall.
+    const float expectedPlayer = playerAtFall > 100.0f ? playerAtFall - 10.0f : playerAtFall;
+    EXPECT_NEAR(Distance(playerParts.racer), expectedPlayer, 1e-3f);
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        auto* racer = roster[i]->characterController.get();
+        if (racer == flying)
+            EXPECT_EQ(racer->CharacterStatus(), CharacterStatus::ControlJumped);
+        else
+            EXPECT_NEAR(Distance(racer), snapshot[i], 1e-3f) << i;
+    }
+    ExpectPositionsHandedOut();
+    RunCheckingRanking(50);
+}
+
+TEST_F(RaceFlowTest, NoVideoOffersTheGemReviveAndTheRaceStaysStopped) {
+    StartRace();
+    StepSeconds(1.0);
+    playerParts.body->OnGameOver.Raise();
+    game->ReviveVideoCallback(false);
+    EXPECT_TRUE(revive->gemReviveShown);
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_EQ(ui->CurrentScreen(), revive);
+}
+
+TEST_F(RaceFlowTest, AutomaticReviveGivesTouchBackAfterTwoSeconds) {
+    auto& remote = CreateObject("RemoteConfigs").AddComponent<RemoteConfigs::RemoteConfigsManager>();
+    remote.ReviveRemoveConfig = std::make_shared<Revive::ReviveRemoveConfig>();
+    remote.ReviveRemoveConfig->IsEnabled = true;
+    StartRace();
+    StepSeconds(1.0);
+    // The last jump's snapshot is the one the automatic revive restores.
+    playerParts.racer->JumpFromControl();
+    const float atJump = race->FindStatus(playerParts.racer)->PassedDistance;
+    StepSeconds(0.5);
+    int died = 0;
+    auto s = EventBus::OnDie.Subscribe([&] { ++died; });
+    playerParts.body->OnGameOver.Raise();
+
+    EXPECT_EQ(died, 0);  // no revive screen
+    EXPECT_NE(ui->CurrentScreen(), revive);
+    EXPECT_EQ(ui->CurrentScreen(), hud);
+    EXPECT_FALSE(touch->TouchActive);
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_EQ(playerParts.racer->CharacterStatus(), CharacterStatus::OnTube);
+    EXPECT_NEAR(Distance(playerParts.racer), atJump, 1e-3f);
+    StepSeconds(1.9);
+    EXPECT_FALSE(touch->TouchActive);
+    StepSeconds(0.2);
+    EXPECT_TRUE(touch->TouchActive);
+    EXPECT_TRUE(GameManager::GameStarted);
+}
+
+TEST_F(RaceFlowTest, LeavingMidRaceAbortsAndReturnsToTheMenu) {
+    StartRace();
+    RecordStartOrder();
+    RunCheckingRanking(60);
+    const RaceSettings before = StoredRecord();
+    int completed = 0, back = 0;
+    auto s1 = EventBus::OnGameCompleted.Subscribe([&] { ++completed; });
+    auto s2 = EventBus::OnBackButtonClicked.Subscribe([&] { ++back; });
+    const int heavy = device().Count(engine::device::HapticType::HeavyImpact);
+
+    game->GameAborted();
+    EXPECT_FALSE(GameManager::GameStarted);
+    EXPECT_EQ(game->GameEndReason, GameEndReason::Aborted);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(touch->TouchActive);
+    EXPECT_FALSE(playerParts.follower->IsFollowing());
+    EXPECT_EQ(device().Count(engine::device::HapticType::HeavyImpact), heavy + 1);
+    const float stopped = Distance(playerParts.racer);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Distance(playerParts.racer), stopped);
+
+    // The round's way out to the menu.
+    game->TrackGameEndWithFailure();
+    game->OnExitFromFailureClick();
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(ui->CurrentScreen(), mainMenu);
+    EXPECT_EQ(course.generated, 2);
+    EXPECT_EQ(course.cleared, 2);
+    EXPECT_TRUE(level->IsLoaded());
+    EXPECT_FALSE(game->GameInitialized);
+    EXPECT_EQ(game->GameEndReason, GameEndReason::None);
+    // Left before the finish: the stored record is the same.
+    const RaceSettings after = StoredRecord();
+    EXPECT_EQ(after.RaceNum, before.RaceNum);
+    EXPECT_EQ(after.LastGeneratedRaceNum, before.LastGeneratedRaceNum);
+    EXPECT_EQ(after.lastSavedScene, before.lastSavedScene);
+}
+
+TEST_F(RaceFlowTest, RestartBuildsTheLevelAgainAndPlaysWithoutAPress) {
+    StartRace();
+    StepSeconds(1.0);
+    int restarted = 0, started = 0;
+    auto s1 = EventBus::OnRestartLevel.Subscribe([&] { ++restarted; });
+    auto s2 = EventBus::OnStartButton.Subscribe([&] { ++started; });
+
+    game->GenerateAndPlay();
+    EXPECT_EQ(restarted, 1);
+    EXPECT_EQ(course.generated, 1);
+    StepFrames(1);
+    EXPECT_FALSE(game->GameInitialized);
+    EXPECT_EQ(course.generated, 1);
+    StepFrames(1);
+    EXPECT_EQ(course.generated, 2);
+    EXPECT_FALSE(GameManager::GameStarted);
+    // The play path ran by itself after the intro.
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(game->GameInitialized);
+    EXPECT_FALSE(game->ComingFromHomeButton());
+    EXPECT_EQ(ui->CurrentScreen(), preRun);
+    EXPECT_FLOAT_EQ(Distance(playerParts.racer), 28.0f);
+    EXPECT_EQ(bots->Bots().size(), 5u);
+    EXPECT_EQ(StoredRecord().LastGeneratedRaceNum, 0);
+    Go();
+    StepSeconds(1.0);
+    EXPECT_GT(Distance(playerParts.racer), 35.0f);
+}
+
+TEST_F(RaceFlowTest, FinishTriggerAfterTheTubeEndEndsTheRaceOnce) {
+    StartRace();
+    int finishes = 0;
+    auto s = EventBus::OnFinishPosition.Subscribe([&](int) { ++finishes; });
+    ASSERT_TRUE(StepUntil([&] { return race->GetPlayerFinishPosition() >= 0; }, 2000));
+    player->TriggeredFinishCollider();
+    game->RaceFinished(true);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(RaceFlowTest, AReachedLeaderboardStoresTheRaceScore) {
+    configuration->HybridMeta.Config().WorldwideLeaderboardFirstTimeAppearance = 0;
+    score->m_First3Coins = {50, 30, 20};
+    StartRace();
+    for (BotController* bot : Bots()) bot->SetRaceSpeed(-10.0f);
+    ASSERT_TRUE(StepUntil([&] { return race->GetPlayerFinishPosition() >= 0; }, 2000));
+    EXPECT_EQ(race->GetPlayerFinishPosition(), 0);
+    EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 50);
+    EXPECT_EQ(leaderboard->playerScore, 50);
+    EXPECT_EQ(leaderboard->lastScore, 50);
+    race->DoubleAssignPoints();
+    EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 100);
+}
+
+TEST_F(RaceFlowTest, FirstLaunchRaceOpensThePreRunScreenASecondLater) {
+    configuration->FirstLaunch.Config().IsEnabled = true;
+    OpenGame();
+    EXPECT_EQ(course.generated, 1);
+    EXPECT_NE(ui->CurrentScreen(), mainMenu);
+    EXPECT_FALSE(game->GameInitialized);
+    StepSeconds(0.9);
+    EXPECT_NE(ui->CurrentScreen(), preRun);
+    StepSeconds(0.2);
+    EXPECT_EQ(ui->CurrentScreen(), preRun);
+    EXPECT_TRUE(game->GameInitialized);
+    Go();
+    auto& record = Data::PlayerDataManager::Instance()->Get<Trevant::Features::FirstLaunch::FirstLaunchData>();
+    EXPECT_FALSE(record.IsFirstLaunch);
+}
+
+// The same seed gives the same race: bots' speeds drawn from the seed, the course distance, roll,
+// status and body of every racer, the ranking and the finish order, sampled through the race.
+class RaceDeterminismTest : public RaceFlowTest {
+protected:
+    std::uint64_t RunSeededRace(int seed) {
+        engine::Random::InitState(seed);
+        StartRace();
+        for (BotController* bot : Bots()) bot->SetRaceSpeed(engine::Random::Range(-6.0f, 12.0f));
+        engine::StateHasher hash;
+        for (int frame = 0; frame < 900 && GameManager::GameStarted; ++frame) {
+            StepFrames(1);
+            if (frame % 10 != 0) continue;
+            for (const auto& r : race->RacingCharacters()) {
+                hash.Add(Distance(r.get()));
+                hash.Add(r->GetCurrentRotation());
+                hash.AddInt(static_cast<int>(r->CharacterStatus()));
+                hash.AddInt(r->CurrentRacePos);
+                hash.Add(r->GetCurrentPosition());
+            }
+            for (const auto& r : race->FinishedCharacters()) hash.AddInt(race->FindStatus(r.get()) != nullptr);
+            hash.AddInt(static_cast<int>(race->FinishedCharacters().size()));
+            if (race->GetPlayerFinishPosition() >= 0 && frame > 0) playerParts.racer->PoolWaterEntered();
+        }
+        hash.AddInt(race->GetPlayerFinishPosition());
+        return hash.value();
+    }
+
+    // A fresh world built as SetUp builds it.
+    void Rebuild() {
+        TearDown();
+        ResetWorld();
+        course = racers_testing::TestCourse{};
+        SetUp();
+    }
+};
+
+TEST_F(RaceDeterminismTest, SameSeedGivesTheSameRace) {
+    const std::uint64_t first = RunSeededRace(7);
+    EXPECT_GE(race->GetPlayerFinishPosition(), 0);
+    Rebuild();
+    EXPECT_EQ(RunSeededRace(7), first);
+    Rebuild();
+    EXPECT_NE(RunSeededRace(8), first);
 }
 
 }  // namespace
