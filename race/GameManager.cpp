@@ -170,11 +170,6 @@ void GameManager::Start() {
                                                        [] { engine::Time::SetTimeScale(1.0f); });
 }
 
-void GameManager::OnDestroy() {
-    // The flag outlives no conductor.
-    GameStarted = false;
-}
-
 engine::Routine GameManager::FirstLaunchRoutine() {
     co_await engine::WaitForSeconds(FirstLaunchDelay);
     OpenScreen<PreRunScreen>();

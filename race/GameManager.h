@@ -159,7 +159,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine FirstLaunchRoutine();

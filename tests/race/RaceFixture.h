@@ -170,8 +170,8 @@ protected:
     // The countdown's "GO!".
     void Go() {
         game->StartGame();
-        EventBus::OnCountDownFinish.Raise();
-        EventBus::OnRaceStart.Raise();
+        EventBus::OnCountDownFinish->Raise();
+        EventBus::OnRaceStart->Raise();
     }
 
     // The main menu is up, the next race is laid out behind it.

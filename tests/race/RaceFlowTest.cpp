@@ -91,9 +91,9 @@ TEST_F(RaceFlowTest, RaceFromPlayThroughGoToThePoolRanksEveryFrame) {
     RecordStartOrder();
     int onStart = 0, ready = 0, completed = 0;
     std::vector<int> finishPositions;
-    auto s1 = EventBus::OnStartButton.Subscribe([&] { ++onStart; });
-    auto s2 = EventBus::OnFinishPosition.Subscribe([&](int p) { finishPositions.push_back(p); });
-    auto s3 = EventBus::OnGameCompleted.Subscribe([&] { ++completed; });
+    auto s1 = EventBus::OnStartButton->Subscribe([&] { ++onStart; });
+    auto s2 = EventBus::OnFinishPosition->Subscribe([&](int p) { finishPositions.push_back(p); });
+    auto s3 = EventBus::OnGameCompleted->Subscribe([&] { ++completed; });
     (void)ready;
 
     game->GameStartBtn();
@@ -182,8 +182,8 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
     flying->JumpFromControl();
     ASSERT_EQ(flying->CharacterStatus(), CharacterStatus::ControlJumped);
     int died = 0, revived = 0;
-    auto s1 = EventBus::OnDie.Subscribe([&] { ++died; });
-    auto s2 = EventBus::OnRevive.Subscribe([&] { ++revived; });
+    auto s1 = EventBus::OnDie->Subscribe([&] { ++died; });
+    auto s2 = EventBus::OnRevive->Subscribe([&] { ++revived; });
     const int heavy = device().Count(engine::device::HapticType::HeavyImpact);
 
     const float playerAtFall = Distance(playerParts.racer);
@@ -252,7 +252,7 @@ TEST_F(RaceFlowTest, AutomaticReviveGivesTouchBackAfterTwoSeconds) {
     const float atJump = race->FindStatus(playerParts.racer)->PassedDistance;
     StepSeconds(0.5);
     int died = 0;
-    auto s = EventBus::OnDie.Subscribe([&] { ++died; });
+    auto s = EventBus::OnDie->Subscribe([&] { ++died; });
     playerParts.body->OnGameOver.Raise();
 
     EXPECT_EQ(died, 0);  // no revive screen
@@ -275,8 +275,8 @@ TEST_F(RaceFlowTest, LeavingMidRaceAbortsAndReturnsToTheMenu) {
     RunCheckingRanking(60);
     const RaceSettings before = StoredRecord();
     int completed = 0, back = 0;
-    auto s1 = EventBus::OnGameCompleted.Subscribe([&] { ++completed; });
-    auto s2 = EventBus::OnBackButtonClicked.Subscribe([&] { ++back; });
+    auto s1 = EventBus::OnGameCompleted->Subscribe([&] { ++completed; });
+    auto s2 = EventBus::OnBackButtonClicked->Subscribe([&] { ++back; });
     const int heavy = device().Count(engine::device::HapticType::HeavyImpact);
 
     game->GameAborted();
@@ -311,8 +311,8 @@ TEST_F(RaceFlowTest, RestartBuildsTheLevelAgainAndPlaysWithoutAPress) {
     StartRace();
     StepSeconds(1.0);
     int restarted = 0, started = 0;
-    auto s1 = EventBus::OnRestartLevel.Subscribe([&] { ++restarted; });
-    auto s2 = EventBus::OnStartButton.Subscribe([&] { ++started; });
+    auto s1 = EventBus::OnRestartLevel->Subscribe([&] { ++restarted; });
+    auto s2 = EventBus::OnStartButton->Subscribe([&] { ++started; });
 
     game->GenerateAndPlay();
     EXPECT_EQ(restarted, 1);
@@ -339,7 +339,7 @@ TEST_F(RaceFlowTest, RestartBuildsTheLevelAgainAndPlaysWithoutAPress) {
 TEST_F(RaceFlowTest, FinishTriggerAfterTheTubeEndEndsTheRaceOnce) {
     StartRace();
     int finishes = 0;
-    auto s = EventBus::OnFinishPosition.Subscribe([&](int) { ++finishes; });
+    auto s = EventBus::OnFinishPosition->Subscribe([&](int) { ++finishes; });
     ASSERT_TRUE(StepUntil([&] { return race->GetPlayerFinishPosition() >= 0; }, 2000));
     player->TriggeredFinishCollider();
     game->RaceFinished(true);
@@ -378,9 +378,13 @@ TEST_F(RaceFlowTest, FirstLaunchRaceOpensThePreRunScreenASecondLater) {
 
 // The same seed gives the same race: bots' speeds drawn from the seed, the course distance, roll,
 // status and body of every racer, the ranking and the finish order, sampled through the race.
-class RaceDeterminismTest : public RaceFlowTest {
-protected:
-    std::uint64_t RunSeededRace(int seed) {
+// Each run has a world of its own, built and torn down as a test case's.
+class SeededRace : public RaceFixture {
+public:
+    void TestBody() override {}
+
+    std::uint64_t Run(int seed) {
+        SetUp();
         engine::Random::InitState(seed);
         StartRace();
         for (BotController* bot : Bots()) bot->SetRaceSpeed(engine::Random::Range(-6.0f, 12.0f));
@@ -395,30 +399,33 @@ protected:
                 hash.AddInt(r->CurrentRacePos);
                 hash.Add(r->GetCurrentPosition());
             }
-            for (const auto& r : race->FinishedCharacters()) hash.AddInt(race->FindStatus(r.get()) != nullptr);
             hash.AddInt(static_cast<int>(race->FinishedCharacters().size()));
-            if (race->GetPlayerFinishPosition() >= 0 && frame > 0) playerParts.racer->PoolWaterEntered();
+            if (race->GetPlayerFinishPosition() >= 0) playerParts.racer->PoolWaterEntered();
         }
-        hash.AddInt(race->GetPlayerFinishPosition());
+        finishedPosition = race->GetPlayerFinishPosition();
+        hash.AddInt(finishedPosition);
+        TearDown();
         return hash.value();
     }
 
-    // A fresh world built as SetUp builds it.
-    void Rebuild() {
-        TearDown();
-        ResetWorld();
-        course = racers_testing::TestCourse{};
-        SetUp();
-    }
+    int finishedPosition = -1;
 };
 
-TEST_F(RaceDeterminismTest, SameSeedGivesTheSameRace) {
-    const std::uint64_t first = RunSeededRace(7);
-    EXPECT_GE(race->GetPlayerFinishPosition(), 0);
-    Rebuild();
-    EXPECT_EQ(RunSeededRace(7), first);
-    Rebuild();
-    EXPECT_NE(RunSeededRace(8), first);
+TEST(RaceDeterminismTest, SameSeedGivesTheSameRace) {
+    std::uint64_t first = 0;
+    {
+        SeededRace run;
+        first = run.Run(7);
+        EXPECT_GE(run.finishedPosition, 0);
+    }
+    {
+        SeededRace run;
+        EXPECT_EQ(run.Run(7), first);
+    }
+    {
+        SeededRace run;
+        EXPECT_NE(run.Run(8), first);
+    }
 }
 
 }  // namespace

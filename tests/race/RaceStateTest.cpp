@@ -66,7 +66,7 @@ TEST_F(RaceStateTest, RaceFinishedTwiceDoesNothingTheSecondTime) {
     StartRace();
     race->OnCharReachFinishLine(playerParts.racer);
     int finishes = 0;
-    auto s = EventBus::OnFinishPosition.Subscribe([&](int) { ++finishes; });
+    auto s = EventBus::OnFinishPosition->Subscribe([&](int) { ++finishes; });
     race->RaceFinished(false);
     race->RaceFinished(true);
     EXPECT_EQ(finishes, 1);
@@ -97,7 +97,7 @@ TEST_F(RaceStateTest, FirstTwoRacesHaveNoObstaclesOrBoosters) {
 
 TEST_F(RaceStateTest, RaceNumberChangesAnnounceAndSendMilestones) {
     std::vector<int> changes;
-    auto s = EventBus::OnLevelNumberChanged.Subscribe([&](int n) { changes.push_back(n); });
+    auto s = EventBus::OnLevelNumberChanged->Subscribe([&](int n) { changes.push_back(n); });
     auto& analytics = KelmorTarvo::Kit().GetAnalytics();
     analytics.ClearEvents();
     race->RaceNumber(19);  // the first assignment sends no milestone
