@@ -20,10 +20,41 @@ class AnalyticsController {
 public:
     AnalyticsController() = delete;
 
-    // Placement of the rewarded video of the revive screen.
-    static constexpr std::string_view Revive = "revive";
-    // Placement of the interstitial after an automatic revive.
+    // Ad placements and custom event names; their values are sent as they stand.
+    static constexpr std::string_view BeforeLeaderboard = "before_leaderboard";
+    static constexpr std::string_view AfterDeath = "after_death";
+    static constexpr std::string_view AfterDeathJurassicRace = "after_death_jurassic";
+    static constexpr std::string_view AfterDeathEndlessMode = "after_death_endless";
     static constexpr std::string_view AfterRevive = "after_revive";
+    static constexpr std::string_view AfterElimination = "after_elimination";
+    static constexpr std::string_view Revive = "revive";
+    static constexpr std::string_view DoubleCoinLeaderboard = "double_coin_leaderboard";
+    static constexpr std::string_view StartBoost = "start_boost";
+    static constexpr std::string_view HombeBUuttoFS = "home_button_fs";
+    static constexpr std::string_view CardPack = "cardpack_rv";
+    static constexpr std::string_view CardCollected = "card_collected";
+    static constexpr std::string_view CardUpgraded = "card_upgraded";
+    static constexpr std::string_view LeaderboardHybridMetaRV = "leaderboard_rv_hybrid_meta";
+    static constexpr std::string_view SkipItUsed = "skipit_used";
+    static constexpr std::string_view GemReviveShown = "gem_revive_shown";
+    static constexpr std::string_view GemReviveUsed = "gem_revive_used";
+    static constexpr std::string_view FreeReviveShown = "free_revive_shown";
+    static constexpr std::string_view FreeReviveUsed = "free_revive_used";
+    static constexpr std::string_view UnlockMission = "unlock_mission";
+    static constexpr std::string_view EndlessModeStart = "endless_game_start";
+    static constexpr std::string_view EndlessModeEnd = "endless_game_end";
+    static constexpr std::string_view LeaguesStepCompleted = "leagues_step_completed";
+    static constexpr std::string_view ChestKeySpawned = "chest_key_spawned";
+    static constexpr std::string_view ChestKeyCollected = "chest_key_collected";
+    static constexpr std::string_view SpecialOfferPromptShown = "special_offer_prompt_shown";
+    static constexpr std::string_view SpecialOfferPromptBought = "special_offer_prompt_bought";
+    static constexpr std::string_view CardOfferOnCardsScreenClicked = "card_offer_on_cards_screen_clicked";
+    static constexpr std::string_view JurassicLevelEnd = "jurassic_level_end";
+    static constexpr std::string_view JurassicEventEnd = "jurassic_event_end";
+    static constexpr std::string_view CollectToWinEventEnd = "collectToWin_event_end";
+    static constexpr std::string_view OpenRarityCardPack = "open_rarity_cardpack";
+    static constexpr std::string_view StartBoostTouch = "start_boost_touch";
+    static constexpr std::string_view poolLanded = "pool_landed";
 
     // Game start and end records of the race modes; their contents come with the analytics layer.
     static void EliminationRaceGameStart() {}
