@@ -6,6 +6,7 @@
 #include "core/data/FirstLaunchData.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
 #include "race/records/ReviveRemoveConfig.h"
@@ -374,6 +375,34 @@ TEST_F(RaceFlowTest, FirstLaunchRaceOpensThePreRunScreenASecondLater) {
     Go();
     auto& record = Data::PlayerDataManager::Instance()->Get<Trevant::Features::FirstLaunch::FirstLaunchData>();
     EXPECT_FALSE(record.IsFirstLaunch);
+}
+
+TEST_F(RaceFlowTest, NeutralMenuLoadsItsSceneAndBuildsNoCourse) {
+    configuration->CupRoulette.Config().UseNeutralMainMenu = true;
+    int menuObjects = 0;
+    RegisterScene("MainMenu", [&](engine::Scene) {
+        CreateObject("MenuScenery");
+        ++menuObjects;
+    });
+    SetSceneLoadFrames(3);
+    int loaded = 0;
+    auto s = EventBus::OnEnvironmentLoad->Subscribe([&] { ++loaded; });
+    OpenGame();
+    EXPECT_FALSE(level->IsLoaded());
+    EXPECT_TRUE(StepUntil([&] { return loaded > 0; }, 20));
+    EXPECT_EQ(menuObjects, 1);
+    EXPECT_TRUE(level->IsLoaded());
+    EXPECT_TRUE(WorldManager::IsInitialized);
+    EXPECT_EQ(ui->CurrentScreen(), mainMenu);
+    // Prepared without a course behind the menu, the player hidden.
+    EXPECT_EQ(course.generated, 0);
+    EXPECT_EQ(course.cleared, 1);
+    EXPECT_FALSE(playerParts.racer->gameObject().activeSelf());
+    EXPECT_FALSE(GameManager::GameStarted);
+    // Leaving the menu unloads its scene.
+    game->UnloadMainMenu();
+    StepFrames(3);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("MainMenu").isLoaded());
 }
 
 // The same seed gives the same race: bots' speeds drawn from the seed, the course distance, roll,
