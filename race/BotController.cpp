@@ -25,6 +25,7 @@ void BotController::StartBot() {
     if (!racer) return;
     racer->SetFollowOffset(SpawnOffset);
     racer->StartCharacter();
+    racer->ForceLand();
     racer->SetCurrentRotation(SpawnRotation);
 }
 

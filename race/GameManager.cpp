@@ -410,7 +410,7 @@ void GameManager::GenerateAndPlayAndUnloadMainMenu() {
 void GameManager::InitializeGameWithStartButton() {
     if (auto* camera = Camera()) camera->SetCameraActive(true);
     ShowPlayerObject(true);
-    // Entering the tube below comes with the landing; the player stands on the first tube already.
+    if (auto* racer = PlayerRacer()) racer->ForceEnterTubeBelow();
     if (auto* player = PlayerController::Instance()) player->SetTransports();
     EventBus::OnStartButton->Raise();
     if (auto* camera = Camera()) camera->StartCamera();

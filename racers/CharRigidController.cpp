@@ -347,7 +347,7 @@ void CharRigidController::GliderPhysics() {
     }
     GliderGravity = 0.5f;
     const RaceManager* race = RaceManager::Instance();
-    const bool shorter = RacerRecords::General().UseShorterLevels && race && race->raceNumber == 1;
+    const bool shorter = RacerRecords::General().UseShorterLevels && race && race->RaceNumber() == 1;
     GliderForwardSpeed = shorter ? 1.3f : 2.0f;
 }
 

@@ -32,6 +32,7 @@ void PlayerController::StartPlayer(float offset) {
     racer->SetCameraTarget();
     racer->SetFollowOffset(offset);
     racer->StartCharacter();
+    racer->ForceLand();
 }
 
 void PlayerController::SetRacePosition(int position) {

@@ -117,7 +117,7 @@ TEST_F(LandingTest, ALandingFarFromTheCourseFinishesTheRacer) {
     r.rigidbody->SetPosition(Vector3(0.0f, -500.0f, 0.0f));
     r.racer->CharacterLanded();
     EXPECT_TRUE(r.racer->IsFinishJump());
-    EXPECT_EQ(race.finishReports, 1);
+    EXPECT_EQ(race.FinishedCharacters().size(), 1u);
 }
 
 TEST_F(LandingTest, BouncingOffTheOuterSideReflectsAtASpeedBetweenOneAndFive) {
