@@ -148,6 +148,15 @@ std::string VariantToText(const Variant& v) {
     return out;
 }
 
+std::string JoinTexts(const std::vector<Variant>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += VariantToText(values[i]);
+    }
+    return out;
+}
+
 std::string KindTypeName(ValueKind kind) {
     switch (kind) {
         case ValueKind::Bool: return "bool";

@@ -18,13 +18,35 @@ namespace engine::system {
 
 enum class ValueKind { Bool, Int, Float, Double, Text, Enum, Other };
 
+// The object a member leads to: its most-derived address and type, or nothing (an empty pointer).
+struct ObjectAddress {
+    void* address = nullptr;
+    std::type_index type = typeid(void);
+    explicit operator bool() const { return address != nullptr; }
+};
+
+// A field, or a property read and written through accessors. Static members ignore the instance.
+// A member holding a plain value has `get` and `set`; one holding an object (by value, pointer or
+// pointer-like handle) leads to it through `object`; one holding a list of plain values takes its
+// elements through `setElements` and reads as their texts joined by ",".
 struct FieldInfo {
     std::string name;
     ValueKind kind = ValueKind::Other;
-    std::string typeName;  // "int", "float", "string", the enum's name ...
+    std::string typeName;  // "int", "float", "string", the enum's name, "int[]", "object" ...
+    bool isStatic = false;
+    bool isProperty = false;
+    bool isReadOnly = false;  // a property without a setter
     std::function<Variant(const void*)> get;
-    // Converts from texts, numbers, bools and enum names or flag texts; false when it cannot.
+    // Converts from texts, numbers, bools and enum names or flag texts; false when it cannot (and
+    // always for read-only members, objects and lists).
     std::function<bool(void*, const Variant&)> set;
+    std::function<ObjectAddress(void*)> object;
+    ValueKind elementKind = ValueKind::Other;
+    // One value per element, each converted to the element type; false when one cannot be.
+    std::function<bool(void*, std::span<const Variant>)> setElements;
+
+    bool IsObject() const { return static_cast<bool>(object); }
+    bool IsList() const { return static_cast<bool>(setElements); }
 };
 
 struct ParameterInfo {
@@ -50,6 +72,7 @@ struct TypeInfo {
     std::string name;      // short name, used in messages
     std::string fullName;  // namespaced, "." between parts
     std::type_index key = typeid(void);
+    std::string library;   // the library the type belongs to, when it says
     std::vector<std::string> baseNames;
     std::function<std::shared_ptr<void>()> create;
     // Filled by the JSON module for records: overwrite `target` from text, and write it.
@@ -150,6 +173,51 @@ std::string TypeNameOf() {
     }
 }
 
+namespace detail {
+
+template <class V>
+constexpr bool IsPlainValue = !std::is_pointer_v<V> && std::is_constructible_v<Variant, const V&>;
+
+// A list of plain values; its element type.
+template <class V>
+struct PlainList : std::false_type {};
+template <class E, class A>
+struct PlainList<std::vector<E, A>> : std::bool_constant<IsPlainValue<E>> {
+    using Element = E;
+};
+
+template <class V>
+concept PointerLike = requires(V& v) {
+    v.get();
+    requires std::is_pointer_v<decltype(v.get())>;
+};
+
+template <class P>
+ObjectAddress AddressOfPointer(P* p) {
+    if (!p) return {};
+    using O = std::remove_cv_t<P>;
+    if constexpr (std::is_polymorphic_v<O>) {
+        return {const_cast<void*>(dynamic_cast<const void*>(p)), std::type_index(typeid(*p))};
+    } else {
+        return {const_cast<void*>(static_cast<const void*>(p)), std::type_index(typeid(O))};
+    }
+}
+// A pointer, a pointer-like handle (anything with get()) or an object itself.
+template <class V>
+ObjectAddress AddressOf(V& value) {
+    if constexpr (std::is_pointer_v<std::remove_cv_t<V>>) {
+        return AddressOfPointer(value);
+    } else if constexpr (PointerLike<V>) {
+        return AddressOfPointer(value.get());
+    } else {
+        return AddressOfPointer(&value);
+    }
+}
+
+std::string JoinTexts(const std::vector<Variant>& values);
+
+}  // namespace detail
+
 template <class T>
 class TypeBuilder {
 public:
@@ -162,43 +230,83 @@ public:
         return *this;
     }
 
-    template <class M>
-    TypeBuilder& Field(std::string name, M T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = KindOf<M>();
-        f.typeName = TypeNameOf<M>();
-        f.get = [member](const void* o) { return Variant(static_cast<const T*>(o)->*member); };
-        f.set = [member](void* o, const Variant& v) { return ConvertVariant(v, static_cast<T*>(o)->*member); };
-        info_->fields.push_back(std::move(f));
+    TypeBuilder& Library(std::string library) {
+        info_->library = std::move(library);
         return *this;
     }
 
+    // A member of T or of one of its bases.
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        const auto read = [member](void* o) -> M& { return static_cast<C&>(*static_cast<T*>(o)).*member; };
+        return AddField(std::move(name), false, false, read,
+                        [read](void* o, auto&& value) { read(o) = std::forward<decltype(value)>(value); });
+    }
+
+    template <class M>
+    TypeBuilder& StaticField(std::string name, M* address) {
+        return AddField(std::move(name), true, false, [address](void*) -> M& { return *address; },
+                        [address](void*, auto&& value) { *address = std::forward<decltype(value)>(value); });
+    }
+
+    // Read through `getter` (a method with no parameters) and written through `setter` (a method
+    // taking the value), or read-only without one.
+    template <class G, class S = std::nullptr_t>
+    TypeBuilder& Property(std::string name, G getter, S setter = nullptr) {
+        const auto read = [getter](void* o) -> decltype(auto) { return std::invoke(getter, *static_cast<T*>(o)); };
+        if constexpr (std::is_null_pointer_v<S>) {
+            return AddField(std::move(name), false, true, read, nullptr);
+        } else {
+            return AddField(std::move(name), false, true, read, [setter](void* o, auto&& value) {
+                std::invoke(setter, *static_cast<T*>(o), std::forward<decltype(value)>(value));
+            });
+        }
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TypeBuilder& StaticProperty(std::string name, G getter, S setter = nullptr) {
+        const auto read = [getter](void*) -> decltype(auto) { return std::invoke(getter); };
+        if constexpr (std::is_null_pointer_v<S>) {
+            return AddField(std::move(name), true, true, read, nullptr);
+        } else {
+            return AddField(std::move(name), true, true, read, [setter](void*, auto&& value) {
+                std::invoke(setter, std::forward<decltype(value)>(value));
+            });
+        }
+    }
+
     // Instance method; `names` and `defaults` describe the parameters in order.
-    template <class R, class... Args>
-    TypeBuilder& Method(std::string name, R (T::*fn)(Args...), std::vector<std::string> names = {},
+    template <class R, class C, class... Args>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, R (C::*fn)(Args...), std::vector<std::string> names = {},
                         std::vector<Variant> defaults = {}, bool isPublic = true) {
         static_assert(sizeof...(Args) <= 5, "operations take up to five parameters");
         OperationInfo op = Describe<Args...>(std::move(name), names, defaults, false, isPublic);
         op.invoke = [fn, params = op.parameters](void* instance, std::span<const Variant> args, Variant& result) {
             if (!instance) return false;
             return Call<R, Args...>(
-                [&](auto&&... a) { return (static_cast<T*>(instance)->*fn)(std::forward<decltype(a)>(a)...); }, params,
-                args, result);
+                [&](auto&&... a) {
+                    return (static_cast<C&>(*static_cast<T*>(instance)).*fn)(std::forward<decltype(a)>(a)...);
+                },
+                params, args, result);
         };
         info_->operations.push_back(std::move(op));
         return *this;
     }
 
-    template <class R, class... Args>
-    TypeBuilder& Method(std::string name, R (T::*fn)(Args...) const, std::vector<std::string> names = {},
+    template <class R, class C, class... Args>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Method(std::string name, R (C::*fn)(Args...) const, std::vector<std::string> names = {},
                         std::vector<Variant> defaults = {}, bool isPublic = true) {
         static_assert(sizeof...(Args) <= 5, "operations take up to five parameters");
         OperationInfo op = Describe<Args...>(std::move(name), names, defaults, false, isPublic);
         op.invoke = [fn, params = op.parameters](void* instance, std::span<const Variant> args, Variant& result) {
             if (!instance) return false;
             return Call<R, Args...>(
-                [&](auto&&... a) { return (static_cast<const T*>(instance)->*fn)(std::forward<decltype(a)>(a)...); },
+                [&](auto&&... a) {
+                    return (static_cast<const C&>(*static_cast<const T*>(instance)).*fn)(std::forward<decltype(a)>(a)...);
+                },
                 params, args, result);
         };
         info_->operations.push_back(std::move(op));
@@ -219,6 +327,75 @@ public:
     }
 
 private:
+    template <class Read, class Write>
+    TypeBuilder& AddField(std::string name, bool isStatic, bool isProperty, Read read, Write write) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.isStatic = isStatic;
+        f.isProperty = isProperty;
+        Describe(f, read, write);
+        info_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Fills a member's kind and accessors from what `read(instance)` gives; `write(instance, value)`
+    // stores a converted value, or is null for a read-only member.
+    template <class Read, class Write>
+    static void Describe(FieldInfo& f, Read read, Write write) {
+        using R = decltype(read(nullptr));
+        using V = std::remove_cvref_t<R>;
+        constexpr bool writable = !std::is_null_pointer_v<Write>;
+        f.isReadOnly = !writable;
+        f.set = [](void*, const Variant&) { return false; };
+        if constexpr (detail::IsPlainValue<V>) {
+            f.kind = KindOf<V>();
+            f.typeName = TypeNameOf<V>();
+            f.get = [read](const void* o) { return Variant(read(const_cast<void*>(o))); };
+            if constexpr (writable) {
+                f.set = [write](void* o, const Variant& v) {
+                    V value{};
+                    if (!ConvertVariant(v, value)) return false;
+                    write(o, std::move(value));
+                    return true;
+                };
+            }
+        } else if constexpr (detail::PlainList<V>::value) {
+            using E = typename detail::PlainList<V>::Element;
+            f.typeName = TypeNameOf<E>() + "[]";
+            f.elementKind = KindOf<E>();
+            f.get = [read](const void* o) {
+                std::vector<Variant> texts;
+                for (const E& e : read(const_cast<void*>(o))) texts.emplace_back(e);
+                return Variant(detail::JoinTexts(texts));
+            };
+            f.setElements = [write](void* o, std::span<const Variant> values) {
+                if constexpr (!writable) {
+                    (void)o;
+                    (void)values;
+                    return false;
+                } else {
+                    V list;
+                    for (const Variant& v : values) {
+                        E e{};
+                        if (!ConvertVariant(v, e)) return false;
+                        list.push_back(std::move(e));
+                    }
+                    write(o, std::move(list));
+                    return true;
+                }
+            };
+        } else {
+            static_assert(std::is_lvalue_reference_v<R> || std::is_pointer_v<V> || detail::PointerLike<V>,
+                          "an object member is reached by reference, pointer or pointer-like handle");
+            f.typeName = "object";
+            f.get = [](const void*) { return Variant(); };
+            f.object = [read](void* o) -> ObjectAddress {
+                decltype(auto) value = read(o);
+                return detail::AddressOf(value);
+            };
+        }
+    }
+
     template <class... Args>
     static OperationInfo Describe(std::string name, const std::vector<std::string>& names,
                                   const std::vector<Variant>& defaults, bool isStatic, bool isPublic) {

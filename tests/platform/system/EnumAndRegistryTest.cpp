@@ -36,6 +36,20 @@ struct Options {
 
 struct SpecialOptions : Options {};
 
+// Members of the other kinds: statics, accessors, objects and lists.
+struct Garage {
+    static inline int Capacity = 4;
+    static int Doors() { return 2; }
+    Options inner;
+    Options* borrowed = nullptr;
+    std::shared_ptr<Options> shared;
+    std::vector<int> Slots{1, 2};
+    int level = 1;
+    int Level() const { return level; }
+    void SetLevel(int value) { level = value; }
+    const Options& Inner() const { return inner; }
+};
+
 }  // namespace game_test
 
 namespace {
@@ -144,6 +158,71 @@ TEST(TypeRegistry, RegisteredMembersOnly) {
     EXPECT_FALSE(TypeRegistry::IsA(*info, "SpecialOptions"));
     EXPECT_TRUE(special->fields.empty());  // nothing inherited unless registered
     EXPECT_EQ(TypeRegistry::Create("Unknown"), nullptr);
+}
+
+TEST(TypeRegistry, StaticsPropertiesObjectsAndLists) {
+    using game_test::Garage;
+    using game_test::Options;
+    TypeRegistry::Register<Garage>("Garage")
+        .Library("Tests")
+        .StaticField("Capacity", &Garage::Capacity)
+        .StaticProperty("Doors", &Garage::Doors)
+        .Property("Level", &Garage::Level, &Garage::SetLevel)
+        .Property("Inner", &Garage::Inner)
+        .Field("inner", &Garage::inner)
+        .Field("borrowed", &Garage::borrowed)
+        .Field("shared", &Garage::shared)
+        .Field("Slots", &Garage::Slots);
+    const TypeInfo* info = TypeRegistry::Find<Garage>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->library, "Tests");
+    Garage garage;
+
+    const FieldInfo* capacity = info->FindField("Capacity");
+    EXPECT_TRUE(capacity->isStatic);
+    EXPECT_TRUE(capacity->set(nullptr, Variant("6")));
+    EXPECT_EQ(Garage::Capacity, 6);
+    EXPECT_EQ(capacity->get(nullptr).AsInt(), 6);
+    const FieldInfo* doors = info->FindField("Doors");
+    EXPECT_TRUE(doors->isStatic && doors->isProperty && doors->isReadOnly);
+    EXPECT_EQ(doors->get(nullptr).AsInt(), 2);
+    EXPECT_FALSE(doors->set(nullptr, Variant(3)));
+
+    const FieldInfo* level = info->FindField("Level");
+    EXPECT_TRUE(level->isProperty && !level->isReadOnly);
+    EXPECT_TRUE(level->set(&garage, Variant(7.0)));
+    EXPECT_EQ(garage.level, 7);
+    EXPECT_FALSE(level->set(&garage, Variant("seven")));
+    EXPECT_EQ(level->get(&garage).AsInt(), 7);
+
+    // Objects lead to their most-derived address and type; an empty pointer to nothing.
+    for (const char* name : {"Inner", "inner"}) {
+        const FieldInfo* inner = info->FindField(name);
+        ASSERT_TRUE(inner->IsObject()) << name;
+        EXPECT_EQ(inner->object(&garage).address, &garage.inner);
+        EXPECT_EQ(inner->object(&garage).type, std::type_index(typeid(Options)));
+        EXPECT_FALSE(inner->set(&garage, Variant(1)));
+    }
+    const FieldInfo* borrowed = info->FindField("borrowed");
+    EXPECT_FALSE(borrowed->object(&garage));
+    game_test::SpecialOptions special;
+    garage.borrowed = &special;
+    EXPECT_EQ(borrowed->object(&garage).address, static_cast<void*>(&special));
+    EXPECT_EQ(borrowed->object(&garage).type, std::type_index(typeid(game_test::SpecialOptions)));
+    garage.shared = std::make_shared<Options>();
+    EXPECT_EQ(info->FindField("shared")->object(&garage).address, garage.shared.get());
+
+    const FieldInfo* slots = info->FindField("Slots");
+    ASSERT_TRUE(slots->IsList());
+    EXPECT_EQ(slots->typeName, "int[]");
+    EXPECT_EQ(slots->get(&garage).AsText(), "1,2");
+    const Variant pieces[] = {Variant("4"), Variant(5), Variant("6")};
+    EXPECT_TRUE(slots->setElements(&garage, pieces));
+    EXPECT_EQ(garage.Slots, (std::vector<int>{4, 5, 6}));
+    const Variant bad[] = {Variant("7"), Variant("")};
+    EXPECT_FALSE(slots->setElements(&garage, bad));
+    EXPECT_EQ(garage.Slots, (std::vector<int>{4, 5, 6})) << "all or nothing";
+    EXPECT_FALSE(slots->set(&garage, Variant("8")));
 }
 
 TEST(RecordTable, OneRecordPerType) {
