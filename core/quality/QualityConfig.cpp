@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/DataFile.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/World.h"
 
@@ -22,5 +23,7 @@ int QualityConfig::GetAndroidLevel() {
     }
     return candidate;
 }
+
+QualityConfig QualityConfig::Load() { return Common::Utils::LoadDataFile<QualityConfig>("QualityConfig", DataFile); }
 
 }  // namespace Trevant::Quality

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -36,6 +37,12 @@ public:
     // Sorts the rules by level, then answers the level of the first rule naming the device's
     // graphics device, else the highest level whose thresholds the device meets, else the default.
     int GetAndroidLevel();
+
+    // The designer file of the device rules.
+    static constexpr std::string_view DataFile = "quality/QualityConfig.json";
+    // Reads the designer file from the game's data folder; a missing or unreadable file is logged
+    // and gives no rules, so every device takes the default level.
+    static QualityConfig Load();
 
     SD_JSON_RECORD(QualityConfig, _defaultLevel, _iOSLevels, _androidLevels)
 };

@@ -5,11 +5,10 @@
 
 #include "core/quality/QualityController.h"
 #include "platform/device/Application.h"
-#include "platform/json/Json.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/testing/WorldTest.h"
-#include "platform/storage/DataFolder.h"
+#include "platform/storage/SaveFolders.h"
 
 using Trevant::Quality::AndroidQualityLevelSettings;
 using Trevant::Quality::QualityConfig;
@@ -38,6 +37,8 @@ const DeviceRow kDevices[] = {
 
 class QualityTest : public engine::testing::WorldTest {
 protected:
+    void TearDown() override { engine::storage::SaveFolders::Reset(); }
+
     static std::shared_ptr<QualityConfig> Rules() {
         auto config = std::make_shared<QualityConfig>();
         config->_defaultLevel = 1;
@@ -110,13 +111,13 @@ TEST_F(QualityTest, WithoutAConfigTheLevelStays) {
     EXPECT_EQ(log().ErrorCount(), 1u);
 }
 
-// The shipped designer file reads through the record reader and maps devices onto the engine's
+// The shipped designer file reads through the data loader and maps devices onto the engine's
 // levels from weakest to strongest.
 TEST_F(QualityTest, ShippedRulesRead) {
-    const auto text = engine::storage::DataFolder::App().ReadText("quality/QualityConfig.json");
-    ASSERT_TRUE(text);
-    QualityConfig config;
-    ASSERT_TRUE(engine::json::Json::FromJson(*text, config).Ok());
+    engine::storage::SaveFolders::SetAppDataPath(SPLASHDOWN_SOURCE_DIR "/data");
+    QualityConfig config = QualityConfig::Load();
+    EXPECT_EQ(log().ErrorCount(), 0u);
+    ASSERT_FALSE(config._androidLevels.empty());
     SetDevice("GPU", 1024, 2);
     const int weakest = config.GetAndroidLevel();
     SetDevice("GPU", 12288, 8);
