@@ -72,7 +72,7 @@ using Trevant::Features::JurassicRace::JurassicRaceManager;
 using Trevant::Features::Leagues::LeaguesManager;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
-using Trevant::UISystem::NavigationBar;
+using Trevant::UISystem::Navigation::NavigationBar;
 using Trevant::UISystem::UIManager;
 
 namespace {

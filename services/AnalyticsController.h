@@ -102,6 +102,13 @@ public:
         KelmorTarvo::OnItemTransaction(std::move(parameters));
     }
 
+    // "tab_opened" with the selected tab's "tab_id", once per tab selection of the navigation bar.
+    static void TrackNavigationTabSelected(const std::string& tabId) {
+        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
+        properties["tab_id"] = tabId;
+        KelmorTarvo::TrackCustomEvent("tab_opened", std::move(properties));
+    }
+
 private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
                               Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type) {

@@ -3,21 +3,23 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 
-// Vector fields of remote records are JSON objects {"x":..,"y":..,"z":..}.
+// Vector fields of records are JSON objects {"x":..,"y":..,"z":..,"w":..} with as many parts as
+// the vector has; a missing part reads 0.
 NLOHMANN_JSON_NAMESPACE_BEGIN
 
-template <>
-struct adl_serializer<engine::Vector3> {
+template <glm::length_t N>
+struct adl_serializer<glm::vec<N, float, glm::defaultp>> {
+    using Vector = glm::vec<N, float, glm::defaultp>;
+    static constexpr const char* Parts[] = {"x", "y", "z", "w"};
+
     template <class BasicJsonType>
-    static void to_json(BasicJsonType& j, const engine::Vector3& v) {
+    static void to_json(BasicJsonType& j, const Vector& v) {
         j = BasicJsonType::object();
-        j["x"] = v.x;
-        j["y"] = v.y;
-        j["z"] = v.z;
+        for (glm::length_t i = 0; i < N; ++i) j[Parts[i]] = v[i];
     }
     template <class BasicJsonType>
-    static void from_json(const BasicJsonType& j, engine::Vector3& v) {
-        v = engine::Vector3(j.value("x", 0.0f), j.value("y", 0.0f), j.value("z", 0.0f));
+    static void from_json(const BasicJsonType& j, Vector& v) {
+        for (glm::length_t i = 0; i < N; ++i) v[i] = j.value(Parts[i], 0.0f);
     }
 };
 

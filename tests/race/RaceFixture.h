@@ -40,7 +40,7 @@
 #include "screens/WorldwideLeaderboardScreen.h"
 #include "tests/racers/CourseFixture.h"
 #include "ui/UIManager.h"
-#include "ui/navigation/NavigationBar.h"
+#include "ui/navigation/NavigationBarConfiguration.h"
 
 namespace race_testing {
 
@@ -159,12 +159,15 @@ protected:
         root.AddComponent<engine::ui::RectTransform>();
         root.AddComponent<engine::ui::Canvas>();
         ui = &CreateObject("UIManager", &root.transform()).AddComponent<UIManager>();
-        navigation = &CreateObject("NavigationBar", &root.transform()).AddComponent<Trevant::UISystem::NavigationBar>();
         mainMenu = &AddView<MainMenuScreen>(root);
         preRun = &AddView<PreRunScreen>(root);
         hud = &AddView<InGameScreen>(root);
         revive = &AddView<ReviveScreen>(root);
         leaderboard = &AddView<WorldwideLeaderboardScreen>(root);
+        // The bar's home tab; the conductor, not the bar, opens the main menu first.
+        Trevant::UISystem::Navigation::NavigationBarConfiguration bar;
+        bar.navigationSets = {{"Home", false, "MainMenuScreen", "", ""}};
+        navigation = &Trevant::UISystem::Navigation::BuildNavigationBar(root, bar);
     }
 
     // The countdown's "GO!".
@@ -253,7 +256,7 @@ protected:
     racers_testing::RacerParts playerParts;
     Haptic::HapticManager* haptics = nullptr;
     UIManager* ui = nullptr;
-    Trevant::UISystem::NavigationBar* navigation = nullptr;
+    Trevant::UISystem::Navigation::NavigationBar* navigation = nullptr;
     MainMenuScreen* mainMenu = nullptr;
     PreRunScreen* preRun = nullptr;
     InGameScreen* hud = nullptr;
