@@ -4,6 +4,7 @@
 
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
+#include "collection/missions/MissionsScreen.h"
 #include "core/data/DataManager.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/features/FeatureConfiguration.h"
@@ -24,21 +25,24 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "powerups/PowerUpsScreen.h"
+#include "powerups/PowerUpsUIV2Screen.h"
+#include "screens/MainMenuScreen.h"
 #include "shop/BannerNoAdsController.h"
+#include "shop/IAPShopScreen.h"
 #include "ui/UIManager.h"
+#include "ui/UiBuilding.h"
 #include "ui/loading/LoadingView.h"
+#include "ui/navigation/NavigationBarConfiguration.h"
 #include "ui/transitions/CircularTransition.h"
 #include "ui/transitions/UILoadingTransition.h"
+#include "ui/transitions/UISlideTransition.h"
 
 namespace {
 
 using engine::GameObject;
 
-GameObject& UiObject(std::string_view name, GameObject* parent = nullptr) {
-    GameObject& object = parent ? GameObject::Create(name, *parent) : GameObject::Create(name);
-    object.AddComponent<engine::ui::RectTransform>();
-    return object;
-}
+using Trevant::UISystem::Building::UiObject;
 
 // A screen or popup: its own canvas and a canvas group carrying its opacity.
 template <class View>
@@ -47,6 +51,15 @@ View& AddView(std::string_view name, GameObject& parent) {
     object.AddComponent<engine::ui::Canvas>();
     object.AddComponent<engine::ui::CanvasGroup>();
     return object.AddComponent<View>();
+}
+
+// A screen of the navigation bar: it slides in from the side of its tab.
+template <class View>
+View& AddTabScreen(std::string_view name, GameObject& parent) {
+    View& view = AddView<View>(name, parent);
+    Trevant::UISystem::Building::Stretch(view.gameObject(), engine::Vector2(0.0f), engine::Vector2(1.0f));
+    view.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
+    return view;
 }
 
 // Each A/B-tested manager has one template per gameplay group; their subsystems fill them in.
@@ -108,8 +121,15 @@ void BuildUi() {
     cover.transition = transition;
     cover._transition = &wipe;
 
-    AddView<Trevant::Features::Cards::CardScreen>("CardScreen", root);
-    AddView<SkinShopScreen>("SkinShopScreen", root);
+    AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
+    AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
+    AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
+    AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+    AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
+    AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
+    AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
+    // After the screens it opens, so they have hidden themselves when it selects its start tab.
+    Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
 }
 

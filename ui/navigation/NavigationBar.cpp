@@ -112,27 +112,24 @@ void NavigationBar::ApplyEntryOverride(int index, std::string_view screenName) {
 
 void NavigationBar::Show() {
     SetInteractable(true);
-    if (canvas) canvas->SetEnabled(true);
-    if (canvasGroup) {
-        canvasGroup->SetBlocksRaycasts(true);
-        canvasGroup->SetInteractable(true);
-        canvasGroup->SetAlpha(1.0f);
-    }
-    gameObject().SetActive(true);
-    _isShown = true;
+    SetVisible(true);
 }
 
 void NavigationBar::Hide(bool clean) {
     SetInteractable(false);
     if (clean) activeTab = nullptr;
-    if (canvas) canvas->SetEnabled(false);
+    SetVisible(false);
+}
+
+void NavigationBar::SetVisible(bool visible) {
+    if (canvas) canvas->SetEnabled(visible);
     if (canvasGroup) {
-        canvasGroup->SetBlocksRaycasts(false);
-        canvasGroup->SetInteractable(false);
-        canvasGroup->SetAlpha(0.0f);
+        canvasGroup->SetBlocksRaycasts(visible);
+        canvasGroup->SetInteractable(visible);
+        canvasGroup->SetAlpha(visible ? 1.0f : 0.0f);
     }
-    gameObject().SetActive(false);
-    _isShown = false;
+    gameObject().SetActive(visible);
+    _isShown = visible;
 }
 
 void NavigationBar::SetInteractable(bool active) {

@@ -85,6 +85,8 @@ private:
     void SetEntryNotification(int index, bool active);
     void SetEntryUnlocked(int index, bool isUnlocked);
     void ApplyEntryOverride(int index, std::string_view screenName);
+    // Canvas, input and the object together.
+    void SetVisible(bool visible);
     void OnToggleValueChanged(NavigationTab* tab, bool value);
     void ActivateTab(NavigationTab* tab);
 
