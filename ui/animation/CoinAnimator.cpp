@@ -1,6 +1,6 @@
 #include "ui/animation/CoinAnimator.h"
 
-#include "core/data/DesignerData.h"
+#include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -12,7 +12,7 @@
 namespace Trevant::Common::Animation {
 
 CoinAnimatorSettings CoinAnimatorSettings::Load() {
-    return Data::LoadDesignerData<CoinAnimatorSettings>(DataFile, "CoinAnimator");
+    return Trevant::Common::Utils::LoadDataFile<CoinAnimatorSettings>("CoinAnimator", DataFile);
 }
 
 void CoinAnimator::Apply(const CoinAnimatorSettings& settings) {

@@ -4,7 +4,7 @@
 
 #include "core/currency/CurrencyHUD.h"
 #include "core/currency/CurrencyManager.h"
-#include "core/data/DesignerData.h"
+#include "core/utils/DataFile.h"
 #include "core/haptic/HapticEvent.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -20,7 +20,7 @@
 namespace Trevant::Common::Animation {
 
 CurrencyParticlesSettings CurrencyParticlesSettings::Load() {
-    return Data::LoadDesignerData<CurrencyParticlesSettings>(DataFile, "CurrencyParticles");
+    return Trevant::Common::Utils::LoadDataFile<CurrencyParticlesSettings>("CurrencyParticles", DataFile);
 }
 
 void CurrencyParticlesSettings::BuildIcon(engine::GameObject& root) const {

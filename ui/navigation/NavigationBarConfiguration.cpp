@@ -1,6 +1,6 @@
 #include "ui/navigation/NavigationBarConfiguration.h"
 
-#include "core/data/DesignerData.h"
+#include "core/utils/DataFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Canvas.h"
@@ -16,7 +16,7 @@ namespace Trevant::UISystem::Navigation {
 using namespace Building;
 
 NavigationBarConfiguration NavigationBarConfiguration::Load() {
-    return Data::LoadDesignerData<NavigationBarConfiguration>(DataFile, "NavigationBar");
+    return Trevant::Common::Utils::LoadDataFile<NavigationBarConfiguration>("NavigationBar", DataFile);
 }
 
 UIScreen* FindScreenByClassName(std::string_view className) {

@@ -1,6 +1,6 @@
 #include "ui/tabs/TabBarConfiguration.h"
 
-#include "core/data/DesignerData.h"
+#include "core/utils/DataFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/Format.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,7 +21,7 @@ const TabBarConfiguration* TabBarsConfiguration::Find(std::string_view screen) c
 }
 
 TabBarsConfiguration TabBarsConfiguration::Load() {
-    return Data::LoadDesignerData<TabBarsConfiguration>(DataFile, "TabBars");
+    return Trevant::Common::Utils::LoadDataFile<TabBarsConfiguration>("TabBars", DataFile);
 }
 
 TabBarView& BuildTabBar(engine::GameObject& parent, const TabBarConfiguration& configuration) {
