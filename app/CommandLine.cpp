@@ -16,11 +16,12 @@ bool ParseInt(const std::string& text, int minimum, int& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--remote-config FILE] [--help]\n"
+    return "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--remote-config FILE] [--input FILE] [--help]\n"
            "  --frames N            frames to run headless once the game has loaded (default 100)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
-           "  --remote-config FILE  remote records to use instead of data/remote\n";
+           "  --remote-config FILE  remote records to use instead of data/remote\n"
+           "  --input FILE          JSON input script of the player's touches, played once the game has loaded\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -31,12 +32,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
             continue;
         }
-        if (flag == "--save-dir" || flag == "--remote-config") {
+        if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "option '" + flag + "' needs a value";
                 return std::nullopt;
             }
-            (flag == "--save-dir" ? line.saveDir : line.remoteConfig) = args[++i];
+            std::string& target = flag == "--save-dir" ? line.saveDir : (flag == "--input" ? line.input : line.remoteConfig);
+            target = args[++i];
             continue;
         }
         int* target = nullptr;

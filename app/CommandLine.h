@@ -10,6 +10,7 @@ struct CommandLine {
     int seed = 1;
     std::string saveDir;       // empty: the user's data folder
     std::string remoteConfig;  // empty: the bundled data/remote records
+    std::string input;         // empty: no scripted touches
     bool help = false;
 
     // Parses argv[1..]; on failure returns nothing and sets `error` to the message to print.

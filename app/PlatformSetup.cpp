@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
+#include "platform/input/InputSystem.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/World.h"
 #include "platform/storage/KeyValueStore.h"
@@ -10,6 +11,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace PlatformSetup {
@@ -19,6 +22,10 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     using engine::storage::SaveFolders;
     if (!line.remoteConfig.empty() && !fs::is_regular_file(line.remoteConfig)) {
         error = "remote-config file '" + line.remoteConfig + "' was not found";
+        return false;
+    }
+    if (!line.input.empty() && !fs::is_regular_file(line.input)) {
+        error = "input file '" + line.input + "' was not found";
         return false;
     }
     if (!line.saveDir.empty()) SaveFolders::SetSavePath(line.saveDir);
@@ -37,6 +44,23 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     kit.SetSaveFolder(SaveFolders::SavePath().string());
     if (!line.remoteConfig.empty()) kit.Records().SetRemoteConfigFile(line.remoteConfig);
     world.Service<engine::web::Browser>().SetLaunchEnabled(true);
+    return true;
+}
+
+bool PlayInputScript(const CommandLine& line, engine::World& world, std::string& error) {
+    if (line.input.empty()) return true;
+    std::ifstream file(line.input, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        error = "input file '" + line.input + "' cannot be read";
+        return false;
+    }
+    std::string message;
+    if (!world.Service<engine::input::InputSystem>().LoadScript(text.str(), &message)) {
+        error = "input file '" + line.input + "' is not a valid input script: " + message;
+        return false;
+    }
     return true;
 }
 

@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
     }
     std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
                 startup.frames, engine::Time::time());
+    if (!PlatformSetup::PlayInputScript(*line, world, error)) {
+        std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+        std::string shutdownError;
+        if (!PlatformSetup::Shutdown(world, shutdownError)) std::fprintf(stderr, "splashdown: %s\n", shutdownError.c_str());
+        return 2;
+    }
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",

@@ -250,6 +250,11 @@ void CharController::SetFollowingTubeCallback() {
     if (auto* follower = pathFollower.get()) follower->SetFollowerUpdateCallback([this] { FollowSplineUpdate(); });
 }
 
+CameraController* CharController::FollowingCamera() const {
+    CameraController* camera = CameraController::Instance();
+    return camera && camera->IsCharacterCameraTarget(this) ? camera : nullptr;
+}
+
 void CharController::SetCameraTarget() {
     if (auto* camera = CameraController::Instance()) camera->SetCameraTarget(this, FollowerTransform());
 }

@@ -22,6 +22,7 @@
 #include "racers/CharacterStatus.h"
 #include "racers/ISpeedProvider.h"
 
+class CameraController;
 class ICollectable;
 class PathFollower;
 class PlayerProfile;
@@ -207,6 +208,8 @@ public:
     void SetFollowingTubeCallback();
     // Makes this racer and its path follower's transform the follow camera's target.
     void SetCameraTarget();
+    // The follow camera when it follows this racer, else null.
+    ::CameraController* FollowingCamera() const;
     void RacePositionUpdated(int newPosition);
     void KilledSomeone(CharController* deadChar);
     void RotateCharacter(float time);

@@ -7,6 +7,7 @@
 #include "core/audio/AudioLibrary.h"
 #include "core/audio/SoundEffect.h"
 #include "core/features/FeatureManager.h"
+#include "core/pools/NewVFXManager.h"
 #include "course/LevelManager.h"
 #include "course/PoolController.h"
 #include "course/TubeSceneController.h"
@@ -24,6 +25,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
+#include "racers/camera/CameraController.h"
 
 namespace Controller {
 
@@ -222,6 +224,8 @@ void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jets
         jumpAnimationRoutine_.value = StartRoutine(JumpAnimations(isGamePlayJump, topPoolTriggered, isCutTube));
     }
     if (auto* trails = boosterTrails.get(); trails && trails->activeSelf()) trails->SetActive(false);
+    if (IsPlayer() && NewVFXManager::NewVFXEnabled())
+        if (auto* camera = CameraController::Instance()) camera->SetFlyingFx(isGamePlayJump);
 }
 
 // ---- pose routines ----
@@ -262,6 +266,8 @@ engine::Routine CharController::LevelAfterJump(bool byRecordTime) {
 
 engine::Routine CharController::JumpAnimations(bool isGameplayJump, bool topPoolTriggered, bool isCutTube) {
     CharVisualController* visual = charVisualController.get();
+    if (isGameplayJump || isCutTube)
+        if (CameraController* camera = FollowingCamera()) camera->StartCameraAirFollow();
     if (isGameplayJump) {
         OnGliderStateChange.Raise(true);
         if (visual) visual->CharacterAnimationFall();

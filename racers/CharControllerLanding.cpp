@@ -6,6 +6,7 @@
 #include "core/EventBus.h"
 #include "core/audio/AudioLibrary.h"
 #include "core/features/FeatureManager.h"
+#include "core/pools/NewVFXManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
@@ -17,6 +18,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
+#include "racers/camera/CameraController.h"
 
 namespace Controller {
 
@@ -58,7 +60,11 @@ void CharController::CharacterLanded() {
 
     if (landedCallback) landedCallback();
     isGliderOpened = false;
-    if (IsPlayer()) PlayLandingSound();
+    if (IsPlayer()) {
+        PlayLandingSound();
+        if (NewVFXManager::NewVFXEnabled())
+            if (auto* camera = CameraController::Instance()) camera->SetFlyingFx(false);
+    }
     if (auto* visual = charVisualController.get()) {
         visual->StopMeteor();
         visual->ForceLanding();
@@ -110,6 +116,8 @@ void CharController::SetPivotRoll(float roll) {
 }
 
 void CharController::NearestPositionFound() {
+    if (!RacerRecords::Camera().IsEnabled)
+        if (CameraController* camera = FollowingCamera()) camera->CharacterLanded();
     CharControlUpdatePos();
     SetCurrentRotation(FindLandingRoll());
     // The final cast starts from the chosen roll, so the body is placed where the search found it.
@@ -135,6 +143,7 @@ engine::Routine CharController::BounceToNearestSpline() {
     CharacterStatus(CharacterStatus::OnTube);
     SetSpeed(0.0f);
     if (auto* follower = pathFollower.get()) follower->StartFollow();
+    if (CameraController* camera = FollowingCamera()) camera->CharacterLandedStartFollow();
     InvokeEnableControl();
     TubeCollisionCheckingEnabled = true;
     co_await engine::NextFrame{};

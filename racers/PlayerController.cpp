@@ -1,123 +1,461 @@
 #include "racers/PlayerController.h"
 
+#include <cmath>
+#include <string>
+
 #include "collection/missions/MissionsReportController.h"
 #include "core/EventBus.h"
 #include "core/RemoteConfigsManager.h"
+#include "core/audio/SoundEffect.h"
+#include "core/haptic/HapticEvent.h"
+#include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "modes/EndlessModeManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/input/Screen.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/runtime/Time.h"
+#include "platform/system/Mathf.h"
+#include "platform/tween/Tween.h"
 #include "race/GameManager.h"
+#include "race/PlayerProfileGenerator.h"
 #include "race/RaceManager.h"
 #include "race/ScoreManager.h"
+#include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
+#include "racers/DesignerData.h"
+#include "racers/PathFollower.h"
 #include "racers/PlayerCharController.h"
+#include "racers/RacerRecords.h"
+#include "racers/camera/CameraController.h"
+#include "racers/TouchManager.h"
+#include "ui/screen/IpadScaler.h"
 
+using engine::Mathf;
+using engine::Vector2;
+using engine::Vector3;
+using Trevant::Features::Missions::MissionsReportParamType;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 
+namespace {
+
+// Whole seconds (halves to even) as the mission's amount text.
+MissionsReportController::Parameters AmountOf(float seconds) {
+    return {{MissionsReportParamType::Amount, std::to_string(static_cast<long long>(Mathf::Round(seconds)))}};
+}
+
+void Vibrate(Haptic::HapticEvent e) {
+    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(e);
+}
+
+LevelMode CurrentLevelMode() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->Mode : LevelMode::Normal;
+}
+
+}  // namespace
+
+PlayerControllerSettings PlayerControllerSettings::Load() {
+    return Controller::LoadDesignerRecord<PlayerControllerSettings>(DataFile, "PlayerController", "player record",
+                                                                    "the player keeps its defaults");
+}
+
+PlayerInputSettings PlayerInputSettings::Load() {
+    return Controller::LoadDesignerRecord<PlayerInputSettings>(DataFile, "PlayerInput", "input record",
+                                                               "the input keeps its defaults");
+}
+
+void PlayerController::Apply(const PlayerControllerSettings& settings) {
+    Sensitivity = settings.Sensitivity;
+    Speed = settings.Speed;
+    ControlBringToCenterSpeed = settings.ControlBringToCenterSpeed;
+    ControlBringToCenterReaction = settings.ControlBringToCenterReaction;
+}
+
+// ---- life cycle ----
+
+void PlayerController::Awake() {
+    SingletonMB<PlayerController>::Awake();
+    if (auto* shark = m_sharkVisuals.get()) shark->SetActive(false);
+    if (auto* shark = m_sharkVisualsPowerUp.get()) shark->SetActive(false);
+    if (auto* box = playerCollider.get()) colliderSize = box->size();
+}
+
+void PlayerController::Start() {
+    const float k = Sensitivity * *IpadScaler::IpadScreenK;
+    screenK = k != 0.0f ? Vector2(static_cast<float>(engine::input::Screen::width()),
+                                  static_cast<float>(engine::input::Screen::height())) /
+                              k
+                        : Vector2(1.0f);
+    cameraController = CameraController::Instance();
+    if (auto* touch = Managers::TouchManager::Instance()) {
+        touch->OnTouchDown.Add(this, &PlayerController::TouchDown);
+        touch->OnTouchUp.Add(this, &PlayerController::TouchUp);
+        touch->OnTouchDrag.Add(this, &PlayerController::ControlPlayer);
+    }
+    EventBus::OnFinishJumpStart->Add(this, &PlayerController::DisableSharkPowerUp);
+    EventBus::OnEnterPool->Add(this, &PlayerController::DisableSharkPowerUp);
+    EventBus::OnGameCompleted->Add(this, &PlayerController::DisableSharkPowerUp);
+    EventBus::OnDie->Add(this, &PlayerController::DisableSharkPowerUp);
+    const Cameras::CameraPositionRemoteConfig& record = Controller::RacerRecords::Camera();
+    isNewControlEnabled = record.NewControlEnabled;
+    airControlMultiplier = record.AirControlMultiplier;
+}
+
+void PlayerController::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (Controller::CharController* racer = Racer(); racer && !RacerOnTube()) charFloatingTime += dt;
+    if (isSharkPowerUp)
+        if (auto* animator = m_sharkVisualsPowerUpAnimator.get()) {
+            const auto state = animator->GetCurrentAnimatorStateInfo(0);
+            if (state.IsName("Exit") && state.normalizedTime >= 1.0f) DisableSharkPowerUp();
+        }
+}
+
+Controller::CharController* PlayerController::Racer() const { return characterController.get(); }
+
+bool PlayerController::RacerOnTube() const {
+    const Controller::CharController* racer = Racer();
+    return racer && racer->CharacterStatus() == Controller::CharacterStatus::OnTube;
+}
+
+bool PlayerController::SharkModeEnabled() const {
+    const Controller::CharController* racer = Racer();
+    return racer && racer->SharkModeEnabled;
+}
+
+void PlayerController::SharkModeEnabled(bool enabled) {
+    if (Controller::CharController* racer = Racer()) racer->SharkModeEnabled = enabled;
+}
+
+std::shared_ptr<PlayerProfile> PlayerController::Profile() const { return PlayerProfileGenerator::playerProfile.get(); }
+
+// ---- race flow ----
+
 void PlayerController::InitPlayer() {
-    Controller::PlayerCharController* racer = characterController.get();
-    _finishReported = false;
+    Controller::CharController* racer = Racer();
     if (!racer) return;
     racer->InitCharacter();
-    racer->SetGameOverTriggeredCallback([this] { GameOver(true); });
-    racer->SetJumpedCallback([this](bool isSuicide, Controller::CharController*, bool, bool) { OnJumped(isSuicide); });
+    racer->SetDefaultSpeed(Speed);
     racer->SetDisableControlCallback([this] { DisableControl(); });
     racer->SetEnableControlCallback([this] { EnableControl(); });
+    racer->SetJumpedCallback([this](bool isSuicide, Controller::CharController* killer, bool bumpedBot, bool tramp) {
+        CharacterJumped(isSuicide, killer, bumpedBot, tramp);
+    });
+    racer->SetLandedCallback([this] { CharacterLanded(true, true); });
+    racer->SetKilledCallback([this](Controller::CharController* dead) { KilledSomeone(dead); });
+    racer->SetImpactCallback([this] { ImpactCallback(); });
+    racer->SetFinishJumpCallback([this] { FinishJump(); });
+    // Until the body's trigger dispatch reports falls to the glue, they come through the racer.
+    racer->SetGameOverTriggeredCallback([this] { GameOver(true); });
+    isFinishedWithCollider = false;
+    isFinishedLineReached = false;
+    if (CurrentLevelMode() != LevelMode::Endless && FeatureManager::Configuration().MidLevelInterstitial)
+        hasShownInterstitialMidLevel = false;
 }
 
-void PlayerController::StartPlayer(float offset) {
-    EnableControl();
-    Controller::PlayerCharController* racer = characterController.get();
+void PlayerController::StartPlayer(float playerOffset) {
+    controlEnabled = true;
+    Controller::CharController* racer = Racer();
     if (!racer) return;
-    racer->SetCameraTarget();
-    racer->SetFollowOffset(offset);
+    if (auto* camera = CameraController::Instance()) camera->SetCameraTarget(racer, racer->FollowerTransform());
+    racer->SetFollowOffset(playerOffset);
     racer->StartCharacter();
     racer->ForceLand();
+    // The floatie's humanoid elevation (with the Cards flow step) waits for the transport views.
+    if (engine::Transform* visual = racer->CharVisualContainer.get()) visual->SetLocalPosition(Vector3(0.0f));
 }
 
-void PlayerController::SetRacePosition(int position) {
-    if (position == CurrentRacePosition) return;
-    EventBus::OnRacePositionChange->Raise(CurrentRacePosition, position);
-    CurrentRacePosition = position;
-    Controller::PlayerCharController* racer = characterController.get();
-    if (racer && racer->CharacterStatus() == Controller::CharacterStatus::OnTube) {
-        racer->RacePositionUpdated(position);
-        OnRacePositionChanged.Raise(position);
-    }
+void PlayerController::SetRacePosition(int newRacePosition) {
+    if (newRacePosition == CurrentRacePosition) return;
+    EventBus::OnRacePositionChange->Raise(CurrentRacePosition, newRacePosition);
+    CurrentRacePosition = newRacePosition;
+    if (!RacerOnTube()) return;
+    Racer()->RacePositionUpdated(newRacePosition);
+    OnRacePositionChanged.Raise(newRacePosition);
 }
 
-void PlayerController::SetRaceSpeed(float speed) {
-    if (auto* racer = characterController.get()) racer->SetRaceSpeed(speed);
+void PlayerController::SetRaceSpeed(float s) {
+    if (Controller::CharController* racer = Racer()) racer->SetRaceSpeed(s);
 }
 
-void PlayerController::ReviveCharacter(float distance, bool isNewRevive) {
-    Controller::PlayerCharController* racer = characterController.get();
+void PlayerController::ReachedLastTubeEnd() {
+    if (!*GameManager::GameStarted || isFinishedLineReached) return;
+    isFinishedLineReached = true;
+    if (auto* game = GameManager::Instance()) game->RaceFinished(false);
+}
+
+void PlayerController::TriggeredFinishCollider() {
+    if (!*GameManager::GameStarted || RacerOnTube() || isFinishedLineReached) return;
+    Controller::CharController* racer = Racer();
     if (!racer) return;
-    float threshold = ReviveThreshold;
-    if (auto* level = LevelManager::Instance(); level && level->Mode == LevelMode::Endless)
-        if (auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
-            threshold += endless->RemovedDistance;
-    racer->ReviveCharacter(distance > threshold ? distance - RevivePullBack : distance, isNewRevive);
-    EventBus::OnRevive->Raise();
+    isFinishedLineReached = true;
+    if (auto* body = racer->charRigidController.get()) body->StickToTube();
+    isFinishedWithCollider = true;
+    CharacterLanded(false, false);
+    if (auto* game = GameManager::Instance()) game->RaceFinished(true);
+    if (auto* camera = CameraController::Instance()) camera->FinishJump();
 }
 
 void PlayerController::GameOver(bool isFloor) {
-    (void)isFloor;
+    (void)isFloor;  // the racer's stand-up pose on the floor waits for the body triggers
+    Controller::CharController* racer = Racer();
     GameManager* game = GameManager::Instance();
-    Controller::PlayerCharController* racer = characterController.get();
     const auto* remote = RemoteConfigs::RemoteConfigsManager::Instance();
     const bool autoRevive = remote && remote->ReviveRemoveConfig && remote->ReviveRemoveConfig->IsEnabled;
-    const auto* level = LevelManager::Instance();
-    if (autoRevive && (!level || level->Mode == LevelMode::Normal)) {
+    if (autoRevive && CurrentLevelMode() == LevelMode::Normal) {
         if (game) {
             game->DisableTouch();
             game->NewRevive();
         }
         MissionsReportController::ReportMission(MissionsType::Die);
-        if (_newReviveRoutine.IsRunning()) StopRoutine(_newReviveRoutine);
-        _newReviveRoutine = StartRoutine(NewReviveLaterRoutine());
+        auto later = engine::tween::Sequence::Create();
+        later.SetLink(*this);
+        later.AppendInterval(NewReviveDelay);
+        later.AppendCallback([] {
+            if (auto* manager = GameManager::Instance()) manager->NewReviveLater();
+        });
         return;
     }
-    if (racer) racer->CharacterAlive = false;
+    if (racer) {
+        racer->CharacterAlive = false;
+        racer->TubeCollisionCheckingEnabled = false;
+        racer->EnableOuterTubeCollision(false);
+    }
     if (auto* race = RaceManager::Instance()) race->RecordGameStatus();
+    CharacterLanded(false, false);
+    StopSharkMode();
     if (game) {
         game->DisableTouch();
         game->PreGameOver();
     }
-    if (racer) racer->StopCharacter();
+    if (racer) {
+        if (auto* follower = racer->GetPathFollower()) follower->StopFollow();
+        racer->StopCharacter();
+        if (engine::Transform* visual = racer->CharVisualContainer.get())
+            visual->SetLocalPosition(Vector3(0.0f, humanoidDeathPosOffset, 0.0f));
+    }
     if (game) {
         game->StopRubberBanding();
         game->GameOver();
     }
 }
 
-engine::Routine PlayerController::NewReviveLaterRoutine() {
-    co_await engine::WaitForSeconds(NewReviveDelay);
-    if (auto* game = GameManager::Instance()) game->NewReviveLater();
+void PlayerController::ReviveCharacter(float distance, bool isNewRevive) {
+    float threshold = ReviveThreshold;
+    if (CurrentLevelMode() == LevelMode::Endless)
+        if (const auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
+            threshold += endless->RemovedDistance;
+    if (Controller::CharController* racer = Racer()) {
+        if (engine::Transform* visual = racer->CharVisualContainer.get()) visual->SetLocalPosition(Vector3(0.0f));
+        racer->ReviveCharacter(distance > threshold ? distance - RevivePullBack : distance, isNewRevive);
+    }
+    if (auto* camera = CameraController::Instance()) {
+        camera->ReviveCamera();
+        camera->SetPlayView();
+    }
+    EventBus::OnRevive->Raise();
 }
 
-void PlayerController::OnJumped(bool isSuicide) {
+// ---- touch ----
+
+void PlayerController::ControlPlayer(Vector2 deltaPos) {
+    if (engine::Vec::SqrMagnitude(deltaPos) < 1e-10f) return;
+    Controller::CharController* racer = Racer();
+    if (!racer) return;
+    const Controller::CharacterStatus status = racer->CharacterStatus();
+    if (isNewControlEnabled &&
+        (status == Controller::CharacterStatus::BumpedJump || status == Controller::CharacterStatus::ControlJumped ||
+         status == Controller::CharacterStatus::CutTubeJumped))
+        deltaPos *= airControlMultiplier;
+    const float rotation = racer->GetCurrentRotation();
+    if (!controlEnabled || racer->SharkModeEnabled) return;
+    const float totalDeltaTouch = deltaPos.x / screenK.x;
+    if (!racer->isGliderOpened) {
+        racer->ControlCharacter(rotation + totalDeltaTouch, totalDeltaTouch, 0.0f);
+        return;
+    }
+    const float ax = std::fabs(deltaPos.x);
+    const float ay = std::fabs(deltaPos.y);
+    if (ax > ay)
+        racer->ControlCharacter(rotation + totalDeltaTouch, totalDeltaTouch, 0.0f);
+    else if (ay > ax)
+        racer->RotateGlider(deltaPos.y / screenK.y);
+}
+
+void PlayerController::TouchDown(Vector2) {
+    StopBringToCenter();
+    if (Controller::CharController* racer = Racer())
+        if (auto* body = racer->charRigidController.get()) body->propellInAir = true;
+}
+
+void PlayerController::TouchUp(Vector2) {
+    if (Controller::CharController* racer = Racer())
+        if (auto* body = racer->charRigidController.get()) body->propellInAir = false;
+    StopBringToCenter();
+    const Cameras::CameraPositionRemoteConfig& record = Controller::RacerRecords::Camera();
+    if (!record.NewControlEnabled || record.BackToCenter) bringToCenterRoutine_.value = StartRoutine(BringToCenterRoutine());
+}
+
+void PlayerController::StopBringToCenter() { StopRoutine(bringToCenterRoutine_.value); }
+
+void PlayerController::PullToMiddle(float& s, bool always) {
+    Controller::CharController* racer = Racer();
+    if (!racer) return;
+    const float fixedDt = engine::Time::fixedDeltaTime();
+    const float rotation = racer->GetCurrentRotation();
+    s = Mathf::Lerp(s, rotation, fixedDt * ControlBringToCenterReaction);
+    const float step = Mathf::Clamp(ControlBringToCenterSpeed * s, -maxDeltaRot, maxDeltaRot);
+    if (always || controlEnabled) racer->ControlCharacter(rotation - step * fixedDt, 0.0f, 0.0f);
+}
+
+engine::Routine PlayerController::BringToCenterRoutine() {
+    const Controller::CharController* racer = Racer();
+    float s = racer ? racer->GetCurrentRotation() : 0.0f;
+    while (true) {
+        PullToMiddle(s, false);
+        co_await engine::WaitForFixedUpdate{};
+    }
+}
+
+// ---- shark mode ----
+
+void PlayerController::ActivateSharkMode(bool isPowerUp) {
+    isSharkPowerUp = isPowerUp;
+    StopRoutine(sharkRoutine_.value);
+    sharkRoutine_.value = StartRoutine(SharkModeRoutine());
+}
+
+engine::Routine PlayerController::SharkModeRoutine() {
+    while (!RacerOnTube()) co_await engine::NextFrame{};
+    StartSharkMode();
+    float timer = 0.0f;
+    const Controller::CharController* racer = Racer();
+    float s = racer ? racer->GetCurrentRotation() : 0.0f;
+    // The power-up's own duration and hidden booster trails come with the shark power-up.
+    const float duration = Controller::RacerRecords::General().SharkModeDuration;
+    while (true) {
+        if (timer >= duration) {
+            EndSharkMode();
+            co_return;
+        }
+        timer += engine::Time::deltaTime();
+        PullToMiddle(s, true);
+        co_await engine::NextFrame{};
+    }
+}
+
+void PlayerController::StartSharkMode() {
+    killsWhileShark = 0;
+    sharkModeStartTime = engine::Time::time();
+    if (auto* box = playerCollider.get()) box->SetSize(Vector3(colliderSize.x * 10.0f, colliderSize.y, colliderSize.z * 10.0f));
+    SharkModeEnabled(true);
+    if (auto* shark = (isSharkPowerUp ? m_sharkVisualsPowerUp : m_sharkVisuals).get()) shark->SetActive(true);
+    controlEnabled = false;
+}
+
+void PlayerController::RestoreCollider() {
+    if (auto* box = playerCollider.get()) box->SetSize(colliderSize);
+}
+
+void PlayerController::StopSharkMode() {
+    StopRoutine(sharkRoutine_.value);
+    EndSharkMode();
+}
+
+void PlayerController::EndSharkMode() {
+    RestoreCollider();
+    if (isSharkPowerUp) {
+        PlaySharkPowerUpExitAnimation();
+        return;
+    }
+    // The analytics report of a finished shark mode waits for the analytics events.
+    if (auto* shark = m_sharkVisuals.get()) shark->SetActive(false);
+    SharkModeEnabled(false);
+    controlEnabled = true;
+}
+
+void PlayerController::PlaySharkPowerUpExitAnimation() {
+    engine::anim::Animator* animator = m_sharkVisualsPowerUpAnimator.get();
+    if (!animator || animator->GetCurrentAnimatorStateInfo(0).IsName("Exit")) return;
+    animator->CrossFadeInFixedTime("Exit", 0.5f);
+    PlaySharkV2FX();
+}
+
+void PlayerController::PlaySharkV2FX() {
+    if (auto* fx = m_sharkV2FXObject.get(); fx && RacerOnTube()) fx->SetActive(true);
+}
+
+void PlayerController::DisableSharkPowerUp() {
+    if (!isSharkPowerUp) return;
+    StopRoutine(sharkRoutine_.value);
+    RestoreCollider();
+    if (auto* shark = m_sharkVisualsPowerUp.get()) shark->SetActive(false);
+    SharkModeEnabled(false);
+    isSharkPowerUp = false;
+    controlEnabled = true;
+}
+
+void PlayerController::EnableSharkVisuals() {
+    if (auto* shark = m_sharkVisuals.get()) shark->SetActive(true);
+}
+
+// ---- the racer's reports ----
+
+void PlayerController::CharacterJumped(bool isSuicide, Controller::CharController* killerChar, bool playerBumpedBot,
+                                       bool isTrampJump) {
+    (void)playerBumpedBot;
+    (void)isTrampJump;
+    charJumpedTime = engine::Time::time();
     if (auto* race = RaceManager::Instance()) race->RecordGameStatus();
+    Vibrate(Haptic::HapticEvent::PlayerStartJump);
+    // The score of a jump caused by another racer (PlayerHit) comes with the rest of the score.
+    (void)killerChar;
     if (isSuicide)
         if (auto* score = ScoreManager::Instance()) score->PlayerJumped();
+    MissionsReportController::ReportMission(MissionsType::Floating, AmountOf(charFloatingTime));
+    charFloatingTime = 0.0f;
     Jumped.Raise();
 }
 
-void PlayerController::ReportFinish(bool withTrigger) {
-    if (_finishReported || !GameManager::GameStarted) return;
-    _finishReported = true;
-    if (auto* game = GameManager::Instance()) game->RaceFinished(withTrigger);
+void PlayerController::CharacterLanded(bool showNotification, bool landedOnTube) {
+    (void)showNotification;
+    Vibrate(Haptic::HapticEvent::PlayerLanded);
+    const Controller::CharController* racer = Racer();
+    if (!racer || !racer->WasGameplayJump) return;
+    const float air = engine::Time::time() - charJumpedTime;
+    if (landedOnTube) OnLanding->Raise(air);
+    MissionsReportController::ReportMission(MissionsType::Landing);
+    MissionsReportController::ReportMission(MissionsType::Gliding, AmountOf(air));
 }
 
-void PlayerController::ReachedLastTubeEnd() { ReportFinish(false); }
+void PlayerController::KilledSomeone(Controller::CharController* deadChar) {
+    const Controller::CharController* racer = Racer();
+    EventBus::OnPlayerKill->Raise(racer ? racer->KilledAmount() : 0, deadChar);
+    Vibrate(Haptic::HapticEvent::PlayerKilledSomeone);
+    MissionsReportController::ReportMission(MissionsType::Kill);
+}
 
-void PlayerController::TriggeredFinishCollider() { ReportFinish(true); }
+void PlayerController::ImpactCallback() { Vibrate(Haptic::HapticEvent::PlayerImpact); }
+
+void PlayerController::FinishJump() {
+    Vibrate(Haptic::HapticEvent::PlayerFinishJump);
+    if (auto* camera = CameraController::Instance()) camera->FinishJump();
+}
+
+void PlayerController::CoinCollect(int count) {
+    (void)count;  // the victory screen's gold and the coin toaster come with the race screens
+    if (auto* sound = SoundEffect::Instance()) sound->PlayKeySpawn();
+    Vibrate(Haptic::HapticEvent::PlayerImpact);
+}
 
 void PlayerController::PerfectLand() { StartRoutine(PerfectLandRoutine()); }
 
 engine::Routine PlayerController::PerfectLandRoutine() {
     co_await engine::NextFrame{};
-    if (m_PerfectLandingBoostDuration > 0.0f)
-        if (auto* racer = characterController.get()) racer->Boost(nullptr, m_PerfectLandingBoostDuration, true, false);
+    Controller::CharController* racer = Racer();
+    if (m_PerfectLandingBoostDuration > 0.0f && racer) racer->Boost(nullptr, m_PerfectLandingBoostDuration, true, false);
+    if (racer && racer->WasGameplayJump) MissionsReportController::ReportMission(MissionsType::Landing_Perfect);
     OnPerfectLanding.Raise();
 }

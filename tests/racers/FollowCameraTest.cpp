@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "race/GameManager.h"
+#include "racers/camera/CameraController.h"
+#include "tests/racers/CourseFixture.h"
+
+namespace racers_testing {
+namespace {
+
+using Controller::CharacterStatus;
+using engine::Mathf;
+using engine::Vector3;
+
+// The follow camera with its designer poses (data/racers/CameraController.json) following the
+// player's racer.
+class FollowCameraTest : public CourseFixture {
+protected:
+    void AddCamera() {
+        engine::GameObject& rigGo = CreateObject("CameraRig");
+        rigGo.SetActive(false);
+        rig = &rigGo.transform();
+        controller = &rigGo.AddComponent<CameraController>();
+        engine::GameObject& cameraGo = CreateObject("GameCamera", rig);
+        controller->camera = &cameraGo.AddComponent<engine::render::Camera>();
+        cam = &cameraGo.transform();
+        controller->Apply(CameraControllerSettings::Load());
+        rigGo.SetActive(true);
+    }
+
+    void StartPlayer(float offset = 1.0f) {
+        player = AddRacer();
+        AddCamera();
+        controller->InitCamera();
+        player.racer->SetCameraTarget();
+        controller->StartCamera();
+        player.racer->SetFollowOffset(offset);
+        player.racer->StartCharacter();
+        GameManager::GameStarted = true;
+    }
+
+    const CameraTubeTransform& Pose(TubeType type) const { return controller->GetCameraTubeTransform(type); }
+    engine::Transform& CoursePoint() { return player.follower->transform(); }
+    static float Pitch(const engine::Transform& t) { return Mathf::DeltaAngle(0.0f, t.localEulerAngles().x); }
+
+    engine::Transform* rig = nullptr;
+    engine::Transform* cam = nullptr;
+    CameraController* controller = nullptr;
+    RacerParts player;
+};
+
+TEST_F(FollowCameraTest, OnTheTubeTheCameraEasesToTheTubePoseAndSlidesWithTheSteering) {
+    BuildStandardCourse();
+    StartPlayer();
+    ASSERT_TRUE(controller->isCameraFollowing);
+    struct Case {
+        float steering;
+        float lateral;
+    };
+    // Limit 35 and divider 30: at or below the limit the camera stays centred.
+    for (const Case c : {Case{0.0f, 0.0f}, Case{30.0f, 0.0f}, Case{35.0f, 0.0f}, Case{60.0f, 2.0f}, Case{-45.0f, -1.5f}}) {
+        SCOPED_TRACE(c.steering);
+        player.racer->SetCurrentRotation(c.steering);
+        StepSeconds(1.5);
+        const CameraTubeTransform& pose = Pose(TubeType::Normal);
+        EXPECT_NEAR(cam->localPosition().x, c.lateral, 0.02f);
+        EXPECT_NEAR(cam->localPosition().y, pose.position.y, 0.02f);
+        EXPECT_NEAR(cam->localPosition().z, pose.position.z, 0.02f);
+        EXPECT_NEAR(Pitch(*cam), pose.rotation.x, 0.1f);
+        // The rig rides on the course point, turned only in yaw.
+        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 1e-3f);
+        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, rig->localEulerAngles().x), 0.0f, 1e-3f);
+        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, rig->localEulerAngles().z), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(FollowCameraTest, InAClosedTubeTheRigRisesByTheBodysDropAtMostFourAndAHalf) {
+    AddPiece({Vector3(0.0f), Vector3(0.0f, 0.0f, kPieceLength)}, engine::spline::Direction::Forward, TubeType::Closed);
+    AddStraight(Vector3(0.0f, 0.0f, kPieceLength), engine::Vec::forward);
+    StartPlayer(2.0f);
+    StepSeconds(0.5);
+    ASSERT_EQ(player.racer->GetCurrentTubeType(), TubeType::Closed);
+    StepSeconds(1.0);
+    const float drop = std::fabs(CoursePoint().position().y - player.container->position().y);
+    EXPECT_NEAR(rig->position().y - CoursePoint().position().y, std::min(drop, 4.5f), 0.05f);
+    EXPECT_NEAR(cam->localPosition().y, Pose(TubeType::Closed).position.y, 0.05f);
+    EXPECT_NEAR(Pitch(*cam), Pose(TubeType::Closed).rotation.x, 0.2f);
+    // Out of the closed piece the offset eases back to 0.
+    ASSERT_TRUE(StepUntil([&] { return player.racer->GetCurrentTubeType() == TubeType::Normal; }, 200));
+    StepSeconds(1.0);
+    EXPECT_NEAR(rig->position().y, CoursePoint().position().y, 0.02f);
+}
+
+TEST_F(FollowCameraTest, TheAirViewFollowsOnlyGameplayJumpsAndTheLandingHandsBackToTheFollowStep) {
+    BuildJumpCourse();
+    struct Case {
+        bool gameplay;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.gameplay);
+        ResetWorld();
+        CourseFixture::SetUp();
+        BuildJumpCourse();
+        StartPlayer(12.0f);
+        StepSeconds(0.5);
+        const Vector3 before = rig->position();
+        if (c.gameplay)
+            player.racer->JumpFromControl();
+        else
+            player.racer->JumpFromBump();
+        StepFixed(1);
+        ASSERT_NE(player.racer->CharacterStatus(), CharacterStatus::OnTube);
+        EXPECT_EQ(controller->airFlowAnimated, c.gameplay);
+        StepSeconds(0.3);
+        if (!c.gameplay) {
+            EXPECT_EQ(rig->position(), before) << "after other jumps the rig waits for the landing";
+            continue;
+        }
+        // The transition (2.5 s without the record) moves the camera to the air pose.
+        ASSERT_TRUE(StepUntil([&] { return !controller->airFlowAnimated; }, 400) ||
+                    player.racer->CharacterStatus() == CharacterStatus::OnTube);
+        if (player.racer->CharacterStatus() != CharacterStatus::OnTube) {
+            EXPECT_NEAR(engine::Vec::Distance(rig->position(), player.container->position() + Vector3(0.0f, 1.4f, 0.0f)),
+                        0.0f, 1e-3f);
+            EXPECT_NEAR(cam->localPosition().y, controller->airPosition.y, 1e-3f);
+            EXPECT_NEAR(cam->localPosition().z, controller->airPosition.z, 1e-3f);
+        }
+        ASSERT_TRUE(StepUntil([&] { return player.racer->CharacterStatus() == CharacterStatus::OnTube; }, 1000));
+        // With the record off the landing snaps the default pose and hands straight back.
+        StepFixed(2);
+        EXPECT_TRUE(controller->camEnabled);
+        EXPECT_FALSE(controller->airFlowAnimated);
+        StepSeconds(1.5);
+        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 0.05f);
+        EXPECT_NEAR(cam->localPosition().y, Pose(TubeType::Normal).position.y, 0.05f);
+    }
+}
+
+TEST_F(FollowCameraTest, StartFinishAndReviveViews) {
+    BuildStandardCourse();
+    StartPlayer(10.0f);
+    // Start view: the rig on the course point in yaw, the camera on the level start pose.
+    EXPECT_EQ(rig->position(), CoursePoint().position());
+    EXPECT_NEAR(cam->localPosition().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(cam->localPosition().z, -5.5f, 1e-4f);
+    EXPECT_NEAR(Pitch(*cam), 27.0f, 1e-3f);
+    EXPECT_FALSE(controller->isCameraFollowing);
+
+    StepSeconds(1.0);
+    player.racer->CharacterStatus(CharacterStatus::ControlJumped);
+    controller->FinishJump();
+    const float yaw = rig->localEulerAngles().y;
+    StepSeconds(1.0);
+    const float turned = Mathf::DeltaAngle(rig->localEulerAngles().y, yaw);
+    EXPECT_GE(turned, 20.0f - 0.5f);
+    EXPECT_LE(turned, 29.0f + 0.5f);
+    StepSeconds(2.5);  // phase 2: on the body, turning at half the speed
+    EXPECT_NEAR(engine::Vec::Distance(rig->position(), player.container->position()), 0.0f, 1e-3f);
+    const float phase2 = rig->localEulerAngles().y;
+    StepSeconds(1.0);
+    EXPECT_NEAR(Mathf::DeltaAngle(rig->localEulerAngles().y, phase2), turned / 2.0f, 0.6f);
+
+    // Only the next race's start view stops it; the player's revive restores the play view.
+    controller->InitCamera();
+    EXPECT_EQ(rig->position(), controller->startCameraControllerPosition);
+    player.racer->CharacterStatus(CharacterStatus::OnTube);
+    controller->CharacterLanded();
+    EXPECT_FALSE(controller->camEnabled);
+    controller->ReviveCamera();
+    controller->SetPlayView();
+    EXPECT_TRUE(controller->camEnabled);
+    EXPECT_EQ(cam->localPosition(), controller->DefaultCameraTubeTransform().position);
+}
+
+TEST_F(FollowCameraTest, MenuSlidesStartBesideTheCameraAndEndInTheMiddleOrOut) {
+    AddCamera();
+    struct Case {
+        void (CameraController::*slide)();
+        float start;
+        float first;
+        float end;
+    };
+    for (const Case c : {Case{&CameraController::SlideInLeft, 2.0f, 7.0f, 0.0f},
+                         Case{&CameraController::SlideInRight, 2.0f, -3.0f, 0.0f},
+                         Case{&CameraController::SlideOutRight, 0.0f, 0.0f, 5.0f},
+                         Case{&CameraController::SlideOutLeft, 0.0f, 0.0f, -5.0f}}) {
+        cam->SetLocalPosition(Vector3(c.start, 3.0f, -5.5f));
+        (controller->*c.slide)();
+        EXPECT_EQ(cam->localPosition().x, c.first);
+        StepSeconds(0.5);
+        EXPECT_NEAR(cam->localPosition().x, c.end, 1e-4f);
+        EXPECT_EQ(cam->localPosition().y, 3.0f);
+    }
+}
+
+}  // namespace
+}  // namespace racers_testing
