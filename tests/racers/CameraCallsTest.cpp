@@ -88,6 +88,7 @@ TEST_F(CameraCallsTest, NewReviveStartsTheCameraReviveTweenOntoTheCoursePoint) {
     remote.ReviveRemoveConfig->DeathCameraDelay = 0.2f;
     remote.ReviveRemoveConfig->CameraMovementDuration = 0.5f;
     player.racer->SetCameraTarget();
+    controller->camEnabled = false;  // the follow step would place the rig as well
     const Vector3 away(50.0f, 10.0f, 50.0f);
     rig->SetPosition(away);
 

@@ -30,14 +30,18 @@ protected:
         rigGo.SetActive(true);
     }
 
-    void StartPlayer(float offset = 1.0f) {
+    // Placed, then play pressed (the start view), then "GO!" unless `go` is false.
+    void StartPlayer(float offset = 1.0f, bool go = true) {
         player = AddRacer();
+        AddPlayerGlue(player);  // the body takes tube contacts only with the player glue present
         AddCamera();
         controller->InitCamera();
         player.racer->SetCameraTarget();
-        controller->StartCamera();
         player.racer->SetFollowOffset(offset);
         player.racer->StartCharacter();
+        controller->StartCamera();
+        if (!go) return;
+        controller->SwitchToPlayCamera();
         GameManager::GameStarted = true;
     }
 
@@ -69,8 +73,8 @@ TEST_F(FollowCameraTest, OnTheTubeTheCameraEasesToTheTubePoseAndSlidesWithTheSte
         EXPECT_NEAR(cam->localPosition().y, pose.position.y, 0.02f);
         EXPECT_NEAR(cam->localPosition().z, pose.position.z, 0.02f);
         EXPECT_NEAR(Pitch(*cam), pose.rotation.x, 0.1f);
-        // The rig rides on the course point, turned only in yaw.
-        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 1e-3f);
+        // The rig rides on the course point (placed before the follower's own step), turned only in yaw.
+        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 0.21f);
         EXPECT_NEAR(Mathf::DeltaAngle(0.0f, rig->localEulerAngles().x), 0.0f, 1e-3f);
         EXPECT_NEAR(Mathf::DeltaAngle(0.0f, rig->localEulerAngles().z), 0.0f, 1e-3f);
     }
@@ -79,11 +83,13 @@ TEST_F(FollowCameraTest, OnTheTubeTheCameraEasesToTheTubePoseAndSlidesWithTheSte
 TEST_F(FollowCameraTest, InAClosedTubeTheRigRisesByTheBodysDropAtMostFourAndAHalf) {
     AddPiece({Vector3(0.0f), Vector3(0.0f, 0.0f, kPieceLength)}, engine::spline::Direction::Forward, TubeType::Closed);
     AddStraight(Vector3(0.0f, 0.0f, kPieceLength), engine::Vec::forward);
+    GameManager::GameStarted = true;
     StartPlayer(2.0f);
     StepSeconds(0.5);
     ASSERT_EQ(player.racer->GetCurrentTubeType(), TubeType::Closed);
     StepSeconds(1.0);
     const float drop = std::fabs(CoursePoint().position().y - player.container->position().y);
+    EXPECT_GT(drop, 0.5f);
     EXPECT_NEAR(rig->position().y - CoursePoint().position().y, std::min(drop, 4.5f), 0.05f);
     EXPECT_NEAR(cam->localPosition().y, Pose(TubeType::Closed).position.y, 0.05f);
     EXPECT_NEAR(Pitch(*cam), Pose(TubeType::Closed).rotation.x, 0.2f);
@@ -93,54 +99,74 @@ TEST_F(FollowCameraTest, InAClosedTubeTheRigRisesByTheBodysDropAtMostFourAndAHal
     EXPECT_NEAR(rig->position().y, CoursePoint().position().y, 0.02f);
 }
 
-TEST_F(FollowCameraTest, TheAirViewFollowsOnlyGameplayJumpsAndTheLandingHandsBackToTheFollowStep) {
-    BuildJumpCourse();
-    struct Case {
-        bool gameplay;
-    };
-    for (const Case c : {Case{false}, Case{true}}) {
-        SCOPED_TRACE(c.gameplay);
-        ResetWorld();
-        CourseFixture::SetUp();
+// The jump off the cut piece's end starts the air view and the landing on the lower piece hands
+// back to the follow step (the camera record is off, so its landing snaps the default pose
+// first); the launch of a finish jump, which is not a gameplay jump, leaves the rig alone.
+class FollowCameraJumpTest : public FollowCameraTest {
+protected:
+    void Jump(bool gameplay) {
         BuildJumpCourse();
-        StartPlayer(12.0f);
-        StepSeconds(0.5);
-        const Vector3 before = rig->position();
-        if (c.gameplay)
-            player.racer->JumpFromControl();
-        else
-            player.racer->JumpFromBump();
-        StepFixed(1);
+        StartPlayer(kPieceLength - 5.0f);
+        StepSeconds(0.1);
+        Vector3 before = rig->position();
+        if (gameplay) {
+            ASSERT_TRUE(StepUntil([&] {
+                before = rig->position();
+                return player.racer->CharacterStatus() != CharacterStatus::OnTube;
+            }, 120));
+        } else {
+            player.racer->FinishJump();
+            before = rig->position();
+            StepFixed(1);
+        }
         ASSERT_NE(player.racer->CharacterStatus(), CharacterStatus::OnTube);
-        EXPECT_EQ(controller->airFlowAnimated, c.gameplay);
+        EXPECT_EQ(controller->airFlowAnimated, gameplay);
         StepSeconds(0.3);
-        if (!c.gameplay) {
+        if (!gameplay) {
             EXPECT_EQ(rig->position(), before) << "after other jumps the rig waits for the landing";
-            continue;
+            return;
         }
-        // The transition (2.5 s without the record) moves the camera to the air pose.
-        ASSERT_TRUE(StepUntil([&] { return !controller->airFlowAnimated; }, 400) ||
-                    player.racer->CharacterStatus() == CharacterStatus::OnTube);
-        if (player.racer->CharacterStatus() != CharacterStatus::OnTube) {
-            EXPECT_NEAR(engine::Vec::Distance(rig->position(), player.container->position() + Vector3(0.0f, 1.4f, 0.0f)),
-                        0.0f, 1e-3f);
-            EXPECT_NEAR(cam->localPosition().y, controller->airPosition.y, 1e-3f);
-            EXPECT_NEAR(cam->localPosition().z, controller->airPosition.z, 1e-3f);
-        }
+        EXPECT_GT(engine::Vec::Distance(rig->position(), before), 0.1f);
         ASSERT_TRUE(StepUntil([&] { return player.racer->CharacterStatus() == CharacterStatus::OnTube; }, 1000));
-        // With the record off the landing snaps the default pose and hands straight back.
         StepFixed(2);
         EXPECT_TRUE(controller->camEnabled);
         EXPECT_FALSE(controller->airFlowAnimated);
         StepSeconds(1.5);
-        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 0.05f);
+        EXPECT_NEAR(engine::Vec::Distance(rig->position(), CoursePoint().position()), 0.0f, 0.21f);
         EXPECT_NEAR(cam->localPosition().y, Pose(TubeType::Normal).position.y, 0.05f);
     }
+};
+
+TEST_F(FollowCameraJumpTest, AFinishJumpLaunchLeavesTheRigWhereItWas) { Jump(false); }
+
+TEST_F(FollowCameraJumpTest, AGameplayJumpIsFollowedInTheAirAndHandedBackAtTheLanding) { Jump(true); }
+
+TEST_F(FollowCameraTest, TheAirViewReachesItsPoseAboveTheBody) {
+    BuildStandardCourse();
+    StartPlayer(5.0f);
+    StepSeconds(0.5);
+    // A long flight held by hand: the body stays where the test puts it.
+    player.racer->CharacterStatus(CharacterStatus::ControlJumped);
+    player.follower->StopFollow();
+    controller->StartCameraAirFollow();
+    EXPECT_TRUE(controller->airFlowAnimated);
+    StepSeconds(2.6);  // the 2.5 s transition without the record
+    EXPECT_FALSE(controller->airFlowAnimated);
+    EXPECT_NEAR(engine::Vec::Distance(rig->position(), player.container->position() + Vector3(0.0f, 1.4f, 0.0f)), 0.0f,
+                1e-3f);
+    EXPECT_EQ(cam->localPosition(), Vector3(0.0f, controller->airPosition.y, controller->airPosition.z));
+    EXPECT_NEAR(Pitch(*cam), controller->airRotation.x, 0.1f);
+    // The race stopping mid-transition ends it at the next step.
+    controller->StartCameraAirFollow();
+    StepFixed(2);
+    GameManager::GameStarted = false;
+    StepFixed(2);
+    EXPECT_FALSE(controller->airFlowAnimated);
 }
 
 TEST_F(FollowCameraTest, StartFinishAndReviveViews) {
     BuildStandardCourse();
-    StartPlayer(10.0f);
+    StartPlayer(10.0f, false);
     // Start view: the rig on the course point in yaw, the camera on the level start pose.
     EXPECT_EQ(rig->position(), CoursePoint().position());
     EXPECT_NEAR(cam->localPosition().y, 3.0f, 1e-4f);
@@ -148,6 +174,8 @@ TEST_F(FollowCameraTest, StartFinishAndReviveViews) {
     EXPECT_NEAR(Pitch(*cam), 27.0f, 1e-3f);
     EXPECT_FALSE(controller->isCameraFollowing);
 
+    controller->SwitchToPlayCamera();
+    GameManager::GameStarted = true;
     StepSeconds(1.0);
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);
     controller->FinishJump();

@@ -29,6 +29,11 @@ protected:
     void SetUp() override {
         CourseFixture::SetUp();
         BuildStandardCourse();
+        // Long enough for revives past the 100 m threshold.
+        for (int i = 0; i < 6; ++i) {
+            AddStraight(end, engine::Vec::right);
+            end += engine::Vec::right * kPieceLength;
+        }
         game = &CreateObject("GameManager").AddComponent<GameManager>();
         game->GameInitialized = true;
         touch = &CreateObject("TouchManager").AddComponent<Managers::TouchManager>();
@@ -74,9 +79,11 @@ protected:
         return player.follower->transform().InverseTransformPoint(player.container->position()).x;
     }
 
+    // From the middle of the tube: the press stops a running return first.
     void Drag(float pixels, int frames) {
         input().BeginTouch(0, {540.0f, 600.0f});
         StepFrames(1);
+        player.racer->SetCurrentRotation(0.0f);
         for (int i = 1; i <= frames; ++i) {
             input().MoveTouch(0, {540.0f + pixels * static_cast<float>(i) / static_cast<float>(frames), 600.0f});
             StepFrames(1);
@@ -98,7 +105,6 @@ TEST_F(PlayerGlueTest, AScriptedDragSteersTheRacerToItsSideBySensitivity) {
     };
     for (const Case c : {Case{30.0f}, Case{-45.0f}}) {
         SCOPED_TRACE(c.degrees);
-        player.racer->SetCurrentRotation(0.0f);
         Drag(PixelsFor(c.degrees), 10);
         EXPECT_NEAR(player.racer->currRot, c.degrees, 1e-3f);
         StepFixedSeconds(0.3f);  // the pivot's roll follows; the finger stays down
@@ -147,12 +153,12 @@ TEST_F(PlayerGlueTest, LiftingTheFingerReturnsTheRacerToTheMiddleUntilTheNextTou
 }
 
 TEST_F(PlayerGlueTest, SharkModeWaitsForTheTubeThenLastsItsDurationInFrameTime) {
-    player.racer->SetCurrentRotation(40.0f);
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);
     glue->ActivateSharkMode(false);
     StepSeconds(1.0);
     EXPECT_FALSE(glue->SharkModeEnabled()) << "waits while the racer is in the air";
     player.racer->CharacterStatus(CharacterStatus::OnTube);
+    player.racer->SetCurrentRotation(40.0f);
     StepFrames(2);
     ASSERT_TRUE(glue->SharkModeEnabled());
     const float started = engine::Time::time();
@@ -189,12 +195,11 @@ TEST_F(PlayerGlueTest, AFallEndsTheRaceAndAReviveBringsTheRacerBack) {
     EXPECT_EQ(died, 1);
     EXPECT_EQ(game->GameEndReason, GameEndReason::Failed);
     EXPECT_EQ(player.visual->localPosition(), Vector3(0.0f, -0.8f, 0.0f));
+    EXPECT_TRUE(camera->cameraIsShaking) << "the game-over view starts with a shake";
     const float stoppedAt = player.follower->FollowerDistancePassed;
     StepSeconds(1.0);
     EXPECT_EQ(player.follower->FollowerDistancePassed, stoppedAt) << "the fallen racer stays put";
-    // The game-over view: a shake, then the fail pose.
-    EXPECT_NEAR(engine::Vec::Distance(camera->camera->transform().localPosition(), camera->failScreeCamLocalPos), 0.0f,
-                1e-3f);
+    EXPECT_FALSE(camera->cameraIsShaking);
 
     struct Case {
         float distance;

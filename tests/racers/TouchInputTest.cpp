@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -147,9 +148,12 @@ TEST_F(TouchInputTest, SwipesShorterThanTheTimeAndLongerThanTheDistanceAreReport
         SCOPED_TRACE(testing::Message() << c.delta.x << "," << c.delta.y << " in " << c.seconds);
         seen.clear();
         const Vector2 from(500.0f, 500.0f);
-        SetFrameTime(static_cast<float>(c.seconds));
+        // Frames of a quarter second at most, each exact in binary.
+        const int frames = static_cast<int>(std::ceil(c.seconds / 0.25));
+        SetFrameTime(static_cast<float>(c.seconds / frames));
         input().BeginTouch(0, from);
         StepFrames(1);
+        StepFrames(frames - 1);
         input().EndTouch(0, from + c.delta);
         StepFrames(1);
         SetFrameTime(1.0f / 60.0f);
