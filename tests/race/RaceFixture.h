@@ -98,6 +98,7 @@ protected:
 
         engine::GameObject& playerObject = CreateObject("Player");
         player = &playerObject.AddComponent<PlayerController>();
+        player->Speed = 0.0f;  // the racer's own follow speed is the player's whole speed
         playerParts = AddRacer<Controller::PlayerCharController>(kPlayerSpeed);
         player->characterController = static_cast<Controller::PlayerCharController*>(playerParts.racer);
 

@@ -35,9 +35,7 @@ protected:
             end += engine::Vec::right * kPieceLength;
         }
         game = &CreateObject("GameManager").AddComponent<GameManager>();
-        game->GameInitialized = true;
         touch = &CreateObject("TouchManager").AddComponent<Managers::TouchManager>();
-        touch->TouchActive = true;
         engine::GameObject& rigGo = CreateObject("CameraRig");
         rigGo.SetActive(false);
         camera = &rigGo.AddComponent<CameraController>();
@@ -61,6 +59,9 @@ protected:
         glue->m_sharkVisuals = shark;
         glueGo.SetActive(true);
         StepFrames(1);  // the glue's first frame subscribes it to the touch manager
+        // The play path's state: the player is in the first tube with touch on.
+        game->GameInitialized = true;
+        touch->TouchActive = true;
 
         glue->InitPlayer();
         glue->StartPlayer(2.0f);
