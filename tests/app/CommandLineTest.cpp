@@ -4,10 +4,11 @@
 
 TEST(CommandLine, ReadsFramesAndSeed) {
     std::string error;
-    auto line = CommandLine::Parse({"--frames", "250", "--seed", "-7", "--save-dir", "/tmp/s", "--remote-config", "r.json"}, error);
+    auto line = CommandLine::Parse({"--frames", "250", "--seed", "-7", "--save-dir", "/tmp/s", "--remote-config", "r.json", "--input", "touches.json"}, error);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->saveDir, "/tmp/s");
     EXPECT_EQ(line->remoteConfig, "r.json");
+    EXPECT_EQ(line->input, "touches.json");
     EXPECT_EQ(line->frames, 250);
     EXPECT_EQ(line->seed, -7);
     EXPECT_FALSE(line->help);
@@ -26,6 +27,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seed", "3x"}, "option '--seed' needs a whole number, not '3x'"},
         {{"--save-dir"}, "option '--save-dir' needs a value"},
         {{"--remote-config", ""}, "option '--remote-config' needs a value"},
+        {{"--input"}, "option '--input' needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
