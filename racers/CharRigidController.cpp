@@ -11,7 +11,6 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharController.h"
-#include "racers/DesignerData.h"
 #include "racers/JumpController.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
@@ -25,13 +24,22 @@ using engine::Vector3;
 // ---- designer values ----
 
 CharRigidSettings CharRigidSettings::Parse(std::string_view text, std::string_view source) {
-    return ParseDesignerRecord<CharRigidSettings>(text, source, "CharRigidController", "body record",
-                                                  "the body keeps its defaults");
+    CharRigidSettings settings;
+    const engine::json::ReadResult result = engine::json::Json::FromJson(text, settings);
+    if (result.IsError())
+        engine::Log::Error("CharRigidController: " + std::string(source) + " is not a valid body record (" +
+                           result.message + "); the body keeps its defaults.");
+    return settings;
 }
 
 CharRigidSettings CharRigidSettings::Load() {
-    return LoadDesignerRecord<CharRigidSettings>(DataFile, "CharRigidController", "body record",
-                                                 "the body keeps its defaults");
+    const auto text = engine::storage::DataFolder::App().ReadText(DataFile);
+    if (!text) {
+        engine::Log::Error("CharRigidController: " + std::string(DataFile) +
+                           " is missing from the data folder; the body keeps its defaults.");
+        return {};
+    }
+    return Parse(*text, DataFile);
 }
 
 void CharRigidController::Apply(const CharRigidSettings& settings) {

@@ -8,6 +8,7 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/audio/SoundEffect.h"
 #include "core/haptic/HapticEvent.h"
+#include "core/utils/DataFile.h"
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "modes/EndlessModeManager.h"
@@ -23,7 +24,6 @@
 #include "race/ScoreManager.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
-#include "racers/DesignerData.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerCharController.h"
 #include "racers/RacerRecords.h"
@@ -57,13 +57,11 @@ LevelMode CurrentLevelMode() {
 }  // namespace
 
 PlayerControllerSettings PlayerControllerSettings::Load() {
-    return Controller::LoadDesignerRecord<PlayerControllerSettings>(DataFile, "PlayerController", "player record",
-                                                                    "the player keeps its defaults");
+    return Trevant::Common::Utils::LoadDataFile<PlayerControllerSettings>("PlayerControllerSettings", DataFile);
 }
 
 PlayerInputSettings PlayerInputSettings::Load() {
-    return Controller::LoadDesignerRecord<PlayerInputSettings>(DataFile, "PlayerInput", "input record",
-                                                               "the input keeps its defaults");
+    return Trevant::Common::Utils::LoadDataFile<PlayerInputSettings>("PlayerInputSettings", DataFile);
 }
 
 void PlayerController::Apply(const PlayerControllerSettings& settings) {

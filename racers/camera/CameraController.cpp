@@ -8,6 +8,7 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/features/FeatureManager.h"
 #include "core/pools/FxManager.h"
+#include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
@@ -17,7 +18,6 @@
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
-#include "racers/DesignerData.h"
 #include "racers/RacerRecords.h"
 
 using engine::Mathf;
@@ -33,8 +33,7 @@ Vector3 LerpAngles(const Vector3& from, const Vector3& to, float t) {
 }  // namespace
 
 CameraControllerSettings CameraControllerSettings::Load() {
-    return Controller::LoadDesignerRecord<CameraControllerSettings>(DataFile, "CameraController", "camera record",
-                                                                    "the camera keeps its defaults");
+    return Trevant::Common::Utils::LoadDataFile<CameraControllerSettings>("CameraControllerSettings", DataFile);
 }
 
 void CameraController::Apply(const CameraControllerSettings& settings) {

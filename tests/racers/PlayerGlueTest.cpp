@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/testing/WorldFixture.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/camera/CameraController.h"
@@ -268,6 +269,27 @@ TEST_F(PlayerGlueTest, TheRaceFinishesOnceAndTheFinishTriggerOnlyInTheAir) {
     EXPECT_FALSE(race.IsRaceActive);
     EXPECT_EQ(game->GameEndReason, GameEndReason::Finished);
     EXPECT_TRUE(glue->isFinishedWithCollider);
+}
+
+}  // namespace
+}  // namespace racers_testing
+
+namespace racers_testing {
+namespace {
+
+TEST(RacerDesignerDataTest, ThePlayerInputAndCameraRecordsLoadFromTheDataFolder) {
+    engine::testing::WorldFixture fixture;
+    const PlayerControllerSettings player = PlayerControllerSettings::Load();
+    EXPECT_EQ(player.Sensitivity, 150.0f);
+    const PlayerInputSettings input = PlayerInputSettings::Load();
+    EXPECT_EQ(input.maxRadius, 0.3f);
+    EXPECT_EQ(input.characterTiltAnimationSpeed, 5.0f);
+    const CameraControllerSettings camera = CameraControllerSettings::Load();
+    ASSERT_EQ(camera.cameraTubeTransforms.size(), 4u);
+    EXPECT_EQ(camera.cameraTubeTransforms[0].tubeType, TubeType::Normal);
+    EXPECT_EQ(camera.cameraTubeTransforms[1].tubeType, TubeType::Closed);
+    EXPECT_NE(camera.camDriftK, 0.0f);
+    for (const auto& line : fixture.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
