@@ -204,18 +204,22 @@ TEST_F(FollowCameraTest, StartFinishAndReviveViews) {
 
 TEST_F(FollowCameraTest, MenuSlidesStartBesideTheCameraAndEndInTheMiddleOrOut) {
     AddCamera();
+    enum class Slide { InLeft, InRight, OutRight, OutLeft };
     struct Case {
-        void (CameraController::*slide)();
+        Slide slide;
         float start;
         float first;
         float end;
     };
-    for (const Case c : {Case{&CameraController::SlideInLeft, 2.0f, 7.0f, 0.0f},
-                         Case{&CameraController::SlideInRight, 2.0f, -3.0f, 0.0f},
-                         Case{&CameraController::SlideOutRight, 0.0f, 0.0f, 5.0f},
-                         Case{&CameraController::SlideOutLeft, 0.0f, 0.0f, -5.0f}}) {
+    for (const Case c : {Case{Slide::InLeft, 2.0f, 7.0f, 0.0f}, Case{Slide::InRight, 2.0f, -3.0f, 0.0f},
+                         Case{Slide::OutRight, 0.0f, 0.0f, 5.0f}, Case{Slide::OutLeft, 0.0f, 0.0f, -5.0f}}) {
         cam->SetLocalPosition(Vector3(c.start, 3.0f, -5.5f));
-        (controller->*c.slide)();
+        switch (c.slide) {
+            case Slide::InLeft: controller->SlideInLeft(); break;
+            case Slide::InRight: controller->SlideInRight(); break;
+            case Slide::OutRight: controller->SlideOutRight(); break;
+            case Slide::OutLeft: controller->SlideOutLeft(); break;
+        }
         EXPECT_EQ(cam->localPosition().x, c.first);
         StepSeconds(0.5);
         EXPECT_NEAR(cam->localPosition().x, c.end, 1e-4f);
