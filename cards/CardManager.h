@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/CardData.h"
 #include "cards/CardType.h"
@@ -22,6 +23,8 @@ public:
 
     // The selected card of each item kind.
     std::map<CardType, std::shared_ptr<CardData>> selectedCards;
+    // Every card of the game.
+    std::vector<std::shared_ptr<CardData>> allCards;
     // View settings by card id.
     std::map<std::string, CardView> views;
 
@@ -29,6 +32,23 @@ public:
     std::shared_ptr<CardData> GetSelectedCard(CardType type) const {
         const auto it = selectedCards.find(type);
         return it == selectedCards.end() ? nullptr : it->second;
+    }
+    // The selected card of each item kind that has one, in kind order.
+    std::vector<std::shared_ptr<CardData>> GetSelectedCards() const {
+        std::vector<std::shared_ptr<CardData>> result;
+        for (const auto& [type, card] : selectedCards)
+            if (card) result.push_back(card);
+        return result;
+    }
+    // Every card except those given.
+    std::vector<std::shared_ptr<CardData>> GetAllCardsExclude(const std::vector<std::shared_ptr<CardData>>& cards) const {
+        std::vector<std::shared_ptr<CardData>> result;
+        for (const auto& card : allCards) {
+            bool excluded = false;
+            for (const auto& other : cards) excluded = excluded || other == card;
+            if (!excluded) result.push_back(card);
+        }
+        return result;
     }
     // An empty view for an unknown card.
     CardView GetView(const std::string& cardId) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/SingletonMB.h"
 #include "platform/runtime/Ref.h"
+#include "race/PlayerProfile.h"
 
 namespace Controller {
 class CharController;
@@ -16,6 +18,8 @@ namespace Trevant::Features::EliminationRace {
 // The round's screens, lists of qualified profiles and the way on come with the elimination race.
 class EliminationRaceManager : public SingletonMB<EliminationRaceManager> {
 public:
+    // The profiles of the racers who qualified in the previous round, in qualification order.
+    std::vector<std::shared_ptr<PlayerProfile>> qualifiedPlayersPreviousRace;
     // The EliminationRace feature's gate.
     bool IsEnabled() const;
     // The record's onboarding cup is on and the first cup is played.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/SingletonMB.h"
@@ -30,8 +33,19 @@ public:
     // Shows or hides every bot, then gives or takes its control.
     void ActivateBots(bool isActive, bool enableControl);
     void PauseBots(bool state);
+    // Every bot's racer frozen and its follower stopped, control taken (and the reverse).
+    void FreezeBots();
+    void UnfreezeBots();
     // A count of 1 or more replaces the conductor's count.
     void OverrideBotsCount(int count) { _botsCountOverride = count; }
+
+    // Shares of the behaviour kinds (Passive, Neutral, Competitive, Aggressive) for a 1-based cup
+    // and 0-based race; none for a negative cup or race.
+    static std::optional<std::array<float, 4>> GetProfileDistributionForRace(int cup, int race);
+    // The behaviour profile of kind `i` of the current configuration, or null.
+    BotsConfiguration::ProfilePtr GetBotProfile(int i) const;
+    // Racer profiles of the coming race: random ones, or the previous round's qualifiers reversed.
+    static std::vector<std::shared_ptr<PlayerProfile>> GetBotProfiles(int count);
 
 protected:
     std::vector<engine::Ref<BotController>> _bots;

@@ -61,6 +61,8 @@ public:
     static void GameStart() {}
     static void EliminationRaceGameEnd(bool qualified) { (void)qualified; }
     static void TrackJurassicLevelEnded() {}
+    // The custom event "avatar_changed"; sent with the analytics layer.
+    static void TrackAvatarChanged() {}
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item) {
