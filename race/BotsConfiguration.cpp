@@ -5,7 +5,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TemplateRegistry.h"
-#include "race/ProfileAssets.h"
+#include "core/utils/DataFile.h"
 
 namespace {
 
@@ -56,13 +56,11 @@ BotsConfiguration Build(const ConfigurationFile& file, const ProfileTable& profi
 }  // namespace
 
 void BotsConfiguration::Load(BotsConfiguration& smartBots, BotsConfiguration& smartBotsV4) {
-    ProfilesDocument profilesFile;
-    profile_assets::ReadDataFile(ProfilesFile, profilesFile);
+    const auto profilesFile = Trevant::Common::Utils::LoadDataFile<ProfilesDocument>("BotsConfiguration", ProfilesFile);
     ProfileTable profiles;
     for (const auto& profile : profilesFile.profiles)
         profiles.emplace(profile.name, std::make_shared<const Trevant::Features::SmartBots::SmartBotBehaviorProfile>(profile));
-    ConfigurationsFile file;
-    if (!profile_assets::ReadDataFile(DataFile, file)) return;
+    const auto file = Trevant::Common::Utils::LoadDataFile<ConfigurationsFile>("BotsConfiguration", DataFile);
     smartBots = Build(file.smartBotsConfiguration, profiles);
     smartBotsV4 = Build(file.smartBotsV4Configuration, profiles);
 }

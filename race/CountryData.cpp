@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Random.h"
 #include "platform/system/Text.h"
+#include "core/utils/DataFile.h"
+#include "platform/runtime/Log.h"
+#include "platform/system/Format.h"
 #include "race/ProfileAssets.h"
 
 namespace {
@@ -61,9 +64,8 @@ int CountriesDataStorage::IndexOf(const CountryData* country) const {
 }
 
 CountriesDataStorage CountriesDataStorage::Load() {
-    CountriesFile file;
+    const auto file = Trevant::Common::Utils::LoadDataFile<CountriesFile>("CountriesDataStorage", DataFile);
     CountriesDataStorage storage;
-    if (!profile_assets::ReadDataFile(DataFile, file)) return storage;
     storage.DefaultFlag = profile_assets::NamedSprite(file.DefaultFlag);
     for (const CountryFile& c : file.Countries)
         storage.Countries.push_back(CountryData{c.Name, c.Code, profile_assets::NamedSprite(c.Flag), c.Randomizable});

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/runtime/Random.h"
+#include "core/utils/DataFile.h"
+#include "platform/runtime/Log.h"
+#include "platform/system/Format.h"
 #include "race/ProfileAssets.h"
 
 namespace {
@@ -46,9 +49,8 @@ int PicturesPool::IndexOf(const SpritePtr& picture) const {
 }
 
 PicturesPool PicturesPool::Load() {
-    PicturesFile file;
+    const auto file = Trevant::Common::Utils::LoadDataFile<PicturesFile>("PicturesPool", DataFile);
     PicturesPool pool;
-    if (!profile_assets::ReadDataFile(DataFile, file)) return pool;
     pool._pictureAnonym = profile_assets::NamedSprite(file._pictureAnonym);
     for (const std::string& name : file._pictures) pool._pictures.push_back(profile_assets::NamedSprite(name));
     return pool;

@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Random.h"
 #include "platform/system/Text.h"
+#include "core/utils/DataFile.h"
+#include "platform/runtime/Log.h"
+#include "platform/system/Format.h"
 #include "race/ProfileAssets.h"
 
 namespace {
@@ -51,9 +54,8 @@ int PseudoPool::IndexOf(std::string_view value) const {
 }
 
 PseudoPool PseudoPool::Load() {
-    NamesFile file;
+    auto file = Trevant::Common::Utils::LoadDataFile<NamesFile>("PseudoPool", DataFile);
     PseudoPool pool;
-    if (!profile_assets::ReadDataFile(DataFile, file)) return pool;
     pool.name = std::move(file.name);
     pool._strings = std::move(file._strings);
     return pool;
