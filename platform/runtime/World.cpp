@@ -265,6 +265,7 @@ void World::SetApplicationPause(bool paused) {
             if (c.hooked_ && c.enabledState_) CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
         }
     }
+    NotifyServices("Service pause notice", [paused](ServiceHolderBase& s) { s.Pause(paused); });
 }
 
 void World::Quit() {
@@ -278,6 +279,19 @@ void World::Quit() {
     quit_ = true;
     TearDownAll();
     FlushGraveyard();
+    NotifyServices("Service quit notice", [](ServiceHolderBase& s) { s.Quit(); });
+}
+
+template <class F>
+void World::NotifyServices(const char* what, F&& notify) {
+    // By index: a notice may create services, which join at the end and are told too.
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        try {
+            notify(*services_[i].second);
+        } catch (...) {
+            LogCallbackError(what, std::current_exception());
+        }
+    }
 }
 
 // ---------------------------------------------------------------- lifecycle

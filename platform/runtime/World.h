@@ -89,7 +89,9 @@ public:
 
     // ---- services ----
     // Created on first use (default-constructed, or from World& when T has such a constructor);
-    // destroyed with the world after the scenes, in reverse creation order.
+    // destroyed with the world after the scenes, in reverse creation order. A service with a
+    // member OnApplicationPause(bool) or OnApplicationQuit() hears of pause and quit too (after
+    // the components, in creation order; quit after the scenes are torn down).
     template <class T>
     T& Service();
     template <class T>
@@ -122,12 +124,16 @@ public:
     void AdvanceRealtime(double seconds);
 
     // ---- application ----
-    // Raises OnApplicationPause(paused) on active components; repeating the same value does nothing.
+    // Raises OnApplicationPause(paused) on active components, then on services; repeating the same
+    // value does nothing.
     void SetApplicationPause(bool paused);
     bool isPaused() const { return paused_; }
-    // Raises OnApplicationQuit, then tears the scenes down. Later frames do nothing.
+    // Raises OnApplicationQuit, tears the scenes down, then tells the services (so what the
+    // objects wrote on their way out is there for them). Later frames do nothing.
     void Quit();
     bool hasQuit() const { return quit_; }
+    // True while the world is being destroyed (no new services then).
+    bool isTearingDown() const { return tearingDown_; }
 
     // ---- objects ----
     GameObject& CreateGameObject(std::string_view name, Transform* parent = nullptr);
@@ -207,11 +213,19 @@ private:
     friend class Scene;
     struct ServiceHolderBase {
         virtual ~ServiceHolderBase() = default;
+        virtual void Pause(bool /*paused*/) {}
+        virtual void Quit() {}
     };
     template <class T>
     struct ServiceHolder final : ServiceHolderBase {
         template <class... A>
         explicit ServiceHolder(A&&... args) : value(std::forward<A>(args)...) {}
+        void Pause(bool paused) override {
+            if constexpr (requires { value.OnApplicationPause(paused); }) value.OnApplicationPause(paused);
+        }
+        void Quit() override {
+            if constexpr (requires { value.OnApplicationQuit(); }) value.OnApplicationQuit();
+        }
         T value;
     };
     struct PendingDestroy {
@@ -220,6 +234,8 @@ private:
     };
 
     void AddService(TypeKey key, std::unique_ptr<ServiceHolderBase> holder, void* value);
+    template <class F>
+    void NotifyServices(const char* what, F&& notify);
     void RunPhase(FramePhase phase);
     void RunStartPass();
     void RunFixedStep();

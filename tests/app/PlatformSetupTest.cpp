@@ -61,6 +61,8 @@ TEST_F(PlatformSetupTest, AStoreThatCouldNotBeOpenedOrFlushedFailsTheShutDownWit
     ASSERT_TRUE(PlatformSetup::Configure(line, world(), error)) << error;
     KeyValueStore::SetInt("coins", 13);
     KeyValueStore::Current().FailNextWrite();
+    world().Quit();  // quitting flushes, and fails
+    KeyValueStore::Current().FailNextWrite();  // so does the flush of the shut-down
     error.clear();
     EXPECT_FALSE(PlatformSetup::Shutdown(world(), error));
     EXPECT_NE(error.find("(simulated failure)"), std::string::npos) << error;
