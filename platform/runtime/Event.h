@@ -40,6 +40,17 @@ struct HandlerOwnerLiveness {
     std::shared_ptr<const Liveness> life;
 };
 
+// The address of the whole object behind `object`: an object reached through two of its bases
+// has two base addresses but one most-derived address.
+template <class T>
+const void* MostDerivedAddress(const T* object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        return dynamic_cast<const void*>(object);
+    } else {
+        return static_cast<const void*>(object);
+    }
+}
+
 }  // namespace detail
 
 // Removes its event entry when reset or destroyed. Safe when the event has gone first.
@@ -84,11 +95,13 @@ private:
 };
 
 // Multicast callback list. Handlers run in the order added. Add/Remove identify a handler by its
-// (object, method) pair; the same pair may be added several times and Remove takes out the last
-// matching entry. A raise runs over the list as it was when the raise began: handlers added or
-// removed meanwhile take effect from the next raise. Two exceptions keep dead code from running:
-// a handler whose engine object was destroyed is skipped and dropped, and a Subscription that is
-// reset or destroyed stops its entry at once (its lambda may capture state that is going away).
+// (object, method) pair: the object by its whole-object address, whichever base it is named
+// through, and the method as the member pointer named. The same pair may be added several times
+// and Remove takes out the last matching entry. A raise runs over the list as it was when the
+// raise began: handlers added or removed meanwhile take effect from the next raise. Two
+// exceptions keep dead code from running: a handler whose engine object was destroyed is skipped
+// and dropped, and a Subscription that is reset or destroyed stops its entry at once (its lambda
+// may capture state that is going away).
 // Nothing is caught: a throwing handler ends the raise and the error reaches the raiser.
 // A copy of an event starts with no handlers; handlers belong to the instance they were added to.
 // Main thread only.
@@ -120,7 +133,7 @@ public:
         if (!state_ || !object) return;
         auto& nodes = state_->nodes;
         for (std::size_t i = nodes.size(); i-- > 0;) {
-            if (nodes[i]->Matches(static_cast<const void*>(object), typeid(M), &method)) {
+            if (nodes[i]->Matches(detail::MostDerivedAddress(object), typeid(M), &method)) {
                 state_->Take(i, false);
                 return;
             }
@@ -182,15 +195,16 @@ private:
 
     template <class T, class M>
     struct MethodNode final : Node {
-        MethodNode(T* o, M m) : object(o), method(m), liveness(o) {}
+        MethodNode(T* o, M m) : object(o), method(m), key(detail::MostDerivedAddress(o)), liveness(o) {}
         void Call(std::add_lvalue_reference_t<Args>... args) override { std::invoke(method, object, args...); }
         bool Alive() const override { return liveness.Alive(); }
         bool Matches(const void* o, const std::type_info& type, const void* m) const override {
-            return o == static_cast<const void*>(object) && type == typeid(M) &&
+            return o == key && type == typeid(M) &&
                    *static_cast<const M*>(m) == method;
         }
         T* object;
         M method;
+        const void* key;  // the object's identity, taken while it is whole
         detail::HandlerOwnerLiveness<T> liveness;
     };
 

@@ -84,6 +84,36 @@ TEST(Event, IdentityUsesTheMethodAsNamedAndVirtualDispatchWhenCalled) {
     EXPECT_EQ(log, (std::vector<std::string>{"derived", "derived"}));
 }
 
+// A listener with two bases: through its second base it has another address than through itself.
+struct ScoreListener {
+    virtual ~ScoreListener() = default;
+    virtual void OnScore(int) = 0;
+};
+struct TwoBases : Base, ScoreListener {
+    std::string name;
+    void OnScore(int v) override { log->push_back(name + ".score" + std::to_string(v)); }
+};
+
+TEST(Event, RemoveFindsAPairAddedThroughAnotherBaseOfTheSameObject) {
+    std::vector<std::string> log;
+    TwoBases a, b;
+    a.log = b.log = &log;
+    a.name = "a";
+    b.name = "b";
+    ScoreListener* viaInterface = &a;
+    ASSERT_NE(static_cast<const void*>(viaInterface), static_cast<const void*>(&a));
+    Event<int> e;
+    e.Add(viaInterface, &ScoreListener::OnScore);
+    e.Add(static_cast<ScoreListener*>(&b), &ScoreListener::OnScore);
+    e.Remove(&a, &ScoreListener::OnScore);  // through the class
+    e.Raise(1);
+    e.Add(&a, &ScoreListener::OnScore);     // and the other way round
+    e.Remove(viaInterface, &ScoreListener::OnScore);
+    e.Raise(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.score1", "b.score2"}));
+    EXPECT_EQ(e.Count(), 1u);
+}
+
 // Changes made by handlers during a raise apply from the next raise.
 TEST(Event, RaiseRunsOverASnapshot) {
     std::vector<std::string> log;
