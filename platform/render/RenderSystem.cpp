@@ -16,7 +16,7 @@ namespace engine::render {
 RenderSystem::RenderSystem() = default;
 
 RenderSystem::RenderSystem(World& world) : world_(&world) {
-    phase_ = world.AddPhaseCallback(FramePhase::PreRender, [this] { RenderPass(); });
+    phase_ = world.AddPhaseCallback(FramePhase::RenderState, [this] { RenderPass(); });
 }
 
 RenderSystem::~RenderSystem() {

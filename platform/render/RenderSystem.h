@@ -13,7 +13,8 @@ class Camera;
 class ParticleSystem;
 class Renderer;
 
-// The per-world render state. Its pass runs in FramePhase::PreRender: particle systems advance,
+// The per-world render state. Its pass runs in FramePhase::RenderState, after the canvases rebuilt
+// in FramePhase::PreRender, whichever service was made first: particle systems advance,
 // renderer visibility and the batch counter are worked out, then each enabled camera renders
 // (its post-render hooks run).
 class RenderSystem {

@@ -174,6 +174,7 @@ void World::Step(float unscaledDeltaTime) {
     RunPhase(FramePhase::Animators);
     RunHookPass("LateUpdate", [](Component& c) { c.LateUpdate(); }, true);
     RunPhase(FramePhase::PreRender);
+    RunPhase(FramePhase::RenderState);
     RunPhase(FramePhase::EndOfFrameRoutines);
     RunHookPass("OnEndOfFrame", [](Component& c) { c.OnEndOfFrame(); }, true);
     ProcessDestroyQueue();

@@ -31,7 +31,8 @@ class StateHasher;
 //   per physics step: first-frame pass, BeforePhysicsStep, FixedUpdate, FixedFollowers,
 //     FixedTweens, PhysicsSimulate, PhysicsCallbacks, FixedRoutines;
 //   first-frame pass, Update, FrameRoutines, FrameTweens, Animators, LateUpdate;
-//   PreRender; EndOfFrameRoutines, OnEndOfFrame hooks, deferred destruction.
+//   PreRender (canvases rebuild), RenderState (visibility, counters, camera post-render hooks);
+//   EndOfFrameRoutines, OnEndOfFrame hooks, deferred destruction.
 enum class FramePhase {
     Input,
     MainThreadWork,
@@ -45,9 +46,10 @@ enum class FramePhase {
     FrameTweens,
     Animators,
     PreRender,
+    RenderState,
     EndOfFrameRoutines,
 };
-inline constexpr std::size_t kFramePhaseCount = 13;
+inline constexpr std::size_t kFramePhaseCount = 14;
 
 struct PhaseHandle {
     FramePhase phase = FramePhase::Input;
