@@ -394,7 +394,9 @@ void RoutineScheduler::AfterResume(RoutineRecord& record) {
     if (record.ended) return;
     if (record.top.done()) {
         End(record, true);
-    } else if (record.stopRequested) {
+    } else if (record.stopRequested || !record.hostLife->alive || world_.IsDestroyDue(*record.host)) {
+        // A host going at the end of this frame (the routine may have destroyed it itself) ends
+        // the routine here, before an end-of-frame wait could resume it once more.
         End(record, false);
     }
 }

@@ -536,6 +536,15 @@ void World::Destroy(Object& object, float delay) {
     if (!queued) destroyQueue_.push_back({&object, object.Liveness()});
 }
 
+bool World::IsDestroyDue(const Component& component) const {
+    const double now = Time::s_.time + kTimeEpsilon;
+    if (component.destroyAt_ <= now) return true;
+    for (const GameObject* go = component.gameObject_; go; go = go->parentObject()) {
+        if (go->destroyAt_ <= now) return true;
+    }
+    return false;
+}
+
 void World::ProcessDestroyQueue() {
     const double now = Time::s_.time + kTimeEpsilon;
     // Destroy hooks may queue more; those due now go in this pass too.

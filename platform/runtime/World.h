@@ -194,6 +194,9 @@ public:
     void RemoveStateHashContributor(CallbackId id);
 
     // ---- used by the object model ----
+    // True when a Destroy of the component, its object or one of its ancestors takes effect at
+    // the end of this frame.
+    bool IsDestroyDue(const Component& component) const;
     void OnComponentAttached(Component& component);
     void OnEnabledChanged(Component& component);
     void OnActiveChanged(GameObject& object);

@@ -397,6 +397,54 @@ TEST_F(RoutineTest, RoutineHaltingItsOwnHostEndsAtItsNextSuspension) {
     }
 }
 
+enum class Doomed { Host, HostObject, Parent };
+enum class ThenWait { EndOfFrame, NextFrame, Seconds, Fixed };
+
+Routine DestroysItsHostThenWaits(Trace* trace, Host* host, Doomed doomed, ThenWait wait) {
+    co_await NextFrame();
+    switch (doomed) {
+        case Doomed::Host: Object::Destroy(*host); break;
+        case Doomed::HostObject: Object::Destroy(host->gameObject()); break;
+        case Doomed::Parent: Object::Destroy(host->transform().parent()->gameObject()); break;
+    }
+    trace->push_back("same segment goes on");
+    switch (wait) {
+        case ThenWait::EndOfFrame: co_await WaitForEndOfFrame(); break;
+        case ThenWait::NextFrame: co_await NextFrame(); break;
+        case ThenWait::Seconds: co_await WaitForSeconds(0.0f); break;
+        case ThenWait::Fixed: co_await WaitForFixedUpdate(); break;
+    }
+    trace->push_back("never");
+}
+
+TEST_F(RoutineTest, RoutineDestroyingItsOwnHostEndsAtItsNextSuspensionWhateverItWaitsFor) {
+    for (Doomed doomed : {Doomed::Host, Doomed::HostObject, Doomed::Parent}) {
+        for (ThenWait wait : {ThenWait::EndOfFrame, ThenWait::NextFrame, ThenWait::Seconds, ThenWait::Fixed}) {
+            SCOPED_TRACE(::testing::Message() << "doomed " << static_cast<int>(doomed) << ", wait " << static_cast<int>(wait));
+            ResetWorld();
+            trace.clear();
+            GameObject& parent = CreateObject("Parent");
+            Host& host = CreateObject("Host", &parent.transform()).AddComponent<Host>();
+            RoutineHandle handle = host.StartRoutine(DestroysItsHostThenWaits(&trace, &host, doomed, wait));
+            StepFrames(3);
+            EXPECT_EQ(trace, (Trace{"same segment goes on"}));
+            EXPECT_FALSE(handle);
+        }
+    }
+}
+
+TEST_F(RoutineTest, ALaterDestroyOfTheHostLetsTheRoutineRunUntilThen) {
+    Host& host = MakeHost();
+    int destroyed = 0;
+    RoutineHandle handle = host.StartRoutine(Forever(&trace, &destroyed));
+    Object::Destroy(host, 0.05f);
+    StepFrames(1);
+    EXPECT_TRUE(handle) << "the host stays for three more frames";
+    StepFrames(3);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(destroyed, 1);
+}
+
 Routine AwaitTask(Trace* trace, Task<int> task) {
     co_await task;
     trace->push_back(FrameMark("task result " + std::to_string(task.Result())));
