@@ -27,13 +27,15 @@ void SequenceNode::Place(const std::shared_ptr<TweenNode>& child, double at) {
     child->parent = this;
     at = std::max(0.0, at);
     items_.push_back({child, at});
-    duration = static_cast<float>(std::max(static_cast<double>(duration), at + child->FullDuration()));
+    end_ = static_cast<float>(std::max(static_cast<double>(end_), at + child->FullDuration()));
+    lead_ = std::min(lead_, at);
     lastInsert_ = at;
+    SyncTimes();
 }
 
 bool SequenceNode::Append(const std::shared_ptr<TweenNode>& child) {
     if (!child || !CanPlace(*child)) return false;
-    Place(child, duration);
+    Place(child, end_);
     return true;
 }
 
@@ -58,21 +60,39 @@ bool SequenceNode::Prepend(const std::shared_ptr<TweenNode>& child) {
 
 bool SequenceNode::AppendInterval(double interval) {
     if (begun || !active) return false;
-    lastInsert_ = duration;
-    duration = static_cast<float>(duration + std::max(0.0, interval));
+    lastInsert_ = end_;
+    end_ = static_cast<float>(end_ + std::max(0.0, interval));
+    SyncTimes();
     return true;
 }
 
 bool SequenceNode::PrependInterval(double interval) {
     if (begun || !active) return false;
     ShiftAll(std::max(0.0, interval));
+    lead_ = 0.0;  // an interval is part of every loop
     lastInsert_ = 0.0;
+    SyncTimes();
+    return true;
+}
+
+bool SequenceNode::InsertLeadingDelay(double delay) {
+    if (begun || !active) return false;
+    const double by = std::max(0.0, delay);
+    ShiftAll(by);
+    lead_ += by;
+    lastInsert_ = 0.0;
+    SyncTimes();
     return true;
 }
 
 void SequenceNode::ShiftAll(double by) {
     for (Item& item : items_) item.start += by;
-    duration = static_cast<float>(duration + by);
+    end_ = static_cast<float>(end_ + by);
+}
+
+void SequenceNode::SyncTimes() {
+    delay = static_cast<float>(lead_);
+    duration = static_cast<float>(static_cast<double>(end_) - lead_);
 }
 
 void SequenceNode::Startup() {
@@ -85,14 +105,15 @@ void SequenceNode::Startup() {
     }
     std::sort(boundaries_.begin(), boundaries_.end());
     boundaries_.erase(std::unique(boundaries_.begin(), boundaries_.end()), boundaries_.end());
-    playhead_ = 0.0;
+    playhead_ = lead_;
     currentLoop_ = 0;
 }
 
+// Loops run over the placed timeline after the delay.
 double SequenceNode::EasedPlayhead(double legTime) const {
-    if (duration <= 0.0f) return 0.0;
-    if (ease == Ease::Linear && !customEase) return legTime;
-    return static_cast<double>(duration) * EaseAt(legTime);
+    if (duration <= 0.0f) return lead_;
+    if (ease == Ease::Linear && !customEase) return lead_ + legTime;
+    return lead_ + static_cast<double>(duration) * EaseAt(legTime);
 }
 
 double SequenceNode::LegEnd(int loop) const {
@@ -104,7 +125,7 @@ void SequenceNode::Evaluate(double legTime, int loopIndex, bool callbacks) {
     if (loopIndex < currentLoop_) {
         // Moved back across a loop boundary (Goto or a rewinding parent): replay from the start.
         RewindChildren();
-        playhead_ = 0.0;
+        playhead_ = lead_;
         currentLoop_ = 0;
         callbacks = false;
     }
@@ -114,7 +135,7 @@ void SequenceNode::Evaluate(double legTime, int loopIndex, bool callbacks) {
         ++currentLoop_;
         if (loopType != LoopType::Yoyo) {
             RewindChildren();
-            playhead_ = 0.0;
+            playhead_ = lead_;
         }
     }
     DriveTo(EasedPlayhead(legTime), callbacks);
@@ -184,7 +205,7 @@ void SequenceNode::RewindChildren() {
 
 void SequenceNode::Rewind() {
     RewindChildren();
-    playhead_ = 0.0;
+    playhead_ = lead_;
     currentLoop_ = 0;
     position = 0.0;
     completedLoops = 0;

@@ -263,9 +263,11 @@ template <class Self>
 float TweenHandle<Self>::Duration(bool includeLoops) const {
     auto n = live();
     if (!n) return 0.0f;
-    if (!includeLoops) return n->duration;
+    // A sequence's delay was placed as an interval before its steps, so its length counts it.
+    const float lead = n->kind() == TweenNode::Kind::Sequence ? n->delay : 0.0f;
+    if (!includeLoops) return lead + n->duration;
     if (n->Endless()) return std::numeric_limits<float>::infinity();
-    return n->duration * static_cast<float>(n->loops);
+    return lead + n->duration * static_cast<float>(n->loops);
 }
 
 template <class Self>

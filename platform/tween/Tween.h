@@ -35,9 +35,11 @@ public:
     // A curve read at normalised time 0..1.
     Self& SetEase(const anim::AnimationCurve& curve);
     Self& SetEase(std::function<float(float)> ease);
-    // A tween waits this long before its first loop; on a sequence it inserts an empty interval
-    // before everything placed so far (so a step joined right after starts at time 0). Only
-    // before the tween begins, and not on a tween already placed in a sequence.
+    // A tween waits this long before its first loop (OnStart fires after the wait); on a
+    // sequence it is placed as an empty interval before everything placed so far (so a step
+    // joined right after starts at time 0), and what still leads the timeline is played before
+    // the first loop only. Only before the tween begins, and not on a tween already placed in a
+    // sequence.
     Self& SetDelay(float seconds);
     // A count, or -1 for endless.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -90,6 +92,7 @@ public:
     bool IsComplete() const;
     // Seconds after the delay; with loops, over all of them.
     float Elapsed(bool includeLoops = true) const;
+    // One loop or all of them; a sequence's length counts its delay as well.
     float Duration(bool includeLoops = true) const;
     float Delay() const;
     int Loops() const;

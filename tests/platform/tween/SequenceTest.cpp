@@ -24,8 +24,8 @@ protected:
     tween::Tween Linear(float* target, float end, float duration) {
         return FloatTo(end, duration, target).SetEase(Ease::Linear);
     }
-    void ExpectRows(const std::vector<Row>& rows) {
-        int ran = 0;
+    void ExpectRows(const std::vector<Row>& rows, int alreadyRan = 0) {
+        int ran = alreadyRan;
         for (const Row& r : rows) {
             StepFrames(r.frame - ran);
             ran = r.frame;
@@ -185,6 +185,46 @@ TEST_F(SequenceTest, SequenceLoopsRestartOrYoyo) {
         // Callbacks fire on the way forward only.
         EXPECT_EQ(calls.size(), c.type == LoopType::Restart ? 2u : 1u);
     }
+}
+
+// A looping sequence with a delay (a pulsing button that waits before its first pulse) waits
+// once; its start callback comes after the wait, its loop callbacks at each loop's end.
+TEST_F(SequenceTest, SequenceDelayPlaysBeforeTheFirstLoopOnlyAndStartFollowsIt) {
+    struct Case {
+        LoopType type;
+        std::vector<Row> rows;  // 0.5 s delay, then loops of 1 s
+    };
+    const std::vector<Case> cases = {
+        {LoopType::Restart, {{4, 2.5f, 0.0f}, {5, 5.0f, 0.0f}, {7, 0.0f, 0.0f}, {9, 5.0f, 0.0f}, {11, 10.0f, 0.0f}}},
+        {LoopType::Yoyo, {{4, 2.5f, 0.0f}, {5, 5.0f, 0.0f}, {7, 10.0f, 0.0f}, {9, 5.0f, 0.0f}, {11, 0.0f, 0.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        x = 0.0f;
+        calls.clear();
+        Sequence seq = Sequence::Create();
+        seq.Append(Linear(&x, 10.0f, 1.0f));
+        seq.SetDelay(0.5f);
+        seq.SetLoops(2, c.type);
+        seq.OnStart(Note("start")).OnStepComplete(Note("loop")).OnComplete(Note("done"));
+        StepFrames(2);  // 0.25 s: still waiting
+        EXPECT_TRUE(calls.empty());
+        StepFrames(1);  // 0.5 s: the delay is over
+        EXPECT_EQ(calls, std::vector<std::string>{"start"});
+        ExpectRows(c.rows, 3);
+        EXPECT_EQ(calls, (std::vector<std::string>{"start", "loop", "loop", "done"}));
+        EXPECT_FALSE(seq.IsActive());
+    }
+}
+
+TEST_F(SequenceTest, EndlessLoopsWaitOutTheDelayOnce) {
+    Sequence seq = Sequence::Create();
+    seq.Append(Linear(&x, 10.0f, 0.5f));
+    seq.SetDelay(1.0f);
+    seq.SetLoops(-1);
+    EXPECT_FLOAT_EQ(seq.Delay(), 1.0f);
+    ExpectRows({{5, 0.0f, 0.0f}, {6, 5.0f, 0.0f}, {7, 0.0f, 0.0f}, {8, 5.0f, 0.0f}, {9, 0.0f, 0.0f}});
+    seq.Kill();
 }
 
 TEST_F(SequenceTest, NestedSequencesPlayAtTheirPlace) {
