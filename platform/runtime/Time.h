@@ -22,7 +22,8 @@ struct TimeState {
 
 // The clocks of the frame loop. Inside physics-step hooks deltaTime() is the step length and
 // time() the physics time. A frame's delta is capped at maximumDeltaTime() of frame time before
-// the time scale applies.
+// the time scale applies, and so are the physics steps of one frame: what they leave uncovered is
+// dropped, not carried into the next frame.
 class Time {
 public:
     static float deltaTime() { return s_.inFixedTimeStep ? s_.fixedDeltaTime : s_.deltaTime; }

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <unordered_set>
 
@@ -165,7 +166,17 @@ void World::Step(float unscaledDeltaTime) {
     RunStartPass();
     CompleteActivatedOperations();
 
-    while (!quit_ && t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) RunFixedStep();
+    // The steps of one frame cover at most the maximum delta of frame time (16 steps of 0.02 s
+    // at time scale 1); what they cannot cover, leftovers of earlier frames included, is dropped.
+    const double cover = static_cast<double>(t.maximumDeltaTime) * t.timeScale;
+    const int maxSteps = std::max(1, static_cast<int>(std::floor(cover / t.fixedDeltaTime + kTimeEpsilon)));
+    for (int steps = 0; !quit_ && t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon; ++steps) {
+        if (steps == maxSteps) {
+            t.fixedTime = t.time;
+            break;
+        }
+        RunFixedStep();
+    }
 
     RunStartPass();
     RunHookPass("Update", [](Component& c) { c.Update(); }, true);

@@ -31,8 +31,10 @@ TEST_F(Loop, PhysicsStepsPerFrameFollowTheAccumulatorAndTheCap) {
         {0.02f, 1.0f, 10, 10},
         {1.0f / 60.0f, 2.0f, 30, 50},
         {1.0f / 60.0f, 0.5f, 120, 50},
-        {1.0f, 1.0f, 1, 16},   // capped at 1/3 s of frame time: 16 steps, the rest carries
-        {1.0f, 1.0f, 3, 50},   // each frame adds 1/3 s
+        {1.0f, 1.0f, 1, 16},   // capped at 1/3 s of frame time: 16 steps
+        {1.0f, 1.0f, 2, 32},   // never 17: what the cap leaves, leftovers included, is dropped
+        {1.0f, 1.0f, 3, 48},
+        {1.0f, 2.0f, 1, 33},   // 1/3 s of frame time is 2/3 s of scaled time
         {1.0f / 60.0f, 0.0f, 30, 0},
     };
     for (const Case& c : cases) {
