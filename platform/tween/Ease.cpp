@@ -28,19 +28,27 @@ float BounceOut(float t) {
     return n * t * t + 0.984375f;
 }
 
-// Elastic on normalised time t in (0, 1), with period p as a fraction of the duration.
-float ElasticOut(float t, float a, float p) {
-    float s;
+// Elastic on normalised time t in (0, 1), with amplitude a and period p as a fraction of the
+// duration. Below 1 the amplitude is taken as 1.
+float ElasticShift(float& a, float p) {
     if (a < 1.0f) {
         a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / kTwoPi * std::asin(1.0f / a);
+        return p / 4.0f;
     }
+    return p / kTwoPi * std::asin(1.0f / a);
+}
+
+float ElasticOut(float t, float a, float p) {
+    const float s = ElasticShift(a, p);
     return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * kTwoPi / p) + 1.0f;
 }
 
-float ElasticIn(float t, float a, float p) { return 1.0f - ElasticOut(1.0f - t, a, p); }
+// The standard In form. It is the mirror of Out only while the amplitude is 1.
+float ElasticIn(float t, float a, float p) {
+    const float s = ElasticShift(a, p);
+    const float u = t - 1.0f;
+    return -(a * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * kTwoPi / p));
+}
 
 // Flash: `count` moves between start (0) and end (1); move i runs over [i/count, (i+1)/count],
 // odd moves going back. Each move's own shape depends on the ease: linear, eased in, eased out or
@@ -97,6 +105,8 @@ bool ParseEase(std::string_view name, Ease& ease) {
 float EaseValue(Ease ease, float time, float duration, float overshoot, float period) {
     if (duration <= 0.0f) return ease >= Ease::Flash && ease <= Ease::InOutFlash ? FlashValue(ease, 1.0f, overshoot, period) : 1.0f;
     const float t = std::clamp(time / duration, 0.0f, 1.0f);
+    // Every ease but the flashes ends on exactly 1, whatever its formula rounds to.
+    if (t == 1.0f && (ease < Ease::Flash || ease > Ease::InOutFlash)) return 1.0f;
     switch (ease) {
         case Ease::Unset:
         case Ease::Custom:

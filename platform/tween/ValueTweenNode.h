@@ -83,8 +83,10 @@ protected:
     void ApplyProgress(float p, int loopIndex) override {
         if (!setter_) return;
         T base = start_;
-        if (loopType == LoopType::Incremental && loopIndex > 0) base = start_ + change_ * static_cast<float>(loopIndex);
-        T v = ValueTraits<T>::At(base, change_, p);
+        const bool incremented = loopType == LoopType::Incremental && loopIndex > 0;
+        if (incremented) base = start_ + change_ * static_cast<float>(loopIndex);
+        // At the end the setter gets the end value itself: start + (end - start) need not be end.
+        T v = (p == 1.0f && !incremented) ? end_ : ValueTraits<T>::At(base, change_, p);
         if (snapping) v = ValueTraits<T>::Snap(v);
         setter_(v);
     }

@@ -62,6 +62,25 @@ TEST(EaseTest, OvershootingEasesLeaveTheRange) {
     EXPECT_LT(EaseValue(Ease::InElastic, 0.85f, 1.0f), 0.0f);
 }
 
+// -a 2^(10(t-1)) sin((t-1-s) 2pi/p), s = p/(2pi) asin(1/a); with the default amplitude 1.70158
+// it is not the mirror of OutElastic, which gives -0.66 at 0.94.
+TEST(EaseTest, InElasticFollowsTheStandardEquation) {
+    const std::vector<EaseCase> cases = {
+        {Ease::InElastic, 0.5f, -0.0528837f},
+        {Ease::InElastic, 0.8f, -0.4230699f},
+        {Ease::InElastic, 0.94f, 1.0677202f},
+        {Ease::InOutElastic, 0.3f, -0.0037156f},  // the first half is In at twice the pace (p = 0.45)
+        {Ease::InOutElastic, 0.47f, 0.5582302f},
+    };
+    for (const EaseCase& c : cases) {
+        EXPECT_NEAR(EaseValue(c.ease, c.t, 1.0f), c.expected, 1e-4f) << engine::tween::EaseName(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseValue(c.ease, c.t * 2.0f, 2.0f), c.expected, 1e-4f) << engine::tween::EaseName(c.ease);
+    }
+    // An amplitude below 1 counts as 1, where In is the mirror of Out.
+    EXPECT_NEAR(EaseValue(Ease::InElastic, 0.94f, 1.0f, 0.5f), 1.0f - EaseValue(Ease::OutElastic, 0.06f, 1.0f, 0.5f),
+                1e-5f);
+}
+
 TEST(EaseTest, ElasticPeriodIsInSecondsAndZeroMeansThreeTenthsOfTheDuration) {
     // Period 0 on a 2 s tween behaves as 0.6 s.
     EXPECT_NEAR(EaseValue(Ease::OutElastic, 0.5f, 2.0f, 1.0f, 0.0f), EaseValue(Ease::OutElastic, 0.5f, 2.0f, 1.0f, 0.6f),

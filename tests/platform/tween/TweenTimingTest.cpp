@@ -168,6 +168,27 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
     }
 }
 
+// start + (end - start) in float is 56.699997 from 200 or -10: the setter must get 56.7 itself.
+TEST_F(TweenTest, AFinishedTweenHandsItsSetterExactlyTheEndValue) {
+    for (float start : {200.0f, -10.0f, 0.1f}) {
+        for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::OutBounce, Ease::InOutSine}) {
+            x = start;
+            float last = 0.0f;
+            tween::To([this] { return x; }, [&last](float v) { last = v; }, 56.7f, 0.5f).SetEase(ease);
+            StepFrames(4);
+            EXPECT_EQ(last, 56.7f) << "from " << start << " " << tween::EaseName(ease);
+        }
+    }
+    Vector3 v(200.0f, -10.0f, 0.0f);
+    tween::To([&v] { return v; }, [&v](const Vector3& value) { v = value; }, Vector3(56.7f, 56.7f, 3.3f), 0.5f);
+    float completed = 0.0f;
+    FloatTo(56.7f, 0.25f, &completed).OnComplete([&] { EXPECT_EQ(completed, 56.7f); });
+    completed = 200.0f;
+    StepFrames(4);
+    EXPECT_EQ(v, Vector3(56.7f, 56.7f, 3.3f));
+    EXPECT_EQ(completed, 56.7f);
+}
+
 TEST_F(TweenTest, EndlessLoopsNeverCompleteAndIgnoreComplete) {
     auto t = FloatTo(10.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     StepFrames(40);
