@@ -6,6 +6,9 @@
 #include "platform/web/WebUrl.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace engine::web {
 
@@ -39,16 +42,24 @@ WebResponse ConnectionFailure(std::string error) {
 
 }  // namespace
 
-WebClient::WebClient(World& world) : world_(world) {
+struct WebClient::WorkerShared {
+    struct Finished {
+        std::uint64_t id;
+        WebResponse response;
+    };
+    std::atomic<bool> cancel{false};
+    std::mutex mutex;
+    std::vector<Finished> finished;  // guarded by mutex
+};
+
+WebClient::WebClient(World& world) : world_(world), shared_(std::make_shared<WorkerShared>()) {
     phase_ = world_.AddPhaseCallback(FramePhase::MainThreadWork, [this] { OnFrame(); });
 }
 
 WebClient::~WebClient() {
     world_.RemovePhaseCallback(phase_);
-    cancel_ = true;
-    for (auto& worker : workers_) {
-        if (worker.thread.joinable()) worker.thread.join();
-    }
+    // Abandons the workers: each holds what it needs, a download in progress stops at once.
+    shared_->cancel = true;
 }
 
 void WebClient::Send(const std::shared_ptr<WebRequest>& request) {
@@ -76,11 +87,11 @@ void WebClient::Send(const std::shared_ptr<WebRequest>& request) {
     const std::uint64_t id = nextId_++;
     inFlight_[id] = request;
     HttpRequestData data{request->method_, request->url_, request->headers_, request->timeoutSeconds_};
-    workers_.push_back(Worker{id, std::thread([this, id, data = std::move(data)] {
-                                  WebResponse response = HttpTransport::Execute(data, &cancel_);
-                                  std::lock_guard lock(mutex_);
-                                  finished_.push_back(Finished{id, std::move(response)});
-                              })});
+    std::thread([shared = shared_, id, data = std::move(data)] {
+        WebResponse response = HttpTransport::Execute(data, &shared->cancel);
+        std::lock_guard lock(shared->mutex);
+        shared->finished.push_back(WorkerShared::Finished{id, std::move(response)});
+    }).detach();
 }
 
 void WebClient::Answer(const std::shared_ptr<WebRequest>& request, WebResponse response) {
@@ -88,18 +99,13 @@ void WebClient::Answer(const std::shared_ptr<WebRequest>& request, WebResponse r
 }
 
 void WebClient::OnFrame() {
-    std::vector<Finished> finished;
+    std::vector<WorkerShared::Finished> finished;
     {
-        std::lock_guard lock(mutex_);
-        finished.swap(finished_);
+        std::lock_guard lock(shared_->mutex);
+        finished.swap(shared_->finished);
     }
     std::vector<std::pair<std::shared_ptr<WebRequest>, WebResponse>> answers;
     for (auto& f : finished) {
-        const auto worker = std::find_if(workers_.begin(), workers_.end(), [&](const Worker& w) { return w.id == f.id; });
-        if (worker != workers_.end()) {
-            worker->thread.join();
-            workers_.erase(worker);
-        }
         const auto it = inFlight_.find(f.id);
         if (it == inFlight_.end()) continue;
         answers.emplace_back(std::move(it->second), std::move(f.response));

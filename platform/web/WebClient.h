@@ -5,15 +5,12 @@
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebResponse.h"
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace engine::web {
@@ -41,7 +38,8 @@ struct LoggedRequest {
 // thread and hands the answer back in the main-thread-work phase. Only http and https URLs are
 // fetched. Tests script answers per URL, read the request log and can keep the client off the
 // network (unscripted requests then fail as connection errors). Requests still running when the
-// client goes away are cancelled and never answered.
+// client goes away are cancelled and never answered; the teardown does not wait for them (a
+// worker stuck connecting or waiting for headers ends on its own, at its timeout at the latest).
 class WebClient {
 public:
     explicit WebClient(World& world);
@@ -71,14 +69,8 @@ private:
         int dueFrame = 0;
         double dueRealtime = 0.0;
     };
-    struct Worker {
-        std::uint64_t id;
-        std::thread thread;
-    };
-    struct Finished {
-        std::uint64_t id;
-        WebResponse response;
-    };
+    // Shared with the worker threads, which may outlive the client.
+    struct WorkerShared;
     void OnFrame();
     void Answer(const std::shared_ptr<WebRequest>& request, WebResponse response);
 
@@ -90,11 +82,8 @@ private:
     std::vector<LoggedRequest> log_;
     std::vector<Waiting> waiting_;
     std::map<std::uint64_t, std::shared_ptr<WebRequest>> inFlight_;
-    std::vector<Worker> workers_;
     std::uint64_t nextId_ = 1;
-    std::atomic<bool> cancel_{false};
-    std::mutex mutex_;
-    std::vector<Finished> finished_;  // guarded by mutex_
+    std::shared_ptr<WorkerShared> shared_;
 };
 
 }  // namespace engine::web

@@ -7,6 +7,11 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -135,6 +140,49 @@ TEST_F(WebTest, ClosedPortAndTimeoutAreConnectionErrors) {
     slow->Send();
     ASSERT_TRUE(StepUntilDone(*slow));
     EXPECT_EQ(slow->Result(), WebResult::ConnectionError);
+}
+
+// A port whose connections the kernel completes but nobody answers: a request to it connects
+// and then waits for headers until its timeout. Closing the socket resets them.
+class SilentPort {
+public:
+    SilentPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(fd_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(WebTest, TearingDownWithRequestsInFlightDoesNotWaitForTheServer) {
+    SilentPort silent;
+    auto head = WebRequest::Head(silent.Url("/time"));  // the game clock's check
+    auto get = WebRequest::Get(silent.Url("/config"));
+    for (const auto& request : {head, get}) {
+        request->SetTimeout(20);
+        request->Send();
+    }
+    StepFrames(2);
+    std::this_thread::sleep_for(50ms);  // both are connected and waiting for headers now
+    ASSERT_EQ(Client().InFlight(), 2u);
+    const auto before = std::chrono::steady_clock::now();
+    ResetWorld();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s) << "the teardown waited for the server";
+    EXPECT_FALSE(head->IsDone());
+    EXPECT_FALSE(get->IsDone());
 }
 
 TEST_F(WebTest, OnlyHttpAndHttpsUrlsAreFetched) {
