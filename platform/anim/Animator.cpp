@@ -390,11 +390,12 @@ void Animator::AdvanceLayer(int layer, double dt) {
             if (!t.hasExitTime && t.conditions.empty()) continue;
             if (t.hasExitTime) {
                 bool reached;
-                if (st->loop && t.exitTime < 1.0f) {
-                    // Once in every loop, when the fraction passes the exit time.
+                if (st->loop) {
+                    // At each crossing of exit time + a whole number of loops, from the exit
+                    // time itself on (1.0: the end of every loop), never in between.
                     const double k = std::floor(after - t.exitTime);
                     const double point = k + t.exitTime;
-                    reached = point > before - 1e-9 && point <= after && point >= 0.0;
+                    reached = k >= 0.0 && point > before - 1e-9 && point <= after;
                     if (fresh && before == 0.0 && t.exitTime == 0.0f) reached = true;
                 } else {
                     reached = after >= t.exitTime;

@@ -214,6 +214,43 @@ TEST_F(AnimatorTest, HistoryAndControllerReplacement) {
     EXPECT_TRUE(animator->applyRootMotion());
 }
 
+// A looping 1 s state leaves on exit time only where that normalised time (plus whole loops) is
+// crossed, never in the middle of a loop: the condition comes true at 1.25.
+TEST_F(AnimatorTest, LoopingStatesLeaveOnExitTimeAtItsNextCrossingOnly) {
+    struct Case {
+        const char* exitTime;  // as written in the designer entry; empty: left out (1.0)
+        double crossing;
+    };
+    const Case cases[] = {{"1.0", 2.0}, {"", 2.0}, {"1.5", 1.5}, {"2.0", 2.0}, {"0.5", 1.5}, {"0.125", 2.125}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitTime);
+        const std::string exit = *c.exitTime ? std::string(R"(, "exitTime": )") + c.exitTime : std::string();
+        auto spin = AnimatorController::Parse(R"({"parameters": [{"name": "Done", "type": "Bool"}],
+            "layers": [{"name": "Base", "defaultState": "Spin",
+              "states": [{"name": "Spin", "length": 1.0, "loop": true}, {"name": "Stop", "length": 1.0}],
+              "transitions": [{"from": "Spin", "to": "Stop", "hasExitTime": true)" +
+                                              exit + R"(, "conditions": [{"parameter": "Done", "mode": "If"}]}]}]})");
+        ASSERT_TRUE(spin);
+        animator->SetController(spin);
+        animator->Play("Spin", 0, 1.25f);
+        animator->SetBool("Done", true);
+        const int at = Time::frameCount();
+        const auto transitions = [&] {
+            int n = 0;
+            for (const auto& e : animator->history()) n += e.kind == Animator::LogEntry::Kind::Transition;
+            return n;
+        };
+        const int before = transitions();
+        const int frames = static_cast<int>(std::lround((c.crossing - 1.25) / 0.125));
+        StepFrames(frames - 1);
+        EXPECT_EQ(transitions(), before) << "left mid-loop";
+        StepFrames(1);
+        ASSERT_EQ(transitions(), before + 1);
+        EXPECT_EQ(animator->history().back().frame, at + frames);
+        EXPECT_EQ(animator->history().back().name, "Stop");
+    }
+}
+
 TEST(AnimatorControllerTest, BadDataIsReportedAndSkipped) {
     std::string error;
     auto c = AnimatorController::Parse(R"({"layers":[{"name":"L","states":[{"name":"A"}],
