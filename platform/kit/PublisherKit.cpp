@@ -117,8 +117,15 @@ void PublisherKit::RunAdNetworkSetup() {
 }
 
 AdNetworkPlugin* PublisherKit::FindAdNetworkPlugin(std::string_view className) {
-    if (plugin_.IsAbsent() || className != AdNetworkPlugin::ClassName) {
-        Log::Error("Ad-network plug-in class \"" + std::string(className) + "\" was not found");
+    const std::string missing = "Ad-network plug-in class \"" + std::string(className) + "\" was not found";
+    if (plugin_.IsAbsent()) {
+        // The usual case off the devices: worth one line, not an error.
+        if (!pluginAbsenceLogged_) Log::Info(missing);
+        pluginAbsenceLogged_ = true;
+        return nullptr;
+    }
+    if (className != AdNetworkPlugin::ClassName) {
+        Log::Error(missing);
         return nullptr;
     }
     return &plugin_;

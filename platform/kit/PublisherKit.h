@@ -96,8 +96,8 @@ public:
     static void Execute(std::function<void()> action);
 
     // ---- ad network ----
-    // The plug-in class by name; null, with one error logged, when it is absent or the name
-    // is not its class's.
+    // The plug-in class by name; null when it is absent (logged once, as information) or the
+    // name is not its class's (an error).
     AdNetworkPlugin* FindAdNetworkPlugin(std::string_view className);
     AdNetworkPlugin& Plugin() { return plugin_; }
     void SetAdNetworkSetup(AdNetworkSetup setup) { adNetworkSetup_ = std::move(setup); }
@@ -133,6 +133,7 @@ private:
     PhaseHandle phase_;
     int createdAtFrame_ = 0;
     bool initialised_ = false;
+    bool pluginAbsenceLogged_ = false;
     int interactableNotices_ = 0;
     struct InitEntry {
         int id;

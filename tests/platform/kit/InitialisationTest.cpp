@@ -3,6 +3,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Haptics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,15 +93,22 @@ TEST_F(InitialisationTest, TheGamesBridgeCanTakeTheSetUpCalls) {
     EXPECT_TRUE(Kit().Plugin().CallLog().empty());
 }
 
-TEST_F(InitialisationTest, AnAbsentPlugInIsOneLoggedErrorAndNoCalls) {
+TEST_F(InitialisationTest, AnAbsentPlugInIsOneInformationLineAndNoCalls) {
     Kit().Plugin().SetAbsent(true);
     Initialise();
     EXPECT_TRUE(Kit().Plugin().CallLog().empty());
-    EXPECT_EQ(log().ErrorCount(), 1u);
-    EXPECT_EQ(Kit().FindAdNetworkPlugin("engine.kit.AdNetworkPlugin"), nullptr);
+    EXPECT_EQ(log().ErrorCount(), 0u);
+    EXPECT_EQ(Kit().FindAdNetworkPlugin(AdNetworkPlugin::ClassName), nullptr);  // the game's bridge looks again
+    const std::string line = "Ad-network plug-in class \"" + std::string(AdNetworkPlugin::ClassName) + "\" was not found";
+    const auto count = std::count_if(log().Lines().begin(), log().Lines().end(), [&](const LogLine& l) {
+        return l.level == LogLevel::Info && l.text == line;
+    });
+    EXPECT_EQ(count, 1);
     Kit().Plugin().SetAbsent(false);
     ASSERT_NE(Kit().FindAdNetworkPlugin(AdNetworkPlugin::ClassName), nullptr);
+    // A name no plug-in class has is a fault of the caller.
     EXPECT_EQ(Kit().FindAdNetworkPlugin("com.other.Plugin"), nullptr);
+    EXPECT_EQ(log().ErrorCount(), 1u);
 }
 
 TEST_F(InitialisationTest, PlugInKeepsExtrasAndSwitchesForInspection) {
