@@ -12,3 +12,5 @@ void PlaneModeController::RegisterToInGameDisconnection(std::function<void()> on
                                                         std::function<void()> onReconnected) {
     KelmorTarvo::Kit().Gate().RegisterToInGameDisconnection(std::move(onDisconnected), std::move(onReconnected));
 }
+
+void PlaneModeController::PlayEnded() { KelmorTarvo::Kit().Gate().PlayEnded(); }

@@ -15,4 +15,7 @@ public:
     // comes back.
     static void RegisterToInGameDisconnection(std::function<void()> onDisconnected,
                                               std::function<void()> onReconnected);
+    // Play started through TryStartGame is over; until the next start the connection may come
+    // and go without the actions above.
+    static void PlayEnded();
 };

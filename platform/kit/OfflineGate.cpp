@@ -16,9 +16,14 @@ void OfflineGate::Run(const std::function<void()>& action, const char* what) {
     }
 }
 
+void OfflineGate::StartPlay(const std::function<void()>& action) {
+    playing_ = true;
+    Run(action, "Game start");
+}
+
 void OfflineGate::TryStartGame(std::function<void()> action) {
     if (online_) {
-        Run(action, "Game start");
+        StartPlay(action);
         return;
     }
     held_ = std::move(action);
@@ -34,16 +39,22 @@ void OfflineGate::SetOnline(bool online) {
     if (online == online_) return;
     online_ = online;
     if (!online) {
+        if (!playing_) return;
+        disconnectionTold_ = true;
         const auto action = onDisconnected_;  // the action may register a new pair
         Run(action, "Disconnection action");
         return;
     }
-    const auto reconnected = onReconnected_;
-    Run(reconnected, "Reconnection action");
+    // Even when play ended meanwhile: what the disconnection did (time stopped) is undone.
+    if (disconnectionTold_) {
+        disconnectionTold_ = false;
+        const auto reconnected = onReconnected_;
+        Run(reconnected, "Reconnection action");
+    }
     if (online_ && held_) {
         auto action = std::move(held_);
         held_ = nullptr;
-        Run(action, "Game start");
+        StartPlay(action);
     }
 }
 

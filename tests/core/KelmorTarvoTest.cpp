@@ -63,9 +63,16 @@ TEST_F(KelmorTarvoTest, PlayStartsThroughTheOfflineGate) {
     PlaneModeController::RegisterToInGameDisconnection([&] { calls.push_back("lost"); }, [&] { calls.push_back("back"); });
     KelmorTarvo::Kit().Gate().SetOnline(false);
     PlaneModeController::TryStartGame([&] { calls.push_back("play"); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"lost"})) << "held while offline";
+    EXPECT_TRUE(calls.empty()) << "held while offline; in the menus the actions stay silent";
     KelmorTarvo::Kit().Gate().SetOnline(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"lost", "back", "play"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"play"}));
+    KelmorTarvo::Kit().Gate().SetOnline(false);
+    KelmorTarvo::Kit().Gate().SetOnline(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"play", "lost", "back"})) << "during play";
+    PlaneModeController::PlayEnded();
+    KelmorTarvo::Kit().Gate().SetOnline(false);
+    KelmorTarvo::Kit().Gate().SetOnline(true);
+    EXPECT_EQ(calls.size(), 3u) << "play is over";
 }
 
 }  // namespace

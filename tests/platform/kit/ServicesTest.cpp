@@ -36,6 +36,39 @@ TEST_F(ServicesTest, OfflineGateHoldsTheStartUntilOnline) {
     EXPECT_EQ(events.size(), 4u);
 }
 
+// The game's disconnection action stops time; in the menus it would freeze their tweens.
+TEST_F(ServicesTest, OfflineGateActionsRunOnlyForConnectionLostDuringPlay) {
+    OfflineGate& gate = Kit().Gate();
+    std::vector<std::string> events;
+    gate.RegisterToInGameDisconnection([&] { events.push_back("lost"); }, [&] { events.push_back("back"); });
+    gate.SetOnline(false);
+    gate.SetOnline(true);
+    EXPECT_TRUE(events.empty()) << "menus: nothing plays yet";
+    EXPECT_FALSE(gate.IsPlaying());
+
+    gate.TryStartGame([&] { events.push_back("play"); });
+    EXPECT_TRUE(gate.IsPlaying());
+    gate.SetOnline(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"play", "lost"}));
+    gate.PlayEnded();  // the player leaves the race while offline
+    gate.SetOnline(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"play", "lost", "back"})) << "what the loss did is undone";
+
+    gate.SetOnline(false);
+    gate.SetOnline(true);
+    EXPECT_EQ(events.size(), 3u) << "play is over";
+
+    // A start held while offline begins play when it runs.
+    gate.SetOnline(false);
+    gate.TryStartGame([&] { events.push_back("play again"); });
+    EXPECT_FALSE(gate.IsPlaying());
+    gate.SetOnline(true);
+    EXPECT_EQ(events.back(), "play again");
+    EXPECT_TRUE(gate.IsPlaying());
+    gate.SetOnline(false);
+    EXPECT_EQ(events.back(), "lost");
+}
+
 TEST_F(ServicesTest, HubNoticesFromAWorkerThreadArriveOnTheMainThreadInOrder) {
     std::vector<std::string> heard;
     std::vector<std::thread::id> threads;
