@@ -50,8 +50,8 @@ struct WaitForSecondsRealtime {
 
 // Tested at once when the wait begins (a predicate that already holds does not pause the
 // routine), then once per frame in the routine pass.
-// GCC 12 destroys the captures of a lambda temporary inside a co_await operand twice. When the
-// lambda captures anything with a destructor, name the wait first:
+// GCC 12 destroys the captures of a lambda temporary inside a co_await operand twice, so no
+// lambda is written there (scripts/check-co-await fails the test run on one). Name the wait first:
 //   const WaitUntil ready([p] { return p->done; });
 //   co_await ready;
 struct WaitUntil {

@@ -136,7 +136,8 @@ Routine UntilFlag(Trace* trace, const bool* flag, int* tests, bool whileMode) {
         return *flag;
     };
     if (whileMode) {
-        co_await WaitWhile([=] { return !test(); });
+        const WaitWhile failing([=] { return !test(); });
+        co_await failing;
     } else {
         co_await WaitUntil(test);
     }
@@ -380,7 +381,8 @@ Routine DisablesItsHost(Trace* trace, Host* host, bool destroy) {
     if (destroy) {
         co_await NextFrame();  // the host goes at the end of this frame
     } else {
-        co_await WaitUntil([] { return true; });  // ends here, though the wait would not pause
+        const WaitUntil already([] { return true; });
+        co_await already;  // ends here, though the wait would not pause
     }
     trace->push_back("never");
 }

@@ -206,11 +206,12 @@ TEST_F(TaskTest, WaitUntilTestsOncePerFrameAndRethrowsItsError) {
     int tests = 0;
     bool ready = false;
     auto waiter = [](Trace* trace, int* tests, bool* ready) -> Task<> {
-        co_await Task<>::WaitUntil([=] {
+        Task<> wait = Task<>::WaitUntil([=] {
             ++*tests;
             if (*tests == 10) throw std::runtime_error("condition broke");
             return *ready;
         });
+        co_await wait;
         trace->push_back(FrameMark("ready"));
     };
     waiter(&trace, &tests, &ready);
