@@ -20,13 +20,25 @@ Tween Register(const std::shared_ptr<TweenNode>& node, float duration);
 }  // namespace detail
 
 // A tween of whatever `getter` returns (float, double, int, Vector2/3/4, Color), from the value
-// it has when the tween starts to `end`. Int tweens round half to even.
+// it has when the tween starts to `end`. Int tweens round half to even. Held by nothing: a
+// getter or setter that reaches into a scene object takes the owner form below.
 template <class G, class S>
 Tween To(G getter, S setter, const std::decay_t<std::invoke_result_t<G&>>& end, float duration) {
     using T = std::decay_t<std::invoke_result_t<G&>>;
     auto node = std::make_shared<detail::ValueTweenNode<T>>(std::function<T()>(std::move(getter)),
                                                             std::function<void(const T&)>(std::move(setter)), end);
     return detail::Register(node, duration);
+}
+
+// The same, owned by `owner` (the component or object the getter and setter reach into), which
+// is the tween's target: once the owner is destroyed the tween is killed without completing and
+// neither function runs again.
+template <class G, class S>
+Tween To(const Object& owner, G getter, S setter, const std::decay_t<std::invoke_result_t<G&>>& end,
+         float duration) {
+    Tween tween = To(std::move(getter), std::move(setter), end, duration);
+    tween.SetTarget(owner);
+    return tween;
 }
 
 // A tween of a value held by no object: `onValue` gets every value from `from` to `to`.

@@ -334,6 +334,47 @@ TEST_F(TweenTest, PhysicsStepTweensMoveInFixedSteps) {
     EXPECT_NEAR(x, 10.0f, 1e-4f);
 }
 
+// A component tweening its own field through a getter and setter that capture it.
+class Gauge : public Component {
+public:
+    float level = 0.0f;
+    int* writes = nullptr;
+    tween::Tween Fill(float to, float duration) {
+        return tween::To(
+            *this, [this] { return level; },
+            [this](float v) {
+                level = v;
+                ++*writes;
+            },
+            to, duration);
+    }
+};
+
+TEST_F(TweenTest, AGetterSetterTweenOwnedByAComponentNeverCallsIntoItOnceDestroyed) {
+    for (bool destroyObject : {false, true}) {
+        int writes = 0;
+        int completes = 0;
+        Gauge& gauge = CreateObject("gauge").AddComponent<Gauge>();
+        gauge.writes = &writes;
+        tween::Tween fill = gauge.Fill(1.0f, 1.0f).OnComplete([&] { ++completes; });
+        StepFrames(2);
+        EXPECT_TRUE(tween::IsTweening(gauge));
+        const int before = writes;
+        if (destroyObject) {
+            Object::Destroy(gauge.gameObject());
+        } else {
+            Object::Destroy(gauge);
+        }
+        StepFrames(1);  // destroyed at the end of this frame
+        const int atDestruction = writes;
+        EXPECT_GE(atDestruction, before);
+        StepFrames(4);
+        EXPECT_EQ(writes, atDestruction) << "the setter ran on a destroyed component";
+        EXPECT_FALSE(fill.IsActive());
+        EXPECT_EQ(completes, 0);
+    }
+}
+
 TEST_F(TweenTest, TweensDieWithTheirTargetWithoutCompleting) {
     GameObject& go = CreateObject("mover");
     Transform& t = go.transform();
