@@ -34,9 +34,10 @@ struct OwnerScope {
 // the world calls them (see World.h for the order). Components are created with
 // GameObject::AddComponent<T>() and owned by their object.
 //
-// Duplicating a live object copies each component with its copy constructor. A class that cannot
-// be copied either overrides CloneComponent() or declares `static constexpr bool Duplicable = false;`
-// (its components are then left out of copies, with an error logged).
+// Duplicating a live object copies each component with its copy constructor, or with its own
+// CloneComponent() override. An object holding a component that cannot be copied (its class is
+// not copyable, or declares `static constexpr bool Duplicable = false;`) is not duplicated: the
+// duplicate is refused with an error, so a copy never silently lacks a component.
 class Component : public Object {
 public:
     ~Component() override;
@@ -120,6 +121,31 @@ std::unique_ptr<Component> CloneAs(const Component& source) {
         return nullptr;
     } else if constexpr (std::is_copy_constructible_v<T>) {
         return std::make_unique<T>(static_cast<const T&>(source));
+    } else {
+        return nullptr;
+    }
+}
+
+// True when T (or a base below Component) overrides CloneComponent; an override out of reach
+// counts as one.
+template <class T>
+constexpr bool ClonesItself() {
+    if constexpr (requires { &T::CloneComponent; }) {
+        return !std::is_same_v<decltype(&T::CloneComponent), std::unique_ptr<Component> (Component::*)() const>;
+    } else {
+        return true;
+    }
+}
+
+// The copier a component of type T keeps; null when its objects cannot be duplicated.
+template <class T>
+auto ClonerFor() -> std::unique_ptr<Component> (*)(const Component&) {
+    if constexpr (ClonesItself<T>()) {
+        return &CloneAs<T>;  // never called: the override copies
+    } else if constexpr (requires { requires !T::Duplicable; }) {
+        return nullptr;
+    } else if constexpr (std::is_copy_constructible_v<T>) {
+        return &CloneAs<T>;
     } else {
         return nullptr;
     }

@@ -110,7 +110,7 @@ T& GameObject::AddComponent(Args&&... args) {
     Component& base = result;
     base.gameObject_ = this;
     base.typeKey_ = TypeKey::Of<T>();
-    base.cloner_ = &detail::CloneAs<T>;
+    base.cloner_ = detail::ClonerFor<T>();
     AttachComponent(std::move(component));
     return result;
 }

@@ -461,9 +461,20 @@ GameObject* World::Instantiate(GameObject& original, Transform* parent, const Ve
         Log::Error("The object to duplicate has been destroyed.");
         return nullptr;
     }
-    BeginConstruction();
     std::vector<GameObject*> originals;
     original.CollectSubtree(originals, true);
+    // All or nothing: a pool duplicating a live prototype must not get a copy that lacks a part.
+    for (const GameObject* o : originals) {
+        for (const auto& c : o->components_) {
+            if (c->hooked_ && !c->cloner_) {
+                Log::Error(fmt::format("'{}' cannot be duplicated: {} on '{}' cannot be copied.", original.name_,
+                                       c->TypeName(), o->name_),
+                           original.name_);
+                return nullptr;
+            }
+        }
+    }
+    BeginConstruction();
     std::vector<GameObject*> copies;
     copies.reserve(originals.size());
     std::unordered_map<const Object*, Object*> copyOf;

@@ -29,6 +29,23 @@ public:
     std::unique_ptr<int> owned;  // not copyable
 };
 
+// Copyable, but says its objects must not be duplicated.
+class OptedOut : public Component {
+public:
+    static constexpr bool Duplicable = false;
+};
+
+// Not copyable, but copies itself.
+class CopiesItself : public Component {
+public:
+    std::unique_ptr<int> owned = std::make_unique<int>(7);
+    std::unique_ptr<Component> CloneComponent() const override {
+        auto copy = std::make_unique<CopiesItself>();
+        *copy->owned = *owned;
+        return copy;
+    }
+};
+
 class Templates : public engine::testing::WorldTest {
 protected:
     void SetUp() override { Journal().clear(); }
@@ -132,19 +149,54 @@ TEST_F(Templates, DuplicateCopiesStateAndPointsInnerRefsAtTheCopies) {
     EXPECT_EQ(again->gameObject().name(), "original(Clone)");
 }
 
-TEST_F(Templates, DuplicateRunsHooksLikeInstantiationAndLogsWhatCannotBeCopied) {
+TEST_F(Templates, DuplicateRunsHooksLikeInstantiation) {
     GameObject& original = CreateObject("o");
     original.AddComponent<Recorder>();
-    original.AddComponent<Unique>();
+    original.AddComponent<CopiesItself>();
     StepFrames(1);
     Journal().clear();
     GameObject* copy = Object::Instantiate(original, Vector3(0, 5, 0), Quat::identity);
+    ASSERT_NE(copy, nullptr);
     EXPECT_THAT(Journal(), ElementsAre("o(Clone).Awake", "o(Clone).OnEnable"));
     EXPECT_EQ(copy->transform().position(), Vector3(0, 5, 0));
-    EXPECT_EQ(copy->GetComponent<Unique>(), nullptr);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Unique on 'o' cannot be duplicated; the copy leaves it out."));
+    ASSERT_NE(copy->GetComponent<CopiesItself>(), nullptr);
+    EXPECT_EQ(*copy->GetComponent<CopiesItself>()->owned, 7);
     StepFrames(1);
     EXPECT_THAT(LifecycleEntries(), ElementsAre("o(Clone).Awake", "o(Clone).OnEnable", "o(Clone).Start"));
+}
+
+// A pool duplicating a live prototype would otherwise get copies that silently lack a part.
+TEST_F(Templates, DuplicatingAnObjectWithAComponentThatCannotBeCopiedIsRefused) {
+    struct Case {
+        const char* what;
+        void (*add)(GameObject&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not copyable", [](GameObject& go) { go.AddComponent<Unique>(); },
+         "'prototype' cannot be duplicated: Unique on 'prototype' cannot be copied."},
+        {"opted out", [](GameObject& go) { go.AddComponent<OptedOut>(); },
+         "'prototype' cannot be duplicated: OptedOut on 'prototype' cannot be copied."},
+        {"on a child", [](GameObject& go) { go.transform().GetChild(0)->gameObject().AddComponent<Unique>(); },
+         "'prototype' cannot be duplicated: Unique on 'part' cannot be copied."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        Journal().clear();
+        GameObject& prototype = CreateObject("prototype");
+        prototype.AddComponent<Recorder>();
+        CreateObject("part", &prototype.transform()).AddComponent<Linked>();
+        c.add(prototype);
+        const std::size_t objects = world().objectCount();
+        Journal().clear();
+        EXPECT_EQ(Object::Instantiate(prototype), nullptr);
+        EXPECT_EQ(Object::Instantiate(*prototype.GetComponent<Recorder>()), nullptr);
+        EXPECT_TRUE(log().Contains(LogLevel::Error, c.error));
+        EXPECT_EQ(world().objectCount(), objects) << "nothing was built";
+        EXPECT_TRUE(Journal().empty());
+        EXPECT_EQ(prototype.transform().childCount(), 1);
+    }
 }
 
 TEST_F(Templates, DuplicatingAnInactiveObjectGivesAnInactiveCopyWithoutHooks) {
