@@ -10,6 +10,8 @@
 //
 // Prints, per course length and with or without trigger capsules, the median cost per step of
 // each side over several interleaved runs, their ratio, and checks that both saw the same hits.
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,8 +19,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -100,8 +100,8 @@ Course BuildCourse(testing::WorldFixture& fixture, int pieces, int steps) {
             s = std::fmod(s, courseLength - 1.0);
             const auto piece = static_cast<std::size_t>(s / kPieceLength);
             const spline::Spline& spline = *splines[std::min(piece, splines.size() - 1)];
-            const spline::SplineSample sample =
-                spline.Evaluate(std::clamp((s - static_cast<double>(piece) * kPieceLength) / spline.length(), 0.0, 1.0));
+            const spline::SplineSample sample = spline.Evaluate(
+                std::clamp((s - static_cast<double>(piece) * kPieceLength) / spline.length(), 0.0, 1.0));
             course.poses[static_cast<std::size_t>(k)].push_back(Pose{sample.position, sample.rotation(), -sample.up});
         }
     }
@@ -288,15 +288,16 @@ void Compare(int pieces, bool triggers) {
         Tally p, b;
         platformTimes.push_back(TimedRun(platform, course, p));
         bulletTimes.push_back(TimedRun(bullet, course, b));
-        same = same && p.hits == b.hits && std::fabs(p.distance - b.distance) < 1e-3 * p.hits &&
-               p.overlaps == b.overlaps;
+        same =
+            same && p.hits == b.hits && std::fabs(p.distance - b.distance) < 1e-3 * p.hits && p.overlaps == b.overlaps;
     }
     const double pt = Median(platformTimes);
     const double bt = Median(bulletTimes);
-    std::printf("%4d pieces %7zu triangles  triggers %-3s  platform %8.1f us/step  bullet %8.1f us/step  ratio %5.2f"
-                "  hits %d/%d overlaps %ld/%ld%s\n",
-                pieces, course.triangles, triggers ? "yes" : "no", pt, bt, pt / bt, platformFirst.hits,
-                bulletFirst.hits, platformFirst.overlaps, bulletFirst.overlaps, same ? "" : "  (sides differ)");
+    std::printf(
+        "%4d pieces %7zu triangles  triggers %-3s  platform %8.1f us/step  bullet %8.1f us/step  ratio %5.2f"
+        "  hits %d/%d overlaps %ld/%ld%s\n",
+        pieces, course.triangles, triggers ? "yes" : "no", pt, bt, pt / bt, platformFirst.hits, bulletFirst.hits,
+        platformFirst.overlaps, bulletFirst.overlaps, same ? "" : "  (sides differ)");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ public:
         auto at = [](float s) { return Vector3(25.0f * std::sin(s / 70.0f), -0.12f * s, s); };
         for (int i = 0; i < pieces; ++i) {
             std::vector<Vector3> points;
-            for (int k = 0; k <= 4; ++k) points.push_back(at((static_cast<float>(i) + static_cast<float>(k) / 4.0f) * kPieceLength));
+            for (int k = 0; k <= 4; ++k)
+                points.push_back(at((static_cast<float>(i) + static_cast<float>(k) / 4.0f) * kPieceLength));
             AddPiece(points);
         }
     }
@@ -85,13 +86,14 @@ void Run(int pieces, bool triggers) {
         stepsPerFrame = (engine::Time::fixedTime() - fixedBefore) / engine::Time::fixedDeltaTime() / kFrames;
         frameTimes.push_back(us / kFrames);
         following = static_cast<int>(std::count_if(race.racers.begin(), race.racers.end(),
-                                                    [](const auto& r) { return r.follower->IsFollowing(); }));
+                                                   [](const auto& r) { return r.follower->IsFollowing(); }));
         race.End();
     }
     const double frame = Median(frameTimes);
     const double perRacerStep = frame / stepsPerFrame / kRacers;
-    std::printf("%4d pieces  triggers %-3s  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following)\n",
-                pieces, triggers ? "yes" : "no", frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers);
+    std::printf(
+        "%4d pieces  triggers %-3s  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following)\n",
+        pieces, triggers ? "yes" : "no", frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers);
 }
 
 }  // namespace

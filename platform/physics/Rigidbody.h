@@ -9,7 +9,8 @@ namespace engine::physics {
 class PhysicsWorld;
 namespace detail {
 struct BodyEntry;
-}
+class PoseSync;
+}  // namespace detail
 
 // A simulated body. Its solid colliders are the colliders whose nearest Rigidbody in the parents
 // is this one. A kinematic body is moved by its transform (or MovePosition) and pushes dynamic
@@ -68,6 +69,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class detail::PoseSync;  // reads and clears what is pending for the next step
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;

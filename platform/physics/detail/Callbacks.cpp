@@ -1,0 +1,134 @@
+#include "platform/physics/detail/Callbacks.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/ICollisionReceiver.h"
+#include "platform/physics/ITriggerReceiver.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/Pairs.h"
+#include "platform/physics/detail/Simulation.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+
+namespace engine::physics::detail {
+
+namespace {
+
+using Type = PhysicsWorld::CallbackType;
+
+template <class F>
+void Guarded(Component& c, const char* hook, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Error(std::string(c.TypeName()) + "." + hook + ": " + ex.what(), c.gameObject().name());
+    } catch (...) {
+        Log::Error(std::string(c.TypeName()) + "." + hook + ": unknown error", c.gameObject().name());
+    }
+}
+
+Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->velocity() : Vector3(0.0f); }
+
+}  // namespace
+
+template <class Call>
+void CallbackDelivery::DeliverTo(ColliderEntry& self, Call&& call) {
+    const std::size_t start = receivers_.size();
+    GameObject& go = self.collider->gameObject();
+    for (std::size_t i = 0; i < go.componentCount(); ++i) receivers_.push_back(&go.componentAt(i));
+    Rigidbody* rb = self.body ? self.body->body : nullptr;
+    if (rb && &rb->gameObject() != &go) {
+        GameObject& bo = rb->gameObject();
+        for (std::size_t i = 0; i < bo.componentCount(); ++i) receivers_.push_back(&bo.componentAt(i));
+    }
+    const std::size_t end = receivers_.size();
+    for (std::size_t i = start; i < end; ++i) call(*receivers_[i]);
+    receivers_.resize(start);
+}
+
+void CallbackDelivery::FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other,
+                                     bool selfIsA) {
+    Collision& c = collision_;
+    c.collider = other.collider;
+    c.rigidbody = other.body ? other.body->body : nullptr;
+    c.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+    c.impulse = Vector3(0.0f);
+    c.contacts.clear();
+    for (int i = 0; i < cb.contactCount; ++i) {
+        const StepContact& sc = pairs_.contacts()[static_cast<std::size_t>(cb.contactBegin + i)];
+        ContactPoint p;
+        p.point = sc.point;
+        p.normal = selfIsA ? sc.normal : -sc.normal;
+        p.separation = sc.separation;
+        p.thisCollider = self.collider;
+        p.otherCollider = other.collider;
+        c.impulse += selfIsA ? sc.impulse : -sc.impulse;
+        c.contacts.push_back(p);
+    }
+}
+
+void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA) {
+    Collider& otherCollider = *other.collider;
+    switch (cb.type) {
+        case Type::TriggerEnter:
+        case Type::TriggerStay:
+        case Type::TriggerExit: {
+            const char* hook = cb.type == Type::TriggerEnter  ? "OnTriggerEnter"
+                               : cb.type == Type::TriggerStay ? "OnTriggerStay"
+                                                              : "OnTriggerExit";
+            DeliverTo(self, [&](Component& comp) {
+                auto* r = dynamic_cast<ITriggerReceiver*>(&comp);
+                if (!r) return;
+                Guarded(comp, hook, [&] {
+                    if (cb.type == Type::TriggerEnter)
+                        r->OnTriggerEnter(otherCollider);
+                    else if (cb.type == Type::TriggerStay)
+                        r->OnTriggerStay(otherCollider);
+                    else
+                        r->OnTriggerExit(otherCollider);
+                });
+            });
+            break;
+        }
+        default: {
+            const char* hook = cb.type == Type::CollisionEnter  ? "OnCollisionEnter"
+                               : cb.type == Type::CollisionStay ? "OnCollisionStay"
+                                                                : "OnCollisionExit";
+            FillCollision(cb, self, other, selfIsA);
+            DeliverTo(self, [&](Component& comp) {
+                auto* r = dynamic_cast<ICollisionReceiver*>(&comp);
+                if (!r) return;
+                Guarded(comp, hook, [&] {
+                    if (cb.type == Type::CollisionEnter)
+                        r->OnCollisionEnter(collision_);
+                    else if (cb.type == Type::CollisionStay)
+                        r->OnCollisionStay(collision_);
+                    else
+                        r->OnCollisionExit(collision_);
+                });
+            });
+            break;
+        }
+    }
+}
+
+void CallbackDelivery::Deliver() {
+    if (delivered_) return;
+    delivered_ = true;
+    const std::vector<PendingCallback>& pending = pairs_.pending();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingCallback cb = pending[i];
+        ColliderEntry* a = sim_.FindCollider(cb.key.a);
+        ColliderEntry* b = sim_.FindCollider(cb.key.b);
+        if (!a || !b) continue;
+        DeliverSide(cb, *a, *b, true);
+        a = sim_.FindCollider(cb.key.a);
+        b = sim_.FindCollider(cb.key.b);
+        if (!a || !b) continue;
+        DeliverSide(cb, *b, *a, false);
+    }
+}
+
+}  // namespace engine::physics::detail

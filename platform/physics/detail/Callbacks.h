@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/detail/Entries.h"
+
+namespace engine {
+class Component;
+}
+
+namespace engine::physics::detail {
+
+class PairTracker;
+struct PendingCallback;
+struct Simulation;
+
+// Runs the trigger and collision callbacks of a step on the components of both colliders' objects
+// (and of their bodies' objects), each side in turn; a receiver that throws is logged and the
+// others still run.
+class CallbackDelivery {
+public:
+    CallbackDelivery(Simulation& sim, PairTracker& pairs) : sim_(sim), pairs_(pairs) {}
+
+    // The next Deliver runs the callbacks the pair tracker found last.
+    void Arm() { delivered_ = false; }
+    // Runs them, once.
+    void Deliver();
+
+private:
+    template <class Call>
+    void DeliverTo(ColliderEntry& self, Call&& call);
+    void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
+    void DeliverSide(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
+
+    Simulation& sim_;
+    PairTracker& pairs_;
+    bool delivered_ = true;
+    // Scratch.
+    std::vector<Component*> receivers_;
+    Collision collision_;
+};
+
+}  // namespace engine::physics::detail

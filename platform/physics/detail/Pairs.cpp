@@ -1,0 +1,92 @@
+#include "platform/physics/detail/Pairs.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/detail/Simulation.h"
+
+namespace engine::physics::detail {
+
+namespace {
+// Manifold points closer than this count as touching.
+constexpr btScalar kTouchDistance = btScalar(1e-3);
+using Type = PhysicsWorld::CallbackType;
+}  // namespace
+
+void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
+    contacts_.clear();
+    const int manifolds = sim_.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = sim_.dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        for (int j = 0; j < n; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > kTouchDistance) continue;
+            ColliderEntry* c0 = sim_.Resolve(m->getBody0(), p.m_index0);
+            ColliderEntry* c1 = sim_.Resolve(m->getBody1(), p.m_index1);
+            if (!c0 || !c1 || c0 == c1 || !sim_.CollidersMayPair(c0, c1)) continue;
+            StepContact sc;
+            const bool swap = c1->id < c0->id;
+            sc.key.a = swap ? c1->id : c0->id;
+            sc.key.b = swap ? c0->id : c1->id;
+            sc.key.trigger = c0->trigger || c1->trigger;
+            // Bullet's normal points from body1 towards body0.
+            const Vector3 n01 = FromBt(p.m_normalWorldOnB);
+            sc.normal = swap ? -n01 : n01;
+            sc.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
+            sc.separation = p.getDistance();
+            sc.impulse = sc.normal * p.getAppliedImpulse();
+            contacts_.push_back(sc);
+        }
+    }
+    std::stable_sort(contacts_.begin(), contacts_.end(),
+                     [](const StepContact& x, const StepContact& y) { return x.key < y.key; });
+    nextPairs_.clear();
+    for (std::size_t i = 0; i < contacts_.size();) {
+        std::size_t j = i;
+        while (j < contacts_.size() && contacts_[j].key == contacts_[i].key) ++j;
+        nextPairs_.push_back(Pair{contacts_[i].key, static_cast<int>(i), static_cast<int>(j - i)});
+        i = j;
+    }
+    // Enters and stays in pair order, then exits.
+    pending_.clear();
+    std::size_t k = 0;
+    for (const Pair& p : nextPairs_) {
+        while (k < pairs_.size() && pairs_[k].key < p.key) ++k;
+        const bool existed = k < pairs_.size() && pairs_[k].key == p.key;
+        PendingCallback cb;
+        cb.key = p.key;
+        cb.contactBegin = p.contactBegin;
+        cb.contactCount = p.contactCount;
+        cb.type = p.key.trigger ? (existed ? Type::TriggerStay : Type::TriggerEnter)
+                                : (existed ? Type::CollisionStay : Type::CollisionEnter);
+        pending_.push_back(cb);
+    }
+    std::stable_partition(pending_.begin(), pending_.end(), [](const PendingCallback& c) {
+        return c.type == Type::TriggerEnter || c.type == Type::CollisionEnter;
+    });
+    k = 0;
+    for (const Pair& p : pairs_) {
+        while (k < nextPairs_.size() && nextPairs_[k].key < p.key) ++k;
+        if (k < nextPairs_.size() && nextPairs_[k].key == p.key) continue;
+        PendingCallback cb;
+        cb.key = p.key;
+        cb.type = p.key.trigger ? Type::TriggerExit : Type::CollisionExit;
+        pending_.push_back(cb);
+    }
+    pairs_.swap(nextPairs_);
+    log.clear();
+    for (const PendingCallback& cb : pending_) {
+        ColliderEntry* a = sim_.FindCollider(cb.key.a);
+        ColliderEntry* b = sim_.FindCollider(cb.key.b);
+        log.push_back(PhysicsWorld::CallbackRecord{cb.type, a ? Ref<Collider>(a->collider) : Ref<Collider>(),
+                                                   b ? Ref<Collider>(b->collider) : Ref<Collider>()});
+    }
+}
+
+void PairTracker::DropPairsOf(int id) {
+    std::erase_if(pairs_, [id](const Pair& p) { return p.key.a == id || p.key.b == id; });
+}
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,385 @@
+#include "platform/physics/detail/PoseSync.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/Shapes.h"
+#include "platform/physics/detail/Simulation.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+
+namespace engine::physics::detail {
+
+namespace {
+
+bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const Quaternion& q1) {
+    return p0 == p1 && q0.x == q1.x && q0.y == q1.y && q0.z == q1.z && q0.w == q1.w;
+}
+
+// World pose of a transform from its local values up the chain, with a fingerprint of the chain
+// itself so reparenting is noticed without a hook.
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain) {
+    std::array<const Transform*, 64> stack;  // NOLINT: filled below, no need to clear
+    std::size_t n = 0;
+    std::uint64_t h = 1469598103934665603ull;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        h = (h ^ reinterpret_cast<std::uintptr_t>(p)) * 1099511628211ull;
+        if (n < stack.size()) stack[n++] = p;
+    }
+    chain = h;
+    if (n == stack.size()) {  // absurdly deep: let the transform do it
+        position = t.position();
+        rotation = t.rotation();
+        scale = t.lossyScale();
+        return;
+    }
+    Vector3 pos(0.0f);
+    Quaternion rot = Quat::identity;
+    Vector3 scl(1.0f);
+    for (std::size_t i = n; i-- > 0;) {
+        const Transform* c = stack[i];
+        pos = pos + rot * (scl * c->localPosition());
+        rot = rot * c->localRotation();
+        scl = scl * c->localScale();
+    }
+    position = pos;
+    rotation = rot;
+    scale = scl;
+}
+
+}  // namespace
+
+void PoseSync::Detach(ColliderEntry& e) {
+    if (e.object) {
+        sim_.dynamics.removeCollisionObject(e.object.get());
+        e.object.reset();
+    }
+    if (e.body) {
+        auto& solids = e.body->solids;
+        if (auto it = std::find(solids.begin(), solids.end(), &e); it != solids.end()) {
+            solids.erase(it);
+            e.body->compoundDirty = true;
+        }
+        auto& attached = e.body->attached;
+        if (auto it = std::find(attached.begin(), attached.end(), &e); it != attached.end()) attached.erase(it);
+        e.body->compoundDirty = true;  // layer bits
+        e.body = nullptr;
+    }
+    e.childIndex = -1;
+}
+
+void PoseSync::Attach(ColliderEntry& e, BodyEntry* body) {
+    e.trigger = e.collider->isTrigger();
+    e.body = body;
+    if (body) {
+        auto& attached = body->attached;
+        attached.insert(std::upper_bound(attached.begin(), attached.end(), &e,
+                                         [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; }),
+                        &e);
+        body->compoundDirty = true;
+    }
+    if (!e.shape) return;
+    if (body && !e.trigger) {
+        auto& solids = body->solids;
+        solids.insert(std::upper_bound(solids.begin(), solids.end(), &e,
+                                       [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; }),
+                      &e);
+        return;
+    }
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setCollisionShape(e.shape.get());
+    e.object->setUserPointer(&e);
+    e.object->setUserIndex(kColliderKind);
+    int flags = e.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    e.object->setCollisionFlags(flags);
+    e.object->setWorldTransform(ToBt(e.position + e.rotation * (e.scale * e.center), e.rotation));
+    sim_.dynamics.addCollisionObject(e.object.get(), 1, -1);
+}
+
+void PoseSync::ApplyBodyFlags(BodyEntry& b) {
+    Rigidbody& body = *b.body;
+    btRigidBody& rb = *b.rb;
+    b.kinematic = body.isKinematic();
+    if (b.kinematic) {
+        rb.setMassProps(0, btVector3(0, 0, 0));
+        rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        rb.setMassProps(body.mass(), ToBt(b.inertia * body.mass()));
+        rb.setCollisionFlags(rb.getCollisionFlags() &
+                             ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.setDeactivationTime(0);
+    }
+    int flags = rb.getCollisionFlags();
+    if (b.solids.empty())
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rb.setCollisionFlags(flags);
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.updateInertiaTensor();
+    ApplyConstraints(b);
+    rb.setSleepingThresholds(0.05f, 0.05f);
+}
+
+void PoseSync::ApplyConstraints(BodyEntry& b) {
+    const RigidbodyConstraints c = b.body->constraints();
+    auto factor = [&](RigidbodyConstraints flag) { return HasFlag(c, flag) ? 0.0f : 1.0f; };
+    b.rb->setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX),
+                                    factor(RigidbodyConstraints::FreezePositionY),
+                                    factor(RigidbodyConstraints::FreezePositionZ)));
+    b.rb->setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX),
+                                     factor(RigidbodyConstraints::FreezeRotationY),
+                                     factor(RigidbodyConstraints::FreezeRotationZ)));
+}
+
+void PoseSync::RebuildBody(BodyEntry& b) {
+    if (b.inWorld) {
+        sim_.dynamics.removeRigidBody(b.rb.get());
+        b.inWorld = false;
+    }
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
+    // Centre of mass: volume-weighted centre of the solid shapes.
+    double total = 0.0;
+    glm::dvec3 weighted(0.0);
+    for (ColliderEntry* s : b.solids) {
+        const double v = Shapes::Volume(*s);
+        total += v;
+        weighted += v * Dv(s->localToBody.getOrigin());
+    }
+    b.com = total > 0.0 ? Fv(weighted / total) : Vector3(0.0f);
+    for (std::size_t i = 0; i < b.solids.size(); ++i) {
+        ColliderEntry* s = b.solids[i];
+        btTransform t = s->localToBody;
+        t.setOrigin(t.getOrigin() - ToBt(b.com));
+        compound->addChildShape(t, s->shape.get());
+        s->childIndex = static_cast<int>(i);
+    }
+    // Inertia per unit mass: exact for a single centred shape, the compound's box estimate otherwise.
+    btVector3 inertia(0.4f * 0.25f, 0.4f * 0.25f, 0.4f * 0.25f);
+    if (b.solids.size() == 1)
+        b.solids[0]->shape->calculateLocalInertia(1, inertia);
+    else if (b.solids.size() > 1)
+        compound->calculateLocalInertia(1, inertia);
+    b.inertia = FromBt(inertia);
+    b.layerBits = 0;
+    for (ColliderEntry* a : b.attached)
+        if (!a->trigger) b.layerBits |= 1u << (a->layer & 31);
+    b.rb->setCollisionShape(compound.get());
+    b.compound = std::move(compound);
+    ApplyBodyFlags(b);
+    b.rb->setWorldTransform(ToBt(b.position + b.rotation * b.com, b.rotation));
+    b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
+    sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
+    b.inWorld = true;
+    b.compoundDirty = false;
+    b.flagsDirty = false;
+}
+
+// True when no input of Sync changed since the last one: no transform anywhere, no attachment,
+// and no collider's layer, trigger flag or pending rebuild. Registration leaves entries unposed.
+bool PoseSync::InSync() const {
+    if (!synced_ || Transform::changeCount() != syncedTransforms_ || sim_.attachEpoch != syncedAttachEpoch_)
+        return false;
+    for (const auto& b : sim_.bodies)
+        if (!b->posed || b->compoundDirty || b->flagsDirty) return false;
+    for (const auto& cp : sim_.colliders) {
+        const ColliderEntry& e = *cp;
+        if (!e.posed || e.shapeDirty || e.placementDirty || e.collider->isTrigger() != e.trigger ||
+            e.collider->gameObject().layer() != e.layer)
+            return false;
+    }
+    return true;
+}
+
+void PoseSync::Sync() {
+    if (InSync()) {
+        shapes_.ReleaseRetired();
+        return;
+    }
+    const std::uint64_t transforms = Transform::changeCount();
+    for (auto& bp : sim_.bodies) {
+        BodyEntry& b = *bp;
+        Vector3 pos, scale;
+        Quaternion rot;
+        std::uint64_t chain;
+        WorldPose(b.body->transform(), pos, rot, scale, chain);
+        const bool moved = !b.posed || !SamePose(pos, rot, b.position, b.rotation);
+        b.position = pos;
+        b.rotation = rot;
+        b.posed = true;
+        if (moved && b.inWorld) {
+            const btTransform t = ToBt(pos + rot * b.com, rot);
+            b.rb->setWorldTransform(t);
+            b.rb->setInterpolationWorldTransform(t);
+            if (!b.kinematic) b.rb->activate(true);
+            sim_.dynamics.updateSingleAabb(b.rb.get());
+        }
+    }
+    for (auto& cp : sim_.colliders) {
+        ColliderEntry& e = *cp;
+        Collider& c = *e.collider;
+        Vector3 pos, scale;
+        Quaternion rot;
+        std::uint64_t chain;
+        WorldPose(c.transform(), pos, rot, scale, chain);
+        const int layer = c.gameObject().layer();
+        if (chain != e.chain || e.attachEpoch != sim_.attachEpoch) {
+            Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
+            BodyEntry* body = rb ? rb->entry_ : nullptr;
+            if (body != e.body) e.placementDirty = true;
+            e.chain = chain;
+            e.attachEpoch = sim_.attachEpoch;
+        }
+        if (c.isTrigger() != e.trigger) e.placementDirty = true;
+        if (layer != e.layer) {
+            e.layer = layer;
+            e.placementDirty = true;
+        }
+        if (!e.posed || scale != e.scale) e.shapeDirty = true;
+        const bool moved = !e.posed || !SamePose(pos, rot, e.position, e.rotation);
+        e.position = pos;
+        e.rotation = rot;
+        e.scale = scale;
+        e.posed = true;
+        BodyEntry* body = e.body;
+        if (e.placementDirty) {
+            Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
+            body = rb ? rb->entry_ : nullptr;
+        }
+        if (e.shapeDirty) {
+            Detach(e);
+            shapes_.Build(e);
+            e.shapeDirty = false;
+            e.placementDirty = true;
+        }
+        if (body) {
+            // Shape frame relative to the body object's (unscaled) frame.
+            const Quaternion inv = glm::inverse(body->rotation);
+            const Vector3 localPos = inv * (pos + rot * (scale * e.center) - body->position);
+            const Quaternion localRot = inv * rot;
+            const btTransform local = ToBt(localPos, localRot);
+            if (!(local == e.localToBody)) {
+                e.localToBody = local;
+                if (!e.placementDirty && !e.trigger && e.childIndex >= 0 && body->compound) {
+                    btTransform t = local;
+                    t.setOrigin(t.getOrigin() - ToBt(body->com));
+                    body->compound->updateChildTransform(e.childIndex, t, true);
+                    if (body->inWorld) sim_.dynamics.updateSingleAabb(body->rb.get());
+                }
+            }
+        }
+        if (e.placementDirty) {
+            Detach(e);
+            Attach(e, body);
+            e.placementDirty = false;
+        } else if (moved && e.object) {
+            e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
+            sim_.dynamics.updateSingleAabb(e.object.get());
+        }
+    }
+    for (auto& bp : sim_.bodies) {
+        BodyEntry& b = *bp;
+        if (b.compoundDirty) {
+            RebuildBody(b);
+        } else if (b.flagsDirty) {
+            if (b.inWorld) sim_.dynamics.removeRigidBody(b.rb.get());
+            ApplyBodyFlags(b);
+            sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
+            b.inWorld = true;
+            b.flagsDirty = false;
+        }
+    }
+    shapes_.ReleaseRetired();
+    synced_ = true;
+    syncedTransforms_ = transforms;
+    syncedAttachEpoch_ = sim_.attachEpoch;
+}
+
+void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
+    for (auto& bp : sim_.bodies) {
+        BodyEntry& b = *bp;
+        Rigidbody& body = *b.body;
+        btRigidBody& rb = *b.rb;
+        if (b.kinematic) {
+            if (body.hasMovePosition_ || body.hasMoveRotation_) {
+                const Vector3 pos = body.hasMovePosition_ ? body.movePosition_ : b.position;
+                const Quaternion rot = body.hasMoveRotation_ ? body.moveRotation_ : b.rotation;
+                // Only the current pose moves: the step sweeps from the previous one.
+                rb.setWorldTransform(ToBt(pos + rot * b.com, rot));
+            }
+            body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
+            body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
+            body.sleepRequested_ = body.wakeRequested_ = false;
+            continue;
+        }
+        const btVector3 lf = rb.getLinearFactor();
+        const btVector3 af = rb.getAngularFactor();
+        const Vector3 v = (body.velocity_ + body.deltaV_) * FromBt(lf);
+        const Vector3 w = (body.angularVelocity_ + body.deltaW_ + body.angularAcceleration_ * dt) * FromBt(af);
+        const bool pushed = body.deltaV_ != Vector3(0.0f) || body.deltaW_ != Vector3(0.0f) ||
+                            body.force_ != Vector3(0.0f) || body.torque_ != Vector3(0.0f) ||
+                            body.angularAcceleration_ != Vector3(0.0f) || body.torqueImpulse_ != Vector3(0.0f);
+        rb.setLinearVelocity(ToBt(v));
+        rb.setAngularVelocity(ToBt(w));
+        if (body.torqueImpulse_ != Vector3(0.0f)) rb.applyTorqueImpulse(ToBt(body.torqueImpulse_));
+        body.velocity_ = FromBt(rb.getLinearVelocity());
+        body.angularVelocity_ = FromBt(rb.getAngularVelocity());
+        if (body.force_ != Vector3(0.0f)) rb.applyCentralForce(ToBt(body.force_));
+        if (body.torque_ != Vector3(0.0f)) rb.applyTorque(ToBt(body.torque_));
+        body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
+        body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
+        // The drag model v' = v / (1 + drag dt), as Bullet's damping (1 - d)^dt.
+        auto damping = [dt](float drag) {
+            if (drag <= 0.0f || dt <= 0.0f) return btScalar(0);
+            return btScalar(1.0 - std::pow(1.0 + static_cast<double>(drag) * dt, -1.0 / dt));
+        };
+        rb.setDamping(damping(body.drag()), damping(body.angularDrag()));
+        rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+        if (body.sleepRequested_) {
+            rb.setLinearVelocity(btVector3(0, 0, 0));
+            rb.setAngularVelocity(btVector3(0, 0, 0));
+            body.velocity_ = body.angularVelocity_ = Vector3(0.0f);
+            rb.setActivationState(ISLAND_SLEEPING);
+        } else if (body.wakeRequested_ || pushed) {
+            rb.activate(true);
+        }
+        body.sleepRequested_ = body.wakeRequested_ = false;
+    }
+}
+
+void PoseSync::WriteBackBodies() {
+    for (auto& bp : sim_.bodies) {
+        BodyEntry& b = *bp;
+        Rigidbody& body = *b.body;
+        if (!b.inWorld) continue;
+        if (b.kinematic) {
+            if (!body.hasMovePosition_ && !body.hasMoveRotation_) continue;
+            const btTransform& t = b.rb->getWorldTransform();
+            const Quaternion rot = FromBt(t.getRotation());
+            body.transform().SetPositionAndRotation(FromBt(t.getOrigin()) - rot * b.com, rot);
+            body.hasMovePosition_ = body.hasMoveRotation_ = false;
+        } else {
+            const btTransform& t = b.rb->getWorldTransform();
+            const Quaternion rot = Quat::Normalize(FromBt(t.getRotation()));
+            body.transform().SetPositionAndRotation(FromBt(t.getOrigin()) - rot * b.com, rot);
+            body.velocity_ = FromBt(b.rb->getLinearVelocity());
+            body.angularVelocity_ = FromBt(b.rb->getAngularVelocity());
+        }
+        // Read back what the transform holds, so the next push does not mistake rounding for a move.
+        Vector3 pos, scale;
+        Quaternion rot;
+        std::uint64_t chain;
+        WorldPose(body.transform(), pos, rot, scale, chain);
+        b.position = pos;
+        b.rotation = rot;
+    }
+}
+
+}  // namespace engine::physics::detail

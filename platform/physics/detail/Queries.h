@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/detail/Entries.h"
+
+namespace engine::physics::detail {
+
+class PoseSync;
+struct Simulation;
+
+// Ray casts, sphere casts and overlap tests against the placed colliders. Every query pushes moved
+// transforms first.
+class Queries {
+public:
+    struct Hit {
+        double distance;
+        int id;
+        Vector3 point;
+        Vector3 normal;
+        ColliderEntry* entry;
+    };
+
+    Queries(Simulation& sim, PoseSync& sync) : sim_(sim), sync_(sync) {}
+
+    // Fills hits() with the hit of every eligible collider along the cast (a ray when not
+    // `sphere`), nearest first, ties by creation order. False when there is none.
+    bool Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance, int mask, bool triggers,
+              bool sphere);
+    // Fill hits() with the eligible colliders touching or inside the volume, in creation order.
+    void OverlapSphere(const Vector3& center, float radius, int mask, bool triggers);
+    void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, int mask,
+                    bool triggers);
+
+    const std::vector<Hit>& hits() const { return hits_; }
+    static RaycastHit ToHit(const Hit& h);
+
+private:
+    bool Eligible(const ColliderEntry& e, int mask, bool triggers) const;
+    template <class F>
+    void ForEachCollider(const btCollisionObject* o, F&& f);
+    template <class Test>
+    void Overlap(const btVector3& mn, const btVector3& mx, int mask, bool triggers, Test&& test);
+    bool ClipToWorld(const glm::dvec3& origin, const glm::dvec3& dir, double inflate, double& maxDistance);
+    void CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, double length, double inflate);
+    bool RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance, Hit& out);
+    bool SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center, double radius);
+    bool ShapesOverlap(btCollisionShape& probe, const btTransform& probeFrame, ColliderEntry& e,
+                       const btTransform& frame);
+    bool SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double radius,
+                       double maxDistance, Hit& out);
+
+    Simulation& sim_;
+    PoseSync& sync_;
+    // Scratch.
+    std::vector<const btCollisionObject*> candidates_;
+    std::vector<Hit> hits_;
+};
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/detail/Entries.h"
+
+namespace engine::physics::detail {
+
+// Builds the simulation shape of a collider from its settings at its current scale.
+class Shapes {
+public:
+    // Replaces the entry's shape (none when the settings give nothing to collide with).
+    void Build(ColliderEntry& e);
+    // Takes the entry's shape out of it, kept alive until ReleaseRetired.
+    void Retire(ColliderEntry& e);
+    // A compound may still point at a replaced shape until its body is rebuilt later in the same
+    // sync, so old shapes are freed only once the sync is over.
+    void ReleaseRetired() { retired_.clear(); }
+
+    // Volume of the built shape, the weight of its centre in its body's centre of mass.
+    static float Volume(const ColliderEntry& e);
+
+private:
+    struct Retired {
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionShape> innerShape;
+        std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+        std::shared_ptr<const CollisionMesh> mesh;
+    };
+    std::vector<Retired> retired_;
+};
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,78 @@
+#include "platform/physics/detail/Simulation.h"
+
+namespace engine::physics::detail {
+
+Simulation::Simulation() {
+    dynamics.setGravity(btVector3(0, 0, 0));  // per-body gravity, set every step
+    filter.sim = this;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    layerMatrix.fill(0xFFFFFFFFu);
+}
+
+Simulation::~Simulation() {
+    for (auto& b : bodies)
+        if (b->inWorld) dynamics.removeRigidBody(b->rb.get());
+    for (auto& c : colliders)
+        if (c->object) dynamics.removeCollisionObject(c->object.get());
+}
+
+bool Simulation::LayerBitsCollide(std::uint32_t bitsA, std::uint32_t bitsB) const {
+    for (int la = 0; la < 32; ++la) {
+        if (!((bitsA >> la) & 1u)) continue;
+        if (layerMatrix[static_cast<std::size_t>(la)] & bitsB) return true;
+    }
+    return false;
+}
+
+bool Simulation::CollidersMayPair(const ColliderEntry* a, const ColliderEntry* b) const {
+    if (a->body && a->body == b->body) return false;
+    if (!LayersCollide(a->layer, b->layer)) return false;
+    if (a->trigger || b->trigger) return a->body || b->body;
+    return DynamicBody(a->body) || DynamicBody(b->body);
+}
+
+bool Simulation::ObjectsMayPair(const btCollisionObject* o0, const btCollisionObject* o1) const {
+    struct Side {
+        const BodyEntry* body = nullptr;
+        bool trigger = false;
+        std::uint32_t layers = 0;
+    };
+    auto describe = [](const btCollisionObject* o) {
+        Side s;
+        if (o->getUserIndex() == kBodyKind) {
+            const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+            s.body = b;
+            s.layers = b->layerBits;
+        } else {
+            const auto* c = static_cast<const ColliderEntry*>(o->getUserPointer());
+            s.body = c->body;
+            s.trigger = c->trigger;
+            s.layers = 1u << (c->layer & 31);
+        }
+        return s;
+    };
+    const Side a = describe(o0);
+    const Side b = describe(o1);
+    if (a.body && a.body == b.body) return false;
+    if (!LayerBitsCollide(a.layers, b.layers)) return false;
+    if (a.trigger || b.trigger) return a.body || b.body;
+    return DynamicBody(a.body) || DynamicBody(b.body);
+}
+
+ColliderEntry* Simulation::Resolve(const btCollisionObject* o, int index) const {
+    if (o->getUserIndex() == kColliderKind) return static_cast<ColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyKind) return nullptr;
+    const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+    if (index >= 0 && index < static_cast<int>(b->solids.size())) return b->solids[static_cast<std::size_t>(index)];
+    if (b->solids.size() == 1) return b->solids[0];
+    return nullptr;
+}
+
+btTransform Simulation::ShapeWorld(const ColliderEntry& e) const {
+    if (e.object) return e.object->getWorldTransform();
+    if (e.body && e.body->rb && e.childIndex >= 0)
+        return e.body->rb->getWorldTransform() * e.body->compound->getChildTransform(e.childIndex);
+    return ToBt(e.position + e.rotation * (e.scale * e.center), e.rotation);
+}
+
+}  // namespace engine::physics::detail

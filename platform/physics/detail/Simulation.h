@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/detail/Bullet.h"
+#include "platform/physics/detail/Entries.h"
+
+namespace engine::physics::detail {
+
+// User index of a simulation object: what its user pointer is.
+inline constexpr int kColliderKind = 1;  // a ColliderEntry (static colliders, every trigger)
+inline constexpr int kBodyKind = 2;      // a BodyEntry (a body's compound of solid colliders)
+
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    // Pairs are filtered in the broadphase; everything that gets here is processed, so manifolds
+    // of resting pairs stay current.
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override { return a != b; }
+};
+
+// The Bullet world of one physics world, the registered colliders and bodies, and the rules of
+// who may pair with whom. The other parts of the physics world work on it.
+struct Simulation {
+    Simulation();
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    struct Filter final : btOverlapFilterCallback {
+        const Simulation* sim = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            return sim->ObjectsMayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                       static_cast<const btCollisionObject*>(p1->m_clientObject));
+        }
+    };
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    Filter filter;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::unordered_map<int, ColliderEntry*> colliderById;
+    std::array<std::uint32_t, 32> layerMatrix{};
+    // Grows when a body comes or goes: every collider looks for its body again.
+    std::uint64_t attachEpoch = 1;
+
+    ColliderEntry* FindCollider(int id) const {
+        auto it = colliderById.find(id);
+        return it == colliderById.end() ? nullptr : it->second;
+    }
+
+    bool LayersCollide(int a, int b) const {
+        if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+        return (layerMatrix[static_cast<std::size_t>(a)] >> b) & 1u;
+    }
+    bool LayerBitsCollide(std::uint32_t bitsA, std::uint32_t bitsB) const;
+
+    static bool DynamicBody(const BodyEntry* b) { return b && !b->kinematic; }
+    bool CollidersMayPair(const ColliderEntry* a, const ColliderEntry* b) const;
+    bool ObjectsMayPair(const btCollisionObject* o0, const btCollisionObject* o1) const;
+
+    // The collider of a simulation object; for a body, of its compound child `index`.
+    ColliderEntry* Resolve(const btCollisionObject* o, int index) const;
+    // World frame of a collider's shape.
+    btTransform ShapeWorld(const ColliderEntry& e) const;
+    const btCollisionObject* OwnerObject(const ColliderEntry& e) const {
+        if (e.object) return e.object.get();
+        if (e.body) return e.body->rb.get();
+        return nullptr;
+    }
+    bool Placed(const ColliderEntry& e) const {
+        return e.shape && (e.object || (e.body && e.body->inWorld && e.childIndex >= 0));
+    }
+};
+
+}  // namespace engine::physics::detail
