@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRacers = 20;
 constexpr int kSteps = 250;  // per timed run: 5 s of race
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 constexpr float kStep = 0.02f;
 constexpr float kPieceLength = 20.0f;
 constexpr float kRadius = 2.0f;
@@ -162,7 +163,10 @@ struct PlatformRace {
             }
         }
         physics.Simulate(kStep);
-        for (const auto& pair : physics.CurrentPairs()) tally.overlaps += pair.trigger ? 1 : 0;
+        for (const auto& c : physics.LastStepCallbacks())
+            if (c.type == physics::PhysicsWorld::CallbackType::TriggerEnter ||
+                c.type == physics::PhysicsWorld::CallbackType::TriggerStay)
+                ++tally.overlaps;
         physics.DeliverCallbacks();
     }
 };
@@ -210,7 +214,7 @@ struct BulletRace {
             auto body = std::make_unique<btRigidBody>(info);
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(body.get(), kBodyGroup, kBodyGroup);
+            world.addRigidBody(body.get(), kBodyGroup, 0);
             bodies.push_back(body.get());
             objects.push_back(std::move(body));
             if (withTriggers) {
@@ -302,9 +306,15 @@ void Compare(int pieces, bool triggers) {
 
 }  // namespace
 
-int main() {
+// Arguments, both optional: the number of pieces and 0 or 1 for the trigger capsules, to run one
+// configuration alone (for a profiler).
+int main(int argc, char** argv) {
     std::printf("%d racers, %d steps of %.2f s per run, median of %d runs\n", kRacers, kSteps,
                 static_cast<double>(kStep), kRuns);
+    if (argc > 1) {
+        Compare(std::atoi(argv[1]), argc > 2 && std::atoi(argv[2]) != 0);
+        return 0;
+    }
     for (const bool triggers : {false, true})
         for (const int pieces : {10, 40, 160}) Compare(pieces, triggers);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/PoseSync.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 
@@ -11,7 +12,12 @@ Collider::~Collider() {
     if (entry_ && world_) world_->Unregister(*this);
 }
 
-void Collider::SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    // Placed again, as a trigger or a solid, at the next push.
+    if (entry_) entry_->sync->Queue(*entry_);
+}
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 

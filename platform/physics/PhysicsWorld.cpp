@@ -57,8 +57,14 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& c : impl_->sim.colliders) c->collider->entry_ = nullptr;
-    for (auto& b : impl_->sim.bodies) b->body->entry_ = nullptr;
+    for (auto& c : impl_->sim.colliders) {
+        c->collider->entry_ = nullptr;
+        if (Transform* t = c->watched()) t->RemoveWatch(*c);
+    }
+    for (auto& b : impl_->sim.bodies) {
+        b->body->entry_ = nullptr;
+        if (Transform* t = b->watched()) t->RemoveWatch(*b);
+    }
     world_.RemovePhaseCallback(simulateHandle_);
     world_.RemovePhaseCallback(callbacksHandle_);
 }
@@ -79,8 +85,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     set(layerA, layerB);
     set(layerB, layerA);
     // Existing pairs are filtered again from scratch.
-    for (auto& c : impl_->sim.colliders) c->placementDirty = true;
-    for (auto& b : impl_->sim.bodies) b->compoundDirty = true;
+    impl_->sync.ReplaceAll();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -98,6 +103,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.entry_ = e.get();
     collider.world_ = this;
     impl_->sim.colliderById[e->id] = e.get();
+    impl_->sync.Add(*e);
     impl_->sim.colliders.push_back(std::move(e));
 }
 
@@ -105,6 +111,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     ColliderEntry* e = collider.entry_;
     if (!e) return;
     impl_->sync.Detach(*e);
+    impl_->sync.Remove(*e);
     impl_->shapes.Retire(*e);
     impl_->pairs.DropPairsOf(e->id);
     impl_->sim.colliderById.erase(e->id);
@@ -113,7 +120,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-    if (collider.entry_) collider.entry_->shapeDirty = true;
+    if (!collider.entry_) return;
+    collider.entry_->shapeDirty = true;
+    impl_->sync.Queue(*collider.entry_);
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -128,6 +137,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     b->rb->setUserIndex(detail::kBodyKind);
     body.entry_ = b.get();
     body.world_ = this;
+    impl_->sync.Add(*b);
     impl_->sim.bodies.push_back(std::move(b));
     ++impl_->sim.attachEpoch;
 }
@@ -142,7 +152,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
         impl_->sync.Detach(*c);
         impl_->pairs.DropPairsOf(c->id);
         c->placementDirty = true;
+        impl_->sync.Queue(*c);
     }
+    impl_->sync.Remove(*b);
     body.entry_ = nullptr;
     std::erase_if(impl_->sim.bodies, [b](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
     ++impl_->sim.attachEpoch;
@@ -153,6 +165,7 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
     BodyEntry& b = *body.entry_;
     if (b.kinematic != body.isKinematic()) {
         b.flagsDirty = true;
+        impl_->sync.Queue(b);
         // Pairs with this body's colliders follow the new pairing rules from the next step.
     } else if (b.inWorld) {
         if (!b.kinematic) b.rb->setMassProps(body.mass(), ToBt(b.inertia * body.mass()));
@@ -222,7 +235,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     if (!impl_->queries.Cast(origin, direction, 0.0f, maxDistance, layerMask,
                              HitsTriggers(triggers, queriesHitTriggers_), false))
         return false;
-    hit = Queries::ToHit(impl_->queries.hits().front());
+    Queries::FillHit(impl_->queries.hits().front(), hit);
     return true;
 }
 
@@ -247,7 +260,7 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
                         false);
     const auto& hits = impl_->queries.hits();
     const std::size_t n = std::min(results.size(), hits.size());
-    for (std::size_t i = 0; i < n; ++i) results[i] = Queries::ToHit(hits[i]);
+    for (std::size_t i = 0; i < n; ++i) Queries::FillHit(hits[i], results[i]);
     return static_cast<int>(n);
 }
 
@@ -256,7 +269,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     if (!impl_->queries.Cast(origin, direction, radius, maxDistance, layerMask,
                              HitsTriggers(triggers, queriesHitTriggers_), true))
         return false;
-    hit = Queries::ToHit(impl_->queries.hits().front());
+    Queries::FillHit(impl_->queries.hits().front(), hit);
     return true;
 }
 
@@ -277,7 +290,7 @@ int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const 
                         true);
     const auto& hits = impl_->queries.hits();
     const std::size_t n = std::min(results.size(), hits.size());
-    for (std::size_t i = 0; i < n; ++i) results[i] = Queries::ToHit(hits[i]);
+    for (std::size_t i = 0; i < n; ++i) Queries::FillHit(hits[i], results[i]);
     return static_cast<int>(n);
 }
 

@@ -50,7 +50,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error(fmt::format("Layer {} is out of range (0 to 31); '{}' keeps layer {}.", layer, name_, layer_));
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (transform_->watches_) transform_->NotifyWatches(false);
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -60,7 +62,11 @@ void GameObject::SetLayerRecursively(int layer) {
     }
     std::vector<GameObject*> subtree;
     CollectSubtree(subtree, true);
-    for (GameObject* go : subtree) go->layer_ = layer;
+    for (GameObject* go : subtree) {
+        if (go->layer_ == layer) continue;
+        go->layer_ = layer;
+        if (go->transform_->watches_) go->transform_->NotifyWatches(false);
+    }
 }
 
 void GameObject::SetActive(bool active) {

@@ -17,6 +17,53 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 Transform::Transform() = default;
 
+Transform::~Transform() {
+    // Watches still here read as watching nothing; their owners' later removal is a no-op.
+    for (TransformWatch* w = watches_; w;) {
+        TransformWatch* next = w->next_;
+        w->watched_ = nullptr;
+        w->next_ = nullptr;
+        w = next;
+    }
+}
+
+void Transform::AddWatch(TransformWatch& watch) {
+    if (watch.watched_) watch.watched_->RemoveWatch(watch);
+    watch.watched_ = this;
+    watch.next_ = watches_;
+    watches_ = &watch;
+    for (Transform* t = this; t; t = t->parent_) ++t->watchedBelow_;
+}
+
+void Transform::RemoveWatch(TransformWatch& watch) {
+    if (watch.watched_ != this) return;
+    for (TransformWatch** link = &watches_; *link; link = &(*link)->next_) {
+        if (*link != &watch) continue;
+        *link = watch.next_;
+        break;
+    }
+    watch.watched_ = nullptr;
+    watch.next_ = nullptr;
+    for (Transform* t = this; t; t = t->parent_) --t->watchedBelow_;
+}
+
+void Transform::NotifyWatches(bool subtree) {
+    for (TransformWatch* w = watches_; w; w = w->next_) w->OnWatchedChanged();
+    if (!subtree) return;
+    for (Transform* child : children_)
+        if (child->watchedBelow_) child->NotifyWatches(true);
+}
+
+void Transform::LinkWatchesUp(bool link) {
+    if (!watchedBelow_) return;
+    for (Transform* t = parent_; t; t = t->parent_) {
+        if (link)
+            t->watchedBelow_ += watchedBelow_;
+        else
+            t->watchedBelow_ -= watchedBelow_;
+    }
+}
+
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
@@ -30,8 +77,14 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // As SetPosition then SetRotation, with one word to the watches.
+    const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Quaternion rotation = Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    if (position == localPosition_ && rotation == localRotation_) return;
+    ++s_changeCount;
+    localPosition_ = position;
+    localRotation_ = rotation;
+    if (watchedBelow_) NotifyWatches(true);
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

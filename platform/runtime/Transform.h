@@ -11,10 +11,37 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// Told when the world pose of the transform it watches may have changed (a local position,
+// rotation or scale of it or of an ancestor, or the parent of either) or its object's layer did.
+// A cache of many objects' poses keeps one per object and re-reads only those it was told of.
+// OnWatchedChanged must not add or remove watches.
+class TransformWatch {
+public:
+    TransformWatch() = default;
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
+
+    // The watched transform; null when not watching (or once it is destroyed).
+    Transform* watched() const { return watched_; }
+
+protected:
+    ~TransformWatch() = default;  // the owner removes it from its transform first
+    virtual void OnWatchedChanged() = 0;
+
+private:
+    friend class Transform;
+    Transform* watched_ = nullptr;
+    TransformWatch* next_ = nullptr;
+};
+
 // Position, rotation and scale of an object, and its place in the hierarchy. Left-handed, Y up,
 // Z forward; Euler angles in degrees, applied Z, then X, then Y, read back in [0, 360).
 class Transform final : public Component {
 public:
+    ~Transform() override;
+
     // Local state.
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { StoreLocalPosition(p); }
@@ -22,8 +49,10 @@ public:
     void SetLocalRotation(const Quaternion& q) { StoreLocalRotation(Quat::Normalize(q)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
-        if (s != localScale_) ++s_changeCount;
+        if (s == localScale_) return;
+        ++s_changeCount;
         localScale_ = s;
+        if (watchedBelow_) NotifyWatches(true);
     }
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { StoreLocalRotation(Quat::Euler(e)); }
@@ -99,6 +128,11 @@ public:
     // every world), so caches of world poses can tell at once that nothing moved.
     static std::uint64_t changeCount() { return s_changeCount; }
 
+    // Starts or stops telling `watch` of changes to this transform (see TransformWatch). A watch
+    // watches one transform at a time; a transform may have many.
+    void AddWatch(TransformWatch& watch);
+    void RemoveWatch(TransformWatch& watch);
+
     std::string_view TypeName() const override { return "Transform"; }
     void HashState(StateHasher& hasher) const override;
 
@@ -107,13 +141,21 @@ private:
     friend class World;
     Transform();
     void StoreLocalPosition(const Vector3& p) {
-        if (p != localPosition_) ++s_changeCount;
+        if (p == localPosition_) return;
+        ++s_changeCount;
         localPosition_ = p;
+        if (watchedBelow_) NotifyWatches(true);
     }
     void StoreLocalRotation(const Quaternion& q) {
-        if (q != localRotation_) ++s_changeCount;
+        if (q == localRotation_) return;
+        ++s_changeCount;
         localRotation_ = q;
+        if (watchedBelow_) NotifyWatches(true);
     }
+    // Tells the watches of this transform, and with `subtree` those below it.
+    void NotifyWatches(bool subtree);
+    // The watches at or below this transform move with it to another parent.
+    void LinkWatchesUp(bool link);
 
     // The runtime runs on one thread.
     inline static std::uint64_t s_changeCount = 0;
@@ -123,6 +165,9 @@ private:
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformWatch* watches_ = nullptr;
+    // Watches on this transform and its descendants: changes walk down only where there are some.
+    std::uint32_t watchedBelow_ = 0;
 };
 
 }  // namespace engine

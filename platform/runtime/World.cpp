@@ -636,6 +636,7 @@ void World::RemoveObject(GameObject& go) {
     go.dead_ = true;
     if (go.liveness_) go.liveness_->alive = false;
     for (Transform* child : children) {
+        child->LinkWatchesUp(false);
         child->parent_ = nullptr;
         RemoveObject(*child->gameObject_);
     }
@@ -693,6 +694,7 @@ void World::UnlinkFromParentOrScene(GameObject& go) {
     if (t.parent_) {
         auto& siblings = t.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+        t.LinkWatchesUp(false);
         t.parent_ = nullptr;
     } else if (SceneData* scene = FindSceneMutable(go.sceneHandle_)) {
         scene->roots.erase(std::remove(scene->roots.begin(), scene->roots.end(), &go), scene->roots.end());
@@ -722,12 +724,14 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     if (parent) {
         parent->children_.push_back(&child);
         child.parent_ = parent;
+        child.LinkWatchesUp(true);
     } else {
         SceneData* scene = FindSceneMutable(sceneHandle);
         if (!scene) scene = FindSceneMutable(EnsureActiveScene());
         scene->roots.push_back(&go);
         go.sceneHandle_ = scene->handle;
     }
+    if (child.watchedBelow_) child.NotifyWatches(true);
     if (worldPositionStays) {
         child.SetPosition(worldPosition);
         child.SetRotation(worldRotation);

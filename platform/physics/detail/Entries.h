@@ -6,6 +6,7 @@
 
 #include "platform/physics/CollisionMesh.h"
 #include "platform/physics/detail/Bullet.h"
+#include "platform/runtime/Transform.h"
 
 namespace engine::physics {
 class Collider;
@@ -15,13 +16,20 @@ class Rigidbody;
 namespace engine::physics::detail {
 
 struct BodyEntry;
+class PoseSync;
 
-// What the physics world keeps per registered collider.
-struct ColliderEntry {
+// What the physics world keeps per registered collider. It watches the collider's transform, so
+// a push reads only the colliders whose pose, parent chain or layer changed.
+struct ColliderEntry final : TransformWatch {
     Collider* collider = nullptr;
     int id = 0;  // the collider's instance id: creation order
+    std::uint64_t order = 0;  // registration order
     int layer = 0;
     bool trigger = false;  // as placed in the simulation
+    PoseSync* sync = nullptr;
+    bool queued = false;  // waiting for the next push
+
+    void OnWatchedChanged() override;
 
     // Cached world pose of the collider's transform and the identity of its parent chain.
     Vector3 position{0.0f};
@@ -54,10 +62,15 @@ struct ColliderEntry {
     btTransform localToBody = btTransform::getIdentity();  // shape frame in the body frame
 };
 
-// What the physics world keeps per registered body.
-struct BodyEntry {
+// What the physics world keeps per registered body; it watches the body's transform.
+struct BodyEntry final : TransformWatch {
     Rigidbody* body = nullptr;
     int id = 0;
+    std::uint64_t order = 0;  // registration order
+    PoseSync* sync = nullptr;
+    bool queued = false;  // waiting for the next push
+
+    void OnWatchedChanged() override;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rb;
     std::vector<ColliderEntry*> solids;    // compound children, in creation order
@@ -69,9 +82,12 @@ struct BodyEntry {
     bool compoundDirty = true;
     bool flagsDirty = true;
     bool kinematic = false;  // as placed in the simulation
-    // The body object's pose as last read from or written to its transform.
+    // The body object's pose as last read from or written to its transform (and that transform's
+    // scale and parent chain, which colliders on the same object share).
     Vector3 position{0.0f};
     Quaternion rotation = Quat::identity;
+    Vector3 scale{1.0f};
+    std::uint64_t chain = 0;
     bool posed = false;
 };
 

@@ -66,6 +66,7 @@ void PoseSync::Detach(ColliderEntry& e) {
         auto& attached = e.body->attached;
         if (auto it = std::find(attached.begin(), attached.end(), &e); it != attached.end()) attached.erase(it);
         e.body->compoundDirty = true;  // layer bits
+        Queue(*e.body);
         e.body = nullptr;
     }
     e.childIndex = -1;
@@ -80,6 +81,7 @@ void PoseSync::Attach(ColliderEntry& e, BodyEntry* body) {
                                          [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; }),
                         &e);
         body->compoundDirty = true;
+        Queue(*body);
     }
     if (!e.shape) return;
     if (body && !e.trigger) {
@@ -182,124 +184,191 @@ void PoseSync::RebuildBody(BodyEntry& b) {
     b.flagsDirty = false;
 }
 
-// True when no input of Sync changed since the last one: no transform anywhere, no attachment,
-// and no collider's layer, trigger flag or pending rebuild. Registration leaves entries unposed.
-bool PoseSync::InSync() const {
-    if (!synced_ || Transform::changeCount() != syncedTransforms_ || sim_.attachEpoch != syncedAttachEpoch_)
-        return false;
-    for (const auto& b : sim_.bodies)
-        if (!b->posed || b->compoundDirty || b->flagsDirty) return false;
-    for (const auto& cp : sim_.colliders) {
-        const ColliderEntry& e = *cp;
-        if (!e.posed || e.shapeDirty || e.placementDirty || e.collider->isTrigger() != e.trigger ||
-            e.collider->gameObject().layer() != e.layer)
-            return false;
+void ColliderEntry::OnWatchedChanged() { sync->Queue(*this); }
+void BodyEntry::OnWatchedChanged() { sync->Queue(*this); }
+
+namespace {
+
+template <class Entry>
+void Enqueue(std::vector<Entry*>& queue, Entry& e) {
+    if (e.queued) return;
+    e.queued = true;
+    queue.push_back(&e);
+}
+
+template <class Entry>
+void StopWatching(std::vector<Entry*>& queue, Entry& e) {
+    if (Transform* t = e.watched()) t->RemoveWatch(e);
+    if (e.queued) std::erase(queue, &e);
+    e.queued = false;
+}
+
+}  // namespace
+
+void PoseSync::Add(ColliderEntry& e) {
+    e.sync = this;
+    e.order = nextOrder_++;
+    e.collider->transform().AddWatch(e);
+    Queue(e);
+}
+
+void PoseSync::Add(BodyEntry& b) {
+    b.sync = this;
+    b.order = nextOrder_++;
+    b.body->transform().AddWatch(b);
+    Queue(b);
+}
+
+void PoseSync::Remove(ColliderEntry& e) { StopWatching(queuedColliders_, e); }
+void PoseSync::Remove(BodyEntry& b) { StopWatching(queuedBodies_, b); }
+void PoseSync::Queue(ColliderEntry& e) { Enqueue(queuedColliders_, e); }
+void PoseSync::Queue(BodyEntry& b) { Enqueue(queuedBodies_, b); }
+
+void PoseSync::ReplaceAll() {
+    for (auto& c : sim_.colliders) {
+        c->placementDirty = true;
+        Queue(*c);
     }
-    return true;
+    for (auto& b : sim_.bodies) {
+        b->compoundDirty = true;
+        Queue(*b);
+    }
 }
 
 void PoseSync::Sync() {
-    if (InSync()) {
+    if (sim_.attachEpoch != syncedAttachEpoch_) {
+        // A body came or went: every collider looks for its body again.
+        for (auto& c : sim_.colliders) Queue(*c);
+        syncedAttachEpoch_ = sim_.attachEpoch;
+    }
+    if (queuedColliders_.empty() && queuedBodies_.empty()) {
         shapes_.ReleaseRetired();
         return;
     }
-    const std::uint64_t transforms = Transform::changeCount();
-    for (auto& bp : sim_.bodies) {
-        BodyEntry& b = *bp;
-        Vector3 pos, scale;
-        Quaternion rot;
-        std::uint64_t chain;
-        WorldPose(b.body->transform(), pos, rot, scale, chain);
-        const bool moved = !b.posed || !SamePose(pos, rot, b.position, b.rotation);
-        b.position = pos;
-        b.rotation = rot;
-        b.posed = true;
-        if (moved && b.inWorld) {
-            const btTransform t = ToBt(pos + rot * b.com, rot);
-            b.rb->setWorldTransform(t);
-            b.rb->setInterpolationWorldTransform(t);
-            if (!b.kinematic) b.rb->activate(true);
-            sim_.dynamics.updateSingleAabb(b.rb.get());
-        }
+    // In registration order, as a full pass over the world would go.
+    auto byOrder = [](const auto* x, const auto* y) { return x->order < y->order; };
+    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byOrder);
+    std::sort(queuedColliders_.begin(), queuedColliders_.end(), byOrder);
+    for (BodyEntry* b : queuedBodies_) SyncBodyPose(*b);
+    for (ColliderEntry* e : queuedColliders_) {
+        e->queued = false;
+        SyncCollider(*e);
     }
-    for (auto& cp : sim_.colliders) {
-        ColliderEntry& e = *cp;
-        Collider& c = *e.collider;
-        Vector3 pos, scale;
-        Quaternion rot;
-        std::uint64_t chain;
+    queuedColliders_.clear();
+    // Placing the colliders may have queued more bodies to build.
+    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byOrder);
+    for (BodyEntry* b : queuedBodies_) {
+        b->queued = false;
+        SyncBody(*b);
+    }
+    queuedBodies_.clear();
+    shapes_.ReleaseRetired();
+}
+
+void PoseSync::SyncBodyPose(BodyEntry& b) {
+    Vector3 pos, scale;
+    Quaternion rot;
+    std::uint64_t chain;
+    WorldPose(b.body->transform(), pos, rot, scale, chain);
+    const bool moved = !b.posed || !SamePose(pos, rot, b.position, b.rotation);
+    b.position = pos;
+    b.rotation = rot;
+    b.scale = scale;
+    b.chain = chain;
+    b.posed = true;
+    if (moved && b.inWorld) {
+        const btTransform t = ToBt(pos + rot * b.com, rot);
+        b.rb->setWorldTransform(t);
+        b.rb->setInterpolationWorldTransform(t);
+        if (!b.kinematic) b.rb->activate(true);
+        sim_.dynamics.updateSingleAabb(b.rb.get());
+    }
+}
+
+void PoseSync::SyncCollider(ColliderEntry& e) {
+    Collider& c = *e.collider;
+    Vector3 pos, scale;
+    Quaternion rot;
+    std::uint64_t chain;
+    if (e.body && e.body->posed && &e.body->body->transform() == &c.transform()) {
+        // On its body's object: the body's pose, read just before or still current, is its own.
+        pos = e.body->position;
+        rot = e.body->rotation;
+        scale = e.body->scale;
+        chain = e.body->chain;
+    } else {
         WorldPose(c.transform(), pos, rot, scale, chain);
-        const int layer = c.gameObject().layer();
-        if (chain != e.chain || e.attachEpoch != sim_.attachEpoch) {
-            Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
-            BodyEntry* body = rb ? rb->entry_ : nullptr;
-            if (body != e.body) e.placementDirty = true;
-            e.chain = chain;
-            e.attachEpoch = sim_.attachEpoch;
-        }
-        if (c.isTrigger() != e.trigger) e.placementDirty = true;
-        if (layer != e.layer) {
-            e.layer = layer;
-            e.placementDirty = true;
-        }
-        if (!e.posed || scale != e.scale) e.shapeDirty = true;
-        const bool moved = !e.posed || !SamePose(pos, rot, e.position, e.rotation);
-        e.position = pos;
-        e.rotation = rot;
-        e.scale = scale;
-        e.posed = true;
-        BodyEntry* body = e.body;
-        if (e.placementDirty) {
-            Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
-            body = rb ? rb->entry_ : nullptr;
-        }
-        if (e.shapeDirty) {
-            Detach(e);
-            shapes_.Build(e);
-            e.shapeDirty = false;
-            e.placementDirty = true;
-        }
-        if (body) {
-            // Shape frame relative to the body object's (unscaled) frame.
+    }
+    const int layer = c.gameObject().layer();
+    if (chain != e.chain || e.attachEpoch != sim_.attachEpoch) {
+        Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
+        BodyEntry* body = rb ? rb->entry_ : nullptr;
+        if (body != e.body) e.placementDirty = true;
+        e.chain = chain;
+        e.attachEpoch = sim_.attachEpoch;
+    }
+    if (c.isTrigger() != e.trigger) e.placementDirty = true;
+    if (layer != e.layer) {
+        e.layer = layer;
+        e.placementDirty = true;
+    }
+    if (!e.posed || scale != e.scale) e.shapeDirty = true;
+    const bool moved = !e.posed || !SamePose(pos, rot, e.position, e.rotation);
+    e.position = pos;
+    e.rotation = rot;
+    e.scale = scale;
+    e.posed = true;
+    BodyEntry* body = e.body;
+    if (e.placementDirty) {
+        Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
+        body = rb ? rb->entry_ : nullptr;
+    }
+    if (e.shapeDirty) {
+        Detach(e);
+        shapes_.Build(e);
+        e.shapeDirty = false;
+        e.placementDirty = true;
+    }
+    if (body) {
+        // Shape frame relative to the body object's (unscaled) frame; exact on the body's own
+        // object, so moving the body does not touch its compound.
+        btTransform local;
+        if (&c.transform() == &body->body->transform()) {
+            local = btTransform(btQuaternion::getIdentity(), ToBt(scale * e.center));
+        } else {
             const Quaternion inv = glm::inverse(body->rotation);
-            const Vector3 localPos = inv * (pos + rot * (scale * e.center) - body->position);
-            const Quaternion localRot = inv * rot;
-            const btTransform local = ToBt(localPos, localRot);
-            if (!(local == e.localToBody)) {
-                e.localToBody = local;
-                if (!e.placementDirty && !e.trigger && e.childIndex >= 0 && body->compound) {
-                    btTransform t = local;
-                    t.setOrigin(t.getOrigin() - ToBt(body->com));
-                    body->compound->updateChildTransform(e.childIndex, t, true);
-                    if (body->inWorld) sim_.dynamics.updateSingleAabb(body->rb.get());
-                }
+            local = ToBt(inv * (pos + rot * (scale * e.center) - body->position), inv * rot);
+        }
+        if (!(local == e.localToBody)) {
+            e.localToBody = local;
+            if (!e.placementDirty && !e.trigger && e.childIndex >= 0 && body->compound) {
+                btTransform t = local;
+                t.setOrigin(t.getOrigin() - ToBt(body->com));
+                body->compound->updateChildTransform(e.childIndex, t, true);
+                if (body->inWorld) sim_.dynamics.updateSingleAabb(body->rb.get());
             }
         }
-        if (e.placementDirty) {
-            Detach(e);
-            Attach(e, body);
-            e.placementDirty = false;
-        } else if (moved && e.object) {
-            e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
-            sim_.dynamics.updateSingleAabb(e.object.get());
-        }
     }
-    for (auto& bp : sim_.bodies) {
-        BodyEntry& b = *bp;
-        if (b.compoundDirty) {
-            RebuildBody(b);
-        } else if (b.flagsDirty) {
-            if (b.inWorld) sim_.dynamics.removeRigidBody(b.rb.get());
-            ApplyBodyFlags(b);
-            sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
-            b.inWorld = true;
-            b.flagsDirty = false;
-        }
+    if (e.placementDirty) {
+        Detach(e);
+        Attach(e, body);
+        e.placementDirty = false;
+    } else if (moved && e.object) {
+        e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
+        sim_.dynamics.updateSingleAabb(e.object.get());
     }
-    shapes_.ReleaseRetired();
-    synced_ = true;
-    syncedTransforms_ = transforms;
-    syncedAttachEpoch_ = sim_.attachEpoch;
+}
+
+void PoseSync::SyncBody(BodyEntry& b) {
+    if (b.compoundDirty) {
+        RebuildBody(b);
+    } else if (b.flagsDirty) {
+        if (b.inWorld) sim_.dynamics.removeRigidBody(b.rb.get());
+        ApplyBodyFlags(b);
+        sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
+        b.inWorld = true;
+        b.flagsDirty = false;
+    }
 }
 
 void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
@@ -379,6 +448,8 @@ void PoseSync::WriteBackBodies() {
         WorldPose(body.transform(), pos, rot, scale, chain);
         b.position = pos;
         b.rotation = rot;
+        b.scale = scale;
+        b.chain = chain;
     }
 }
 

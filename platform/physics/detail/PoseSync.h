@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/physics/detail/Entries.h"
 
@@ -11,13 +12,27 @@ struct Simulation;
 
 // Keeps the simulation in step with the scene: pushes the poses, shapes, attachments, layers and
 // body flags of the registered colliders and bodies into it, and writes the simulated bodies back
-// to their transforms after a step.
+// to their transforms after a step. Entries are queued when something of theirs changes (their
+// transform watch, a setting, an attachment), and a push reads the queued ones only, so its cost
+// follows what moved, not how many objects the world holds.
 class PoseSync {
 public:
     PoseSync(Simulation& sim, Shapes& shapes) : sim_(sim), shapes_(shapes) {}
 
     // Pushes whatever changed since the last push.
     void Sync();
+
+    // A registered entry watches its transform and is read at the next push.
+    void Add(ColliderEntry& e);
+    void Add(BodyEntry& b);
+    // An entry leaving the world stops watching and leaves the queue.
+    void Remove(ColliderEntry& e);
+    void Remove(BodyEntry& b);
+    // Read at the next push.
+    void Queue(ColliderEntry& e);
+    void Queue(BodyEntry& b);
+    // Every collider placed and every body built again at the next push (pairs filtered anew).
+    void ReplaceAll();
 
     // Takes a collider out of the simulation (and out of its body).
     void Detach(ColliderEntry& e);
@@ -30,17 +45,19 @@ public:
     void WriteBackBodies();
 
 private:
-    bool InSync() const;
+    void SyncBodyPose(BodyEntry& b);
+    void SyncCollider(ColliderEntry& e);
+    void SyncBody(BodyEntry& b);
     void Attach(ColliderEntry& e, BodyEntry* body);
     void ApplyBodyFlags(BodyEntry& b);
     void RebuildBody(BodyEntry& b);
 
     Simulation& sim_;
     Shapes& shapes_;
-    // What the last Sync saw (see InSync).
-    bool synced_ = false;
-    std::uint64_t syncedTransforms_ = 0;
+    std::uint64_t nextOrder_ = 0;
     std::uint64_t syncedAttachEpoch_ = 0;
+    std::vector<ColliderEntry*> queuedColliders_;
+    std::vector<BodyEntry*> queuedBodies_;
 };
 
 }  // namespace engine::physics::detail

@@ -135,7 +135,6 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
                           Hit& out) {
     const btTransform frame = sim_.ShapeWorld(e);
     const glm::dvec3 center = Dv(frame.getOrigin());
-    const glm::dquat rot = Dq(frame.getRotation());
     Geometry::RayHit h;
     bool hit = false;
     switch (e.collider->shape()) {
@@ -143,12 +142,12 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
             hit = Geometry::RaySphere(origin, dir, center, e.radius, maxDistance, h);
             break;
         case Collider::Shape::Box:
-            hit = Geometry::RayBox(origin, dir, center, rot, Dv(e.halfExtents), maxDistance, h);
+            hit = Geometry::RayBox(origin, dir, center, Dq(frame.getRotation()), Dv(e.halfExtents), maxDistance, h);
             break;
         case Collider::Shape::Capsule: {
             glm::dvec3 axis(0.0);
             axis[e.axis] = e.halfSegment;
-            const glm::dvec3 wa = rot * axis;
+            const glm::dvec3 wa = Dq(frame.getRotation()) * axis;
             hit = Geometry::RayCapsule(origin, dir, center - wa, center + wa, e.radius, maxDistance, h);
             break;
         }
@@ -306,13 +305,20 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
     return !hits_.empty();
 }
 
+void Queries::FillHit(const Hit& h, RaycastHit& out) {
+    out.point = h.point;
+    out.normal = h.normal;
+    out.distance = static_cast<float>(h.distance);
+    // A caller's hit kept from cast to cast often names the same collider: keep its handles then.
+    Collider* collider = h.entry->collider;
+    if (out.collider.get() != collider) out.collider = Ref<Collider>(collider);
+    Rigidbody* body = h.entry->body ? h.entry->body->body : nullptr;
+    if (out.rigidbody.get() != body) out.rigidbody = Ref<Rigidbody>(body);
+}
+
 RaycastHit Queries::ToHit(const Hit& h) {
     RaycastHit r;
-    r.point = h.point;
-    r.normal = h.normal;
-    r.distance = static_cast<float>(h.distance);
-    r.collider = Ref<Collider>(h.entry->collider);
-    if (h.entry->body) r.rigidbody = Ref<Rigidbody>(h.entry->body->body);
+    FillHit(h, r);
     return r;
 }
 

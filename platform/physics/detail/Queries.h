@@ -35,6 +35,7 @@ public:
 
     const std::vector<Hit>& hits() const { return hits_; }
     static RaycastHit ToHit(const Hit& h);
+    static void FillHit(const Hit& h, RaycastHit& out);
 
 private:
     bool Eligible(const ColliderEntry& e, int mask, bool triggers) const;

@@ -225,6 +225,11 @@ TEST_F(QueryTest, EveryChangeBetweenQueriesIsSeen) {
         {"parent position", [&] { holder.transform().SetPosition(Vector3(0, 0, 2)); }, o, 13.5f},
         {"parent scale", [&] { holder.transform().SetLocalScale(Vector3(1, 1, 2)); }, o, 25.0f},  // z 26, radius 1
         {"reparent", [&] { sphere.transform().SetParent(&other.transform(), false); }, o, 41.5f},  // local values kept: 30 + 12 - 0.5
+        {"new parent moved", [&] { other.transform().SetPosition(Vector3(0, 0, 31)); }, o, 42.5f},
+        {"old parent moved", [&] { holder.transform().SetPosition(Vector3(0, 0, 50)); }, o, 42.5f},
+        {"new parent back", [&] { other.transform().SetPosition(Vector3(0, 0, 30)); }, o, 41.5f},
+        {"parent's layer, recursively", [&] { other.SetLayerRecursively(kIgnoreRaycastLayer); }, o, -1.0f},
+        {"parent's layer back", [&] { other.SetLayerRecursively(0); }, o, 41.5f},
         {"layer", [&] { sphere.gameObject().SetLayer(kIgnoreRaycastLayer); }, o, -1.0f},
         {"layer back", [&] { sphere.gameObject().SetLayer(0); }, o, 41.5f},
         {"trigger", [&] { sphere.SetIsTrigger(true); }, o, -1.0f, QueryTriggerInteraction::Ignore},
@@ -246,6 +251,34 @@ TEST_F(QueryTest, EveryChangeBetweenQueriesIsSeen) {
     RaycastHit hit;
     ASSERT_TRUE(physics().Raycast(Vector3(5, 0, 0), down, hit));
     EXPECT_EQ(hit.rigidbody, nullptr);  // the disabled body no longer carries it
+}
+
+// A collider comes under a body when an ancestor of it is reparented below the body, and leaves it
+// the same way; queries see the body at once and the collider follows the body's moves.
+TEST_F(QueryTest, AncestorReparentingMovesCollidersInAndOutOfBodies) {
+    GameObject& carrier = CreateObject("carrier");
+    auto& rb = carrier.AddComponent<Rigidbody>();
+    rb.SetIsKinematic(true);
+    GameObject& arm = CreateObject("arm");
+    GameObject& hand = CreateObject("hand", &arm.transform());
+    hand.transform().SetLocalPosition(Vector3(0, 0, 10));
+    hand.AddComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    arm.transform().SetParent(&carrier.transform(), false);
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.rigidbody.get(), &rb);
+    carrier.transform().SetPosition(Vector3(0, 0, 5));
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-4f);
+    arm.transform().SetParent(nullptr, false);
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    carrier.transform().SetPosition(Vector3(0, 0, 0));
+    ASSERT_TRUE(physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
 }
 
 TEST_F(QueryTest, SphereCasts) {
