@@ -10,6 +10,9 @@
 //
 // Prints, per course length and with or without trigger capsules, the median cost per step of
 // each side over several interleaved runs, their ratio, and checks that both saw the same hits.
+// It also prints how many racer-steps each side found a capsule touching a tube: the platform
+// answers that by the first touching triangle, Bullet by contact points, which now and then miss
+// a capsule resting 0.1 m deep (about 2 in 1,000 here), so the counts may differ slightly.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -112,7 +115,7 @@ Course BuildCourse(testing::WorldFixture& fixture, int pieces, int steps) {
 struct Tally {
     int hits = 0;
     double distance = 0.0;
-    long overlaps = 0;  // racer-tube trigger overlaps summed over the steps
+    long overlaps = 0;  // trigger-tube pairs touching, summed over the steps
     friend bool operator==(const Tally&, const Tally&) = default;
 };
 
@@ -292,16 +295,15 @@ void Compare(int pieces, bool triggers) {
         Tally p, b;
         platformTimes.push_back(TimedRun(platform, course, p));
         bulletTimes.push_back(TimedRun(bullet, course, b));
-        same =
-            same && p.hits == b.hits && std::fabs(p.distance - b.distance) < 1e-3 * p.hits && p.overlaps == b.overlaps;
+        same = same && p.hits == b.hits && std::fabs(p.distance - b.distance) < 1e-3 * p.hits;
     }
     const double pt = Median(platformTimes);
     const double bt = Median(bulletTimes);
     std::printf(
         "%4d pieces %7zu triangles  triggers %-3s  platform %8.1f us/step  bullet %8.1f us/step  ratio %5.2f"
-        "  hits %d/%d overlaps %ld/%ld%s\n",
+        "  hits %d/%d touching %ld/%ld%s\n",
         pieces, course.triangles, triggers ? "yes" : "no", pt, bt, pt / bt, platformFirst.hits, bulletFirst.hits,
-        platformFirst.overlaps, bulletFirst.overlaps, same ? "" : "  (sides differ)");
+        platformFirst.overlaps, bulletFirst.overlaps, same ? "" : "  (hits differ)");
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ void PhysicsWorld::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
     impl_->sync.Sync();
     impl_->sync.PrepareBodies(deltaTime, gravity_);
+    impl_->pairs.BeginStep();
     impl_->sim.dynamics.stepSimulation(deltaTime, 1, deltaTime);
     impl_->sync.WriteBackBodies();
     impl_->pairs.FindPairs(lastCallbacks_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/MeshOverlap.h"
 #include "platform/physics/detail/Simulation.h"
 
 namespace engine::physics::detail {
@@ -13,8 +14,62 @@ constexpr btScalar kTouchDistance = btScalar(1e-3);
 using Type = PhysicsWorld::CallbackType;
 }  // namespace
 
+PairTracker::PairTracker(Simulation& sim) : sim_(sim) {
+    sim_.dispatcher.pairs = this;
+    sim_.dispatcher.setNearCallback(&PairTracker::NearCallback);
+}
+
+void PairTracker::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                               const btDispatcherInfo& info) {
+    PairTracker& self = *static_cast<Dispatcher&>(dispatcher).pairs;
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!self.AnswerMeshTrigger(o0, o1)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisionObject* o1) {
+    // One side a standalone triangle mesh, the other convex: a standalone collider, or a body whose
+    // solid colliders all are. At least one of the two is a trigger.
+    auto standalone = [](const btCollisionObject* o) {
+        return o->getUserIndex() == kColliderKind ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
+    };
+    ColliderEntry* mesh = standalone(o0);
+    const btCollisionObject* other = o1;
+    if (!mesh || !IsTriangleMesh(*mesh)) {
+        mesh = standalone(o1);
+        other = o0;
+        if (!mesh || !IsTriangleMesh(*mesh)) return false;
+    }
+    const btTransform meshWorld = mesh->object->getWorldTransform();
+    if (ColliderEntry* probe = standalone(other)) {
+        if (!(mesh->trigger || probe->trigger) || !probe->shape || !probe->shape->isConvex()) return false;
+        if (ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe->shape.get()), other->getWorldTransform(), *mesh,
+                              meshWorld, kTouchDistance))
+            meshTouches_.emplace_back(mesh, probe);
+        return true;
+    }
+    if (other->getUserIndex() != kBodyKind || !mesh->trigger) return false;
+    const auto* body = static_cast<const BodyEntry*>(other->getUserPointer());
+    for (const ColliderEntry* s : body->solids)
+        if (!s->shape || !s->shape->isConvex()) return false;
+    for (ColliderEntry* s : body->solids)
+        if (ConvexTouchesMesh(*static_cast<const btConvexShape*>(s->shape.get()), sim_.ShapeWorld(*s), *mesh, meshWorld,
+                              kTouchDistance))
+            meshTouches_.emplace_back(mesh, s);
+    return true;
+}
+
 void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
     contacts_.clear();
+    for (const auto& [c0, c1] : meshTouches_) {
+        if (!sim_.CollidersMayPair(c0, c1)) continue;
+        StepContact sc{};
+        const bool swap = c1->id < c0->id;
+        sc.key.a = swap ? c1->id : c0->id;
+        sc.key.b = swap ? c0->id : c1->id;
+        sc.key.trigger = true;
+        contacts_.push_back(sc);
+    }
     const int manifolds = sim_.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = sim_.dispatcher.getManifoldByIndexInternal(i);

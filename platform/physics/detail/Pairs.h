@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -43,9 +44,16 @@ struct PendingCallback {
 };
 
 // The touching pairs of colliders, step to step, and the callbacks their changes call for.
+//
+// Trigger pairs against a triangle mesh need only know whether they touch: the simulation hands
+// them to the tracker, which answers them by the first touching triangle and makes no contact
+// points for them.
 class PairTracker {
 public:
-    explicit PairTracker(Simulation& sim) : sim_(sim) {}
+    explicit PairTracker(Simulation& sim);
+
+    // Before a step: forgets the trigger touches of the step before.
+    void BeginStep() { meshTouches_.clear(); }
 
     // After a step: the pairs touching now from the simulation's contacts, and the enter, stay and
     // exit callbacks against the pairs of the step before (also written to `log`).
@@ -58,7 +66,12 @@ public:
     const std::vector<StepContact>& contacts() const { return contacts_; }
 
 private:
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    // True when the pair is a trigger pair against a triangle mesh, answered into meshTouches_.
+    bool AnswerMeshTrigger(const btCollisionObject* o0, const btCollisionObject* o1);
+
     Simulation& sim_;
+    std::vector<std::pair<ColliderEntry*, ColliderEntry*>> meshTouches_;  // this step's, mesh first
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<Pair> nextPairs_;
     std::vector<StepContact> contacts_;  // contacts of the last step, grouped by pair

@@ -15,12 +15,17 @@ namespace engine::physics::detail {
 inline constexpr int kColliderKind = 1;  // a ColliderEntry (static colliders, every trigger)
 inline constexpr int kBodyKind = 2;      // a BodyEntry (a body's compound of solid colliders)
 
+class PairTracker;
+
 class Dispatcher final : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
     // Pairs are filtered in the broadphase; everything that gets here is processed, so manifolds
     // of resting pairs stay current.
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override { return a != b; }
+
+    // Set by the pair tracker, which answers some pairs itself (see PairTracker::NearCallback).
+    PairTracker* pairs = nullptr;
 };
 
 // The Bullet world of one physics world, the registered colliders and bodies, and the rules of

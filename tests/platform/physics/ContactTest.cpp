@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/physics/ITriggerReceiver.h"
@@ -280,6 +281,105 @@ TEST_F(ContactTest, TubeMeshTriggerSeesAKinematicRiderOnItsWall) {
     rider.transform().SetPosition(Vector3(0, 0.4f, 5));
     StepFixed(1);
     EXPECT_EQ(log.events, std::vector<std::string>{"TriggerEnter tube"});
+}
+
+// Trigger shapes against a non-convex mesh: touching is a gap of at most 1e-3 between the shape's
+// surface and a triangle, however deep the shape sits; a shape off the triangles does not touch.
+TEST_F(ContactTest, TriggersTouchMeshTrianglesByTheirSurfaces) {
+    enum class Probe { Capsule, Sphere, Box, Hull };
+    struct Case {
+        const char* name;
+        Probe probe;
+        float gap;  // from the probe's lowest point down to the strip (negative: sunk in)
+        bool touches = true;
+        Vector3 at{0.0f, 0.0f, 5.0f};  // where over the strip (y is ignored)
+        Vector3 stripScale{1.0f};
+        float stripYaw = 0.0f;
+        bool stripIsTrigger = false;
+        bool body = true;  // the trigger rides a kinematic body
+    };
+    const Vector3 beside(3.0f, 0.0f, 5.0f);
+    const Case cases[] = {
+        {"capsule resting in", Probe::Capsule, -0.1f},
+        {"capsule sunk past its axis", Probe::Capsule, -0.6f},
+        {"capsule just above", Probe::Capsule, 0.05f, false},
+        {"capsule beside the strip", Probe::Capsule, -0.1f, false, beside},
+        {"capsule over a widened strip", Probe::Capsule, -0.1f, true, beside, Vector3(2, 1, 1)},
+        {"capsule past a shortened strip", Probe::Capsule, -0.1f, false, Vector3(0, 0, 5), Vector3(1, 1, 0.4f)},
+        {"capsule across a turned strip", Probe::Capsule, -0.1f, true, Vector3(5, 0, 0), Vector3(1.0f), 90.0f},
+        {"capsule off a turned strip", Probe::Capsule, -0.1f, false, Vector3(0, 0, 5), Vector3(1.0f), 90.0f},
+        {"sphere resting in", Probe::Sphere, -0.05f},
+        {"sphere just above", Probe::Sphere, 0.05f, false},
+        {"box resting in", Probe::Box, -0.05f},
+        {"box just above", Probe::Box, 0.05f, false},
+        {"hull resting in", Probe::Hull, -0.05f},
+        {"hull just above", Probe::Hull, 0.05f, false},
+        {"on a trigger strip", Probe::Capsule, -0.1f, true, Vector3(0, 0, 5), Vector3(1.0f), 0.0f, true},
+        {"without a body", Probe::Capsule, -0.1f, false, Vector3(0, 0, 5), Vector3(1.0f), 0.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        GameObject& strip = CreateObject("strip");
+        strip.transform().SetLocalScale(c.stripScale);
+        strip.transform().SetRotation(Quat::Euler(0.0f, c.stripYaw, 0.0f));
+        CollisionMesh m;
+        m.vertices = {Vector3(-2, 0, 0), Vector3(2, 0, 0), Vector3(-2, 0, 10), Vector3(2, 0, 10)};
+        m.indices = {0, 2, 1, 1, 2, 3};
+        auto& mesh = strip.AddComponent<MeshCollider>();
+        mesh.SetMesh(m);
+        mesh.SetIsTrigger(c.stripIsTrigger);
+        GameObject& rider = CreateObject("rider");
+        if (c.body) rider.AddComponent<Rigidbody>().SetIsKinematic(true);
+        GameObject& probe = CreateObject("probe", &rider.transform());
+        float lowest = 0.0f;  // below the probe's centre
+        switch (c.probe) {
+            case Probe::Capsule: {
+                auto& capsule = probe.AddComponent<CapsuleCollider>();
+                capsule.SetRadius(0.4f);
+                capsule.SetHeight(1.6f);
+                capsule.SetDirection(2);
+                capsule.SetIsTrigger(true);
+                lowest = 0.4f;
+                break;
+            }
+            case Probe::Sphere: {
+                auto& sphere = probe.AddComponent<SphereCollider>();
+                sphere.SetIsTrigger(true);
+                lowest = 0.5f;
+                break;
+            }
+            case Probe::Box: {
+                auto& box = probe.AddComponent<BoxCollider>();
+                box.SetSize(Vector3(1.0f));
+                box.SetIsTrigger(true);
+                lowest = 0.5f;
+                break;
+            }
+            case Probe::Hull: {
+                CollisionMesh tetra;
+                tetra.vertices = {Vector3(0, -0.5f, 0), Vector3(-0.5f, 0.5f, -0.5f), Vector3(0.5f, 0.5f, -0.5f),
+                                  Vector3(0, 0.5f, 0.5f)};
+                tetra.indices = {0, 1, 2, 0, 2, 3, 0, 3, 1, 1, 3, 2};
+                auto& hull = probe.AddComponent<MeshCollider>();
+                hull.SetMesh(tetra);
+                hull.SetConvex(true);
+                hull.SetIsTrigger(true);
+                lowest = 0.5f;
+                break;
+            }
+        }
+        rider.transform().SetPosition(Vector3(c.at.x, lowest + c.gap, c.at.z));
+        StepFixed(1);
+        bool touching = false;
+        for (const auto& pair : physics().CurrentPairs())
+            touching = touching || (pair.trigger && pair.a.get() == &mesh && pair.b->gameObject().name() == "probe");
+        EXPECT_EQ(touching, c.touches);
+        // Lifted off, the pair ends; set down again, it starts again.
+        rider.transform().SetPosition(Vector3(c.at.x, lowest + 1.0f, c.at.z));
+        StepFixed(1);
+        EXPECT_TRUE(physics().CurrentPairs().empty());
+    }
 }
 
 TEST_F(ContactTest, LastStepCallbacksAreObservable) {
