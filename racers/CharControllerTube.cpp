@@ -20,7 +20,24 @@
 namespace Controller {
 
 using engine::Mathf;
+using engine::Quaternion;
 using engine::Vector3;
+
+namespace {
+
+// The roll (Euler z, degrees) of a rotation, read off its axes instead of a full Euler conversion;
+// 0 at gimbal lock, as the conversion has it.
+float EulerRoll(const Quaternion& q) {
+    if (std::fabs((q * engine::Vec::forward).y) >= 0.99999f) return 0.0f;
+    return std::atan2((q * engine::Vec::right).y, (q * engine::Vec::up).y) * Mathf::Rad2Deg;
+}
+
+// The rotation with its own pitch and yaw and the roll `roll` in place of `currentRoll` (its Euler z).
+Quaternion WithRoll(const Quaternion& q, float currentRoll, float roll) {
+    return q * engine::Quat::AngleAxis(roll - currentRoll, engine::Vec::forward);
+}
+
+}  // namespace
 
 void CharController::FollowSplineUpdate() {
     if (!CharacterAlive || !gameObject().activeInHierarchy()) return;
@@ -64,10 +81,10 @@ void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
     if (!pivot || !follower) return;
-    const Vector3 euler = follower->eulerAngles();
-    const float roll = Mathf::LerpAngle(pivot->localEulerAngles().z, currRot,
+    const Quaternion heading = follower->rotation();
+    const float roll = Mathf::LerpAngle(EulerRoll(pivot->localRotation()), currRot,
                                         Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
-    pivot->SetPositionAndRotation(follower->position(), engine::Quat::Euler(euler.x, euler.y, roll));
+    pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));
 }
 
 void CharController::UpdateCharControlRot() {
@@ -103,15 +120,16 @@ void CharController::UpdateCharVisualPosRaycasted() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* container = charRigidContainer.get();
     if (!pivot || !container) return;
-    const Vector3 up = pivot->up();
-    const Vector3 right = pivot->right();
+    const Quaternion pivotRotation = pivot->rotation();
+    const Vector3 up = pivotRotation * engine::Vec::up;
+    const Vector3 right = pivotRotation * engine::Vec::right;
     const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
     const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
     const float s = (!degenerate && engine::Vec::Angle(right, hit.normal) > 90.0f) ? 1.0f : -1.0f;
-    const Vector3 pivotEuler = pivot->eulerAngles();
-    const float roll = Mathf::LerpAngle(container->eulerAngles().z, b * s + pivotEuler.z,
+    const float pivotRoll = EulerRoll(pivotRotation);
+    const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
-    container->SetPositionAndRotation(hit.point, engine::Quat::Euler(pivotEuler.x, pivotEuler.y, roll));
+    container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
     if (engine::Transform* visual = CharVisualContainer.get()) charVisualControlR = visual->position() - pivot->position();
 }
 
