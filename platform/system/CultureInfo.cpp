@@ -36,9 +36,11 @@ CultureInfo MakeEnUs() {
 CultureInfo MakeDeDe() {
     CultureInfo c;
     c.name = "de-DE";
-    c.decimalSeparator = ",";
-    c.groupSeparator = ".";
-    c.dateSeparator = ".";
+    // The separators swap roles: each is built and moved in, since GCC 12 at -O3 takes a literal
+    // assigned over a one-letter string for an overlapping copy (a false -Wrestrict).
+    c.decimalSeparator = std::string(",");
+    c.groupSeparator = std::string(".");
+    c.dateSeparator = std::string(".");
     c.shortDatePattern = "dd.MM.yyyy";
     c.longDatePattern = "dddd, d. MMMM yyyy";
     c.shortTimePattern = "HH:mm";

@@ -235,7 +235,7 @@ bool FormatStandard(const Input& in, char letter, int count, bool hasCount, cons
             std::string integer, fraction;
             SplitFixed(d, integer, fraction);
             if (d.negative && !d.IsZero()) out += c.negativeSign;
-            if (integer.empty()) integer = "0";
+            if (integer.empty()) integer.push_back('0');  // not = "0": a false -Wrestrict of GCC 12 at -O3
             if (letter == 'N' || letter == 'n') {
                 AppendGrouped(out, integer, c);
             } else {
