@@ -6,6 +6,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/WorldLocal.h"
 
 namespace singleton_detail {
 // What a lookup that found no manager runs last: the start-up loader registers the building of
@@ -26,18 +27,25 @@ public:
     // The registered instance. While none is alive: search the loaded scenes, then run the
     // template fallback (whose managers register themselves from their creation hooks). May still
     // be null. Takes a per-type re-entrant lock.
+    //
+    // A search that found none holds until a manager of this type (or of a type deriving from it)
+    // is created, so an absent manager costs no scan of the scene per lookup. Managers that exist
+    // but were not found (on inactive objects) register from their creation hooks when active.
     static T* Instance() {
         std::lock_guard<std::recursive_mutex> guard(_lock);
         if (!instance) {
-            instance = engine::Object::FindObjectOfType<T>();
+            if (!*searchedInVain) {
+                instance = engine::Object::FindObjectOfType<T>();
+                searchedInVain = !instance;
+            }
             if (!instance) singleton_detail::RunTemplateFallback();
         }
         return instance.get();
     }
 
 protected:
-    SingletonMB() = default;
-    SingletonMB(const SingletonMB&) = default;
+    SingletonMB() { searchedInVain = false; }
+    SingletonMB(const SingletonMB& other) : engine::Component(other) { searchedInVain = false; }
 
     // Subclasses that override it call this first.
     void Awake() override {
@@ -57,4 +65,6 @@ private:
     // Liveness handle: a destroyed manager reads as absent and the next Instance() searches again.
     static inline engine::Ref<T> instance;
     static inline std::recursive_mutex _lock;
+    // The last search found no manager and none has been created since (in this world).
+    static inline engine::WorldLocal<bool> searchedInVain{false};
 };

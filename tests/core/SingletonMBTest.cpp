@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/SingletonMB.h"
 #include "core/features/FeatureManager.h"
 #include "core/startup/ABTestLoader.h"
@@ -94,6 +96,58 @@ TEST_F(SingletonMBTest, InstanceAfterDestructionSearchesAgain) {
     ScoreBoard& replacement = later.AddComponent<ScoreBoard>();
     later.SetActive(true);
     EXPECT_EQ(ScoreBoard::Instance(), &replacement);
+}
+
+// A board of a kind of its own, a manager for ScoreBoard lookups all the same.
+class FancyScoreBoard : public ScoreBoard {};
+
+// Lookups that found nothing are not repeated by scanning the scene, but a manager created
+// afterwards is found even before its creation hook registers it.
+TEST_F(SingletonMBTest, AbsentLookupsSeeManagersCreatedLater) {
+    ScoreBoard* seen = nullptr;  // what a lookup returned before the new manager's hook ran
+    struct Case {
+        const char* name;
+        std::function<ScoreBoard*()> create;
+    };
+    const Case cases[] = {
+        {"in a template, of a deriving type",
+         [&] {
+             const engine::Template fancy = RegisterTemplate("Board", [&](engine::GameObject& root) {
+                 root.AddComponent<FancyScoreBoard>();
+                 seen = ScoreBoard::Instance();
+             });
+             return engine::Object::Instantiate(fancy)->GetComponent<ScoreBoard>();
+         }},
+        {"copied with its object",
+         [&] {
+             // The original hides under an inactive parent, out of the lookups' sight; in the copy,
+             // a reader's hook runs before the board's.
+             engine::GameObject& shelf = CreateObject("Shelf");
+             shelf.SetActive(false);
+             engine::GameObject& original = CreateObject("Board", &shelf.transform());
+             original.AddComponent<ScoreBoardReader>();
+             original.AddComponent<ScoreBoard>();
+             EXPECT_EQ(ScoreBoard::Instance(), nullptr);
+             engine::GameObject* copy = engine::Object::Instantiate(original);
+             seen = copy->GetComponent<ScoreBoardReader>()->found;
+             return copy->GetComponent<ScoreBoard>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        seen = nullptr;
+        EXPECT_EQ(ScoreBoard::Instance(), nullptr);
+        EXPECT_EQ(ScoreBoard::Instance(), nullptr);
+        ScoreBoard* created = c.create();
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(seen, created);
+        EXPECT_EQ(ScoreBoard::Instance(), created);
+        // Gone again, the next lookup searches anew and finds none.
+        engine::Object::Destroy(created->gameObject());
+        StepFrames();
+        EXPECT_EQ(ScoreBoard::Instance(), nullptr);
+    }
 }
 
 TEST_F(SingletonMBTest, TemplateManagersComeFromTheRegisteredLoader) {
