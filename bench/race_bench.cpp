@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/physics/CapsuleCollider.h"
@@ -98,8 +99,14 @@ void Run(int pieces, bool triggers) {
 
 }  // namespace
 
-int main() {
+// Arguments, both optional: the number of pieces and 0 or 1 for the trigger capsules, to run one
+// configuration alone (for a profiler).
+int main(int argc, char** argv) {
     std::printf("%d racers, %d frames of 1/60 s per race, median of %d races\n", kRacers, kFrames, kRuns);
+    if (argc > 1) {
+        Run(std::atoi(argv[1]), argc > 2 && std::atoi(argv[2]) != 0);
+        return 0;
+    }
     for (const bool triggers : {false, true})
         for (const int pieces : {10, 40, 160}) Run(pieces, triggers);
     return 0;
