@@ -15,6 +15,7 @@ Component::Component(const Component& other)
       gameObject_(detail::t_constructingOwner),
       typeKey_(other.typeKey_),
       cloner_(other.cloner_),
+      frameHooks_(other.frameHooks_),
       enabled_(other.enabled_),
       hooked_(other.hooked_) {}
 

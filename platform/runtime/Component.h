@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/TypeKey.h"
@@ -102,9 +104,14 @@ private:
     friend class GameObject;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // Per-frame hooks, as bits of frameHooks_.
+    enum FrameHook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kEndOfFrame = 8, kAllFrameHooks = 15 };
+
     GameObject* gameObject_ = nullptr;
     TypeKey typeKey_;
     Cloner cloner_ = nullptr;
+    // The per-frame hooks the component's class overrides; the world's passes skip the others.
+    std::uint8_t frameHooks_ = kAllFrameHooks;
     bool enabled_ = true;
     bool hooked_ = true;        // false for Transform: no lifecycle hooks
     bool awoken_ = false;       // Awake ran

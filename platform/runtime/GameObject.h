@@ -84,6 +84,22 @@ private:
     explicit GameObject(std::string_view name);
     void AttachComponent(std::unique_ptr<Component> component);
 
+    // The per-frame hooks T overrides: a hook T inherits from Component unchanged is named as
+    // Component's own member (one it overrides, at any level, is not, or cannot be named here).
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Hook = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= Component::kUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+            hooks |= Component::kFixedUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+            hooks |= Component::kLateUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), Hook>; })
+            hooks |= Component::kEndOfFrame;
+        return hooks;
+    }
+
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -111,6 +127,7 @@ T& GameObject::AddComponent(Args&&... args) {
     base.gameObject_ = this;
     base.typeKey_ = TypeKey::Of<T>();
     base.cloner_ = detail::ClonerFor<T>();
+    base.frameHooks_ = FrameHooksOf<T>();
     AttachComponent(std::move(component));
     return result;
 }

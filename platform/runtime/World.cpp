@@ -179,15 +179,15 @@ void World::Step(float unscaledDeltaTime) {
     }
 
     RunStartPass();
-    RunHookPass("Update", [](Component& c) { c.Update(); }, true);
+    RunHookPass("Update", Component::kUpdate, [](Component& c) { c.Update(); }, true);
     RunPhase(FramePhase::FrameRoutines);
     RunPhase(FramePhase::FrameTweens);
     RunPhase(FramePhase::Animators);
-    RunHookPass("LateUpdate", [](Component& c) { c.LateUpdate(); }, true);
+    RunHookPass("LateUpdate", Component::kLateUpdate, [](Component& c) { c.LateUpdate(); }, true);
     RunPhase(FramePhase::PreRender);
     RunPhase(FramePhase::RenderState);
     RunPhase(FramePhase::EndOfFrameRoutines);
-    RunHookPass("OnEndOfFrame", [](Component& c) { c.OnEndOfFrame(); }, true);
+    RunHookPass("OnEndOfFrame", Component::kEndOfFrame, [](Component& c) { c.OnEndOfFrame(); }, true);
     ProcessDestroyQueue();
     FlushGraveyard();
 }
@@ -198,7 +198,7 @@ void World::RunFixedStep() {
     t.inFixedTimeStep = true;
     RunStartPass();
     RunPhase(FramePhase::BeforePhysicsStep);
-    RunHookPass("FixedUpdate", [](Component& c) { c.FixedUpdate(); }, true);
+    RunHookPass("FixedUpdate", Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); }, true);
     RunPhase(FramePhase::FixedFollowers);
     RunPhase(FramePhase::FixedTweens);
     RunPhase(FramePhase::PhysicsSimulate);
@@ -226,7 +226,7 @@ void World::CallHook(Component& c, const char* hook, F&& call) {
 }
 
 template <class F>
-void World::RunHookPass(const char* hook, F&& call, bool needsStart) {
+void World::RunHookPass(const char* hook, std::uint8_t bit, F&& call, bool needsStart) {
     if (orderDirty_ && iterating_ == 0) RebuildOrder();
     ++iterating_;
     // Components added meanwhile join at the next pass; removed ones stay in memory until the
@@ -234,7 +234,7 @@ void World::RunHookPass(const char* hook, F&& call, bool needsStart) {
     const std::size_t n = ordered_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = ordered_[i];
-        if (!c->enabledState_ || (needsStart && !c->started_)) continue;
+        if (!(c->frameHooks_ & bit) || !c->enabledState_ || (needsStart && !c->started_)) continue;
         CallHook(*c, hook, [&] { call(*c); });
     }
     --iterating_;
@@ -519,6 +519,7 @@ GameObject* World::Instantiate(GameObject& original, Transform* parent, const Ve
             clone->gameObject_ = &to;
             clone->typeKey_ = source.typeKey_;
             clone->cloner_ = source.cloner_;
+            clone->frameHooks_ = source.frameHooks_;
             clone->enabled_ = source.enabled_;
             copyOf[&source] = clone.get();
             to.AttachComponent(std::move(clone));

@@ -245,7 +245,7 @@ private:
     void RunStartPass();
     void RunFixedStep();
     template <class F>
-    void RunHookPass(const char* hook, F&& call, bool needsStart);
+    void RunHookPass(const char* hook, std::uint8_t bit, F&& call, bool needsStart);
     void RebuildOrder();
     template <class F>
     void CallHook(Component& c, const char* hook, F&& call);

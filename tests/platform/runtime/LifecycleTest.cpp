@@ -297,3 +297,56 @@ TEST_F(Lifecycle, WorldTeardownRunsDisableAndDestroyHooks) {
 }
 
 }  // namespace
+
+// The per-frame passes call only the hooks a class overrides; an override anywhere in the class's
+// bases, of any access, counts, and copies keep it.
+namespace frame_hooks {
+struct Counts {
+    int update = 0, fixed = 0, late = 0, end = 0;
+};
+class Base : public Component {
+public:
+    Counts counts;
+
+protected:
+    void Update() override { ++counts.update; }
+    void FixedUpdate() override { ++counts.fixed; }
+};
+class Inherits : public Base {};
+class Private : public Component {
+public:
+    Counts counts;
+
+private:
+    void LateUpdate() override { ++counts.late; }
+    void OnEndOfFrame() override { ++counts.end; }
+};
+class Public : public Private {
+public:
+    void Update() override { ++counts.update; }
+};
+}  // namespace frame_hooks
+
+TEST_F(Lifecycle, FrameHooksRunWhereverTheClassOverridesThem) {
+    using namespace frame_hooks;
+    GameObject& go = CreateObject("a");
+    go.AddComponent<Base>();
+    go.AddComponent<Inherits>();
+    go.AddComponent<Private>();
+    go.AddComponent<Public>();
+    GameObject* copy = Object::Instantiate(go);
+    StepFrames(60);  // 50 physics steps
+    for (GameObject* g : {&go, copy}) {
+        SCOPED_TRACE(g->name());
+        for (const Counts& c : {g->GetComponent<Base>()->counts, g->GetComponent<Inherits>()->counts}) {
+            EXPECT_EQ(c.update, 60);
+            EXPECT_EQ(c.fixed, 50);
+        }
+        const auto& p = g->GetComponents<Private>();
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_EQ(p[0]->counts.late, 60);
+        EXPECT_EQ(p[0]->counts.end, 60);
+        EXPECT_EQ(p[1]->counts.update, 60);
+        EXPECT_EQ(p[1]->counts.late, 60);
+    }
+}
