@@ -60,6 +60,9 @@ struct ColliderEntry final : TransformWatch {
     BodyEntry* body = nullptr;
     int childIndex = -1;
     btTransform localToBody = btTransform::getIdentity();  // shape frame in the body frame
+    // The triangle of `touchMesh` this collider last touched, tried first the next step.
+    const ColliderEntry* touchMesh = nullptr;
+    int touchTriangle = -1;
 };
 
 // What the physics world keeps per registered body; it watches the body's transform.

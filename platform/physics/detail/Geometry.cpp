@@ -72,6 +72,106 @@ dvec3 Geometry::ClosestOnSegment(const dvec3& p, const dvec3& a, const dvec3& b)
     return a + ab * t;
 }
 
+namespace {
+
+double LengthSq(const dvec3& v) { return glm::dot(v, v); }
+
+// Squared distance between the segments p1-q1 and p2-q2.
+double SegmentSegmentDistanceSq(const dvec3& p1, const dvec3& q1, const dvec3& p2, const dvec3& q2) {
+    const dvec3 d1 = q1 - p1;
+    const dvec3 d2 = q2 - p2;
+    const dvec3 r = p1 - p2;
+    const double a = glm::dot(d1, d1);
+    const double e = glm::dot(d2, d2);
+    const double f = glm::dot(d2, r);
+    double s = 0.0;
+    double t = 0.0;
+    if (a <= 0.0 && e <= 0.0) return LengthSq(r);
+    if (a <= 0.0) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else {
+        const double c = glm::dot(d1, r);
+        if (e <= 0.0) {
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else {
+            const double b = glm::dot(d1, d2);
+            const double denom = a * e - b * b;
+            s = denom > 0.0 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
+            t = (b * s + f) / e;
+            if (t < 0.0) {
+                t = 0.0;
+                s = std::clamp(-c / a, 0.0, 1.0);
+            } else if (t > 1.0) {
+                t = 1.0;
+                s = std::clamp((b - c) / a, 0.0, 1.0);
+            }
+        }
+    }
+    return LengthSq((p1 + d1 * s) - (p2 + d2 * t));
+}
+
+// Whether the segment p-q passes through the triangle (not counting one lying in its plane).
+bool SegmentCrossesTriangle(const dvec3& p, const dvec3& q, const dvec3& a, const dvec3& b, const dvec3& c) {
+    const dvec3 d = q - p;
+    const dvec3 e1 = b - a;
+    const dvec3 e2 = c - a;
+    const dvec3 h = glm::cross(d, e2);
+    const double det = glm::dot(e1, h);
+    if (std::fabs(det) < 1e-18) return false;
+    const double inv = 1.0 / det;
+    const dvec3 s = p - a;
+    const double u = glm::dot(s, h) * inv;
+    if (u < 0.0 || u > 1.0) return false;
+    const dvec3 k = glm::cross(s, e1);
+    const double v = glm::dot(d, k) * inv;
+    if (v < 0.0 || u + v > 1.0) return false;
+    const double t = glm::dot(e2, k) * inv;
+    return t >= 0.0 && t <= 1.0;
+}
+
+}  // namespace
+
+double Geometry::PointTriangleDistanceSq(const dvec3& p, const dvec3& a, const dvec3& b, const dvec3& c) {
+    // By the region of the triangle's plane the point projects into.
+    const dvec3 ab = b - a;
+    const dvec3 ac = c - a;
+    const dvec3 ap = p - a;
+    const double d1 = glm::dot(ab, ap);
+    const double d2 = glm::dot(ac, ap);
+    if (d1 <= 0.0 && d2 <= 0.0) return LengthSq(ap);
+    const dvec3 bp = p - b;
+    const double d3 = glm::dot(ab, bp);
+    const double d4 = glm::dot(ac, bp);
+    if (d3 >= 0.0 && d4 <= d3) return LengthSq(bp);
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0) return LengthSq(p - (a + ab * (d1 / (d1 - d3))));
+    const dvec3 cp = p - c;
+    const double d5 = glm::dot(ab, cp);
+    const double d6 = glm::dot(ac, cp);
+    if (d6 >= 0.0 && d5 <= d6) return LengthSq(cp);
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0) return LengthSq(p - (a + ac * (d2 / (d2 - d6))));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
+        return LengthSq(p - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)))));
+    const double sum = va + vb + vc;
+    if (!(sum > 0.0)) {  // no area: the nearest of its edges
+        return std::min({LengthSq(p - ClosestOnSegment(p, a, b)), LengthSq(p - ClosestOnSegment(p, b, c)),
+                         LengthSq(p - ClosestOnSegment(p, c, a))});
+    }
+    return LengthSq(p - (a + ab * (vb / sum) + ac * (vc / sum)));
+}
+
+double Geometry::SegmentTriangleDistanceSq(const dvec3& p, const dvec3& q, const dvec3& a, const dvec3& b,
+                                           const dvec3& c) {
+    if (SegmentCrossesTriangle(p, q, a, b, c)) return 0.0;
+    // Otherwise the nearest points are an end of the segment and the triangle, or the segment and
+    // an edge.
+    return std::min({PointTriangleDistanceSq(p, a, b, c), PointTriangleDistanceSq(q, a, b, c),
+                     SegmentSegmentDistanceSq(p, q, a, b), SegmentSegmentDistanceSq(p, q, b, c),
+                     SegmentSegmentDistanceSq(p, q, c, a)});
+}
+
 dvec3 Geometry::ClosestOnBox(const dvec3& p, const dvec3& center, const glm::dquat& rotation, const dvec3& halfExtents) {
     const dvec3 local = glm::inverse(rotation) * (p - center);
     const dvec3 clamped = glm::clamp(local, -halfExtents, halfExtents);

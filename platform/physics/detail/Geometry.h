@@ -23,6 +23,11 @@ struct Geometry {
                            double radius, double maxDistance, RayHit& hit);
 
     static glm::dvec3 ClosestOnSegment(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b);
+    // Squared distance from a point, or a segment p-q, to the triangle a-b-c.
+    static double PointTriangleDistanceSq(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b,
+                                          const glm::dvec3& c);
+    static double SegmentTriangleDistanceSq(const glm::dvec3& p, const glm::dvec3& q, const glm::dvec3& a,
+                                            const glm::dvec3& b, const glm::dvec3& c);
     static glm::dvec3 ClosestOnBox(const glm::dvec3& p, const glm::dvec3& center, const glm::dquat& rotation,
                                    const glm::dvec3& halfExtents);
 };

@@ -3,23 +3,76 @@
 #include <utility>
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/Geometry.h"
 
 namespace engine::physics::detail {
 
 namespace {
 
-// Distance between the convex shape (in the mesh's frame) and one triangle, margins included.
-bool TouchesTriangle(const btConvexShape& probe, const btTransform& local, const btVector3& a, const btVector3& b,
-                     const btVector3& c, btScalar triangleMargin, btScalar touch) {
+// A trigger's shape in the mesh's frame. Spheres and capsules are measured exactly, as a point or
+// a segment within reach of a triangle.
+struct Probe {
+    const btConvexShape& shape;
+    const btTransform& local;  // in the mesh's frame
+    bool rounded = false;      // a sphere or capsule: its core and radius below
+    glm::dvec3 p{0.0}, q{0.0};
+    double reach = 0.0;  // radius + triangle margin + touch distance
+
+    Probe(const btConvexShape& s, const btTransform& l, btScalar triangleMargin, btScalar touch)
+        : shape(s), local(l) {
+        double radius = 0.0;
+        btVector3 half(0, 0, 0);
+        if (s.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            radius = static_cast<const btSphereShape&>(s).getRadius();
+        } else if (s.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(s);
+            radius = capsule.getRadius();
+            half[capsule.getUpAxis()] = capsule.getHalfHeight();
+        } else {
+            return;
+        }
+        rounded = true;
+        p = Dv(l * -half);
+        q = Dv(l * half);
+        reach = radius + static_cast<double>(triangleMargin) + static_cast<double>(touch);
+    }
+};
+
+// Whether the probe comes within the touch distance of one triangle, margins included.
+bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b, const btVector3& c,
+                     btScalar triangleMargin, btScalar touch) {
+    if (probe.rounded) {
+        const glm::dvec3 da = Dv(a);
+        const glm::dvec3 n = glm::cross(Dv(b) - da, Dv(c) - da);
+        const double area = glm::length(n);
+        if (area > 0.0) {  // both ends beyond reach on one side of the triangle's plane
+            const double dp = glm::dot(probe.p - da, n) / area;
+            const double dq = glm::dot(probe.q - da, n) / area;
+            if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
+        }
+        const double d2 = Geometry::SegmentTriangleDistanceSq(probe.p, probe.q, da, Dv(b), Dv(c));
+        return d2 <= probe.reach * probe.reach;
+    }
+    const btConvexShape& shape = probe.shape;
+    const btTransform& local = probe.local;
+    // Other shapes by the closest points the contact generation would find, margins included.
     btTriangleShape triangle(a, b, c);
     triangle.setMargin(triangleMargin);
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = local.getOrigin() - (a + b + c) / btScalar(3);
-    // No separation of the cores (or none found, which GJK reports for shapes just touching).
-    if (!btGjkEpaSolver2::Distance(&probe, local, &triangle, btTransform::getIdentity(), guess, result)) return true;
-    return result.distance - probe.getMargin() - triangleMargin <= touch;
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(&shape, &triangle, &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = local;
+    input.m_transformB = btTransform::getIdentity();
+    btPointCollector closest;
+    detector.getClosestPoints(input, closest, nullptr);
+    return !closest.m_hasResult || closest.m_distance <= touch;  // none found: deep inside
 }
 
 }  // namespace
@@ -29,7 +82,7 @@ bool IsTriangleMesh(const ColliderEntry& e) {
 }
 
 bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld, ColliderEntry& mesh,
-                       const btTransform& meshWorld, btScalar touch) {
+                       const btTransform& meshWorld, btScalar touch, int& hint) {
     // The tree is of the unscaled triangles; a scaled mesh wraps it.
     auto* tree = static_cast<btBvhTriangleMeshShape*>(mesh.innerShape ? mesh.innerShape.get() : mesh.shape.get());
     const btVector3 scale = mesh.innerShape ? mesh.shape->getLocalScaling() : btVector3(1, 1, 1);
@@ -52,24 +105,31 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     }
     const CollisionMesh& triangles = *mesh.mesh;
     const btScalar margin = tree->getMargin();
+    const Probe shape(probe, local, margin, touch);
     auto touches = [&](int index) {
         const auto at = [&](int corner) {
             return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
         };
-        return TouchesTriangle(probe, local, at(0), at(1), at(2), margin, touch);
+        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
     };
+    // The triangle that touched last time most often still does.
+    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
 
     btOptimizedBvh* bvh = tree->getOptimizedBvh();
     if (!bvh || !bvh->isQuantized()) {
         struct Search final : btTriangleCallback {
             decltype(touches)* test;
             bool found = false;
-            void processTriangle(btVector3*, int, int index) override {
-                if (!found) found = (*test)(index);
+            int index = -1;
+            void processTriangle(btVector3*, int, int triangle) override {
+                if (found || !(*test)(triangle)) return;
+                found = true;
+                index = triangle;
             }
         } search;
         search.test = &touches;
         tree->processAllTriangles(&search, lo, hi);
+        if (search.found) hint = search.index;
         return search.found;
     }
     // The tree's stackless walk: an internal node that misses the box skips its whole subtree.
@@ -84,7 +144,10 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         const bool overlaps =
             testQuantizedAabbAgainstQuantizedAabb(qlo, qhi, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
         if (node.isLeafNode()) {
-            if (overlaps && touches(node.getTriangleIndex())) return true;
+            if (overlaps && touches(node.getTriangleIndex())) {
+                hint = node.getTriangleIndex();
+                return true;
+            }
             ++i;
         } else {
             i += overlaps ? 1 : node.getEscapeIndex();

@@ -9,8 +9,9 @@ bool IsTriangleMesh(const ColliderEntry& e);
 
 // Whether the convex shape at `probeWorld` comes within `touch` of a triangle of the triangle mesh
 // `mesh` at `meshWorld`. Walks the mesh's tree and stops at the first touching triangle: what a
-// trigger needs, at a fraction of the cost of the contact points of every triangle.
+// trigger needs, at a fraction of the cost of the contact points of every triangle. `hint` is a
+// triangle to try first, and becomes the one found touching.
 bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld, ColliderEntry& mesh,
-                       const btTransform& meshWorld, btScalar touch);
+                       const btTransform& meshWorld, btScalar touch, int& hint);
 
 }  // namespace engine::physics::detail

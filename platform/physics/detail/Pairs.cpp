@@ -27,6 +27,18 @@ void PairTracker::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
     if (!self.AnswerMeshTrigger(o0, o1)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+namespace {
+
+// A convex collider against a triangle mesh, trying first the triangle it touched last.
+bool Touches(ColliderEntry& probe, const btTransform& probeWorld, ColliderEntry& mesh, const btTransform& meshWorld) {
+    if (probe.touchMesh != &mesh) probe.touchTriangle = -1;
+    probe.touchMesh = &mesh;
+    return ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe.shape.get()), probeWorld, mesh, meshWorld,
+                             kTouchDistance, probe.touchTriangle);
+}
+
+}  // namespace
+
 bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisionObject* o1) {
     // One side a standalone triangle mesh, the other convex: a standalone collider, or a body whose
     // solid colliders all are. At least one of the two is a trigger.
@@ -43,9 +55,7 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
     const btTransform meshWorld = mesh->object->getWorldTransform();
     if (ColliderEntry* probe = standalone(other)) {
         if (!(mesh->trigger || probe->trigger) || !probe->shape || !probe->shape->isConvex()) return false;
-        if (ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe->shape.get()), other->getWorldTransform(), *mesh,
-                              meshWorld, kTouchDistance))
-            meshTouches_.emplace_back(mesh, probe);
+        if (Touches(*probe, other->getWorldTransform(), *mesh, meshWorld)) meshTouches_.emplace_back(mesh, probe);
         return true;
     }
     if (other->getUserIndex() != kBodyKind || !mesh->trigger) return false;
@@ -53,9 +63,7 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
     for (const ColliderEntry* s : body->solids)
         if (!s->shape || !s->shape->isConvex()) return false;
     for (ColliderEntry* s : body->solids)
-        if (ConvexTouchesMesh(*static_cast<const btConvexShape*>(s->shape.get()), sim_.ShapeWorld(*s), *mesh, meshWorld,
-                              kTouchDistance))
-            meshTouches_.emplace_back(mesh, s);
+        if (Touches(*s, sim_.ShapeWorld(*s), *mesh, meshWorld)) meshTouches_.emplace_back(mesh, s);
     return true;
 }
 
