@@ -98,8 +98,10 @@ void PoseSync::Attach(ColliderEntry& e, BodyEntry* body) {
     int flags = e.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
+    e.object->setActivationState(ISLAND_SLEEPING);  // moved by the push only (see Simulation)
     e.object->setWorldTransform(ToBt(e.position + e.rotation * (e.scale * e.center), e.rotation));
     sim_.dynamics.addCollisionObject(e.object.get(), 1, -1);
+    if (!body) sim_.StaticsMoved();
 }
 
 void PoseSync::ApplyBodyFlags(BodyEntry& b) {
@@ -356,6 +358,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
     } else if (moved && e.object) {
         e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
         sim_.dynamics.updateSingleAabb(e.object.get());
+        if (!e.body) sim_.StaticsMoved();
     }
 }
 

@@ -4,6 +4,9 @@ namespace engine::physics::detail {
 
 Simulation::Simulation() {
     dynamics.setGravity(btVector3(0, 0, 0));  // per-body gravity, set every step
+    // A step refreshes the bounds of active objects only. Standalone colliders sleep: the pose push
+    // refreshes them when they move, so a step does not touch every piece of a course.
+    dynamics.setForceUpdateAllAabbs(false);
     filter.sim = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     layerMatrix.fill(0xFFFFFFFFu);

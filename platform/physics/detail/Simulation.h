@@ -57,6 +57,16 @@ struct Simulation {
     std::array<std::uint32_t, 32> layerMatrix{};
     // Grows when a body comes or goes: every collider looks for its body again.
     std::uint64_t attachEpoch = 1;
+    // Steps until the broadphase's trees are rebuilt. Colliders that stop moving settle into the
+    // broadphase's tree of resting objects a couple of steps later, one insertion at a time; built
+    // anew once they have settled, that tree keeps queries and pair searches quick.
+    int rebuildTreesIn = 0;
+    // Static colliders were placed or moved: their tree is rebuilt once they have settled.
+    void StaticsMoved() { rebuildTreesIn = 3; }
+    // After a step.
+    void Stepped() {
+        if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) broadphase.optimize();
+    }
 
     ColliderEntry* FindCollider(int id) const {
         auto it = colliderById.find(id);

@@ -283,6 +283,24 @@ TEST_F(ContactTest, TubeMeshTriggerSeesAKinematicRiderOnItsWall) {
     EXPECT_EQ(log.events, std::vector<std::string>{"TriggerEnter tube"});
 }
 
+// Colliders that do not move rest in the broadphase; moved, they are seen at the next step, also
+// after many quiet steps.
+TEST_F(ContactTest, AStaticTriggerMovedOntoARestingRiderEntersAndMovedAwayExits) {
+    GameObject& gate = Gate("gate", 10.0f);
+    GameObject& rider = Rider("rider", 0.0f);
+    auto& log = rider.AddComponent<Recorder>();
+    StepFixed(20);
+    EXPECT_TRUE(log.events.empty());
+    gate.transform().SetPosition(Vector3(0.5f, 0, 0));
+    StepFixed(1);
+    EXPECT_EQ(log.events, std::vector<std::string>{"TriggerEnter gate"});
+    StepFixed(20);
+    EXPECT_EQ(log.Count("TriggerStay gate"), 20);
+    gate.transform().SetPosition(Vector3(-10, 0, 0));
+    StepFixed(1);
+    EXPECT_EQ(log.Count("TriggerExit gate"), 1);
+}
+
 // Trigger shapes against a non-convex mesh: touching is a gap of at most 1e-3 between the shape's
 // surface and a triangle, however deep the shape sits; a shape off the triangles does not touch.
 TEST_F(ContactTest, TriggersTouchMeshTrianglesByTheirSurfaces) {
