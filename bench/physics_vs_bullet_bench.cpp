@@ -8,15 +8,14 @@
 // mask, kinematic objects posed by hand, one stepSimulation, and the trigger overlaps read from
 // the contact manifolds.
 //
-// Prints, per course length and with or without trigger capsules, the median cost per step of
-// each side over several interleaved runs, their ratio, and checks that both saw the same hits.
+// Prints, per course length and with or without trigger capsules, the median cost per step (the
+// thread's CPU time) of each side over several interleaved runs, their ratio, and checks that both saw the same hits.
 // It also prints how many racer-steps each side found a capsule touching a tube: the platform
 // answers that by the first touching triangle, Bullet by contact points, which now and then miss
 // a capsule resting 0.1 m deep (about 2 in 1,000 here), so the counts may differ slightly.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,7 +38,6 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRacers = 20;
 constexpr int kSteps = 250;  // per timed run: 5 s of race
@@ -270,9 +269,9 @@ struct BulletRace {
 
 template <class Race>
 double TimedRun(Race& race, const Course& course, Tally& tally) {
-    const auto start = Clock::now();
+    const double start = bench::ThreadMicros();
     for (const auto& step : course.poses) race.Step(step, tally);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / static_cast<double>(kSteps);
+    return (bench::ThreadMicros() - start) / static_cast<double>(kSteps);
 }
 
 double Median(std::vector<double> v) {

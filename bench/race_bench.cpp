@@ -3,26 +3,25 @@
 //
 // Prints, per course length and with or without a trigger capsule on each racer's body, the median
 // cost per frame over several fresh races, how many times faster than real time that is, and the
-// cost per racer and physics step.
+// cost per racer and physics step. Costs are the thread's CPU time.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/runtime/Time.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using engine::Vector3;
 
 constexpr int kRacers = 20;
 constexpr int kFrames = 420;  // 7 s of race
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class RaceBench : public racers_testing::CourseFixture {
@@ -81,9 +80,9 @@ void Run(int pieces, bool triggers) {
         race.SetFrameTime(kFrame);
         race.StepFrames(30);  // settle
         const double fixedBefore = engine::Time::fixedTime();
-        const auto start = Clock::now();
+        const double start = bench::ThreadMicros();
         race.StepFrames(kFrames);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const double us = bench::ThreadMicros() - start;
         stepsPerFrame = (engine::Time::fixedTime() - fixedBefore) / engine::Time::fixedDeltaTime() / kFrames;
         frameTimes.push_back(us / kFrames);
         following = static_cast<int>(std::count_if(race.racers.begin(), race.racers.end(),
