@@ -150,12 +150,6 @@ Quaternion Quat::FromToRotation(const Vector3& from, const Vector3& to) {
     return glm::normalize(Quaternion(s * 0.5f, c.x / s, c.y / s, c.z / s));
 }
 
-Quaternion Quat::Normalize(const Quaternion& q) {
-    const float length = std::sqrt(glm::dot(q, q));
-    if (length < Mathf::Epsilon) return identity;
-    return q / length;
-}
-
 Quaternion Quat::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     return Normalize(glm::slerp(a, b, t));
 }

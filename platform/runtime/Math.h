@@ -94,7 +94,12 @@ struct Quat {
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     static Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
     static float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
-    static Quaternion Normalize(const Quaternion& q);
+    // Inline: transforms normalise at every level of every pose they compose.
+    static Quaternion Normalize(const Quaternion& q) {
+        const float length = std::sqrt(glm::dot(q, q));
+        if (length < Mathf::Epsilon) return identity;
+        return q / length;
+    }
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
