@@ -33,6 +33,15 @@ Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->vel
 
 }  // namespace
 
+template <class R>
+R* CallbackDelivery::Receiver(std::unordered_map<TypeKey, bool>& known, Component& c) {
+    const TypeKey key = c.typeKey();
+    if (!key.IsValid()) return dynamic_cast<R*>(&c);
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(key, dynamic_cast<R*>(&c) != nullptr).first;
+    return it->second ? dynamic_cast<R*>(&c) : nullptr;
+}
+
 template <class Call>
 void CallbackDelivery::DeliverTo(ColliderEntry& self, Call&& call) {
     const std::size_t start = receivers_.size();
@@ -79,7 +88,7 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
                                : cb.type == Type::TriggerStay ? "OnTriggerStay"
                                                               : "OnTriggerExit";
             DeliverTo(self, [&](Component& comp) {
-                auto* r = dynamic_cast<ITriggerReceiver*>(&comp);
+                auto* r = Receiver<ITriggerReceiver>(triggerReceivers_, comp);
                 if (!r) return;
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::TriggerEnter)
@@ -98,7 +107,7 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
                                                                 : "OnCollisionExit";
             FillCollision(cb, self, other, selfIsA);
             DeliverTo(self, [&](Component& comp) {
-                auto* r = dynamic_cast<ICollisionReceiver*>(&comp);
+                auto* r = Receiver<ICollisionReceiver>(collisionReceivers_, comp);
                 if (!r) return;
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::CollisionEnter)

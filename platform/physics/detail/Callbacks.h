@@ -1,9 +1,11 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/Collision.h"
 #include "platform/physics/detail/Entries.h"
+#include "platform/runtime/TypeKey.h"
 
 namespace engine {
 class Component;
@@ -28,6 +30,10 @@ public:
     void Deliver();
 
 private:
+    // The component as a receiver of R, or null. Whether a class receives is learnt once per class:
+    // most components on a collider's object receive nothing, and the cast that tells is not cheap.
+    template <class R>
+    static R* Receiver(std::unordered_map<TypeKey, bool>& known, Component& c);
     template <class Call>
     void DeliverTo(ColliderEntry& self, Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
@@ -39,6 +45,8 @@ private:
     // Scratch.
     std::vector<Component*> receivers_;
     Collision collision_;
+    std::unordered_map<TypeKey, bool> triggerReceivers_;
+    std::unordered_map<TypeKey, bool> collisionReceivers_;
 };
 
 }  // namespace engine::physics::detail
