@@ -1,8 +1,8 @@
 // A 20-racer race on the course fixture: every racer follows the course, places itself by its
-// downward ray each physics step and hands over from piece to piece, as in a race. Frames of 1/60 s.
+// downward ray each physics step, hands over from piece to piece and hears the tube pieces its
+// contact sphere touches, as in a race. Frames of 1/60 s.
 //
-// Prints, per course length and with or without a trigger capsule on each racer's body, the median
-// cost per frame over several fresh races, how many times faster than real time that is, and the
+// Prints, per course length, the median cost per frame over several fresh races, how many times faster than real time that is, and the
 // cost per racer and physics step. Costs are the thread's CPU time.
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/ThreadClock.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/runtime/Time.h"
 #include "tests/racers/CourseFixture.h"
 
@@ -41,19 +40,10 @@ public:
         }
     }
 
-    void AddRacers(bool triggers) {
+    // Each racer carries its body's contact sphere, the trigger that sees the tube pieces it touches.
+    void AddRacers() {
         for (int i = 0; i < kRacers; ++i) {
             racers_testing::RacerParts r = AddRacer(10.0f + 0.4f * static_cast<float>(i));
-            if (triggers) {
-                // What tube enter and exit are told by: a trigger capsule on the body.
-                engine::GameObject& go = CreateObject("TubeTrigger", r.container);
-                auto& capsule = go.AddComponent<engine::physics::CapsuleCollider>();
-                capsule.SetIsTrigger(true);
-                capsule.SetRadius(0.4f);
-                capsule.SetHeight(1.6f);
-                capsule.SetDirection(2);
-                capsule.SetCenter(Vector3(0.0f, 0.3f, 0.0f));
-            }
             r.racer->SetFollowOffset(2.0f * static_cast<float>(i));
             r.racer->StartCharacter();
             racers.push_back(r);
@@ -68,7 +58,7 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void Run(int pieces, bool triggers) {
+void Run(int pieces) {
     std::vector<double> frameTimes;
     double stepsPerFrame = 0.0;
     int following = 0;
@@ -76,7 +66,7 @@ void Run(int pieces, bool triggers) {
         RaceBench race;
         race.Begin();
         race.BuildCourse(pieces);
-        race.AddRacers(triggers);
+        race.AddRacers();
         race.SetFrameTime(kFrame);
         race.StepFrames(30);  // settle
         const double fixedBefore = engine::Time::fixedTime();
@@ -92,21 +82,18 @@ void Run(int pieces, bool triggers) {
     const double frame = Median(frameTimes);
     const double perRacerStep = frame / stepsPerFrame / kRacers;
     std::printf(
-        "%4d pieces  triggers %-3s  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following)\n",
-        pieces, triggers ? "yes" : "no", frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers);
+        "%4d pieces  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following)\n", pieces, frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers);
 }
 
 }  // namespace
 
-// Arguments, both optional: the number of pieces and 0 or 1 for the trigger capsules, to run one
-// configuration alone (for a profiler).
+// Argument, optional: the number of pieces, to run one course length alone (for a profiler).
 int main(int argc, char** argv) {
     std::printf("%d racers, %d frames of 1/60 s per race, median of %d races\n", kRacers, kFrames, kRuns);
     if (argc > 1) {
-        Run(std::atoi(argv[1]), argc > 2 && std::atoi(argv[2]) != 0);
+        Run(std::atoi(argv[1]));
         return 0;
     }
-    for (const bool triggers : {false, true})
-        for (const int pieces : {10, 40, 160}) Run(pieces, triggers);
+    for (const int pieces : {10, 40, 160}) Run(pieces);
     return 0;
 }
