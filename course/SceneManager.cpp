@@ -1,35 +1,421 @@
 #include "course/SceneManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/EventBus.h"
+#include "core/RemoteConfigsManager.h"
+#include "core/features/FeatureManager.h"
+#include "course/LevelManager.h"
 #include "course/TubeSceneController.h"
+#include "modes/CupManager.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/TemplateRegistry.h"
+#include "platform/runtime/Transform.h"
+#include "powerups/PowerUpsManager.h"
+#include "powerups/RaceGemManager.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+#include "racers/PathFollower.h"
+#include "racers/PlayerController.h"
 
 namespace Marquel {
 
-float SceneManager::SpawnedSceneLength() const {
-    float total = 0.0f;
-    for (const auto& tube : _tubes)
-        if (tube) total += tube->Length;
-    return total;
+namespace {
+
+// The varied pieces of the pattern set, drawn by most patterns' first pick.
+constexpr int RandomPieceMin = 2;
+constexpr int RandomPieceMax = 10;
+// The narrower draw of patterns without their own rule.
+constexpr int OtherPatternMin = 6;
+constexpr int OtherPatternMax = 8;
+
+engine::Template FindTemplate(const std::string& name) {
+    if (name.empty()) return {};
+    engine::Template found = engine::TemplateRegistry::Current().Find(name);
+    if (!found) engine::Log::Warning("SceneManager: no template named \"" + name + "\".");
+    return found;
 }
 
+LevelMode CurrentMode() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->Mode : LevelMode::Normal;
+}
+
+}  // namespace
+
+// ---- creation ----
+
+void SceneManager::Awake() {
+    SingletonMB<SceneManager>::Awake();
+    // A generator without scene data takes the designer files.
+    if (!m_FirstTubeObject && m_TubeObjects.empty()) {
+        CourseData::RegisterTemplates();
+        Apply(CourseData::LoadGenerator());
+    }
+    _levelSetting = ::LevelSetting{AccelerationCurve, MaxAcceleration, AccelerationDuration};
+    if (FeatureManager::Configuration().LongerLevels && !m_TubeObjects.empty()) {
+        auto hard = std::find_if(m_TubeObjects.begin(), m_TubeObjects.end(),
+                                 [](const engine::Template& t) { return t && t.name() == HardSnakeName; });
+        if (hard != m_TubeObjects.end()) *hard = m_TubeObjects.back();
+    }
+}
+
+void SceneManager::Apply(const CourseData::Generator& data) {
+    m_FirstTubeObject = FindTemplate(data.m_FirstTubeObject);
+    m_FinishTubeObject = FindTemplate(data.m_FinishTubeObject);
+    m_TubeObjects.clear();
+    for (const std::string& name : data.m_TubeObjects) m_TubeObjects.push_back(FindTemplate(name));
+    firstTube = FindTemplate(data.firstTube);
+    tubeObjects.clear();
+    for (const std::string& name : data.tubeObjects) tubeObjects.push_back(FindTemplate(name));
+    FirstLevelScene = data.FirstLevelScene;
+    SecondLevelScene = data.SecondLevelScene;
+    LevelPatterns = data.LevelPatterns;
+    midAirCollectable = FindTemplate(data.midAirCollectable);
+    if (data.BoosterSpawnTimerSeconds.size() >= 2) {
+        BoosterSpawnTimerSeconds[0] = data.BoosterSpawnTimerSeconds[0];
+        BoosterSpawnTimerSeconds[1] = data.BoosterSpawnTimerSeconds[1];
+    }
+    booster = FindTemplate(data.booster);
+    std::vector<engine::anim::Keyframe> keys;
+    for (const CourseData::CurveKey& key : data.AccelerationCurve) keys.emplace_back(key.time, key.value);
+    AccelerationCurve = engine::anim::AnimationCurve(std::move(keys));
+    MaxAcceleration = data.MaxAcceleration;
+    AccelerationDuration = data.AccelerationDuration;
+    _levelSetting = ::LevelSetting{AccelerationCurve, MaxAcceleration, AccelerationDuration};
+}
+
+void SceneManager::OnEnable() {
+    _countDownStart.value = EventBus::OnCountDownStart->Subscribe([this] { TrySpawnStaticPowerUps(); });
+    _raceStart.value = EventBus::OnRaceStart->Subscribe([this] {
+        TrySpawnDynamicPowerUps();
+        SpawnGem();
+    });
+    _gameCompleted.value = EventBus::OnGameCompleted->Subscribe([this] {
+        StopSpawningPowerUps();
+        StopSpawningGem();
+    });
+}
+
+void SceneManager::OnDisable() {
+    _countDownStart.value.Reset();
+    _raceStart.value.Reset();
+    _gameCompleted.value.Reset();
+}
+
+// ---- building the course ----
+
+bool SceneManager::PreparedLevelsOn() const {
+    const auto* remote = RemoteConfigs::RemoteConfigsManager::Instance();
+    return remote && remote->LevelsRemoteConfig && remote->LevelsRemoteConfig->IsEnabled;
+}
+
+void SceneManager::Generate() {
+    HasCustomCollectables = false;
+    _spawnedSceneLength = 0.0f;
+    _currentPatternIndex = 0;
+    DeleteTubes();
+    _midAirCollectableSpawnTries = 0;
+
+    const RaceManager* race = RaceManager::Instance();
+    int raceIndex = race ? race->RaceNumber() : 0;
+    if (CurrentMode() == LevelMode::Normal) {
+        const CupManager* cups = CupManager::Instance();
+        raceIndex = cups ? cups->GetCurrentRaceNumber() - 1 : 0;
+    }
+
+    // The designer and remote lists are never changed: the course works on its own copy.
+    _isNewPreparedScene = false;
+    if (PreparedLevelsOn()) {
+        const auto& presets = RemoteConfigs::RemoteConfigsManager::Instance()->LevelsRemoteConfig->LevelParams;
+        if (raceIndex >= 0 && raceIndex < static_cast<int>(presets.size())) {
+            _currentScene = presets[static_cast<std::size_t>(raceIndex)].levelPresetsIDs;
+            _isNewPreparedScene = true;
+            _generateNewScene = false;
+        } else {
+            _currentScene.clear();
+            _generateNewScene = true;
+        }
+    } else if (raceIndex == 1) {
+        _currentScene = SecondLevelScene;
+        _generateNewScene = false;
+    } else if (raceIndex == 0) {
+        _currentScene = FirstLevelScene;
+        _generateNewScene = false;
+    } else if (!race || race->GenerateNewScene) {
+        EventBus::OnSceneLoad->Raise();
+        _currentScene.clear();
+        _generateNewScene = true;
+    } else {
+        _currentScene = race->RaceSettings.lastSavedScene;
+        _generateNewScene = false;
+    }
+
+    _currentLevelPatterns = LevelPatterns;
+    LoadFirstTube();
+    if (auto* powerUps = PowerUpsManager::Instance()) powerUps->canSpawnPowerup = true;
+}
+
+void SceneManager::LoadFirstTube() {
+    _currentPatternIndex = 0;
+    _currentPatternSpawnedAmount = 0;
+    GenerateTube(PreparedLevelsOn() ? firstTube : m_FirstTubeObject);
+}
+
+void SceneManager::GenerateTube(const engine::Template& piece) {
+    engine::GameObject* object = engine::Object::Instantiate(piece, &transform());
+    TubeSceneController* tube = object ? object->GetComponent<TubeSceneController>() : nullptr;
+    if (!tube) {
+        // Without a piece the chain cannot go on; the course ends where it is.
+        engine::Log::Error("SceneManager: template \"" + (piece ? piece.name() : std::string("(none)")) +
+                           "\" holds no tube piece; the course ends here.");
+        if (object) engine::Object::Destroy(*object);
+        if (!_tubes.empty() && !_finishTube) AllTubesLoaded();
+        return;
+    }
+    tube->Initialize(tube->isDownwardTubeType ? ::TubeType::Downward : ::TubeType::Normal);
+    if (tube->isFirstScene)
+        FirstTubeLoaded(*tube);
+    else
+        MiddleTubeLoaded(*tube, tube->isFinishScene);
+}
+
+void SceneManager::FirstTubeLoaded(TubeSceneController& tube) {
+    _tubes.emplace_back(&tube);
+    _spawnedSceneLength += tube.Length;
+    tube.SetPosition(0, nullptr, engine::Vector3(0.0f));
+    _startingTube = &tube;
+    SpawnTube();
+}
+
+void SceneManager::MiddleTubeLoaded(TubeSceneController& tube, bool isFinish) {
+    const TubeSceneController* previous = _tubes.empty() ? nullptr : _tubes.back().get();
+    const int index = static_cast<int>(_tubes.size());
+    _tubes.emplace_back(&tube);
+    _spawnedSceneLength += tube.Length;
+    if (isFinish) engine::Log::Warning("Level Length " + std::to_string(_spawnedSceneLength));
+    tube.SetPosition(index, previous, engine::Vector3(0.0f));
+    if (isFinish) {
+        _finishTube = &tube;
+        AllTubesLoaded();
+    } else {
+        SpawnTube();
+    }
+}
+
+const std::vector<engine::Template>& SceneManager::TemplatesInUse() const {
+    return _isNewPreparedScene ? tubeObjects : m_TubeObjects;
+}
+
+void SceneManager::SpawnTube() {
+    const int n = static_cast<int>(_tubes.size());
+    bool hasEntry = false;
+    int index = 0;
+    if (_generateNewScene) {
+        index = TubePatterns(n);
+        _currentScene.push_back(index);
+        hasEntry = true;
+    } else if (static_cast<int>(_currentScene.size()) >= n) {
+        index = _currentScene[static_cast<std::size_t>(n - 1)];
+        hasEntry = true;
+    }
+
+    bool middle = false;
+    if (_isNewPreparedScene) {
+        middle = hasEntry;
+    } else {
+        const RaceManager* race = RaceManager::Instance();
+        const float sceneLength = race ? race->SceneLength : RaceManager::FallbackSceneLength;
+        middle = hasEntry && _spawnedSceneLength < sceneLength;
+    }
+    if (!middle) {
+        GenerateTube(m_FinishTubeObject);
+        return;
+    }
+    const int count = static_cast<int>(TemplatesInUse().size());
+    if (index < 0 || index >= count) index = engine::Random::Range(RandomPieceMin, count);
+    LoadSceneByIndex(index);
+}
+
+void SceneManager::LoadSceneByIndex(int index) {
+    const auto& templates = TemplatesInUse();
+    if (index < 0 || index >= static_cast<int>(templates.size())) {
+        engine::Log::Error("SceneManager: no piece template at index " + std::to_string(index) +
+                           "; the course ends here.");
+        GenerateTube(m_FinishTubeObject);
+        return;
+    }
+    GenerateTube(templates[static_cast<std::size_t>(index)]);
+}
+
+int SceneManager::RandomTube() const { return engine::Random::Range(RandomPieceMin, RandomPieceMax); }
+
+int SceneManager::TubePatterns(int tubeIndex) {
+    const int k = ++_currentPatternSpawnedAmount;
+    if (_currentLevelPatterns.empty()) return RandomTube();
+    const int pattern = _currentLevelPatterns[static_cast<std::size_t>(_currentPatternIndex)];
+    const int n = static_cast<int>(m_TubeObjects.size());
+    const TubeSceneController* last = _tubes.empty() ? nullptr : _tubes.back().get();
+    switch (pattern) {
+        case 0:
+            if (k == 1) return RandomTube();
+            return NewTubePattern(tubeIndex);
+        case 1:
+        case 2:
+            // The second and the two picks after it repeat one piece; the glider slot comes with
+            // the second.
+            if (k == 1) return RandomTube();
+            if (k == 2) SpawnMidAir(pattern == 1, last);
+            if (k <= 4) return pattern - 1;
+            return NewTubePattern(tubeIndex);
+        case 3:
+        case 4:
+            if (k == 1) return RandomTube();
+            if (k == 2) return n - (pattern == 3 ? 2 : 1);
+            return NewTubePattern(tubeIndex);
+        default:
+            if (k == 1) return engine::Random::Range(OtherPatternMin, OtherPatternMax);
+            if (k == 2) return n - 3;
+            return NewTubePattern(tubeIndex);
+    }
+}
+
+int SceneManager::NewTubePattern(int tubeIndex) {
+    ++_currentPatternIndex;
+    if (_currentPatternIndex >= static_cast<int>(_currentLevelPatterns.size())) _currentPatternIndex = 0;
+    _currentPatternSpawnedAmount = 0;
+    return TubePatterns(tubeIndex);
+}
+
+void SceneManager::SpawnMidAir(bool isLeft, const TubeSceneController* lastNode) {
+    if (FeatureManager::Configuration().RemoveLevelGlider) return;
+    if (++_midAirCollectableSpawnTries != MidAirSlotWithPickup) return;
+    // The reference is the piece before lastNode: the one placed before the pattern's first piece.
+    const TubeSceneController* reference = nullptr;
+    for (auto it = _tubes.begin(); it != _tubes.end(); ++it)
+        if (it->get() == lastNode) {
+            if (it != _tubes.begin()) reference = std::prev(it)->get();
+            break;
+        }
+    if (!reference || !midAirCollectable) return;
+    const engine::Vector3 local = isLeft ? MidAirLeftOffset : MidAirRightOffset;
+    const engine::Vector3 position = reference->GetLastPointPosition() + reference->GetLastPointRotation() * local;
+    auto& parent = const_cast<TubeSceneController*>(reference)->transform();
+    engine::Object::Instantiate(midAirCollectable, position, engine::Quat::identity, &parent);
+}
+
+void SceneManager::AllTubesLoaded() {
+    GameManager* game = GameManager::Instance();
+    if (game) {
+        game->AllTubesAreLoaded();
+        if (!UseCustomLevel()) {
+            const float grid = game->GetTotalPlayersStartOffset();
+            game->SpawnObstacles(grid >= LongGridLength ? grid + ObstacleGridMargin : MinObstacleStart, false);
+        }
+    }
+    EventBus::OnLevelGenerated->Raise();
+}
+
+// ---- clearing ----
+
 void SceneManager::Clear() {
+    if (isSpawningBoxes) StopSpawningPowerUps();
+    StopSpawningGem();
+    StopFollowers();
+    CleanBoosters();
+    DeleteTubes();
+}
+
+void SceneManager::StopFollowers() {
+    for (const auto& follower : _followers)
+        if (PathFollower* alive = follower.get()) alive->StopFollow();
+}
+
+void SceneManager::CleanBoosters() {
+    StopRoutine(_boosterRoutine.value);
+    for (const auto& b : _boosters)
+        if (BoosterController* live = b.get()) engine::Object::Destroy(live->gameObject());
+    _boosters.clear();
+}
+
+void SceneManager::DeleteTubes() {
+    _startingTube = nullptr;
+    _finishTube = nullptr;
     for (const auto& tube : _tubes)
         if (TubeSceneController* piece = tube.get()) engine::Object::Destroy(piece->gameObject());
     _tubes.clear();
-    _currentScene.clear();
 }
 
-TubeSceneController* SceneManager::StartingTube() const { return _tubes.empty() ? nullptr : _tubes.front().get(); }
-
-TubeSceneController* SceneManager::FinishTube() const { return _tubes.empty() ? nullptr : _tubes.back().get(); }
+// ---- followers ----
 
 void SceneManager::AddFollower(PathFollower* follower) {
-    if (std::find(_followers.begin(), _followers.end(), follower) == _followers.end()) _followers.push_back(follower);
+    if (!follower) return;
+    if (std::none_of(_followers.begin(), _followers.end(), [&](const auto& f) { return f.get() == follower; }))
+        _followers.emplace_back(follower);
 }
 
-void SceneManager::RemoveFollower(PathFollower* follower) { std::erase(_followers, follower); }
+void SceneManager::RemoveFollower(PathFollower* follower) {
+    std::erase_if(_followers, [&](const auto& f) { return f.get() == follower; });
+}
+
+// ---- spawners ----
+
+void SceneManager::OnRaceStart(int raceNum) {
+    (void)raceNum;
+    const RaceManager* race = RaceManager::Instance();
+    if (!race || !race->BoostersEnabled || HasCustomCollectables) return;
+    StopRoutine(_boosterRoutine.value);
+    _boosterRoutine.value = StartRoutine(BoosterRoutine());
+}
+
+engine::Routine SceneManager::BoosterRoutine() {
+    while (true) {
+        co_await engine::WaitForSeconds(engine::Random::Range(BoosterSpawnTimerSeconds[0], BoosterSpawnTimerSeconds[1]));
+        const PlayerController* player = PlayerController::Instance();
+        const auto* racer = player ? player->characterController.get() : nullptr;
+        if (racer && racer->CharacterInteractionStatus() == Controller::CharInteractionStatus::Boosting) continue;
+        engine::GameObject* object =
+            engine::Object::Instantiate(booster, engine::Vector3(0.0f), engine::Quat::identity, &transform());
+        if (!object) continue;
+        if (auto* spawned = object->GetComponent<BoosterController>()) {
+            spawned->Init();
+            _boosters.emplace_back(spawned);
+        }
+    }
+}
+
+bool SceneManager::CanSpawnPowerUps() const {
+    const PowerUpsManager* powerUps = PowerUpsManager::Instance();
+    return CurrentMode() == LevelMode::Normal && powerUps && powerUps->canSpawnPowerup && PowerUpsManager::IsEnabled &&
+           !HasCustomCollectables;
+}
+
+// The power-up manager's static boxes and box template come with the power-ups; until then the
+// box spawner only keeps its running flag.
+void SceneManager::TrySpawnStaticPowerUps() {}
+
+void SceneManager::TrySpawnDynamicPowerUps() {
+    if (!CanSpawnPowerUps() || isSpawningBoxes) return;
+    isSpawningBoxes = true;
+}
+
+void SceneManager::StopSpawningPowerUps() { isSpawningBoxes = false; }
+
+// The gem manager's timing and template come with the race gems; one gem per race.
+void SceneManager::SpawnGem() {
+    if (HasCustomCollectables || !FeatureManager::Configuration().HybridMeta || CurrentMode() != LevelMode::Normal ||
+        IsGemSpawned)
+        return;
+    IsGemSpawned = true;
+}
+
+void SceneManager::StopSpawningGem() {
+    IsGemSpawned = false;
+    if (auto* gems = RaceGemManager::Instance()) gems->DestroyCurrentGems();
+}
 
 }  // namespace Marquel

@@ -1,0 +1,189 @@
+#include "course/CourseData.h"
+
+#include <string>
+
+#include "course/BoosterController.h"
+#include "course/CoinController.h"
+#include "course/CollectableController.h"
+#include "course/PoolController.h"
+#include "course/TubeSceneController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TemplateRegistry.h"
+#include "platform/runtime/Transform.h"
+#include "platform/spline/Spline.h"
+#include "platform/spline/TubeGenerator.h"
+#include "platform/storage/DataFolder.h"
+
+namespace CourseData {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+template <class Record>
+Record LoadRecord(std::string_view file) {
+    Record record;
+    const auto text = engine::storage::DataFolder::App().ReadText(file);
+    if (!text) {
+        engine::Log::Error("Course: " + std::string(file) + " is missing from the data folder; its defaults are used.");
+        return record;
+    }
+    const engine::json::ReadResult result = engine::json::Json::FromJson(*text, record);
+    if (result.IsError()) {
+        engine::Log::Error("Course: " + std::string(file) + " is not valid (" + result.message +
+                           "); its defaults are used.");
+        return Record{};
+    }
+    return record;
+}
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, parent);
+}
+
+engine::spline::Spline& AddSpline(GameObject& object, const std::vector<Point>& points, float radius) {
+    auto& spline = object.AddComponent<engine::spline::Spline>();
+    // The spline moves with its piece until the piece is placed and the spline frozen.
+    spline.SetSpace(engine::spline::SplineSpace::Local);
+    std::vector<engine::spline::SplinePoint> splinePoints;
+    splinePoints.reserve(points.size());
+    for (const Point& p : points) splinePoints.emplace_back(p.ToVector(), engine::Vec::up, radius);
+    spline.SetPoints(splinePoints, engine::spline::SplineSpace::Local);
+    return spline;
+}
+
+// A generated mesh that racers ride: renderer, tube generator and a "tube" collider fed by it.
+engine::render::MeshRenderer& AddTubeMesh(GameObject& object, engine::spline::Spline& spline, int sides,
+                                          float revolve) {
+    object.SetTag("tube");
+    auto& renderer = object.AddComponent<engine::render::MeshRenderer>();
+    auto& generator = object.AddComponent<engine::spline::TubeGenerator>();
+    generator.SetSpline(&spline);
+    generator.SetSides(sides);
+    generator.SetRevolve(revolve);
+    object.AddComponent<engine::physics::MeshCollider>();
+    return renderer;
+}
+
+constexpr float OpenRevolve = 180.0f;
+constexpr float ClosedRevolve = 360.0f;
+
+void BuildPool(GameObject& root, const Vector3& at) {
+    GameObject& poolObject = Child(root, "Pool");
+    poolObject.transform().SetLocalPosition(at);
+    auto& pool = poolObject.AddComponent<PoolController>();
+    GameObject& water = Child(poolObject, "PoolWater");
+    water.SetTag("poolWater");
+    auto& trigger = water.AddComponent<engine::physics::BoxCollider>();
+    trigger.SetSize(Vector3(30.0f, 2.0f, 30.0f));
+    trigger.SetIsTrigger(true);
+    pool.PoolWater = &water;
+    GameObject& plane = Child(poolObject, "LandingPlane");
+    plane.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+    pool.LandingPlane = &plane.transform();
+}
+
+void BuildPiece(GameObject& root, const TubePiece& piece, int sides) {
+    engine::spline::Spline& spline = AddSpline(root, piece.points, piece.radius);
+    auto& tube = root.AddComponent<TubeSceneController>();
+    tube.splineComputer = &spline;
+    tube.followDirection = piece.backward ? engine::spline::Direction::Backward : engine::spline::Direction::Forward;
+    tube.fixedMaterial = piece.fixedMaterial;
+    tube.isBooster = piece.isBooster;
+    tube.isBrake = piece.isBrake;
+    tube.ObstaclesAvailable = piece.ObstaclesAvailable;
+    tube.isFirstScene = piece.isFirstScene;
+    tube.isFinishScene = piece.isFinishScene;
+    tube.isCutTube = piece.isCutTube;
+    tube.isCutTubeEnd = piece.isCutTubeEnd;
+    tube.isDownwardStartOrEnd = piece.isDownwardStartOrEnd;
+    tube.isDownwardTubeType = piece.kind == "downward";
+
+    GameObject& meshes = Child(root, "Meshes");
+    GameObject& open = Child(meshes, "Open");
+    tube.meshRenderer = &AddTubeMesh(open, spline, sides, piece.kind == "closed" ? ClosedRevolve : OpenRevolve);
+    if (piece.kind == "downward") {
+        // A steep section is a full tube, so racers cannot leave it.
+        GameObject& downward = Child(meshes, "Downward");
+        tube.downwardTubeMeshRenderer = &AddTubeMesh(downward, spline, sides, ClosedRevolve);
+        downward.SetActive(false);
+    }
+
+    if (!piece.spawnPoints.empty()) {
+        GameObject& spawns = Child(root, "SpawnPoints");
+        for (std::size_t i = 0; i < piece.spawnPoints.size(); ++i)
+            Child(spawns, "SpawnPoint" + std::to_string(i)).transform().SetLocalPosition(piece.spawnPoints[i].ToVector());
+        tube.SpawnPoints = &spawns.transform();
+    }
+    if (!piece.pool.empty()) BuildPool(root, piece.pool.front().ToVector());
+}
+
+void BuildMechanicMesh(GameObject& root, const MechanicMesh& mesh, int sides) {
+    if (mesh.kind == "closed") {
+        // Takes the spline of the piece it closes; its first child is the inner mesh and its second
+        // holds the entrance rings.
+        auto& generator = root.AddComponent<engine::spline::TubeGenerator>();
+        root.SetTag("tube");
+        root.AddComponent<engine::render::MeshRenderer>();
+        generator.SetSides(sides);
+        generator.SetRevolve(ClosedRevolve);
+        root.AddComponent<engine::physics::MeshCollider>();
+        GameObject& inner = Child(root, "Inner");
+        auto& innerGenerator = inner.AddComponent<engine::spline::TubeGenerator>();
+        innerGenerator.SetSides(sides);
+        innerGenerator.SetRevolve(ClosedRevolve);
+        inner.AddComponent<engine::render::MeshRenderer>();
+        GameObject& entrances = Child(root, "Entrances");
+        Child(entrances, "Entry");
+        Child(entrances, "Exit");
+        return;
+    }
+    // Downward and cut meshes bring their own spline, which the piece takes over.
+    engine::spline::Spline& spline = AddSpline(root, mesh.points, mesh.radius);
+    AddTubeMesh(root, spline, sides, mesh.kind == "downward" ? ClosedRevolve : OpenRevolve);
+}
+
+void BuildPickup(GameObject& root, const Pickup& pickup) {
+    if (!pickup.tag.empty()) root.SetTag(pickup.tag);
+    auto& trigger = root.AddComponent<engine::physics::SphereCollider>();
+    trigger.SetRadius(pickup.radius);
+    trigger.SetIsTrigger(true);
+    if (pickup.controller == "coin") {
+        root.AddComponent<CoinController>();
+    } else if (pickup.controller == "collectable") {
+        root.AddComponent<CollectableController>().type = static_cast<CollectableType>(pickup.collectableType);
+    } else if (pickup.controller == "booster") {
+        root.AddComponent<BoosterController>();
+    } else if (!pickup.controller.empty()) {
+        engine::Log::Warning("Course: pickup " + pickup.name + " names an unknown controller \"" + pickup.controller +
+                             "\"; it is a trigger only.");
+    }
+}
+
+}  // namespace
+
+TubePieces LoadTubePieces() { return LoadRecord<TubePieces>(TubePiecesFile); }
+Pickups LoadPickups() { return LoadRecord<Pickups>(PickupsFile); }
+Generator LoadGenerator() { return LoadRecord<Generator>(GeneratorFile); }
+Collectables LoadCollectables() { return LoadRecord<Collectables>(CollectablesFile); }
+
+void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
+    engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
+    const int sides = pieces.sides;
+    for (const TubePiece& piece : pieces.pieces)
+        registry.Register(piece.name, [piece, sides](GameObject& root) { BuildPiece(root, piece, sides); });
+    for (const MechanicMesh& mesh : pieces.mechanicMeshes)
+        registry.Register(mesh.name, [mesh, sides](GameObject& root) { BuildMechanicMesh(root, mesh, sides); });
+    for (const Pickup& pickup : pickups.pickups)
+        registry.Register(pickup.name, [pickup](GameObject& root) { BuildPickup(root, pickup); });
+}
+
+void RegisterTemplates() { RegisterTemplates(LoadTubePieces(), LoadPickups()); }
+
+}  // namespace CourseData

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json/Json.h"
+#include "platform/runtime/Math.h"
+
+// Designer data of the course, read from data/course/: the tube-piece templates, the pickup
+// templates and the generator's own settings. Templates are registered by name in the world's
+// template registry, so the generator and the level mechanics find them as any other template.
+namespace CourseData {
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    engine::Vector3 ToVector() const { return {x, y, z}; }
+
+    SD_JSON_RECORD(Point, x, y, z)
+};
+
+// One tube piece. `points` is the centre line in the piece's own space; a piece followed forward
+// starts at its origin heading +Z, a backward one ends there (its spline runs against the course).
+// `kind` picks its meshes: "open" (the half-pipe), "closed" (a full tube), "downward" (a steep
+// piece the generators make as Downward) or "cut" (a half-pipe whose end leaves a jump gap).
+struct TubePiece {
+    std::string name;
+    std::string kind = "open";
+    std::vector<Point> points;
+    bool backward = false;
+    // Cross-section radius at every point.
+    float radius = 2.5f;
+    bool fixedMaterial = false;
+    bool isBooster = false;
+    bool isBrake = false;
+    bool ObstaclesAvailable = true;
+    bool isFirstScene = false;
+    bool isFinishScene = false;
+    bool isCutTube = false;
+    bool isCutTubeEnd = false;
+    bool isDownwardStartOrEnd = false;
+    // Spawn points of the endless generator, in the piece's own space.
+    std::vector<Point> spawnPoints;
+    // The finish pool at the piece's end, in the piece's own space (finish pieces only).
+    std::vector<Point> pool;
+
+    SD_JSON_RECORD(TubePiece, name, kind, points, backward, radius, fixedMaterial, isBooster, isBrake,
+                   ObstaclesAvailable, isFirstScene, isFinishScene, isCutTube, isCutTubeEnd, isDownwardStartOrEnd,
+                   spawnPoints, pool)
+};
+
+// The meshes the level mechanics swap in when they re-type a piece: each brings its own spline.
+struct MechanicMesh {
+    std::string name;
+    std::string kind = "closed";
+    std::vector<Point> points;
+    float radius = 2.5f;
+
+    SD_JSON_RECORD(MechanicMesh, name, kind, points, radius)
+};
+
+struct TubePieces {
+    // Sides of every generated cross-section.
+    int sides = 16;
+    std::vector<TubePiece> pieces;
+    std::vector<MechanicMesh> mechanicMeshes;
+
+    SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes)
+};
+
+// A pickup: a trigger sphere with its scene tag, and the component of its kind ("coin",
+// "collectable", "booster" or "" for a tag only).
+struct Pickup {
+    std::string name;
+    std::string tag;
+    std::string controller;
+    // CollectableType of a "collectable".
+    int collectableType = 0;
+    float radius = 1.0f;
+
+    SD_JSON_RECORD(Pickup, name, tag, controller, collectableType, radius)
+};
+
+struct Pickups {
+    std::vector<Pickup> pickups;
+
+    SD_JSON_RECORD(Pickups, pickups)
+};
+
+struct CurveKey {
+    float time = 0.0f;
+    float value = 0.0f;
+
+    SD_JSON_RECORD(CurveKey, time, value)
+};
+
+// The generator's designer fields, with templates by name.
+struct Generator {
+    std::string m_FirstTubeObject;
+    std::string m_FinishTubeObject;
+    std::vector<std::string> m_TubeObjects;
+    std::string firstTube;
+    std::vector<std::string> tubeObjects;
+    std::vector<int> FirstLevelScene;
+    std::vector<int> SecondLevelScene;
+    std::vector<int> LevelPatterns;
+    std::string midAirCollectable;
+    std::vector<float> BoosterSpawnTimerSeconds;
+    std::string booster;
+    std::vector<CurveKey> AccelerationCurve;
+    float MaxAcceleration = 0.0f;
+    float AccelerationDuration = 0.0f;
+
+    SD_JSON_RECORD(Generator, m_FirstTubeObject, m_FinishTubeObject, m_TubeObjects, firstTube, tubeObjects,
+                   FirstLevelScene, SecondLevelScene, LevelPatterns, midAirCollectable, BoosterSpawnTimerSeconds,
+                   booster, AccelerationCurve, MaxAcceleration, AccelerationDuration)
+};
+
+// The collectable kinds and their templates by name; the coin template of the coin spawner.
+struct CollectableEntry {
+    int type = 0;
+    std::string prefab;
+
+    SD_JSON_RECORD(CollectableEntry, type, prefab)
+};
+
+struct Collectables {
+    std::vector<CollectableEntry> CollectableData;
+    std::string coinPrefab;
+
+    SD_JSON_RECORD(Collectables, CollectableData, coinPrefab)
+};
+
+inline constexpr std::string_view TubePiecesFile = "course/TubePieces.json";
+inline constexpr std::string_view PickupsFile = "course/Pickups.json";
+inline constexpr std::string_view GeneratorFile = "course/SceneManager.json";
+inline constexpr std::string_view CollectablesFile = "course/Collectables.json";
+
+// Each reads its file from the bundled data; a missing or broken file is logged and gives the
+// record's defaults.
+TubePieces LoadTubePieces();
+Pickups LoadPickups();
+Generator LoadGenerator();
+Collectables LoadCollectables();
+
+// Registers a template per piece, mechanic mesh and pickup in the current world's registry.
+void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups);
+// Loads both files and registers their templates.
+void RegisterTemplates();
+
+}  // namespace CourseData
