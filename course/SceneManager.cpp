@@ -20,6 +20,8 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/PathFollower.h"
+#include "racers/CharInteractionStatus.h"
+#include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 
 namespace Marquel {
