@@ -1,0 +1,204 @@
+#include "course/CollectableSpawnManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "course/CoursePlacement.h"
+#include "course/LevelManager.h"
+#include "course/TubeSceneController.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/TemplateRegistry.h"
+#include "platform/runtime/Transform.h"
+
+namespace Marquel {
+
+namespace {
+
+constexpr float PercentToUnit = 0.01f;
+
+}  // namespace
+
+void CollectableSpawnManager::Awake() {
+    SingletonMB<CollectableSpawnManager>::Awake();
+    // A manager without scene data takes the designer file.
+    if (_config.CollectableData.empty()) {
+        if (!engine::TemplateRegistry::Current().Contains(CourseData::LoadCollectables().coinPrefab))
+            CourseData::RegisterTemplates();
+        Apply(CourseData::LoadCollectables());
+    }
+}
+
+void CollectableSpawnManager::Apply(const CourseData::Collectables& data) {
+    _config.CollectableData.clear();
+    for (const CourseData::CollectableEntry& entry : data.CollectableData) {
+        engine::Template prefab = engine::TemplateRegistry::Current().Find(entry.prefab);
+        if (!prefab) engine::Log::Warning("Collectable: no template named \"" + entry.prefab + "\".");
+        _config.CollectableData.push_back({static_cast<CollectableType>(entry.type), prefab});
+    }
+}
+
+engine::Template CollectableSpawnManager::GetPrefab(CollectableType type) const {
+    for (const auto& data : _config.CollectableData)
+        if (data.type == type) return data.prefab;
+    return {};
+}
+
+engine::Template CollectableSpawnManager::GetPrefab(const std::string& name) const {
+    for (const auto& data : _config.CollectableData)
+        if (data.prefab && data.prefab.name() == name) return data.prefab;
+    return {};
+}
+
+float CollectableSpawnManager::GetOffsetFromPercentage(int percentage) {
+    const LevelManager* level = LevelManager::Instance();
+    const float total = level ? level->GetTotalTubesLength() : 0.0f;
+    return total * static_cast<float>(percentage) * PercentToUnit;
+}
+
+float CollectableSpawnManager::GetTubeOffset(int tubeIndex, const std::list<engine::Ref<TubeSceneController>>& tubes) {
+    if (tubeIndex < 0 || tubeIndex >= static_cast<int>(tubes.size())) return -1.0f;
+    float offset = 0.0f;
+    int i = 0;
+    for (const auto& tube : tubes) {
+        if (i++ == tubeIndex) break;
+        if (tube) offset += tube->Length;
+    }
+    return offset;
+}
+
+float CollectableSpawnManager::GetRandomHorizontalOffset() { return CoursePlacement::RandomSideways(); }
+
+std::vector<float> CollectableSpawnManager::GenerateSpacedRandomFloats(float start, float end, float minGap, int n) {
+    std::vector<float> values;
+    if (n <= 0) return values;
+    const float span = end - start;
+    if (static_cast<float>(n - 1) * minGap > span) n = static_cast<int>(std::floor(span / minGap)) + 1;
+    if (n <= 0) return values;
+    const float free = span - static_cast<float>(n - 1) * minGap;
+    values.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) values.push_back(engine::Random::value() * free);
+    std::sort(values.begin(), values.end());
+    for (int i = 0; i < n; ++i) values[static_cast<std::size_t>(i)] += start + static_cast<float>(i) * minGap;
+    return values;
+}
+
+void CollectableSpawnManager::RowOffsets(int n, float& start, float& step) {
+    step = CoursePlacement::MaxHorizontalOffset;
+    if (n >= 3) {
+        start = -CoursePlacement::MaxHorizontalOffset;
+    } else if (n == 2) {
+        start = -CoursePlacement::MaxHorizontalOffset * 0.5f;
+    } else {
+        start = 0.0f;
+        step = 0.0f;
+    }
+}
+
+CollectableController* CollectableSpawnManager::SpawnCollectable(const engine::Template& prefab,
+                                                                 const engine::Vector3& position,
+                                                                 const engine::Quaternion& rotation,
+                                                                 engine::Transform* parent) {
+    if (!prefab) {
+        engine::Log::Error("Collectable: no prefab provided.");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::Object::Instantiate(prefab, position, rotation);
+    if (!object) return nullptr;
+    if (parent) object->transform().SetParent(parent, true);
+    return object->GetComponent<CollectableController>();
+}
+
+CollectableController* CollectableSpawnManager::SpawnAt(CollectableType type, float distance, float sideways) {
+    CoursePlacement::Placement placement;
+    if (!CoursePlacement::At(distance, sideways, placement)) {
+        std::ostringstream text;
+        text << "Collectable: Failed to get position and rotation for collectable at offset " << distance;
+        engine::Log::Warning(text.str());
+        return nullptr;
+    }
+    return SpawnCollectable(GetPrefab(type), placement.position, placement.rotation, &placement.tube->transform());
+}
+
+std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectables(
+    CollectableType type, int levelPercentage, int count, bool randomHorizontalOffset,
+    float distanceBetweenCollectables, int numRepositions, int repositionPercentage,
+    CollectableType lastCollectableType) {
+    std::vector<CollectableController*> made;
+    const float sideways = randomHorizontalOffset ? GetRandomHorizontalOffset() : 0.0f;
+    const float end = GetOffsetFromPercentage(levelPercentage);
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        const CollectableType kind = last && lastCollectableType != CollectableType::None ? lastCollectableType : type;
+        const float distance = end - static_cast<float>(count - 1 - i) * distanceBetweenCollectables;
+        CollectableController* item = SpawnAt(kind, distance, sideways);
+        if (!item) continue;
+        item->Setup(levelPercentage, last ? numRepositions : 0, repositionPercentage);
+        made.push_back(item);
+    }
+    return made;
+}
+
+CollectableController* CollectableSpawnManager::SpawnCollectable(CollectableType type, int levelPercentage) {
+    auto made = SpawnCollectables(type, levelPercentage, 1, false, DistanceBetweenCollectables, 0, 0,
+                                  CollectableType::None);
+    return made.empty() ? nullptr : made.front();
+}
+
+std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectablesBetweenPercentages(
+    CollectableType type, int percentageStart, int percentageEnd, int count) {
+    std::vector<CollectableController*> made;
+    for (float distance : GenerateSpacedRandomFloats(GetOffsetFromPercentage(percentageStart),
+                                                     GetOffsetFromPercentage(percentageEnd), MinSpreadGap, count))
+        if (CollectableController* item = SpawnAt(type, distance, GetRandomHorizontalOffset())) made.push_back(item);
+    return made;
+}
+
+void CollectableSpawnManager::SpawnCollectablesHorizontally(CollectableType type, float currentOffset,
+                                                            int numCollectables, float horizontalOffsetStart,
+                                                            float horizontalOffsetStep) {
+    for (int i = 0; i < numCollectables; ++i)
+        SpawnAt(type, currentOffset, horizontalOffsetStart + static_cast<float>(i) * horizontalOffsetStep);
+}
+
+void CollectableSpawnManager::SpawnCollectablesEvenly(CollectableType type, int startPercentage, int endPercentage,
+                                                      int numSteps, int settingsNumTailedCoins) {
+    const int stepSize = numSteps > 1 ? (endPercentage - startPercentage) / (numSteps - 1) : 0;
+    for (int i = 0; i < numSteps; ++i) {
+        const float distance = GetOffsetFromPercentage(startPercentage + i * stepSize);
+        const int perRow = i % 2 == 0 ? 3 : 2;
+        float start = 0.0f;
+        float step = 0.0f;
+        RowOffsets(perRow, start, step);
+        SpawnCollectablesHorizontally(type, distance, perRow, start, step);
+        for (int c = 1; c <= settingsNumTailedCoins; ++c)
+            SpawnCollectablesHorizontally(CollectableType::Coins, distance - DistanceBetweenCollectables * c, perRow,
+                                          start, step);
+    }
+}
+
+void CollectableSpawnManager::SpawnCollectablesBlock(CollectableType type, int levelPercentage, int rows, int perRow) {
+    float start = 0.0f;
+    float step = 0.0f;
+    RowOffsets(perRow, start, step);
+    const float from = GetOffsetFromPercentage(levelPercentage);
+    for (int r = 0; r < rows; ++r)
+        SpawnCollectablesHorizontally(type, from + DistanceBetweenCollectables * static_cast<float>(r), perRow, start,
+                                      step);
+}
+
+bool CollectableSpawnManager::TryRepositionCollectable(CollectableController* collectable, int percentage) {
+    if (!collectable) return false;
+    CoursePlacement::Placement placement;
+    if (!CoursePlacement::At(GetOffsetFromPercentage(percentage), GetRandomHorizontalOffset(), placement)) return false;
+    engine::Transform& t = collectable->transform();
+    t.SetParent(&placement.tube->transform(), true);
+    t.SetPositionAndRotation(placement.position, placement.rotation);
+    return true;
+}
+
+}  // namespace Marquel
