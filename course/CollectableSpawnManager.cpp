@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "course/CoursePlacement.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
+#include "platform/system/Format.h"
 
 namespace Marquel {
 
@@ -116,9 +116,8 @@ CollectableController* CollectableSpawnManager::SpawnCollectable(const engine::T
 CollectableController* CollectableSpawnManager::SpawnAt(CollectableType type, float distance, float sideways) {
     CoursePlacement::Placement placement;
     if (!CoursePlacement::At(distance, sideways, placement)) {
-        std::ostringstream text;
-        text << "Collectable: Failed to get position and rotation for collectable at offset " << distance;
-        engine::Log::Warning(text.str());
+        engine::Log::Warning(engine::system::Format(
+            "Collectable: Failed to get position and rotation for collectable at offset {0}", distance));
         return nullptr;
     }
     return SpawnCollectable(GetPrefab(type), placement.position, placement.rotation, &placement.tube->transform());

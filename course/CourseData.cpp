@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/utils/DataFile.h"
 #include "course/BoosterController.h"
 #include "course/CoinController.h"
 #include "course/CollectableController.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/Transform.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/TubeGenerator.h"
-#include "platform/storage/DataFolder.h"
 
 namespace CourseData {
 
@@ -25,23 +25,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-template <class Record>
-Record LoadRecord(std::string_view file) {
-    Record record;
-    const auto text = engine::storage::DataFolder::App().ReadText(file);
-    if (!text) {
-        engine::Log::Error("Course: " + std::string(file) + " is missing from the data folder; its defaults are used.");
-        return record;
-    }
-    const engine::json::ReadResult result = engine::json::Json::FromJson(*text, record);
-    if (result.IsError()) {
-        engine::Log::Error("Course: " + std::string(file) + " is not valid (" + result.message +
-                           "); its defaults are used.");
-        return Record{};
-    }
-    return record;
-}
 
 GameObject& Child(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, parent);
@@ -168,10 +151,12 @@ void BuildPickup(GameObject& root, const Pickup& pickup) {
 
 }  // namespace
 
-TubePieces LoadTubePieces() { return LoadRecord<TubePieces>(TubePiecesFile); }
-Pickups LoadPickups() { return LoadRecord<Pickups>(PickupsFile); }
-Generator LoadGenerator() { return LoadRecord<Generator>(GeneratorFile); }
-Collectables LoadCollectables() { return LoadRecord<Collectables>(CollectablesFile); }
+using Trevant::Common::Utils::LoadDataFile;
+
+TubePieces LoadTubePieces() { return LoadDataFile<TubePieces>("TubePieces", TubePiecesFile); }
+Pickups LoadPickups() { return LoadDataFile<Pickups>("Pickups", PickupsFile); }
+Generator LoadGenerator() { return LoadDataFile<Generator>("SceneManager", GeneratorFile); }
+Collectables LoadCollectables() { return LoadDataFile<Collectables>("Collectables", CollectablesFile); }
 
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
     engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();

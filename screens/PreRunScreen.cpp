@@ -7,12 +7,11 @@
 #include "core/data/FirstLaunchData.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/features/FeatureManager.h"
+#include "core/utils/DataFile.h"
 #include "core/haptic/HapticEvent.h"
 #include "course/LevelManager.h"
 #include "modes/CupManager.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -48,18 +47,7 @@ void SetActive(const engine::Ref<engine::ui::Button>& button, bool active) {
 }  // namespace
 
 PreRunSettings PreRunSettings::Load() {
-    PreRunSettings settings;
-    const auto text = engine::storage::DataFolder::App().ReadText(DataFile);
-    if (!text) {
-        engine::Log::Error("PreRunScreen: " + std::string(DataFile) + " is missing; the default timings are used.");
-        return settings;
-    }
-    if (const auto result = engine::json::Json::FromJson(*text, settings); result.IsError()) {
-        engine::Log::Error("PreRunScreen: " + std::string(DataFile) + " is not valid (" + result.message +
-                           "); the default timings are used.");
-        return PreRunSettings{};
-    }
-    return settings;
+    return Trevant::Common::Utils::LoadDataFile<PreRunSettings>("PreRunScreen", DataFile);
 }
 
 void PreRunScreen::Awake() {
