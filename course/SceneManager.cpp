@@ -16,6 +16,7 @@
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "powerups/PowerUpsManager.h"
+#include "powerups/RaceGemController.h"
 #include "powerups/RaceGemManager.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
@@ -118,6 +119,7 @@ bool SceneManager::PreparedLevelsOn() const {
 
 void SceneManager::Generate() {
     HasCustomCollectables = false;
+    if (auto* powerUps = PowerUpsManager::Instance()) powerUps->CleanPowerUps();
     _spawnedSceneLength = 0.0f;
     _currentPatternIndex = 0;
     DeleteTubes();
@@ -159,7 +161,10 @@ void SceneManager::Generate() {
 
     _currentLevelPatterns = LevelPatterns;
     LoadFirstTube();
-    if (auto* powerUps = PowerUpsManager::Instance()) powerUps->canSpawnPowerup = true;
+    if (auto* powerUps = PowerUpsManager::Instance()) {
+        powerUps->ResetPowerups();
+        powerUps->canSpawnPowerup = true;
+    }
 }
 
 void SceneManager::LoadFirstTube() {
@@ -396,28 +401,70 @@ bool SceneManager::CanSpawnPowerUps() const {
            !HasCustomCollectables;
 }
 
-// The power-up manager's static boxes and box template come with the power-ups; until then the
-// box spawner only keeps its running flag.
-void SceneManager::TrySpawnStaticPowerUps() {}
-
-void SceneManager::TrySpawnDynamicPowerUps() {
-    if (!CanSpawnPowerUps() || isSpawningBoxes) return;
-    isSpawningBoxes = true;
+void SceneManager::TrySpawnStaticPowerUps() {
+    if (!CanSpawnPowerUps() || !PowerUpsManager::IsStaticSpawningEnabled()) return;
+    if (auto* powerUps = PowerUpsManager::Instance()) powerUps->SpawnStaticPowerups();
 }
 
-void SceneManager::StopSpawningPowerUps() { isSpawningBoxes = false; }
+void SceneManager::TrySpawnDynamicPowerUps() {
+    if (!CanSpawnPowerUps() || PowerUpsManager::IsStaticSpawningEnabled() || isSpawningBoxes) return;
+    isSpawningBoxes = true;
+    if (auto* powerUps = PowerUpsManager::Instance()) powerUps->allPowerups.clear();
+    StopRoutine(_boxRoutine.value);
+    _boxRoutine.value = StartRoutine(PowerUpBoxRoutine());
+}
 
-// The gem manager's timing and template come with the race gems; one gem per race.
+engine::Routine SceneManager::PowerUpBoxRoutine() {
+    co_await engine::WaitUntil([] { return static_cast<bool>(GameManager::GameStarted); });
+    while (GameManager::GameStarted) {
+        const PowerUpsManager* timing = PowerUpsManager::Instance();
+        if (!timing) break;
+        const float wait = engine::Random::Range(timing->PowerupSpawnTimerSeconds.x, timing->PowerupSpawnTimerSeconds.y);
+        co_await engine::WaitForSeconds(wait);
+        // A held power-up keeps new boxes away until its end lets them come again.
+        if (PowerUpsManager* powerUps = PowerUpsManager::Instance(); powerUps && CanSpawnPowerUps())
+            powerUps->SpawnPowerUp(&transform());
+    }
+    isSpawningBoxes = false;
+}
+
+void SceneManager::StopSpawningPowerUps() {
+    StopRoutine(_boxRoutine.value);
+    isSpawningBoxes = false;
+}
+
 void SceneManager::SpawnGem() {
     if (HasCustomCollectables || !FeatureManager::Configuration().HybridMeta || CurrentMode() != LevelMode::Normal ||
         IsGemSpawned)
         return;
+    StopRoutine(_gemRoutine.value);
+    _gemRoutine.value = StartRoutine(GemRoutine());
+}
+
+engine::Routine SceneManager::GemRoutine() {
     IsGemSpawned = true;
+    const RaceGemManager* timing = RaceGemManager::Instance();
+    if (!timing) co_return;
+    const engine::Vector2 range = timing->SpawnTimeMinMax();
+    co_await engine::WaitForSeconds(engine::Random::Range(range.x, range.y));
+    RaceGemManager* gems = RaceGemManager::Instance();
+    if (!gems) co_return;
+    engine::GameObject* object =
+        engine::Object::Instantiate(gems->RaceGemPrefab(), engine::Vector3(0.0f), engine::Quat::identity, &transform());
+    RaceGemController* gem = object ? object->GetComponent<RaceGemController>() : nullptr;
+    if (!gem) {
+        engine::Log::Error("SceneManager: the race gem template holds no race gem; none is spawned.");
+        if (object) engine::Object::Destroy(*object);
+        co_return;
+    }
+    gems->CurrentGems.emplace_back(gem);
+    gem->Init();
 }
 
 void SceneManager::StopSpawningGem() {
     IsGemSpawned = false;
     if (auto* gems = RaceGemManager::Instance()) gems->DestroyCurrentGems();
+    StopRoutine(_gemRoutine.value);
 }
 
 }  // namespace Marquel

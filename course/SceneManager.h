@@ -24,7 +24,7 @@ namespace Marquel {
 // registry. Generate builds the whole chain of tube pieces in one call: a first piece, middle
 // pieces from a prepared preset, the stored course, the first- and second-race lists or the tube
 // patterns, and the finish piece once the course is long enough. During the race it spawns
-// boosters ahead of the player.
+// boosters, power-up boxes and the race gem ahead of the player.
 class SceneManager : public SingletonMB<SceneManager>,
                      public ILevelSettingProvider,
                      public ILevelGenerator,
@@ -124,6 +124,8 @@ private:
     bool PreparedLevelsOn() const;
     const std::vector<engine::Template>& TemplatesInUse() const;
     engine::Routine BoosterRoutine();
+    engine::Routine PowerUpBoxRoutine();
+    engine::Routine GemRoutine();
 
     ::LevelSetting _levelSetting;
     std::list<engine::Ref<TubeSceneController>> _tubes;
@@ -140,6 +142,8 @@ private:
     engine::Ref<TubeSceneController> _startingTube;
     engine::Ref<TubeSceneController> _finishTube;
     engine::PerInstance<engine::RoutineHandle> _boosterRoutine;
+    engine::PerInstance<engine::RoutineHandle> _boxRoutine;
+    engine::PerInstance<engine::RoutineHandle> _gemRoutine;
     engine::PerInstance<engine::Subscription> _countDownStart;
     engine::PerInstance<engine::Subscription> _raceStart;
     engine::PerInstance<engine::Subscription> _gameCompleted;

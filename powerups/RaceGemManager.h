@@ -1,10 +1,39 @@
 #pragma once
 
-#include "core/SingletonMB.h"
+#include <vector>
 
-// One-instance spawner of the race gems on the course.
+#include "core/SingletonMB.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/PerInstance.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Template.h"
+#include "powerups/PowerUpsData.h"
+
+class RaceGemController;
+
+// One-instance keeper of the race gems of the run: the course generator (and endless mode) make
+// them from its template after a random wait; they are cleared when the race ends.
 class RaceGemManager : public SingletonMB<RaceGemManager> {
 public:
-    // Removes the gems placed in the race; the gems come with the power-up boxes and race gems.
-    void DestroyCurrentGems() {}
+    engine::Template raceGemPrefab;
+    // Minimum and maximum seconds before the gem is made.
+    engine::Vector2 spawnTimeMinMax{0.0f, 0.0f};
+    std::vector<engine::Ref<RaceGemController>> CurrentGems;
+
+    const engine::Template& RaceGemPrefab() const { return raceGemPrefab; }
+    engine::Vector2 SpawnTimeMinMax() const { return spawnTimeMinMax; }
+
+    void Apply(const PowerUpsData::RaceGems& data);
+
+    // Destroys the listed gems, empties the list and lets the course generator spawn a gem again.
+    void DestroyCurrentGems();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::PerInstance<engine::Subscription> _gameCompleted;
 };

@@ -129,6 +129,7 @@ void CharController::InitCharacter() {
     CoinsCollected = 0;
     GemsCollected = 0;
     ReviveCount = 0;
+    PowerupTracker = ::PowerupTracker();
     SetBoosterTrails(false);
     if (auto* fx = groundHitFx.get()) fx->SetActive(false);
 }

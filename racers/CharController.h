@@ -18,6 +18,8 @@
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Tween.h"
+#include "powerups/PowerUpType.h"
+#include "powerups/PowerupTracker.h"
 #include "racers/CharInteractionStatus.h"
 #include "racers/CharacterStatus.h"
 #include "racers/ISpeedProvider.h"
@@ -157,6 +159,8 @@ public:
     bool CharacterAlive = true;
     bool ActiveCharacter = true;
     bool wasRaceGemPickedUp = false;
+    // The power-ups used in this race; a new one at every InitCharacter.
+    ::PowerupTracker PowerupTracker;
 
     // ---- views ----
     engine::Transform* FollowerTransform() const;
@@ -192,6 +196,15 @@ public:
     virtual void FollowSplineUpdate();
     virtual void CheckPassedDistance();
     virtual void PoolWaterEntered();
+    // A power-up box was touched: while alive, draws and starts a power-up.
+    virtual void PowerUpTriggered();
+
+    // ---- power-ups ----
+    // Draws a power-up, clears the boxes from the course and starts the effect. Nothing while a
+    // power-up is held or the racer is not alive.
+    void PowerUp();
+    // Credits the race gem once per race (each time on courses with designer collectables).
+    void PickupGem(ICollectable* gem, int amount);
 
     // ---- life cycle ----
     void InitFollower();
@@ -313,6 +326,9 @@ protected:
     Controller::CharInteractionStatus charInteractionStatus = Controller::CharInteractionStatus::Normal;
 
 private:
+    engine::Routine StartEffectAtEndOfFrame(PowerUpType type);
+    engine::Routine PowerUpRocket();
+    engine::Routine PowerUpShield();
     void CharControlUpdatePos();
     void RaycastCharVisualPos();
     void UpdateCharVisualPosRaycasted();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/features/FeatureManager.h"
+#include "course/ICollectable.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -384,7 +385,17 @@ bool CharRigidController::AcceptsContacts() const {
 }
 
 void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
-    if (!AcceptsContacts() || !PlayerController::Instance()) return;
+    const PlayerController* player = PlayerController::Instance();
+    if (!AcceptsContacts() || !player) return;
+    const bool isPlayer = charController->IsPlayer();
+    if (other.CompareTag(PowerupTag) && FeatureManager::Configuration().Powerups() && isPlayer && !player->isGhost &&
+        !player->isOnWave) {
+        if (auto* box = other.gameObject().GetComponentInParent<ICollectable>()) box->Collect();
+        charController->PowerUpTriggered();
+    }
+    if (other.CompareTag(GemTag) && FeatureManager::Configuration().HybridMeta && isPlayer)
+        static_cast<PlayerCharController&>(*charController).GemTriggered(
+            other.gameObject().GetComponentInParent<ICollectable>());
     if (other.CompareTag(TubeTag)) charController->CharacterEnteredTube(&other.gameObject());
 }
 

@@ -30,6 +30,8 @@ class CharRigidController : public engine::Component,
 public:
     static constexpr const char* TubeTag = "tube";
     static constexpr const char* TubeOuterTag = "tubeOuter";
+    static constexpr const char* PowerupTag = "powerup";
+    static constexpr const char* GemTag = "gem";
 
     // ---- template references ----
     engine::Ref<JumpController> _jumpController;

@@ -15,6 +15,8 @@ public:
     void ReachedLastTube() override;
     // The first pool landing also raises OnEnterPool and completes the game.
     void PoolWaterEntered() override;
+    // The race gem was touched: while alive, one gem is picked up.
+    void GemTriggered(ICollectable* gem);
 };
 
 }  // namespace Controller

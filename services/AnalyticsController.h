@@ -111,6 +111,15 @@ public:
         KelmorTarvo::TrackCustomEvent("tab_opened", std::move(properties));
     }
 
+    // "power_up_upgrade_bought" with the kind's name, the level reached and the 1-based race index.
+    static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex) {
+        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
+        properties["power_up_type"] = powerUpType;
+        properties["power_up_level"] = powerUpLevel;
+        properties["race_index"] = raceIndex;
+        KelmorTarvo::TrackCustomEvent("power_up_upgrade_bought", std::move(properties));
+    }
+
 private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
                               Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type) {

@@ -1,0 +1,102 @@
+#include "powerups/RidingPickupController.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Transform.h"
+#include "powerups/PowerUpsManager.h"
+#include "powerups/PowerupController.h"
+#include "racers/CharController.h"
+#include "racers/PathFollower.h"
+#include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
+
+namespace {
+
+const Controller::CharController* PlayerRacer() {
+    const PlayerController* player = PlayerController::Instance();
+    return player ? player->characterController.get() : nullptr;
+}
+
+}  // namespace
+
+float RidingPickupController::splinePos() const {
+    const PathFollower* follower = pathFollower.get();
+    return follower ? follower->FollowerDistancePassed : 0.0f;
+}
+
+float RidingPickupController::SpawnTarget(float playerDistance, float spawnDistanceFromPlayer,
+                                          float spawnDistanceFromEachother) {
+    float target = playerDistance + spawnDistanceFromPlayer;
+    const PowerUpsManager* manager = PowerUpsManager::Instance();
+    if (!manager || manager->allPowerups.empty()) return target;
+    // The last listed box decides; boxes destroyed meanwhile count for nothing.
+    const PowerupController* last = manager->allPowerups.back().get();
+    if (!last || last->splinePos() - playerDistance <= spawnDistanceFromPlayer) return target;
+    float farthest = last->splinePos();
+    for (const auto& box : manager->allPowerups)
+        if (const PowerupController* live = box.get()) farthest = std::max(farthest, live->splinePos());
+    return farthest + spawnDistanceFromEachother;
+}
+
+void RidingPickupController::Init() {
+    PathFollower* follower = pathFollower.get();
+    if (!follower) {
+        engine::Log::Error("RidingPickupController: no path follower on " + gameObject().name() + "; it stays still.");
+        return;
+    }
+    follower->SetFollowerUpdateCallback([this] { FollowerUpdate(); });
+    follower->SetReachedLastTubeEndCallback([this] { ReachedEnd(); });
+    follower->SetReachedCutTubeEndCallback([this] { ReachedEnd(); });
+
+    const Controller::CharController* player = PlayerRacer();
+    const PathFollower* playerFollower = player ? player->GetPathFollower() : nullptr;
+    const float p = playerFollower ? playerFollower->FollowerDistancePassed : 0.0f;
+    const float target = SpawnTarget(p, SpawnDistanceFromPlayer, SpawnDistanceFromEachother);
+
+    follower->InitFollower();
+    follower->SetFollowOffsetDistance(target);
+    // The player's speed at this moment; the pickup keeps it. Without a player it waits.
+    follower->SetSpeed(player ? player->followSpeed - PowerupSpeedLessFromPlayer : 0.0f);
+
+    powerupAngle = engine::Random::Range(-PowerupMaxAngle, PowerupMaxAngle);
+    if (engine::Transform* control = ControlGO.get()) control->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, powerupAngle));
+    follower->StartFollow();
+}
+
+void RidingPickupController::FollowerUpdate() {
+    engine::Transform* control = ControlGO.get();
+    const engine::Transform* moved = SplineFollowerGO.get();
+    if (!control || !moved) return;
+    control->SetPosition(moved->position());
+    const engine::Vector3 followerAngles = moved->localEulerAngles();
+    control->SetLocalEulerAngles(engine::Vector3(followerAngles.x, followerAngles.y, control->localEulerAngles().z));
+
+    engine::Transform* surface = SurfaceTransform();
+    if (!surface) return;
+    const engine::Vector3 up = control->up();
+    if (!engine::physics::Physics::Raycast(control->position(), -up, hit, raycastDistance, layerMask,
+                                           engine::physics::QueryTriggerInteraction::Ignore))
+        return;
+    const engine::physics::Collider* collider = hit.collider.get();
+    if (!collider || !collider->CompareTag(TubeTag)) return;
+
+    surface->SetPosition(hit.point);
+    const auto nonZero = [](const engine::Vector3& v) { return engine::Vec::SqrMagnitude(v) > 0.0f; };
+    const bool measurable = nonZero(hit.normal) && nonZero(up);
+    const float tilt = measurable ? engine::Vec::Angle(hit.normal, up) : 0.0f;
+    const engine::Vector3 right = control->right();
+    const float sign = nonZero(right) && nonZero(hit.normal) && engine::Vec::Angle(right, hit.normal) > 90.0f ? 1.0f : -1.0f;
+    const engine::Vector3 controlAngles = control->localEulerAngles();
+    surface->SetLocalEulerAngles(engine::Vector3(controlAngles.x, controlAngles.y, controlAngles.z + tilt * sign));
+}
+
+void RidingPickupController::ReachedEnd() {
+    if (PathFollower* follower = pathFollower.get()) follower->StopFollow();
+    engine::Object::Destroy(gameObject());
+}
