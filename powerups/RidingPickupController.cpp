@@ -9,6 +9,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
+#include "course/TubeSceneController.h"
 #include "powerups/PowerUpsManager.h"
 #include "powerups/PowerupController.h"
 #include "racers/CharController.h"
@@ -53,6 +54,13 @@ void RidingPickupController::Init() {
     follower->SetFollowerUpdateCallback([this] { FollowerUpdate(); });
     follower->SetReachedLastTubeEndCallback([this] { ReachedEnd(); });
     follower->SetReachedCutTubeEndCallback([this] { ReachedEnd(); });
+    // The follower hands only racers the jump at a cut piece's end; a pickup is not carried over
+    // the gap either.
+    follower->SetReachedSplineEndCallback([this] {
+        const PathFollower* self = pathFollower.get();
+        const TubeSceneController* piece = self ? self->CurrentSpline() : nullptr;
+        if (piece && piece->isCutTube) ReachedEnd();
+    });
 
     const Controller::CharController* player = PlayerRacer();
     const PathFollower* playerFollower = player ? player->GetPathFollower() : nullptr;

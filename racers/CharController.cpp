@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "powerups/PowerUpsManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -204,6 +205,7 @@ void CharController::ReviveCharacter(float distance, bool isNewRevive) {
         // A routine on the racer: it dies with the racer instead of calling into a destroyed one.
         reviveRoutine_.value = StartRoutine(ReviveFollowRoutine(delay));
         if (auto* camera = CameraController::Instance()) camera->SetReviveTween();
+        if (auto* powerUps = PowerUpsManager::Instance()) powerUps->SetGhostAnimation();
     } else {
         StartCharacter();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/EventBus.h"
 #include "core/currency/CurrencyManager.h"
@@ -109,6 +110,35 @@ TEST_F(PowerUpBoxesTest, ABoxRidesSlowerThanThePlayerOnTheTubeSurfaceAndGoesAtTh
     EXPECT_TRUE(alive);
     manager->DropDestroyedPowerUps();
     EXPECT_EQ(manager->allPowerups.size(), 1u);
+}
+
+// A course of a cut piece with a gap before the lower piece.
+class CutCourseBoxesTest : public powerups_testing::PowerUpsFixtureOf<racers_testing::CourseFixture> {
+protected:
+    void SetUp() override {
+        PowerUpsFixtureOf::SetUp();
+        BuildJumpCourse();
+        player = AddRacer<Controller::PlayerCharController>(10.0f);
+        AddPlayerGlue(player);
+    }
+    racers_testing::RacerParts player;
+};
+
+TEST_F(CutCourseBoxesTest, BoxesAndGemsAreNotCarriedOverTheGapOfACutPiece) {
+    MakeManager();
+    auto& gems = CreateObject("RaceGems").AddComponent<RaceGemManager>();
+    std::vector<engine::Ref<RidingPickupController>> riders;
+    for (const engine::Template& prefab : {manager->PowerupPrefab, gems.RaceGemPrefab()}) {
+        engine::GameObject* object = engine::Object::Instantiate(prefab, &course.transform());
+        auto* rider = object->GetComponent<RidingPickupController>();
+        rider->SpawnDistanceFromPlayer = 5.0f;
+        rider->Init();
+        riders.emplace_back(rider);
+    }
+    StepSeconds(2.0);
+    for (const auto& rider : riders) EXPECT_TRUE(rider);
+    StepSeconds(1.0);
+    for (const auto& rider : riders) EXPECT_FALSE(rider);
 }
 
 TEST_F(PowerUpBoxesTest, TouchingABoxDrawsStartsAndHoldsUntilTheRouletteEnds) {
