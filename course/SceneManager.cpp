@@ -415,7 +415,8 @@ void SceneManager::TrySpawnDynamicPowerUps() {
 }
 
 engine::Routine SceneManager::PowerUpBoxRoutine() {
-    co_await engine::WaitUntil([] { return static_cast<bool>(GameManager::GameStarted); });
+    const engine::WaitUntil raceStarted([] { return static_cast<bool>(GameManager::GameStarted); });
+    co_await raceStarted;
     while (GameManager::GameStarted) {
         const PowerUpsManager* timing = PowerUpsManager::Instance();
         if (!timing) break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/EventBus.h"
@@ -110,6 +111,35 @@ TEST_F(PowerUpBoxesTest, ABoxRidesSlowerThanThePlayerOnTheTubeSurfaceAndGoesAtTh
     EXPECT_TRUE(alive);
     manager->DropDestroyedPowerUps();
     EXPECT_EQ(manager->allPowerups.size(), 1u);
+}
+
+TEST_F(PowerUpBoxesTest, CollectEffectsFollowTheNewEffectsSwitch) {
+    ManagerGiving(Type::Freeze);
+    auto& gems = CreateObject("RaceGems").AddComponent<RaceGemManager>();
+    const auto effectCopies = [] {
+        int copies = 0;
+        for (const engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>())
+            if (t->parent() == nullptr && t->gameObject().name().find("CollectFX") != std::string::npos) ++copies;
+        return copies;
+    };
+    for (bool newEffects : {true, false}) {
+        configuration->NewVFX.Config().IsEnabled = newEffects;
+        PowerupController& box = Spawn();
+        box.Collect();
+        StepFrames(1);
+        EXPECT_EQ(effectCopies(), newEffects ? 1 : 0);
+        StepSeconds(2.1);
+        EXPECT_EQ(effectCopies(), 0);  // a copy lives 2 s
+
+        engine::GameObject* object = engine::Object::Instantiate(gems.RaceGemPrefab(), &course.transform());
+        auto* gem = object->GetComponent<RaceGemController>();
+        engine::Ref<engine::GameObject> model(gem->visualObject.get());
+        gem->Collect();
+        StepFrames(1);
+        EXPECT_EQ(static_cast<bool>(model), newEffects);  // without the switch it goes at once
+        StepSeconds(0.2);
+        EXPECT_FALSE(model);
+    }
 }
 
 // A course of a cut piece with a gap before the lower piece.
