@@ -7,6 +7,10 @@ Simulation::Simulation() {
     // A step refreshes the bounds of active objects only. Standalone colliders sleep: the pose push
     // refreshes them when they move, so a step does not touch every piece of a course.
     dynamics.setForceUpdateAllAabbs(false);
+    // New pairs of moved objects are found once per step, by one pass of the moving objects' tree
+    // against the others, instead of a tree search at every move (a query's push moves a few
+    // objects each time). Pairs only matter to the step, and callbacks come in pair order.
+    broadphase.m_deferedcollide = true;
     filter.sim = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     layerMatrix.fill(0xFFFFFFFFu);
