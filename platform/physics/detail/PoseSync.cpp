@@ -283,7 +283,9 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
         b.rb->setWorldTransform(t);
         b.rb->setInterpolationWorldTransform(t);
         if (!b.kinematic) b.rb->activate(true);
-        sim_.dynamics.updateSingleAabb(b.rb.get());
+        // A body without solid colliders pairs with nothing and no query reads it (its triggers
+        // are objects of their own): its bounds can wait for the step.
+        if (!b.solids.empty()) sim_.dynamics.updateSingleAabb(b.rb.get());
     }
 }
 
