@@ -167,8 +167,10 @@ double Geometry::SegmentTriangleDistanceSq(const dvec3& p, const dvec3& q, const
     if (SegmentCrossesTriangle(p, q, a, b, c)) return 0.0;
     // Otherwise the nearest points are an end of the segment and the triangle, or the segment and
     // an edge.
-    return std::min({PointTriangleDistanceSq(p, a, b, c), PointTriangleDistanceSq(q, a, b, c),
-                     SegmentSegmentDistanceSq(p, q, a, b), SegmentSegmentDistanceSq(p, q, b, c),
+    // A point (a sphere's core) has one end to measure.
+    const double ends = p == q ? PointTriangleDistanceSq(p, a, b, c)
+                               : std::min(PointTriangleDistanceSq(p, a, b, c), PointTriangleDistanceSq(q, a, b, c));
+    return std::min({ends, SegmentSegmentDistanceSq(p, q, a, b), SegmentSegmentDistanceSq(p, q, b, c),
                      SegmentSegmentDistanceSq(p, q, c, a)});
 }
 
