@@ -8,17 +8,18 @@
 #include "platform/tween/Ease.h"
 #include "racers/camera/FovManger.h"
 
-namespace engine::tween {
 // Eases are written by name in designer files ("OutQuad"); an unknown name keeps the default.
-template <class Json>
-void to_json(Json& j, const Ease& ease) {
-    j = std::string(EaseName(ease));
-}
-template <class Json>
-void from_json(const Json& j, Ease& ease) {
-    if (j.is_string()) ParseEase(j.template get<std::string>(), ease);
-}
-}  // namespace engine::tween
+template <>
+struct nlohmann::adl_serializer<engine::tween::Ease> {
+    template <class Json>
+    static void to_json(Json& j, const engine::tween::Ease& ease) {
+        j = std::string(engine::tween::EaseName(ease));
+    }
+    template <class Json>
+    static void from_json(const Json& j, engine::tween::Ease& ease) {
+        if (j.is_string()) engine::tween::ParseEase(j.template get<std::string>(), ease);
+    }
+};
 
 // One zoom of the field-of-view manager.
 struct AnimatedFOVvalues {

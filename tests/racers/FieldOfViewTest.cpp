@@ -11,6 +11,8 @@
 #include "racers/camera/AnimatedFOVManager.h"
 #include "racers/camera/CameraController.h"
 #include "racers/camera/CameraFOVAdjustment.h"
+#include "racers/camera/InertiaRotation.h"
+#include "racers/camera/SlidingEffectsConfig.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -71,6 +73,24 @@ protected:
     CameraFOVAdjustment* adjustment = nullptr;
     AnimatedFOVManager* manager = nullptr;
 };
+
+TEST_F(FieldOfViewTest, TheDesignerZoomsLoadWithTheirEasesByName) {
+    const AnimatedFOVConfig config = AnimatedFOVConfig::Load();
+    EXPECT_EQ(log().ErrorCount(), 0u);
+    for (const AnimatedFOVType type : {AnimatedFOVType::Jump, AnimatedFOVType::Obstacles, AnimatedFOVType::Speed_Boost,
+                                       AnimatedFOVType::FinalJump, AnimatedFOVType::RaceStart}) {
+        const AnimatedFOVvalues* values = config.GetAnimatedFOVvalues(type);
+        ASSERT_NE(values, nullptr) << static_cast<int>(type);
+        EXPECT_GT(values->EaseDuration, 0.0f);
+    }
+    EXPECT_EQ(config.GetAnimatedFOVvalues(AnimatedFOVType::RaceStart)->EaseMode, Ease::InOutSine);
+    EXPECT_EQ(config.StopEaseMode(), Ease::OutQuad);
+    EXPECT_FLOAT_EQ(config.StopEaseDuration(), 0.5f);
+    // The other designer files of the camera and its effects read cleanly too.
+    EXPECT_FALSE(InertiaRotationSettings::Load().configs.empty());
+    EXPECT_GT(SlidingEffectsConfig::Load().MaxFov, 0.0f);
+    EXPECT_EQ(log().ErrorCount(), 0u);
+}
 
 TEST_F(FieldOfViewTest, TheRestingFieldOfViewFollowsTheScreenProportions) {
     struct Case {
