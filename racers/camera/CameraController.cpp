@@ -18,6 +18,8 @@
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
+#include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
 #include "racers/camera/CameraFOVAdjustment.h"
 #include "racers/camera/InertiaRotation.h"
@@ -82,7 +84,10 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
     if (auto* inertia = inertiaRotationRotation.get()) {
-        Controller::CharController* racer = characterController.get();
+        // The player's racer: the camera's target may not be set yet in its first frame.
+        const PlayerController* glue = PlayerController::Instance();
+        Controller::CharController* racer = glue && glue->characterController ? glue->characterController.get()
+                                                                              : characterController.get();
         Controller::CharRigidController* body = racer ? racer->charRigidController.get() : nullptr;
         inertia->Init(racer, body ? &body->transform() : nullptr, racer ? racer->pathFollower.get() : nullptr);
     }

@@ -219,12 +219,12 @@ TEST_F(InertiaRotationTest, TheRacerAndTheCameraSetUpTheirSwingWhenTheyStart) {
     EXPECT_EQ(own._charController.get(), &second);
     EXPECT_EQ(own._target.get(), &bodyGo.transform());
 
-    // The camera's: in its first frame, with the racer it follows.
+    // The camera's: in its first frame, with the player's racer.
+    AddPlayerGlue(racer);
     engine::GameObject& rigGo = CreateObject("CameraRig");
     rigGo.SetActive(false);
     auto& camera = rigGo.AddComponent<CameraController>();
     camera.inertiaRotationRotation = inertia;
-    camera.characterController = racer.racer;
     rigGo.SetActive(true);
     StepFrames(1);
     EXPECT_EQ(inertia->_charController.get(), racer.racer);
