@@ -1,25 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/json/Json.h"
 #include "platform/tween/Ease.h"
 #include "racers/camera/FovManger.h"
-
-// Eases are written by name in designer files ("OutQuad"); an unknown name keeps the default.
-template <>
-struct nlohmann::adl_serializer<engine::tween::Ease> {
-    template <class Json>
-    static void to_json(Json& j, const engine::tween::Ease& ease) {
-        j = std::string(engine::tween::EaseName(ease));
-    }
-    template <class Json>
-    static void from_json(const Json& j, engine::tween::Ease& ease) {
-        if (j.is_string()) engine::tween::ParseEase(j.template get<std::string>(), ease);
-    }
-};
 
 // One zoom of the field-of-view manager.
 struct AnimatedFOVvalues {
@@ -35,7 +21,8 @@ struct AnimatedFOVvalues {
     SD_JSON_RECORD(AnimatedFOVvalues, IsEnabled, AnimatedFOVType, EaseMode, EaseDuration, FOVValue, StopAfterXSeconds)
 };
 
-// The zooms per race event and the return, read from data/racers/AnimatedFOVConfig.json.
+// The zooms per race event and the return, read from data/racers/AnimatedFOVConfig.json (eases
+// by their number, as in every designer file).
 struct AnimatedFOVConfig {
     static constexpr std::string_view DataFile = "racers/AnimatedFOVConfig.json";
 

@@ -74,7 +74,7 @@ protected:
     AnimatedFOVManager* manager = nullptr;
 };
 
-TEST_F(FieldOfViewTest, TheDesignerZoomsLoadWithTheirEasesByName) {
+TEST_F(FieldOfViewTest, TheDesignerZoomsLoadWithTheirEases) {
     const AnimatedFOVConfig config = AnimatedFOVConfig::Load();
     EXPECT_EQ(log().ErrorCount(), 0u);
     for (const AnimatedFOVType type : {AnimatedFOVType::Jump, AnimatedFOVType::Obstacles, AnimatedFOVType::Speed_Boost,
