@@ -27,6 +27,7 @@
 #include "platform/ui/TextLabel.h"
 #include "powerups/PowerUpsScreen.h"
 #include "powerups/PowerUpsUIV2Screen.h"
+#include "racers/camera/AnimatedFOVManager.h"
 #include "screens/MainMenuScreen.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
@@ -75,6 +76,17 @@ AbTestPrefabConfig AbTestConfig(engine::World& world, std::string_view manager) 
     return config;
 }
 
+// The plain group zooms the camera on race events; the sliding group, whose speed effects drive
+// the field of view, gets the inert manager.
+void RegisterFovManagerTemplates(engine::World& world) {
+    if (!world.templates().Find("FovManger"))
+        world.templates().Register("FovManger", [](GameObject& root) {
+            root.AddComponent<AnimatedFOVManager>().Config = AnimatedFOVConfig::Load();
+        });
+    if (!world.templates().Find("FovMangerSliding"))
+        world.templates().Register("FovMangerSliding", [](GameObject& root) { root.AddComponent<SimpleFovManager>(); });
+}
+
 void BuildPreload(engine::World& world) {
     engine::Template gate = world.templates().Find("PlaneModeController");
     if (!gate) {
@@ -96,6 +108,7 @@ void BuildPreload(engine::World& world) {
 
     GameObject& loaderObject = GameObject::Create("ABTestLoader");
     auto& prefabs = loaderObject.AddComponent<AbTestPrefabLoader>();
+    RegisterFovManagerTemplates(world);
     prefabs._animatedFovConfig = AbTestConfig(world, "FovManger");
     prefabs._cameraControllerConfig = AbTestConfig(world, "CameraController");
     prefabs._playerControllerConfig = AbTestConfig(world, "PlayerController");

@@ -19,6 +19,7 @@
 #include "racers/PlayerController.h"
 #include "racers/SpeedController.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/InertiaRotation.h"
 
 namespace Controller {
 
@@ -55,7 +56,12 @@ void CharController::CharacterInteractionStatus(Controller::CharInteractionStatu
 
 // ---- hooks ----
 
-void CharController::Awake() {}
+void CharController::Awake() {
+    if (auto* inertia = inertiaRotationRotation.get()) {
+        CharRigidController* body = charRigidController.get();
+        inertia->Init(this, body ? &body->transform() : nullptr, pathFollower.get());
+    }
+}
 
 void CharController::OnEnable() {
     if (auto* body = charRigidController.get()) {

@@ -25,7 +25,9 @@
 #include "racers/ISpeedProvider.h"
 
 class CameraController;
+class DistanceFromCamera;
 class ICollectable;
+class InertiaRotation;
 class PathFollower;
 class PlayerProfile;
 class SpeedController;
@@ -78,6 +80,10 @@ public:
     engine::Ref<engine::GameObject> boosterTrails;
     engine::Ref<engine::GameObject> charTrails;
     engine::Ref<engine::GameObject> groundHitFx;
+    // Optional swing of a pivot by this racer's turn rate; set up when the racer is created.
+    engine::Ref<::InertiaRotation> inertiaRotationRotation;
+    // This racer's distance reading from the camera rig.
+    engine::Ref<::DistanceFromCamera> distanceFromCamera;
     int layerMask = ~0;
     // Rate (per second) at which the pivot's roll follows the roll angle.
     float controlDelay = 10.0f;

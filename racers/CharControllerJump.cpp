@@ -26,6 +26,7 @@
 #include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 
 namespace Controller {
 
@@ -226,6 +227,8 @@ void CharController::DoJump(bool isGamePlayJump, bool playerBumpedBot, bool jets
     if (auto* trails = boosterTrails.get(); trails && trails->activeSelf()) trails->SetActive(false);
     if (IsPlayer() && NewVFXManager::NewVFXEnabled())
         if (auto* camera = CameraController::Instance()) camera->SetFlyingFx(isGamePlayJump);
+    if (IsPlayer() && !(isFinishJump && NewVFXManager::NewVFXEnabled()))
+        FovManger::Animate(isFinishJump ? AnimatedFOVType::FinalJump : AnimatedFOVType::Jump);
 }
 
 // ---- pose routines ----

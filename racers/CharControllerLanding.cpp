@@ -19,6 +19,7 @@
 #include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 
 namespace Controller {
 
@@ -62,6 +63,7 @@ void CharController::CharacterLanded() {
     isGliderOpened = false;
     if (IsPlayer()) {
         PlayLandingSound();
+        FovManger::Stop();
         if (NewVFXManager::NewVFXEnabled())
             if (auto* camera = CameraController::Instance()) camera->SetFlyingFx(false);
     }

@@ -17,6 +17,7 @@
 #include "racers/RacerRecords.h"
 #include "racers/SpeedController.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 
 namespace Controller {
 
@@ -122,6 +123,7 @@ void CharController::Boost(ICollectable* boosterCollectable, float duration, boo
         if (NewVFXManager::CameraShake())
             if (auto* camera = CameraController::Instance())
                 camera->ShakeCameraOnBoost(duration, 0.25f, 10, 0.0f, nullptr);
+        FovManger::Animate(AnimatedFOVType::Speed_Boost);
     }
     if (auto* body = charRigidController.get()) body->StopBumpTrail();
     if (useVFX && !IsNewSpeedControlEnabled()) SetBoosterTrails(true);
@@ -133,6 +135,7 @@ void CharController::BoostingFinished() {
     if (auto* visual = charVisualController.get()) visual->StopBoost(characterStatus != CharacterStatus::OnTube);
     if (!IsNewSpeedControlEnabled()) SetBoosterTrails(false);
     if (auto* body = charRigidController.get()) body->StopBumpTrail();
+    if (IsPlayer() && characterStatus == CharacterStatus::OnTube) FovManger::Stop();
 }
 
 void CharController::ForceStopBoosting() {

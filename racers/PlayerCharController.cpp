@@ -4,6 +4,7 @@
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
 #include "racers/PlayerController.h"
+#include "racers/camera/FovManger.h"
 
 namespace Controller {
 
@@ -24,6 +25,7 @@ void PlayerCharController::PoolWaterEntered() {
     CharController::PoolWaterEntered();
     EventBus::OnEnterPool->Raise();
     if (auto* game = GameManager::Instance()) game->EnteredPool();
+    FovManger::Stop();
 }
 
 }  // namespace Controller

@@ -16,6 +16,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "race/GameManager.h"
+#include "racers/camera/FovManger.h"
 #include "screens/InGameScreen.h"
 #include "ui/UIManager.h"
 
@@ -139,6 +140,7 @@ engine::Routine PreRunScreen::CountdownRoutine() {
         SetActive(countDownBg, true);
     }
     CountDownBgVisibility(true);
+    FovManger::Animate(AnimatedFOVType::RaceStart);
     if (RpmMeterOn()) {
         ShowSecLeft("4", false);
         co_await engine::WaitForSeconds(s);
@@ -153,6 +155,7 @@ engine::Routine PreRunScreen::CountdownRoutine() {
     ShowSecLeft("GO!", true);
     co_await engine::WaitForSeconds(s);
     if (!self) co_return;
+    FovManger::Stop();
     if (GameManager* game = GameManager::Instance()) game->StartGame();
     EventBus::OnCountDownFinish->Raise();
     EventBus::OnRaceStart->Raise();

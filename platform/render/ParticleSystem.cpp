@@ -129,11 +129,15 @@ void ParticleSystem::Simulate(float deltaTime) {
         const float duration = std::max(1e-4f, main_.duration);
         float remaining = dt;
         do {
+            // The step is taken off `remaining` as it is, so the last step of a frame leaves
+            // exactly 0: a rounded (to - from) could leave a crumb too small to move time_.
             const float from = time_;
-            const float to = std::min(duration, time_ + remaining);
+            const float step = std::max(0.0f, std::min(remaining, duration - from));
+            const bool cycleEnds = step < remaining;
+            const float to = cycleEnds ? duration : from + step;
             EmitOver(from, to, cycleStart_);
             cycleStart_ = false;
-            remaining -= to - from;
+            remaining = cycleEnds ? remaining - step : 0.0f;
             time_ = to;
             if (time_ >= duration) {
                 if (!main_.loop) {

@@ -18,7 +18,11 @@
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
+#include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
 #include "racers/RacerRecords.h"
+#include "racers/camera/CameraFOVAdjustment.h"
+#include "racers/camera/InertiaRotation.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -59,7 +63,11 @@ void CameraController::Awake() {
         defaultFoV = gameCamera->fieldOfView();
         defaultFarClipPlane = gameCamera->farClipPlane();
     }
-    // The aspect-ratio field of view (ProperCameraFOV) joins the camera with its own component.
+    if (gameCamera && FeatureManager::Configuration().ProperCameraFOV) {
+        auto& adjustment = gameCamera->gameObject().AddComponent<CameraFOVAdjustment>();
+        adjustment.SetEnabled(false);
+        cameraFOVAdjustment = &adjustment;
+    }
     const auto& zoomedOut = FeatureManager::Configuration().ZoomedOutCamera;
     if (zoomedOut) {
         const CameraTubeTransform zoomed{TubeType::Normal, zoomedOut.Config().Position, zoomedOut.Config().Rotation};
@@ -75,6 +83,14 @@ void CameraController::Awake() {
 }
 
 void CameraController::Start() {
+    if (auto* inertia = inertiaRotationRotation.get()) {
+        // The player's racer: the camera's target may not be set yet in its first frame.
+        const PlayerController* glue = PlayerController::Instance();
+        Controller::CharController* racer = glue && glue->characterController ? glue->characterController.get()
+                                                                              : characterController.get();
+        Controller::CharRigidController* body = racer ? racer->charRigidController.get() : nullptr;
+        inertia->Init(racer, body ? &body->transform() : nullptr, racer ? racer->pathFollower.get() : nullptr);
+    }
     const Cameras::CameraPositionRemoteConfig& record = Controller::RacerRecords::Camera();
     if (!record.IsEnabled) return;
     camXFollowReaction = record.CamXFollowReaction;
@@ -395,11 +411,16 @@ void CameraController::SetCameraActive(bool isActive) {
 }
 
 void CameraController::SetFoV(float fov) {
+    if (auto* adjustment = cameraFOVAdjustment.get()) adjustment->SetEnabled(false);
     if (auto* gameCamera = camera.get()) gameCamera->SetFieldOfView(fov);
 }
 
 void CameraController::ResetFoV() {
-    // Without the aspect-ratio component the default field of view is restored in every case.
+    CameraFOVAdjustment* adjustment = cameraFOVAdjustment.get();
+    if (adjustment && !FeatureManager::Configuration().NewGamplayConfig.Config().IsSlidingEnabled) {
+        adjustment->SetEnabled(true);
+        return;
+    }
     if (auto* gameCamera = camera.get()) gameCamera->SetFieldOfView(defaultFoV);
 }
 

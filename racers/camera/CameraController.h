@@ -20,6 +20,9 @@
 namespace Controller {
 class CharController;
 }
+class CameraFOVAdjustment;
+class InertiaRotation;
+class SpeedFovController;
 
 // The camera's local pose over one kind of tube.
 struct CameraTubeTransform {
@@ -82,6 +85,9 @@ public:
     engine::Ref<engine::render::ParticleSystem> flyingFx;
     engine::Ref<engine::render::ParticleSystem> glidingFx;
     engine::Ref<engine::render::ParticleSystem> divingFx;
+    // Optional swing of a pivot by the followed racer's turn rate.
+    engine::Ref<InertiaRotation> inertiaRotationRotation;
+    engine::Ref<SpeedFovController> speedFovController;
     engine::Vector3 failScreeCamLocalPos{0.0f};
     engine::Vector3 failScreenCamLocalRot{0.0f};
     engine::Vector3 newFailScreeCamLocalPos{0.0f};
@@ -105,6 +111,8 @@ public:
     bool camEnabled = true;
     float defaultFoV = 60.0f;
     float defaultFarClipPlane = 1000.0f;
+    // The aspect-ratio field of view; only with the ProperCameraFOV feature.
+    engine::Ref<CameraFOVAdjustment> cameraFOVAdjustment;
     float cameraTargetYOffset = 0.0f;
     bool airFlowAnimated = false;
     bool cameraIsShaking = false;

@@ -38,6 +38,18 @@ TEST_F(ParticleSystemTest, EmissionByRateWithLifetimeFromTheMidpoint) {
     EXPECT_LE(ps.particleCount(), 5);
 }
 
+TEST_F(ParticleSystemTest, FrameStepsThatDoNotAddUpExactlyStillEndEachStep) {
+    // Steps of a thirtieth of a second: their float sums leave rounding crumbs, which must not
+    // stall the cycle clock. 200 s of frames, through 40 cycles of 5 s.
+    auto& ps = Make();
+    ps.Play();
+    for (int i = 0; i < 6000; ++i) ps.Simulate(1.0f / 30.0f);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_GE(ps.time(), 0.0f);
+    EXPECT_LT(ps.time(), ps.main().duration);
+    EXPECT_EQ(ps.particleCount(), 8);
+}
+
 TEST_F(ParticleSystemTest, StoppingEmissionKeepsItPlayingWhileParticlesLive) {
     auto& ps = Make();
     ps.Play();
