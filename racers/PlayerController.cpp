@@ -29,6 +29,10 @@
 #include "racers/RacerRecords.h"
 #include "racers/camera/CameraController.h"
 #include "racers/TouchManager.h"
+#include "racers/TransportView.h"
+#include "racers/HumanoidController.h"
+#include "racers/CharVisualController.h"
+#include "race/PlayerProfileGenerator.h"
 #include "ui/screen/IpadScaler.h"
 
 using engine::Mathf;
@@ -456,4 +460,14 @@ engine::Routine PlayerController::PerfectLandRoutine() {
     if (m_PerfectLandingBoostDuration > 0.0f && racer) racer->Boost(nullptr, m_PerfectLandingBoostDuration, true, false);
     if (racer && racer->WasGameplayJump) MissionsReportController::ReportMission(MissionsType::Landing_Perfect);
     OnPerfectLanding.Raise();
+}
+
+void PlayerController::SetTransports() {
+    const Controller::CharController* racer = characterController.get();
+    const Controller::CharVisualController* visual = racer ? racer->GetCharVisualController() : nullptr;
+    Controller::HumanoidController* driver = visual ? visual->humanoidController.get() : nullptr;
+    if (!driver) return;
+    auto* view = driver->GetComponent<Controller::PlayerTransportView>();
+    if (!view) view = &driver->gameObject().AddComponent<Controller::PlayerTransportView>();
+    view->SetTransports(*PlayerProfileGenerator::playerProfile);
 }
