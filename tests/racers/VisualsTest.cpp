@@ -6,11 +6,14 @@
 #include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "race/GameManager.h"
 #include "racers/BotCharController.h"
 #include "racers/CharVisualController.h"
+#include "racers/FlightUltraSonic.h"
 #include "tests/racers/DressFixture.h"
 
 namespace {
@@ -251,6 +254,40 @@ TEST_F(VisualsTest, ThePodiumPosesPickWinNeutralOrLose) {
         EXPECT_TRUE(AnimatorOf(r).IsTriggerSet(c.trigger));
         EXPECT_EQ(SetFlags(r), Flags{"idle"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisualsTest, AFlightSensorCountsTheTubesItTouchesAndKeepsTheNearestContact) {
+    engine::GameObject& racer = CreateObject("Sensors");
+    auto& sensor = CreateObject("Sensor", &racer.transform()).AddComponent<Controller::FlightUltraSonicController>();
+    sensor.Init();
+    auto touching = [this](const char* tag, Vector3 point) {
+        engine::GameObject& go = CreateObject(tag);
+        go.SetTag(tag);
+        engine::physics::Collision c;
+        c.collider = &go.AddComponent<engine::physics::BoxCollider>();
+        c.contacts.push_back(engine::physics::ContactPoint{point});
+        return c;
+    };
+    const auto first = touching("tube", Vector3(0.0f, 3.0f, 0.0f));
+    const auto second = touching("tube", Vector3(0.0f, 5.0f, 0.0f));
+    const auto other = touching("obstacle", Vector3(0.0f, 1.0f, 0.0f));
+    for (const auto* c : {&first, &second, &other}) {
+        sensor.OnCollisionEnter(*c);
+        sensor.OnCollisionStay(*c);
+    }
+    EXPECT_EQ(sensor.TubeInsideAmount, 2);
+    EXPECT_FLOAT_EQ(sensor.NearestTubeDist, 3.0f);
+    sensor.OnCollisionExit(first);
+    sensor.OnCollisionExit(other);
+    EXPECT_TRUE(sensor.TubeInside);
+    EXPECT_FLOAT_EQ(sensor.NearestTubeDist, 3.0f);
+    sensor.OnCollisionExit(second);
+    EXPECT_FALSE(sensor.TubeInside);
+    EXPECT_FLOAT_EQ(sensor.NearestTubeDist, Controller::FlightUltraSonicController::kNoContact);
 }
 
 }  // namespace
