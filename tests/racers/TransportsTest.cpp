@@ -8,6 +8,8 @@
 #include "core/ftue/FlowController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Random.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Toggle.h"
 #include "race/BotController.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
@@ -18,6 +20,7 @@
 #include "racers/TransportBuoy.h"
 #include "racers/TransportGlider.h"
 #include "racers/TransportLocationData.h"
+#include "racers/TransportShopItem.h"
 #include "racers/TransportView.h"
 #include "tests/racers/DressFixture.h"
 
@@ -250,6 +253,41 @@ TEST_F(BotCardCheckTest, TheSkinDistributionForcesOneOfTheTwoBotCharacters) {
             EXPECT_NE(CardOf(bot, CardType::Floatie), "floatie_ring");
         EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
                                    "Bot Racer character_blockboy has invalid cards. Replaced 1 cards with random ones."));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class TransportShopItemTest : public racers_testing::CourseFixture {};
+
+TEST_F(TransportShopItemTest, ItemsUnlockUnderTheirNameAndTheNoneItemsAreAlwaysOpen) {
+    struct Case {
+        const char* name;
+        int stored;
+        bool unlocked;
+    };
+    for (const Case c : {Case{"Buoys_None", 0, true}, Case{"Glider_None", 0, true}, Case{"Buoy_Duck", 0, false},
+                         Case{"Buoy_Ring", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::storage::KeyValueStore::SetInt(c.name, c.stored);
+        engine::GameObject& go = CreateObject(c.name);
+        go.SetActive(false);
+        auto& item = go.AddComponent<TransportShopItem>();
+        item.itemName = c.name;
+        item.lockedImage = &CreateObject("Lock", &go.transform());
+        item._toggle = &CreateObject("Toggle", &go.transform()).AddComponent<engine::ui::Toggle>();
+        go.SetActive(true);
+        EXPECT_EQ(item.isBuyed, c.unlocked);
+        EXPECT_EQ(item.lockedImage->activeSelf(), !c.unlocked);
+        EXPECT_EQ(item._toggle->interactable(), c.unlocked);
+        if (!c.unlocked) {
+            item.Unlock();
+            EXPECT_EQ(engine::storage::KeyValueStore::GetInt(c.name), 1);
+            EXPECT_TRUE(item.isBuyed);
+            EXPECT_TRUE(item._toggle->isOn());
+        }
     }
 }
 
