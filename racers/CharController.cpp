@@ -130,7 +130,7 @@ void CharController::InitCharacter() {
 
     StopRoutine(jumpAnimationRoutine_.value);
     killedAmount = 0;
-    if (auto* visual = charVisualController.get()) visual->PlayIdle();
+    if (auto* visual = charVisualController.get()) visual->CharacterAnimationIdle();
     isGliderOpened = false;
     enteredPool = false;
     CoinsCollected = 0;
@@ -201,7 +201,7 @@ void CharController::ReviveCharacter(float distance, bool isNewRevive) {
         body->StickToTube();
     }
     StopRoutine(jumpAnimationRoutine_.value);
-    if (auto* visual = charVisualController.get()) visual->PlayIdle();
+    if (auto* visual = charVisualController.get()) visual->CharacterAnimationIdle();
 
     if (reviveRoutine_.value.IsRunning()) StopRoutine(reviveRoutine_.value);
     if (isNewRevive) {
@@ -270,7 +270,7 @@ void CharController::SetCameraTarget() {
 
 void CharController::RacePositionUpdated(int newPosition) {
     CurrentRacePos = newPosition;
-    if (auto* visual = charVisualController.get()) visual->UpdateTopThree(newPosition);
+    if (auto* visual = charVisualController.get()) visual->UpdateFirst3Effects(newPosition);
 }
 
 void CharController::KilledSomeone(CharController* deadChar) {
@@ -282,7 +282,7 @@ void CharController::KilledSomeone(CharController* deadChar) {
 
 void CharController::RotateCharacter(float time) {
     if (!CharacterAlive) return;
-    if (auto* visual = charVisualController.get()) visual->RotateHumanoid(time);
+    if (auto* visual = charVisualController.get()) visual->RotateCharacter(time);
 }
 
 void CharController::InvokeDisableControl() {

@@ -108,7 +108,7 @@ engine::Routine CharController::AccelerationRoutine(float duration, float maxAcc
 
 void CharController::Boost(ICollectable* boosterCollectable, float duration, bool useVFX, bool isStartBoost) {
     if (!CharacterAlive || characterStatus != CharacterStatus::OnTube) return;
-    if (auto* visual = charVisualController.get()) visual->PlayBoost();
+    if (auto* visual = charVisualController.get()) visual->BoostAnimation();
     if (boosterCollectable) boosterCollectable->Collect();
     CharacterInteractionStatus(CharInteractionStatus::Boosting);
     StopSpeedChange();
@@ -132,7 +132,12 @@ void CharController::Boost(ICollectable* boosterCollectable, float duration, boo
 
 void CharController::BoostingFinished() {
     CharacterInteractionStatus(CharInteractionStatus::Normal);
-    if (auto* visual = charVisualController.get()) visual->StopBoost(characterStatus != CharacterStatus::OnTube);
+    if (auto* visual = charVisualController.get()) {
+        if (characterStatus == CharacterStatus::OnTube)
+            visual->StopBoostAnimation();
+        else
+            visual->StopBoostAnimationInAir();
+    }
     if (!IsNewSpeedControlEnabled()) SetBoosterTrails(false);
     if (auto* body = charRigidController.get()) body->StopBumpTrail();
     if (IsPlayer() && characterStatus == CharacterStatus::OnTube) FovManger::Stop();
@@ -148,7 +153,7 @@ void CharController::ForceStopBoosting() {
 void CharController::WavePowerUpBoost(const engine::anim::AnimationCurve& curve, float duration, float maxAcc) {
     StopSpeedChange();
     StartSpeedChange(duration, maxAcc, curve, true, [this] {
-        if (auto* visual = charVisualController.get()) visual->StopBoost(characterStatus != CharacterStatus::OnTube);
+        if (auto* visual = charVisualController.get()) visual->StopBoostAnimation();
     });
 }
 

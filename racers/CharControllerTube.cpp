@@ -14,6 +14,7 @@
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
+#include "racers/FlyController.h"
 #include "racers/JumpController.h"
 #include "racers/PathFollower.h"
 
@@ -88,7 +89,7 @@ void CharController::CharControlUpdatePos() {
 }
 
 void CharController::UpdateCharControlRot() {
-    if (auto* visual = charVisualController.get()) visual->UpdateControlRotation(currRot);
+    if (auto* visual = charVisualController.get()) visual->RollAnimation();
 }
 
 bool CharController::RaycastDown(float range) {
@@ -147,7 +148,10 @@ void CharController::CharVelocityCalculate() {
 
 void CharController::ControlCharacter(float rot, float totalDeltaTouch, float tilt) {
     if (!CharacterAlive || !rotationUnlocked) return;
-    if (auto* body = charRigidController.get()) body->doGlider = false;
+    if (auto* body = charRigidController.get()) {
+        body->doGlider = false;
+        if (auto* fly = body->flyController.get(); fly && IsPlayer()) fly->SetEnabled(characterStatus != CharacterStatus::OnTube);
+    }
     switch (characterStatus) {
         case CharacterStatus::OnTube:
             SetCurrentRotation(rot);

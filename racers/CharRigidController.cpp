@@ -12,6 +12,8 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharController.h"
+#include "racers/CharVisualController.h"
+#include "racers/HumanoidController.h"
 #include "racers/JumpController.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
@@ -279,9 +281,12 @@ void CharRigidController::AlternateFlightStep(const FlightSetup& setup, float dt
     const float frame = engine::Time::deltaTime();
     float vy = body ? body->velocity().y : 0.0f;
     float b = 0.0f;
+    const CharVisualController* facade = racer ? racer->GetCharVisualController() : nullptr;
+    HumanoidController* humanoid = facade ? facade->humanoidController.get() : nullptr;
     if (propellInAir && _inAirGas > 0.0f) {
         const float c = std::fabs(std::sin((2.0f - _inAirGas) * 8.0f));
         _inAirGas -= frame;
+        if (humanoid) humanoid->SetFallSpeedMult(c * 2.0f + 3.0f);
         if (visual) {
             const Vector3 e = visual->localEulerAngles();
             spin_ += 100.0f * frame;
@@ -295,6 +300,7 @@ void CharRigidController::AlternateFlightStep(const FlightSetup& setup, float dt
         b = -11.0f * GravityForce - c;
         vy = std::max(vy, 0.0f);
     } else {
+        if (humanoid) humanoid->SetFallSpeedMult(1.0f);
         if (visual && propellerTilted_) {
             const Vector3 e = visual->localEulerAngles();
             const float yaw = setup.alternateRotation ? Mathf::LerpAngle(e.y, 180.0f, frame * 3.0f) : e.y;

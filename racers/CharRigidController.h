@@ -19,6 +19,7 @@
 namespace Controller {
 
 class CharController;
+class FlyController;
 class JumpController;
 
 // The physics body of a racer: kinematic on a tube, launched by jumps, then flown in the air by a
@@ -36,6 +37,8 @@ public:
     // ---- template references ----
     engine::Ref<JumpController> _jumpController;
     engine::Ref<CharController> charController;
+    // The player's flight stick; absent on bots.
+    engine::Ref<FlyController> flyController;
     // The body's rigid body; the one on this object when none is assigned.
     engine::Ref<engine::physics::Rigidbody> rb;
     engine::Ref<engine::GameObject> flyFallFX;

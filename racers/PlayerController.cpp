@@ -7,9 +7,10 @@
 #include "core/EventBus.h"
 #include "core/RemoteConfigsManager.h"
 #include "core/audio/SoundEffect.h"
+#include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
 #include "core/haptic/HapticEvent.h"
 #include "core/utils/DataFile.h"
-#include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "modes/EndlessModeManager.h"
 #include "platform/anim/Animator.h"
@@ -24,11 +25,16 @@
 #include "race/ScoreManager.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
+#include "racers/CharVisualController.h"
+#include "racers/CharacterVisualContainer.h"
+#include "racers/HumanoidController.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerCharController.h"
 #include "racers/RacerRecords.h"
-#include "racers/camera/CameraController.h"
 #include "racers/TouchManager.h"
+#include "racers/TransportLocationData.h"
+#include "racers/TransportView.h"
+#include "racers/camera/CameraController.h"
 #include "ui/screen/IpadScaler.h"
 
 using engine::Mathf;
@@ -161,8 +167,14 @@ void PlayerController::StartPlayer(float playerOffset) {
     racer->SetFollowOffset(playerOffset);
     racer->StartCharacter();
     racer->ForceLand();
-    // The floatie's humanoid elevation (with the Cards flow step) waits for the transport views.
-    if (engine::Transform* visual = racer->CharVisualContainer.get()) visual->SetLocalPosition(Vector3(0.0f));
+    if (auto* facade = racer->GetCharVisualController())
+        if (auto* container = facade->characterVisualContainer.get()) container->ResetOffset();
+    // Raised onto the floatie once the cards are part of the game.
+    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
+    const auto* poses = TransportLocationData::Instance();
+    const bool cards = flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Cards);
+    if (engine::Transform* visual = racer->CharVisualContainer.get())
+        visual->SetLocalPosition(cards && poses ? poses->playerHumanoidElevation : Vector3(0.0f));
 }
 
 void PlayerController::SetRacePosition(int newRacePosition) {
@@ -456,4 +468,18 @@ engine::Routine PlayerController::PerfectLandRoutine() {
     if (m_PerfectLandingBoostDuration > 0.0f && racer) racer->Boost(nullptr, m_PerfectLandingBoostDuration, true, false);
     if (racer && racer->WasGameplayJump) MissionsReportController::ReportMission(MissionsType::Landing_Perfect);
     OnPerfectLanding.Raise();
+}
+
+void PlayerController::SetTransports() {
+    const Controller::CharController* racer = characterController.get();
+    Controller::CharVisualController* visual = racer ? racer->GetCharVisualController() : nullptr;
+    Controller::HumanoidController* driver = visual ? visual->humanoidController.get() : nullptr;
+    if (!driver && racer) {
+        driver = racer->GetComponentInChildren<Controller::HumanoidController>();
+        if (visual) visual->humanoidController = driver;
+    }
+    if (!driver) return;
+    auto* view = driver->GetComponent<Controller::PlayerTransportView>();
+    if (!view) view = &driver->gameObject().AddComponent<Controller::PlayerTransportView>();
+    view->SetTransports(*PlayerProfileGenerator::playerProfile);
 }

@@ -116,8 +116,8 @@ public:
     void EnableControl() { controlEnabled = true; }
     void DisableControl() { controlEnabled = false; }
     bool IsControlEnabled() const { return controlEnabled; }
-    // The selected floatie and glider models; comes with the transports.
-    void SetTransports() {}
+    // Dresses the player's model with the profile's floatie and glider.
+    void SetTransports();
     void SetRacePosition(int newRacePosition);
     void SetRaceSpeed(float s);
     void ReviveCharacter(float distance, bool isNewRevive);

@@ -2,6 +2,7 @@
 
 #include "core/records/FeatureConfig.h"
 #include "platform/json/Json.h"
+#include "racers/records/FlyDiveConfigPreset.h"
 
 // Pitch control in the air: factors at full glide and at full dive. Its first appearance is always
 // level 0.
@@ -14,6 +15,13 @@ struct FlyGlideDiveRemoteConfig final : Trevant::Features::FeatureConfig {
 
     bool GetIsEnabledValue() const override { return IsEnabled; }
     int GetFirstTimeAppearanceValue() const override { return 0; }
+
+    void OverrideFromPreset(const Trevant::Features::FlyGlideDive::FlyDiveConfigPreset& preset) {
+        GlidingSpeed = preset.GlidingSpeed;
+        GlidingGravity = preset.GlidingGravity;
+        DivingSpeed = preset.DivingSpeed;
+        DivingGravity = preset.DivingGravity;
+    }
 
     SD_JSON_RECORD(
         FlyGlideDiveRemoteConfig, IsEnabled, GlidingSpeed, GlidingGravity, DivingSpeed,
