@@ -12,4 +12,4 @@ inline const UI::UIRemoteConfig& HudUiRecord() {
 }
 
 // The emoji look of the HUD and the toasters.
-inline bool EmojiOn() { return FeatureManager::Configuration().EmojiConfig.IsEnabled(); }
+inline bool EmojiOn() { return static_cast<bool>(FeatureManager::Configuration().EmojiConfig); }

@@ -3,7 +3,7 @@
 #include "core/features/FeatureManager.h"
 
 NotificationViewBase* InGameNotificationManager::NotificationView() const {
-    return FeatureManager::Configuration().EmojiConfig.IsEnabled() ? _newNotificationView.get()
+    return static_cast<bool>(FeatureManager::Configuration().EmojiConfig) ? _newNotificationView.get()
                                                                   : _oldNotificationView.get();
 }
 
