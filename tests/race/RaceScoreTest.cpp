@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EventBus.h"
+#include "core/kit/KelmorTarvo.h"
+#include "shop/AdsController.h"
 #include "platform/storage/KeyValueStore.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "tests/race/RaceFixture.h"
@@ -107,6 +109,29 @@ TEST_F(RaceScoreTest, PositionCoinsPayTenBeyondTheTableAndForEntriesNotAboveZero
     for (int order = 0; order < 5; ++order) EXPECT_EQ(score->GetRaceCoins(order), expected[order]) << order;
     player->CurrentRacePosition = -1;
     EXPECT_DOUBLE_EQ(score->PlayerRacePositionBonusCoins(false), 0.0);
+}
+
+TEST_F(RaceScoreTest, TheCollectDoublesTheTotalOnlyForAWatchedVideo) {
+    CreateObject("AdsController").AddComponent<AdsController>();
+    KelmorTarvo::Kit().FinishInitialisation();
+    StepFrames(1);
+    auto& ads = KelmorTarvo::Kit().GetAds();
+    ads.SetRewardedAvailable(true);
+    const struct {
+        engine::kit::RewardedOutcome outcome;
+        double multiplied;
+        const char* logged;
+    } cases[] = {{engine::kit::RewardedOutcome::Rewarded, 80.0, "RV DISPLAY SUCCESS : True"},
+                 {engine::kit::RewardedOutcome::ClosedEarly, 40.0, "RV DISPLAY SUCCESS : False"}};
+    for (const auto& c : cases) {
+        log().Clear();
+        score->m_TotalCurrentGameCollectedCoins = 40.0;
+        ads.ScriptRewarded({c.outcome, 0.5});
+        score->FinishCollectClickedRV(nullptr);
+        StepSeconds(1.0);
+        EXPECT_DOUBLE_EQ(score->m_MultipliedCurrentGameCollectedCoins, c.multiplied);
+        EXPECT_TRUE(log().Contains(c.logged));
+    }
 }
 
 TEST_F(RaceScoreTest, TheDesignerFileGivesTheRates) {

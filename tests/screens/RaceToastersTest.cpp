@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventBus.h"
+#include "racers/LandingObjectivesManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "tests/screens/ToasterFixture.h"
@@ -81,6 +82,39 @@ TEST_F(RaceToastersTest, ATextToasterShowsTitleRewardAndIcon) {
     EXPECT_FALSE(plain->_rewardText->gameObject().activeSelf());
     EXPECT_FALSE(plain->_icon->gameObject().activeSelf());
     EXPECT_EQ(plain->_titleText->text(), "Kill");
+}
+
+TEST_F(RaceToastersTest, APoolLandingToasterIsStyledByTheRingLandedIn) {
+    auto& pool = MakeTemplate<PoolLandingToaster>("Pool");
+    engine::GameObject& emoji = CreateObject("Emoji", &pool.transform());
+    emoji.AddComponent<engine::ui::RectTransform>();
+    pool._emojiImage = &emoji.AddComponent<engine::ui::Image>();
+    pool._bigRewardEmojiSprite = engine::render::Sprite::Create(engine::render::Texture2D::Create(8, 8),
+                                                                engine::render::PixelRect{0, 0, 8, 8});
+    pool._gemTextColor = engine::Color::green();
+    pool._defaultTextColor = engine::Color::red();
+    for (auto* title : {&pool._smallRewardTextObj, &pool._mediumRewardTextObj, &pool._bigRewardTextObj}) {
+        *title = &CreateObject("Title", &pool.transform());
+        (*title)->SetActive(false);
+    }
+    view->_middleNotifications._templates.push_back({T::PoolLanding, &pool});
+    view->_middleNotifications.Init();
+    auto& objectives = CreateObject("LandingObjectives").AddComponent<LandingObjectivesManager>();
+
+    InGameNotificationManager::Show(Coin(T::PoolLanding, 0));  // a ring of no reward: the template's look
+    auto* plain = static_cast<PoolLandingToaster*>(middle->ActiveItems.front().element.get());
+    EXPECT_EQ(plain->_rewardText->color(), engine::Color::white());
+    EXPECT_EQ(plain->_emojiImage->sprite(), nullptr);
+    EXPECT_FALSE(plain->_bigRewardTextObj->activeSelf());
+
+    objectives.CurrentRing = {CurrencyType::Gems, 5, TargetRing::Size::Big};
+    InGameNotificationManager::Show(Coin(T::PoolLanding, 5));
+    auto* big = static_cast<PoolLandingToaster*>(middle->ActiveItems.front().element.get());
+    EXPECT_EQ(big->_rewardText->color(), engine::Color::green());
+    EXPECT_EQ(big->_emojiImage->sprite(), pool._bigRewardEmojiSprite);
+    EXPECT_TRUE(big->_bigRewardTextObj->activeSelf());
+    EXPECT_FALSE(big->_smallRewardTextObj->activeSelf());
+    EXPECT_EQ(big->_rewardText->text(), "+5");
 }
 
 TEST_F(RaceToastersTest, TheRecordTextsAndSetters) {
