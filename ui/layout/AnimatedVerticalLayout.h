@@ -56,9 +56,12 @@ public:
             ReturnItemToPool(object, type, isPersistent);
             return nullptr;
         }
-        const engine::Ref<engine::GameObject> self(object);
-        animator->Setup([this, self, type, isPersistent] {
-            if (engine::GameObject* item = self.get()) ReturnItemToPool(item, type, isPersistent);
+        // A pooled item may outlive the layout: its callback checks both.
+        const engine::Ref<engine::GameObject> item(object);
+        const engine::Ref<AnimatedVerticalLayout> layout(this);
+        animator->Setup([layout, item, type, isPersistent] {
+            if (AnimatedVerticalLayout* self = layout.get())
+                if (engine::GameObject* o = item.get()) self->ReturnItemToPool(o, type, isPersistent);
         });
         if (isPersistent) ReturnItemToPool(object, type, true);
         HandleLayoutLimit();
