@@ -87,17 +87,14 @@ TEST_F(RaceScoreTest, AScriptedRaceFillsTheBucketsAndTheVictoryGold) {
 
 TEST_F(RaceScoreTest, JumpCountersFollowTheJumpKind) {
     StartRace();
-    const struct {
-        void (ScoreManager::*report)();
-        ScoreManager::JumpType last;
-    } steps[] = {{&ScoreManager::PlayerJumped, ScoreManager::JumpType::Free},
-                 {&ScoreManager::PlayerHit, ScoreManager::JumpType::Hit},
-                 {&ScoreManager::JetStreamUsed, ScoreManager::JumpType::JetStream},
-                 {&ScoreManager::PlayerHit, ScoreManager::JumpType::Hit}};
-    for (const auto& s : steps) {
-        (score->*s.report)();
-        EXPECT_EQ(score->LastJumpType(), s.last);
-    }
+    score->PlayerJumped();
+    EXPECT_EQ(score->LastJumpType(), ScoreManager::JumpType::Free);
+    score->PlayerHit();
+    EXPECT_EQ(score->LastJumpType(), ScoreManager::JumpType::Hit);
+    score->JetStreamUsed();
+    EXPECT_EQ(score->LastJumpType(), ScoreManager::JumpType::JetStream);
+    score->PlayerHit();
+    EXPECT_EQ(score->LastJumpType(), ScoreManager::JumpType::Hit);
     EXPECT_EQ(score->FreeJumps(), 1);
     EXPECT_EQ(score->HitJumps(), 2);
     EXPECT_EQ(score->m_CurrentGameNbJetStreamUsed, 1);
