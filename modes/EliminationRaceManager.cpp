@@ -5,6 +5,7 @@
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "modes/CupManager.h"
+#include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharController.h"
 
@@ -57,6 +58,18 @@ int EliminationRaceManager::GetMainPlayerPosition() const {
 
 void EliminationRaceManager::SetQualifiedCount(int value) {
     _qualifiedCount = std::min(_qualifiedCount + value, QualificationTarget());
+}
+
+bool EliminationRaceManager::ChangeLevelToRound() const {
+    return IsEnabled() && FeatureManager::Configuration().EliminationRace.Config().ChangeLevelToRound;
+}
+
+// The per-cup round state and the round's scenery come with the elimination race's screens.
+void EliminationRaceManager::LeaveToMainMenu() {
+    GameManager* game = GameManager::Instance();
+    if (game) game->TrackGameEndWithFailure();
+    ResetPerLevel();
+    if (game) game->OnExitFromFailureClick();
 }
 
 void EliminationRaceManager::ResetPerLevel() {

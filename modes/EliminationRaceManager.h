@@ -45,6 +45,11 @@ public:
     void SetQualifiedCount(int value);
     // Next round: nothing counted yet.
     void ResetPerLevel();
+    // The record's ChangeLevelToRound while the feature is on: the HUD labels the race as a round.
+    bool ChangeLevelToRound() const;
+    // Out of the race to the main menu: the failed game end, the round state reset, then the
+    // conductor's way out.
+    void LeaveToMainMenu();
 
 private:
     int _qualifiedCount = 0;

@@ -23,6 +23,8 @@
 #include "race/PlayerProfileGenerator.h"
 #include "race/RaceManager.h"
 #include "race/ScoreManager.h"
+#include "screens/VictoryScreenReworkManager.h"
+#include "screens/notifications/InGameNotificationManager.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -109,7 +111,13 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
     const float dt = engine::Time::deltaTime();
-    if (Controller::CharController* racer = Racer(); racer && !RacerOnTube()) charFloatingTime += dt;
+    if (Controller::CharController* racer = Racer(); racer && !RacerOnTube()) {
+        charFloatingTime += dt;
+        if (auto* score = ScoreManager::Instance()) {
+            score->AddTimeSpentOnTube(dt);
+            score->TryAddAirTimeBonus(engine::Time::time() - charJumpedTime);
+        }
+    }
     if (isSharkPowerUp)
         if (auto* animator = m_sharkVisualsPowerUpAnimator.get()) {
             const auto state = animator->GetCurrentAnimatorStateInfo(0);
@@ -420,27 +428,34 @@ void PlayerController::CharacterJumped(bool isSuicide, Controller::CharControlle
     charJumpedTime = engine::Time::time();
     if (auto* race = RaceManager::Instance()) race->RecordGameStatus();
     Vibrate(Haptic::HapticEvent::PlayerStartJump);
-    // The score of a jump caused by another racer (PlayerHit) comes with the rest of the score.
-    (void)killerChar;
-    if (isSuicide)
-        if (auto* score = ScoreManager::Instance()) score->PlayerJumped();
+    if (auto* score = ScoreManager::Instance()) {
+        if (isSuicide)
+            score->PlayerJumped();
+        else if (killerChar)
+            score->PlayerHit();
+    }
     MissionsReportController::ReportMission(MissionsType::Floating, AmountOf(charFloatingTime));
     charFloatingTime = 0.0f;
     Jumped.Raise();
 }
 
 void PlayerController::CharacterLanded(bool showNotification, bool landedOnTube) {
-    (void)showNotification;
     Vibrate(Haptic::HapticEvent::PlayerLanded);
     const Controller::CharController* racer = Racer();
     if (!racer || !racer->WasGameplayJump) return;
     const float air = engine::Time::time() - charJumpedTime;
-    if (landedOnTube) OnLanding->Raise(air);
+    auto* score = ScoreManager::Instance();
+    if (score) score->BonusAirCoins(air, showNotification, landedOnTube);
+    if (landedOnTube) {
+        if (score) score->PlayerLandedOnTube();
+        OnLanding->Raise(air);
+    }
     MissionsReportController::ReportMission(MissionsType::Landing);
     MissionsReportController::ReportMission(MissionsType::Gliding, AmountOf(air));
 }
 
 void PlayerController::KilledSomeone(Controller::CharController* deadChar) {
+    if (auto* score = ScoreManager::Instance()) score->PlayerKilledSomeone();
     const Controller::CharController* racer = Racer();
     EventBus::OnPlayerKill->Raise(racer ? racer->KilledAmount() : 0, deadChar);
     Vibrate(Haptic::HapticEvent::PlayerKilledSomeone);
@@ -455,9 +470,17 @@ void PlayerController::FinishJump() {
 }
 
 void PlayerController::CoinCollect(int count) {
-    (void)count;  // the victory screen's gold and the coin toaster come with the race screens
+    if (auto* victory = VictoryScreenReworkManager::Instance()) victory->AddCollectedGold(count);
     if (auto* sound = SoundEffect::Instance()) sound->PlayKeySpawn();
+    auto toaster = std::make_shared<NotifInfoCoin>(NotificationType::Coin, count);
+    toaster->SetIconID(0).SetHeight(CoinToasterHeight).SetIsBig(true);
+    InGameNotificationManager::Show(toaster);
     Vibrate(Haptic::HapticEvent::PlayerImpact);
+}
+
+void PlayerController::Boost() {
+    if (auto* score = ScoreManager::Instance()) score->SpeedBoostUsed();
+    Boosted.Raise();
 }
 
 void PlayerController::PerfectLand() { StartRoutine(PerfectLandRoutine()); }
@@ -466,7 +489,10 @@ engine::Routine PlayerController::PerfectLandRoutine() {
     co_await engine::NextFrame{};
     Controller::CharController* racer = Racer();
     if (m_PerfectLandingBoostDuration > 0.0f && racer) racer->Boost(nullptr, m_PerfectLandingBoostDuration, true, false);
-    if (racer && racer->WasGameplayJump) MissionsReportController::ReportMission(MissionsType::Landing_Perfect);
+    if (racer && racer->WasGameplayJump) {
+        if (auto* score = ScoreManager::Instance()) score->BonusPerfectLandCoin();
+        MissionsReportController::ReportMission(MissionsType::Landing_Perfect);
+    }
     OnPerfectLanding.Raise();
 }
 

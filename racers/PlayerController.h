@@ -55,6 +55,7 @@ public:
     // A revive beyond this course distance puts the player back by RevivePullBack.
     static constexpr float ReviveThreshold = 100.0f;
     static constexpr float RevivePullBack = 10.0f;
+    static constexpr float CoinToasterHeight = 0.6f;
 
     // ---- template references and tuning ----
     engine::Ref<Controller::PlayerCharController> characterController;
@@ -145,7 +146,7 @@ public:
     void FinishJump();
     void CoinCollect(int count);
     // The player's racer started a boost.
-    void Boost() { Boosted.Raise(); }
+    void Boost();
     // The player's racer landed perfectly: a short boost in the next frame.
     void PerfectLand();
 

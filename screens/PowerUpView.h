@@ -2,7 +2,9 @@
 
 #include "core/SingletonMB.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/PerInstance.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "powerups/PowerUpType.h"
 
@@ -22,6 +24,14 @@ public:
     void SetPowerUpSprite(PowerUpType powerUpType, float duration, bool isInstanceStart);
     // Closes the view and lets the player collect, and the generator spawn, boxes again.
     void StopPowerUp();
+
+    // The roulette's own group, active while a power-up shows; the HUD gives the endless score
+    // that place otherwise.
+    engine::Ref<engine::GameObject> viewGroup;
+    bool IsViewGroupActive() const {
+        const engine::GameObject* group = viewGroup.get();
+        return group && group->activeSelf();
+    }
 
     bool IsVisible() const { return _visible; }
     PowerUpType ShownType() const { return _type; }

@@ -1,5 +1,6 @@
 #include "screens/PreRunScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "core/EventBus.h"
@@ -16,8 +17,10 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "race/GameManager.h"
+#include "racers/PlayerController.h"
 #include "racers/camera/FovManger.h"
 #include "screens/InGameScreen.h"
+#include "screens/notifications/InGameNotificationManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -127,8 +130,14 @@ void PreRunScreen::Init() {
     }
 }
 
-// The shark start boost's visuals and toaster come with the player glue and the race toasters.
-void PreRunScreen::StartGame() {}
+void PreRunScreen::StartGame() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !game->hasSharkStartBoost) return;
+    if (auto* player = PlayerController::Instance()) player->EnableSharkVisuals();
+    auto toaster = std::make_shared<NotifInfo>(NotificationType::Shark);
+    toaster->SetText(SharkModeText).SetIconID(1).SetIsBig(true).SetIsLong(true);
+    InGameNotificationManager::Show(toaster);
+}
 
 engine::Routine PreRunScreen::CountdownRoutine() {
     const engine::Ref<PreRunScreen> self(this);

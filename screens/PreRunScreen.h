@@ -43,6 +43,7 @@ public:
     // The HUD waits this long after "GO!" with the RPM meter, longer when the meter ended in a zone.
     static constexpr float RpmUiDelay = 0.6f;
     static constexpr float RpmUiDelayInZone = 1.8f;
+    static constexpr const char* SharkModeText = "Shark mode";
 
     engine::TypeKey Type() const override { return engine::TypeKey::Of<PreRunScreen>(); }
 
