@@ -19,9 +19,6 @@ public:
     // `tube` is the piece just appended to `tubes`, not placed yet.
     virtual void Process(TubeSceneController* tube, const Tubes& tubes) = 0;
     virtual void Dispose() = 0;
-
-protected:
-    void OnDestroy() override { Dispose(); }
 };
 
 // A mechanic and the passes it runs in.

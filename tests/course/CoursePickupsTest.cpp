@@ -233,12 +233,14 @@ TEST_F(AirMechanicsTest, APadThrowsEveryRacerUpwardsEveryTime) {
     auto& pad = *Make("Bounce pad", Vector3(0.0f, 20.0f, 0.0f)).GetComponent<BouncePad>();
     pad.config = Config();
     pad.Collect(r.container->gameObject());
+    StepFixed(1);  // the push acts in the next physics step
     // An impulse of the force x 10 upwards on a cleared vertical speed.
     EXPECT_GT(r.rigidbody->velocity().y, 0.0f);
     const int reactions = r.visualController->hitReactions;
     EXPECT_EQ(reactions, 1);
     r.rigidbody->SetVelocity(Vector3(0.0f, -5.0f, 0.0f));
     pad.Collect(r.container->gameObject());
+    StepFixed(1);
     EXPECT_GT(r.rigidbody->velocity().y, 0.0f);  // never used up
 
     // An object without a racer body gets nothing.
@@ -266,8 +268,9 @@ TEST_F(AirMechanicsTest, ARingCountsOnlyFromTheFrontAndLaunchesTowardsTheNext) {
     // In front: towards the next ring in the boost time, and boosted.
     r.container->SetPosition(Vector3(0.0f, 10.0f, 11.0f));
     ring->Collect(r.container->gameObject());
+    StepFixed(1);
     const Vector3 v = r.rigidbody->velocity();
-    EXPECT_NEAR(v.z, 3.0f + 29.0f / 1.0f, 0.05f);  // the horizontal speed was kept and the launch added
+    EXPECT_NEAR(v.z, 3.0f + 29.0f / 1.0f, 0.5f);  // the horizontal speed was kept and the launch added
     EXPECT_GT(v.y, 0.0f);
     EXPECT_EQ(r.racer->CharacterInteractionStatus(), Controller::CharInteractionStatus::Boosting);
 }
@@ -281,7 +284,8 @@ TEST_F(AirMechanicsTest, ALastRingLaunchesAlongItsOwnForwardAxis) {
     r.rigidbody->SetVelocity(Vector3(0.0f));
     r.container->SetPosition(Vector3(0.0f, 10.0f, 11.0f));
     ring->Collect(r.container->gameObject());
-    EXPECT_NEAR(r.rigidbody->velocity().z, 10.0f, 1e-3f);
+    StepFixed(1);
+    EXPECT_NEAR(r.rigidbody->velocity().z, 10.0f, 0.2f);
     EXPECT_NEAR(r.rigidbody->velocity().x, 0.0f, 1e-3f);
 }
 

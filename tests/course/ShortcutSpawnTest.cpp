@@ -281,8 +281,9 @@ TEST_F(ShortcutCourseTest, TubeMechanicsRetypePiecesOfGeneratedCourses) {
         // Every outro hangs below and ahead of its intro.
         const TubeSceneController* previous = nullptr;
         for (const auto& t : generator->Tubes()) {
-            if (previous && t->TubeType == TubeType::Cut && !t->isCutTube && previous->isCutTube)
+            if (previous && t->TubeType == TubeType::Cut && !t->isCutTube && previous->isCutTube) {
                 EXPECT_LT(t->GetFirstPointPosition().y, previous->GetLastPointPosition().y - 30.0f);
+            }
             previous = t.get();
         }
     }
