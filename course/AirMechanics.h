@@ -120,6 +120,10 @@ public:
     void Initialize(float rotationSpeed);
     void UpdateBladesColliders();
 
+protected:
+    // The spin calls back into this component.
+    void OnDestroy() override { _spin.Kill(); }
+
 private:
     engine::tween::Tween _spin;
 };
