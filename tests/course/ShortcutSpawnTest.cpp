@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
 #include "course/AirMechanics.h"
+#include "course/CollectableController.h"
+#include "course/CollectableSpawnManager.h"
 #include "course/CourseData.h"
 #include "course/LevelManager.h"
 #include "course/LevelMechanicsManager.h"
@@ -209,6 +212,40 @@ TEST_F(ShortcutSpawnTest, ALaidObjectOverlappingATubeGoes) {
     StepFrames(1);
     EXPECT_FALSE(inside);
     EXPECT_TRUE(clear);
+}
+
+TEST_F(ShortcutSpawnTest, CollectablesGoOnFreeBouncePadsOnlyOncePerRace) {
+    auto& collectables = CreateObject("Collectables").AddComponent<Marquel::CollectableSpawnManager>();
+    StepFrames(1);  // subscribes to the race being ready
+    auto config = std::make_shared<AirBoosterConfiguration>();
+    config->ObjectToSpawnPrefab = engine::TemplateRegistry::Current().Find("Bounce pad");
+    config->nearTubeSpawnConfiguration.spawnPositionOffset = {0.0f, 0.0f, 0.0f};
+    config->nearTubeSpawnConfiguration.distanceBetweenObjects = 25.0f;
+    engine::GameObject& from = spawner->AddTubePoint(Vector3(0.0f), Yaw(0));
+    engine::GameObject& to = spawner->AddTubePoint(Vector3(0.0f, 0.0f, 100.0f), Yaw(0));
+    spawner->SpawnAlongShortcut(Shortcut{&from, &to}, config);  // n = 4: two pads
+    ASSERT_EQ(collectables.NumAvailableBouncePads(), 2);
+
+    // Five asked on two pads: both get one, in pad order.
+    EXPECT_EQ(collectables.TrySpawnCollectableOnBouncePad(CollectableType::KeysBig, 5), 2);
+    for (const auto& object : spawner->SpawnedObjects()) {
+        auto* item = object->GetComponentInChildren<CollectableController>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->transform().parent(), &object->transform());
+        EXPECT_NEAR(item->transform().position().y, object->transform().position().y +
+                                                        Marquel::CollectableSpawnManager::BouncePadCollectableHeight,
+                    1e-3f);
+    }
+    EXPECT_EQ(collectables.NumAvailableBouncePads(), 0);
+    EXPECT_EQ(collectables.TrySpawnCollectableOnBouncePad(CollectableType::KeysBig, 1), 0);
+    EXPECT_TRUE(log().Contains("Collectable: No bounce pads found to spawn collectables on."));
+
+    // A new race frees them again; a kind without template puts nothing.
+    EventBus::OnReadyToRace->Raise();
+    EXPECT_EQ(collectables.NumAvailableBouncePads(), 2);
+    collectables.SpawnCollectableOnBouncePad(CollectableType::None, *spawner->SpawnedObjects()[0]->GetComponent<BouncePad>());
+    EXPECT_TRUE(log().Contains("Collectable: prefab for type None not found."));
+    EXPECT_EQ(collectables.NumAvailableBouncePads(), 2);
 }
 
 // ---- on generated courses ----
