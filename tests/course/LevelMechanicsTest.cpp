@@ -330,5 +330,31 @@ TEST_F(LevelMechanicsTest, ARacerJumpingOffAnIntroWithoutOutroLandsOnTheNextPiec
     EXPECT_GT(r.container->position().y, -kRadius - 0.5f);
 }
 
+TEST_F(LevelMechanicsTest, TheCutMechanicCanTakeThePlayersJumpOutOfItsHands) {
+    for (bool disable : {false, true}) {
+        SCOPED_TRACE(disable);
+        auto* cutMechanic = Manager().GetMechanic<CutTubeLevelMechanic>(LevelMechanicType::CutTube);
+        ASSERT_NE(cutMechanic, nullptr);
+        cutMechanic->_configuration.DisablePlayerControl = disable;
+        for (const auto& t : course.tubes) engine::Object::Destroy(t->gameObject());
+        course.tubes.clear();
+        BuildJumpCourse();
+        RacerParts r = AddRacer(10.0f);
+        PlayerController& glue = AddPlayerGlue(r);
+        GameManager::GameStarted = true;
+        int controlled = -1;
+        r.racer->SetJumpedCallback([&](bool isControlled, Controller::CharController*, bool, bool) {
+            controlled = isControlled ? 1 : 0;
+        });
+        r.racer->SetFollowOffset(kPieceLength - 3.0f);
+        r.racer->StartCharacter();
+        ASSERT_TRUE(StepUntil([&] { return controlled >= 0; }, 120));
+        EXPECT_EQ(controlled, disable ? 0 : 1);
+        engine::Object::Destroy(r.racer->gameObject());
+        engine::Object::Destroy(glue.gameObject());
+        StepFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace racers_testing
