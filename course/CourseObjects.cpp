@@ -4,7 +4,7 @@
 #include "core/features/FeatureManager.h"
 #include "course/MidAirCollectableController.h"
 #include "course/ObstacleController.h"
-#include "course/PickupEffects.h"
+#include "course/CoursePickupEffects.h"
 #include "course/PoolController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -46,7 +46,7 @@ void ObstacleController::BreakObstacle(engine::Transform* charRigid) {
 // ---- mid-air glider pickup ----
 
 void MidAirCollectableController::Start() {
-    if (PickupEffects::NewVfxOn() && NewGlider && GlowFX && NewSunWrapper) {
+    if (CoursePickupEffects::NewVfxOn() && NewGlider && GlowFX && NewSunWrapper) {
         if (engine::GameObject* old = OldGlider.get()) old->SetActive(false);
         if (engine::GameObject* old = OldSunWrapper.get()) old->SetActive(false);
         NewGlider->SetActive(true);

@@ -3,7 +3,7 @@
 #include "course/CoinController.h"
 #include "course/CollectableController.h"
 #include "course/CollectableSpawnManager.h"
-#include "course/PickupEffects.h"
+#include "course/CoursePickupEffects.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -39,7 +39,7 @@ void CoinController::Collect() {
     DestroyVisual();
 }
 
-void CoinController::DestroyVisual() { PickupEffects::Vanish(gameObject(), collectFx.get()); }
+void CoinController::DestroyVisual() { CoursePickupEffects::Vanish(gameObject(), collectFx.get()); }
 
 // ---- collectable ----
 
@@ -92,4 +92,4 @@ void CollectableController::Collect() {
     DestroyVisual();
 }
 
-void CollectableController::DestroyVisual() { PickupEffects::Vanish(gameObject(), collectFx.get()); }
+void CollectableController::DestroyVisual() { CoursePickupEffects::Vanish(gameObject(), collectFx.get()); }
