@@ -1,14 +1,52 @@
 #pragma once
 
 #include "course/ICollectable.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
-// A speed booster spawned during the race. Moving ahead of the player in Init and the boost on
-// collect come with the course pickups.
+class PathFollower;
+class TubeSceneController;
+
+namespace engine {
+class Transform;
+namespace anim {
+class Animator;
+}  // namespace anim
+}  // namespace engine
+
+// A speed booster that rides the course ahead of the player, a little slower than the player, so
+// the player catches up with it; its visual lies flat on the tube wall at a roll drawn at start.
 class BoosterController : public engine::Component, public ICollectable {
 public:
-    bool initialized = false;
+    static constexpr const char* TubeTag = "tube";
+    static constexpr float raycastDistance = 5.0f;
 
-    void Init() { initialized = true; }
-    void Collect() override {}
+    engine::Ref<::PathFollower> pathFollower;
+    engine::Ref<engine::Transform> SplineFollowerGO;
+    engine::Ref<engine::Transform> ControlGO;
+    float SpawnDistanceFromPlayer = 0.0f;
+    float BoosterSpeedLessFromPlayer = 0.0f;
+    int layerMask = ~0;
+    engine::Ref<engine::Transform> BoosterVisual;
+    // Degrees.
+    float BoosterMaxAngle = 0.0f;
+    engine::Ref<engine::anim::Animator> animator;
+    engine::physics::RaycastHit hit;
+    float boosterAngle = 0.0f;
+
+    ::PathFollower* PathFollower() const { return pathFollower.get(); }
+
+    // Puts the booster ahead of the player and starts it riding.
+    void Init();
+    void FollowerUpdate();
+    void ReachedLastTubeEnd();
+    void Collect() override;
+
+    bool Initialized() const { return _initialized; }
+
+private:
+    bool _initialized = false;
+    // The piece under the booster at the last step: leaving a cut intro ends the ride.
+    engine::Ref<TubeSceneController> _lastPiece;
 };

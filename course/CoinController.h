@@ -2,9 +2,28 @@
 
 #include "course/ICollectable.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
-// A plain coin on the course. Its collect behaviour comes with the course pickups.
+namespace engine {
+class GameObject;
+class Transform;
+namespace physics {
+class Collider;
+}  // namespace physics
+}  // namespace engine
+
+// A plain coin on the course: it spins, and vanishes when the player takes it.
 class CoinController : public engine::Component, public ICollectable {
 public:
-    void Collect() override {}
+    // Degrees per second about the visual's own up axis.
+    float rotationSpeed = 0.0f;
+    engine::Ref<engine::Transform> visualContainer;
+    engine::Ref<engine::physics::Collider> boxCollider;
+    engine::Ref<engine::GameObject> collectFx;
+
+    void Collect() override;
+    void DestroyVisual();
+
+protected:
+    void Update() override;
 };

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/EventBus.h"
+#include "course/AirMechanics.h"
 #include "course/CoursePlacement.h"
+#include "course/NearTubeSpawnManager.h"
 #include "course/LevelManager.h"
 #include "course/TubeSceneController.h"
 #include "platform/runtime/GameObject.h"
@@ -13,6 +16,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
+#include "platform/system/EnumTable.h"
 #include "platform/system/Format.h"
 
 namespace Marquel {
@@ -32,6 +36,12 @@ void CollectableSpawnManager::Awake() {
         Apply(CourseData::LoadCollectables());
     }
 }
+
+void CollectableSpawnManager::Start() {
+    _readyToRace.value = EventBus::OnReadyToRace->Subscribe([this] { ClearBouncePadsWithCollectables(); });
+}
+
+void CollectableSpawnManager::OnDestroy() { _readyToRace.value.Reset(); }
 
 void CollectableSpawnManager::Apply(const CourseData::Collectables& data) {
     _config.CollectableData.clear();
@@ -198,6 +208,54 @@ bool CollectableSpawnManager::TryRepositionCollectable(CollectableController* co
     t.SetParent(&placement.tube->transform(), true);
     t.SetPositionAndRotation(placement.position, placement.rotation);
     return true;
+}
+
+// ---- bounce pads ----
+
+std::vector<CollectableSpawnManager::BouncePad*> CollectableSpawnManager::GetAvailableBouncePads() const {
+    std::vector<BouncePad*> free;
+    const NearTubeSpawnManager* spawner = NearTubeSpawnManager::Instance();
+    if (!spawner) return free;
+    for (const auto& object : spawner->SpawnedObjects()) {
+        BouncePad* pad = object ? object->GetComponent<BouncePad>() : nullptr;
+        if (!pad) continue;
+        const bool taken = std::any_of(_bouncePadsWithCollectables.begin(), _bouncePadsWithCollectables.end(),
+                                       [pad](const engine::Ref<BouncePad>& p) { return p.get() == pad; });
+        if (!taken) free.push_back(pad);
+    }
+    return free;
+}
+
+int CollectableSpawnManager::TrySpawnCollectableOnBouncePad(CollectableType type, int numCollectables) {
+    if (numCollectables <= 0) return 0;
+    std::vector<BouncePad*> pads = GetAvailableBouncePads();
+    if (pads.empty()) {
+        engine::Log::Info("Collectable: No bounce pads found to spawn collectables on.");
+        return 0;
+    }
+    const int count = static_cast<int>(pads.size());
+    if (numCollectables == 1 || count == 1) {
+        SpawnCollectableOnBouncePad(type, *pads[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+        return 1;
+    }
+    if (numCollectables < count)
+        for (int i = count - 1; i > 0; --i)
+            std::swap(pads[static_cast<std::size_t>(i)], pads[static_cast<std::size_t>(engine::Random::Range(0, i + 1))]);
+    const int n = std::min(numCollectables, count);
+    for (int i = 0; i < n; ++i) SpawnCollectableOnBouncePad(type, *pads[static_cast<std::size_t>(i)]);
+    return n;
+}
+
+void CollectableSpawnManager::SpawnCollectableOnBouncePad(CollectableType type, BouncePad& pad) {
+    const engine::Template prefab = GetPrefab(type);
+    if (!prefab) {
+        engine::Log::Error(engine::system::Format("Collectable: prefab for type {0} not found.",
+                                                  engine::system::Enum<CollectableType>::ToString(type)));
+        return;
+    }
+    engine::Transform& at = pad.transform();
+    SpawnCollectable(prefab, at.position() + engine::Vec::up * BouncePadCollectableHeight, at.rotation(), &at);
+    _bouncePadsWithCollectables.emplace_back(&pad);
 }
 
 }  // namespace Marquel

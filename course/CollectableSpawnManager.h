@@ -9,12 +9,17 @@
 #include "course/CollectableType.h"
 #include "course/CourseData.h"
 #include "platform/runtime/Color.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Template.h"
 
 class TubeSceneController;
+
+namespace Trevant::Features::LevelMechanics {
+class BouncePad;
+}  // namespace Trevant::Features::LevelMechanics
 
 namespace Marquel {
 
@@ -64,6 +69,15 @@ public:
     void SpawnCollectablesBlock(CollectableType type, int levelPercentage, int rows, int perRow);
     bool TryRepositionCollectable(CollectableController* collectable, int percentage);
 
+    // Bounce pads laid by the shortcut spawner that carry no collectable yet, in laying order.
+    using BouncePad = Trevant::Features::LevelMechanics::BouncePad;
+    std::vector<BouncePad*> GetAvailableBouncePads() const;
+    int NumAvailableBouncePads() const { return static_cast<int>(GetAvailableBouncePads().size()); }
+    // Collectables on free pads; returns how many were put.
+    int TrySpawnCollectableOnBouncePad(CollectableType type, int numCollectables);
+    void SpawnCollectableOnBouncePad(CollectableType type, BouncePad& pad);
+    void ClearBouncePadsWithCollectables() { _bouncePadsWithCollectables.clear(); }
+
     // The first kind's template of the type, or whose template has the name; empty when none.
     engine::Template GetPrefab(CollectableType type) const;
     engine::Template GetPrefab(const std::string& name) const;
@@ -84,8 +98,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    std::vector<engine::Ref<BouncePad>> _bouncePadsWithCollectables;
+    engine::PerInstance<engine::Subscription> _readyToRace;
+
     // A collectable at a course distance and sideways offset, under the piece there.
     CollectableController* SpawnAt(CollectableType type, float distance, float sideways);
 };

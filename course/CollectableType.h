@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/EnumTable.h"
+
 // Kinds of course collectables.
 enum class CollectableType : int {
     None = 0,
@@ -12,3 +14,4 @@ enum class CollectableType : int {
     Turbos = 7,
     Gems = 8,
 };
+SD_ENUM(CollectableType, None, Keys, Coins, KeysBig, Stars, StarsBig, PowerUps, Turbos, Gems)

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "core/utils/DataFile.h"
+#include "course/AirMechanics.h"
 #include "course/BoosterController.h"
 #include "course/CoinController.h"
 #include "course/CollectableController.h"
+#include "course/MidAirCollectableController.h"
+#include "course/NearTubeSpawnManager.h"
 #include "course/PoolController.h"
 #include "course/TubeSceneController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
@@ -17,7 +21,9 @@
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
 #include "platform/spline/TubeGenerator.h"
+#include "racers/PathFollower.h"
 
 namespace CourseData {
 
@@ -132,17 +138,78 @@ void BuildMechanicMesh(GameObject& root, const MechanicMesh& mesh, int sides) {
     AddTubeMesh(root, spline, sides, mesh.kind == "downward" ? ClosedRevolve : OpenRevolve);
 }
 
-void BuildPickup(GameObject& root, const Pickup& pickup) {
-    if (!pickup.tag.empty()) root.SetTag(pickup.tag);
-    auto& trigger = root.AddComponent<engine::physics::SphereCollider>();
-    trigger.SetRadius(pickup.radius);
+engine::physics::SphereCollider& AddTrigger(GameObject& object, float radius) {
+    auto& trigger = object.AddComponent<engine::physics::SphereCollider>();
+    trigger.SetRadius(radius);
     trigger.SetIsTrigger(true);
+    return trigger;
+}
+
+// A laid air object goes when it overlaps a tube piece: a small kinematic trigger finds the overlap.
+void AddOverlapCorrector(GameObject& root, float radius) {
+    GameObject& corrector = Child(root, "OverlapCorrector");
+    auto& body = corrector.AddComponent<engine::physics::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    AddTrigger(corrector, radius);
+    corrector.AddComponent<SpawnTubeOverlapCorrector>();
+}
+
+void BuildBooster(GameObject& root, const Pickup& pickup) {
+    auto& booster = root.AddComponent<BoosterController>();
+    booster.SpawnDistanceFromPlayer = pickup.spawnDistanceFromPlayer;
+    booster.BoosterSpeedLessFromPlayer = pickup.speedLessFromPlayer;
+    booster.BoosterMaxAngle = pickup.maxAngle;
+    GameObject& followerObject = Child(root, "Follower");
+    followerObject.AddComponent<engine::spline::SplineFollower>();
+    booster.pathFollower = &followerObject.AddComponent<PathFollower>();
+    booster.SplineFollowerGO = &followerObject.transform();
+    GameObject& control = Child(root, "Control");
+    booster.ControlGO = &control.transform();
+    GameObject& visual = Child(control, "Visual");
+    if (!pickup.tag.empty()) visual.SetTag(pickup.tag);
+    AddTrigger(visual, pickup.radius);
+    booster.BoosterVisual = &visual.transform();
+}
+
+void BuildPickup(GameObject& root, const Pickup& pickup) {
+    using namespace Trevant::Features::LevelMechanics;
+    if (!pickup.tag.empty()) root.SetTag(pickup.tag);
+    if (pickup.controller == "booster") {
+        BuildBooster(root, pickup);
+        return;
+    }
+    if (pickup.controller == "airBoostRing") {
+        auto& ring = root.AddComponent<AirBoostRing>();
+        ring.frontDirection = &Child(root, "Front").transform();
+        GameObject& trigger = Child(root, "Trigger");
+        AddTrigger(trigger, pickup.radius);
+        trigger.AddComponent<AirBoostRingCustomCollider>().airBoostRing = &ring;
+        AddOverlapCorrector(root, pickup.radius * 0.5f);
+        return;
+    }
+    auto& trigger = AddTrigger(root, pickup.radius);
+    GameObject& visual = Child(root, "Visual");
     if (pickup.controller == "coin") {
-        root.AddComponent<CoinController>();
+        auto& coin = root.AddComponent<CoinController>();
+        coin.rotationSpeed = pickup.rotationSpeed;
+        coin.visualContainer = &visual.transform();
+        coin.boxCollider = &trigger;
     } else if (pickup.controller == "collectable") {
-        root.AddComponent<CollectableController>().type = static_cast<CollectableType>(pickup.collectableType);
-    } else if (pickup.controller == "booster") {
-        root.AddComponent<BoosterController>();
+        auto& item = root.AddComponent<CollectableController>();
+        item.type = static_cast<CollectableType>(pickup.collectableType);
+        item.rotationSpeed = pickup.rotationSpeed;
+        item.visualContainer = &visual.transform();
+        item.boxCollider = &trigger;
+    } else if (pickup.controller == "midAir") {
+        auto& glider = root.AddComponent<MidAirCollectableController>();
+        glider.visualContainer = &visual;
+        GameObject& effects = Child(root, "CollectEffects");
+        effects.SetActive(false);
+        glider.CollectEffects = &effects;
+    } else if (pickup.controller == "bouncePad") {
+        root.AddComponent<BouncePad>();
+        AddOverlapCorrector(root, pickup.radius * 0.5f);
     } else if (!pickup.controller.empty()) {
         engine::Log::Warning("Course: pickup " + pickup.name + " names an unknown controller \"" + pickup.controller +
                              "\"; it is a trigger only.");

@@ -71,8 +71,8 @@ struct TubePieces {
     SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes)
 };
 
-// A pickup: a trigger sphere with its scene tag, and the component of its kind ("coin",
-// "collectable", "booster" or "" for a tag only).
+// A pickup or course object: a trigger sphere with its scene tag, and the component of its kind
+// ("coin", "collectable", "booster", "midAir", "bouncePad", "airBoostRing" or "" for a tag only).
 struct Pickup {
     std::string name;
     std::string tag;
@@ -80,8 +80,15 @@ struct Pickup {
     // CollectableType of a "collectable".
     int collectableType = 0;
     float radius = 1.0f;
+    // Degrees per second of a coin's or collectable's spin.
+    float rotationSpeed = 0.0f;
+    // A booster: how far ahead of the player it starts, how much slower it rides, its largest roll.
+    float spawnDistanceFromPlayer = 0.0f;
+    float speedLessFromPlayer = 0.0f;
+    float maxAngle = 0.0f;
 
-    SD_JSON_RECORD(Pickup, name, tag, controller, collectableType, radius)
+    SD_JSON_RECORD(Pickup, name, tag, controller, collectableType, radius, rotationSpeed, spawnDistanceFromPlayer,
+                   speedLessFromPlayer, maxAngle)
 };
 
 struct Pickups {

@@ -7,6 +7,7 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
+#include "course/LevelMechanicsManager.h"
 #include "course/TubeSceneController.h"
 #include "modes/CupManager.h"
 #include "platform/runtime/GameObject.h"
@@ -41,6 +42,11 @@ engine::Template FindTemplate(const std::string& name) {
     engine::Template found = engine::TemplateRegistry::Current().Find(name);
     if (!found) engine::Log::Warning("SceneManager: no template named \"" + name + "\".");
     return found;
+}
+
+// The level-mechanics pass runs only while its feature is on.
+LevelMechanicsManager* ActiveMechanics() {
+    return LevelMechanicsManager::FeatureOn() ? LevelMechanicsManager::Instance() : nullptr;
 }
 
 LevelMode CurrentMode() {
@@ -160,6 +166,7 @@ void SceneManager::Generate() {
     }
 
     _currentLevelPatterns = LevelPatterns;
+    if (auto* mechanics = ActiveMechanics()) mechanics->Initialize();
     LoadFirstTube();
     if (auto* powerUps = PowerUpsManager::Instance()) {
         powerUps->ResetPowerups();
@@ -194,6 +201,7 @@ void SceneManager::GenerateTube(const engine::Template& piece) {
 void SceneManager::FirstTubeLoaded(TubeSceneController& tube) {
     _tubes.emplace_back(&tube);
     _spawnedSceneLength += tube.Length;
+    if (auto* mechanics = ActiveMechanics()) mechanics->Process(LevelMechanicProcessingType::PreProcess, &tube, _tubes);
     tube.SetPosition(0, nullptr, engine::Vector3(0.0f));
     _startingTube = &tube;
     SpawnTube();
@@ -205,6 +213,9 @@ void SceneManager::MiddleTubeLoaded(TubeSceneController& tube, bool isFinish) {
     _tubes.emplace_back(&tube);
     _spawnedSceneLength += tube.Length;
     if (isFinish) engine::Log::Warning("Level Length " + std::to_string(_spawnedSceneLength));
+    if (auto* mechanics = ActiveMechanics())
+        mechanics->Process(isFinish ? LevelMechanicProcessingType::PostProcess : LevelMechanicProcessingType::Default,
+                           &tube, _tubes);
     tube.SetPosition(index, previous, engine::Vector3(0.0f));
     if (isFinish) {
         _finishTube = &tube;
@@ -334,6 +345,7 @@ void SceneManager::Clear() {
     StopSpawningGem();
     StopFollowers();
     CleanBoosters();
+    if (auto* mechanics = ActiveMechanics()) mechanics->Clear();
     DeleteTubes();
 }
 

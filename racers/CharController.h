@@ -267,6 +267,8 @@ public:
     void SetSpeedAbsolute(float speed);
     void CopySpeed(const CharController& souceChar);
     void Boost(ICollectable* boosterCollectable, float duration, bool useVFX, bool isStartBoost);
+    // The base reaction to hitting an obstacle object (CharRigidControllerPushes.cpp).
+    virtual void ObstacleTriggered(engine::GameObject* obstacle);
     void WavePowerUpBoost(const engine::anim::AnimationCurve& curve, float duration, float maxAcc);
     void ForceStopBoosting();
     void Accelerate(CharController* BumperChar);

@@ -9,7 +9,9 @@
 #include "core/features/FeatureManager.h"
 #include "core/pools/NewVFXManager.h"
 #include "course/LevelManager.h"
+#include "course/LevelMechanicsManager.h"
 #include "course/PoolController.h"
+#include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -113,12 +115,21 @@ void CharController::JetStreamTriggered() {
     Jump(true, true);
 }
 
+// The cut-tube mechanic may take the player's jump off an intro out of the player's hands.
+static bool CutTubeTakesPlayerControl() {
+    if (!LevelMechanicsManager::FeatureOn()) return false;
+    const LevelMechanicsManager* mechanics = LevelMechanicsManager::Instance();
+    const auto* cut = mechanics ? dynamic_cast<const CutTubeLevelMechanic*>(mechanics->Get(LevelMechanicType::CutTube))
+                                : nullptr;
+    return cut && cut->Configuration().DisablePlayerControl;
+}
+
 void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
     if (!CharacterAlive) return;
     TubeCollisionCheckingEnabled = false;
     CharacterStatus(CharacterStatus::CutTubeJumped);
     const bool endless = IsEndlessMode();
-    const bool guided = endless || !IsPlayer();
+    const bool guided = endless || !IsPlayer() || CutTubeTakesPlayerControl();
     DoJump(!guided, false, false, true, false, true);
     if (jumpedCallback) jumpedCallback(!guided, nullptr, false, false);
 

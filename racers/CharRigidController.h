@@ -4,6 +4,7 @@
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/physics/ITriggerReceiver.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/tween/Tween.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
@@ -126,6 +127,13 @@ public:
     void StopBumpTrail() { bumpTrailOn = false; }
 
     bool IsFlying() const { return flightRoutine_.value.IsRunning(); }
+
+    // Pushes of the course's air mechanics (CharRigidControllerPushes.cpp).
+    void BounceTrigger(engine::Transform& bouncePadTransform, float boostDuration, float yForce);
+    void FloatingSpeedRingTrigger(engine::Transform& floatingSpeedRingTransform, engine::Transform* nextRing,
+                                  float boostDuration, float yForce);
+    engine::Vector3 airBoostDirection{0.0f};
+    engine::tween::Tween speedRingTween_;
 
     void OnTriggerEnter(engine::physics::Collider& other) override;
     void OnTriggerExit(engine::physics::Collider& other) override;

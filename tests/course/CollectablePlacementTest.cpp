@@ -54,8 +54,8 @@ TEST_F(CollectablePlacementTest, ARunEndsAtItsPercentageAndItsLastItemCarriesThe
         EXPECT_NEAR(made[i]->transform().position().z, expected[i], 1e-2f);
         EXPECT_NEAR(made[i]->transform().position().x, 0.0f, 1e-3f);
         EXPECT_NEAR(made[i]->transform().position().y, -0.5f, 1e-3f);  // the centre line sits low
-        EXPECT_EQ(made[i]->levelPercentage, 50);
-        EXPECT_EQ(made[i]->repositions, i == 2 ? 2 : 0);
+        EXPECT_EQ(made[i]->PositionPercentage(), 50);
+        EXPECT_EQ(made[i]->MaxRepositions(), i == 2 ? 2 : 0);
         EXPECT_EQ(made[i]->type, i == 2 ? CollectableType::Keys : CollectableType::Coins);
     }
     // Under the piece that holds it, keeping its place.

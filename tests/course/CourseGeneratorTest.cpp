@@ -292,7 +292,7 @@ TEST_F(CourseGeneratorTest, BoostersSpawnDuringTheRaceAndGoWithTheCourse) {
     EXPECT_GE(spawned, 3u);
     for (const auto& b : generator->Boosters()) {
         ASSERT_TRUE(b);
-        EXPECT_TRUE(b->initialized);
+        EXPECT_TRUE(b->Initialized());
         EXPECT_EQ(b->transform().parent(), &generator->transform());
     }
     generator->Clear();

@@ -1,0 +1,84 @@
+#include "course/BoosterController.h"
+
+#include <algorithm>
+
+#include "course/TubeSceneController.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Transform.h"
+#include "racers/PathFollower.h"
+#include "racers/PlayerCharController.h"
+#include "racers/PlayerController.h"
+
+void BoosterController::Init() {
+    _initialized = true;
+    ::PathFollower* follower = pathFollower.get();
+    if (!follower) return;
+    follower->SetFollowerUpdateCallback([this] { FollowerUpdate(); });
+    follower->SetReachedLastTubeEndCallback([this] { ReachedLastTubeEnd(); });
+
+    const PlayerController* player = PlayerController::Instance();
+    const Controller::CharController* racer = player ? player->characterController.get() : nullptr;
+    const ::PathFollower* playerFollower = racer ? racer->pathFollower.get() : nullptr;
+    const float distance = (playerFollower ? playerFollower->FollowerDistancePassed : 0.0f) + SpawnDistanceFromPlayer;
+
+    follower->InitFollower();
+    follower->SetFollowOffsetDistance(distance);
+    // Never backwards, also while the player still stands at the start.
+    follower->SetSpeed(std::max(0.0f, (racer ? racer->CurrentSpeed() : 0.0f) - BoosterSpeedLessFromPlayer));
+
+    boosterAngle = engine::Random::Range(-BoosterMaxAngle, BoosterMaxAngle);
+    if (engine::Transform* control = ControlGO.get()) {
+        engine::Vector3 euler = control->localEulerAngles();
+        euler.z = boosterAngle;
+        control->SetLocalEulerAngles(euler);
+    }
+    _lastPiece = follower->CurrentSpline();
+    follower->StartFollow();
+}
+
+void BoosterController::FollowerUpdate() {
+    ::PathFollower* follower = pathFollower.get();
+    engine::Transform* control = ControlGO.get();
+    engine::Transform* moving = SplineFollowerGO.get();
+    if (!follower || !control || !moving) return;
+
+    TubeSceneController* piece = follower->CurrentSpline();
+    const TubeSceneController* last = _lastPiece.get();
+    if (last && piece != last && last->isCutTube) {
+        // The ride ends where the cut's gap begins.
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    _lastPiece = piece;
+
+    const engine::Vector3 own = moving->localEulerAngles();
+    control->SetPosition(moving->position());
+    control->SetLocalEulerAngles(engine::Vector3(own.x, own.y, control->localEulerAngles().z));
+
+    engine::Transform* visual = BoosterVisual.get();
+    if (!visual) return;
+    if (!engine::physics::Physics::Raycast(control->position(), -control->up(), hit, raycastDistance, layerMask,
+                                           engine::physics::QueryTriggerInteraction::Ignore))
+        return;  // keeps its last placement
+    const engine::physics::Collider* collider = hit.collider.get();
+    if (!collider || !collider->gameObject().CompareTag(TubeTag)) return;
+    const engine::Vector3 up = control->up();
+    float angle = 0.0f;
+    if (engine::Vec::SqrMagnitude(hit.normal) > 0.0f && engine::Vec::SqrMagnitude(up) > 0.0f)
+        angle = engine::Vec::Angle(hit.normal, up);
+    const float sign = engine::Vec::Angle(control->right(), hit.normal) > 90.0f ? 1.0f : -1.0f;
+    visual->SetPosition(hit.point);
+    const engine::Vector3 controlEuler = control->localEulerAngles();
+    visual->SetLocalEulerAngles(engine::Vector3(controlEuler.x, controlEuler.y, controlEuler.z + angle * sign));
+}
+
+void BoosterController::ReachedLastTubeEnd() { engine::Object::Destroy(gameObject()); }
+
+void BoosterController::Collect() {
+    if (engine::anim::Animator* a = animator.get()) a->Play("Boost");
+}
