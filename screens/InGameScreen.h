@@ -20,6 +20,7 @@ class KillCountPopUp;
 class PowerUpView;
 class ProgressBarView;
 class QualificationPopUp;
+class TransformSpeedTracker;
 
 // The race HUD: course progress with the player's and the leading bot's markers, the player's
 // race position (a badge per position or a number), the kill counters, the elimination widget,
@@ -49,6 +50,9 @@ public:
     engine::Ref<AbTestObjectsSelector> ranksObjectsSelector;
     bool _initialised = false;
     bool _showProgress = false;
+    // The player's racer's speed readout; the screen itself does not read it, the racer's air
+    // animation speed does.
+    engine::Ref<TransformSpeedTracker> SpeedTracker;
 
     engine::TypeKey Type() const override { return engine::TypeKey::Of<InGameScreen>(); }
 

@@ -3,8 +3,11 @@
 #include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
 #include "core/utils/DataFile.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Time.h"
 #include "race/GameManager.h"
+#include "racers/CharVisualController.h"
+#include "racers/HumanoidController.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 
@@ -59,13 +62,32 @@ bool DynamicSpeedEffectController::SnapTpLerpValue() {
     return FeatureManager::Configuration().NewGamplayConfig.Config().IsSpeedEnabled;
 }
 
-float DynamicSpeedEffectController::TargetLerp() const {
-    const float min = MinReferenceSpeed();
-    const float max = MaxReferenceSpeed();
+float DynamicSpeedEffectController::Factor(float speed, float min, float max) {
     if (min == max) return 0.0f;
-    const ISpeedProvider* provider = SpeedProvider();
-    const float speed = provider ? provider->CurrentSpeed() : 0.0f;
     return engine::Mathf::Clamp01((speed - min) / (max - min));
+}
+
+float DynamicSpeedEffectController::TargetLerp() const {
+    const ISpeedProvider* provider = SpeedProvider();
+    return Factor(provider ? provider->CurrentSpeed() : 0.0f, MinReferenceSpeed(), MaxReferenceSpeed());
+}
+
+Controller::HumanoidController* DynamicSpeedEffectController::Humanoid(const Controller::CharController* racer) {
+    const Controller::CharVisualController* visual = racer ? racer->charVisualController.get() : nullptr;
+    return visual ? visual->humanoidController.get() : nullptr;
+}
+
+engine::anim::Animator* DynamicSpeedEffectController::AnimatorOf(const Controller::CharController* racer) {
+    const Controller::HumanoidController* humanoid = Humanoid(racer);
+    return humanoid ? humanoid->Animator() : nullptr;
+}
+
+void DynamicSpeedEffectController::StoreAnimatorSpeed(const Controller::CharController* racer, float& speed) {
+    if (const engine::anim::Animator* animator = AnimatorOf(racer)) speed = animator->speed();
+}
+
+void DynamicSpeedEffectController::SetAnimatorSpeed(const Controller::CharController* racer, float speed) {
+    if (engine::anim::Animator* animator = AnimatorOf(racer)) animator->SetSpeed(speed);
 }
 
 float DynamicSpeedEffectController::SpeedLerp() const { return SnapTpLerpValue() ? TargetLerp() : _currentLerp; }

@@ -7,6 +7,14 @@
 #include "racers/ISpeedProvider.h"
 #include "racers/camera/SlidingEffectsConfig.h"
 
+namespace Controller {
+class CharController;
+class HumanoidController;
+}  // namespace Controller
+namespace engine::anim {
+class Animator;
+}  // namespace engine::anim
+
 // Base of the speed effects: the provider's speed between two reference speeds becomes a 0..1
 // factor, smoothed at a fixed rate at the end of every frame and applied while the race runs.
 class DynamicSpeedEffectController : public engine::Component {
@@ -37,6 +45,13 @@ protected:
     const SlidingEffectsConfig& Config() const;
     // The player's racer's status test shared by the effects.
     static bool PlayerOnTube();
+    // `speed` between `min` and `max` as 0..1; 0 when the two are equal.
+    static float Factor(float speed, float min, float max);
+    // The racer's model driver, or null while it has none.
+    static Controller::HumanoidController* Humanoid(const Controller::CharController* racer);
+    // Reads the racer's animator speed into `speed`, which stays as it was without an animator.
+    static void StoreAnimatorSpeed(const Controller::CharController* racer, float& speed);
+    static void SetAnimatorSpeed(const Controller::CharController* racer, float speed);
 
     void Awake() override;
     void Start() override;
@@ -44,6 +59,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static engine::anim::Animator* AnimatorOf(const Controller::CharController* racer);
+
     ISpeedProvider* _speedProvider = nullptr;
     // Liveness of a provider that is a scene component.
     engine::Ref<engine::Component> providerObject_;

@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "core/EventBus.h"
 #include "course/PoolController.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/ui/CanvasGroup.h"
 #include "race/GameManager.h"
+#include "racers/CharacterVisualContainer.h"
+#include "racers/HumanoidController.h"
+#include "racers/camera/AnimatorOptimizerByDistance.h"
 #include "racers/camera/CameraController.h"
 #include "racers/camera/DistanceFromCamera.h"
 #include "racers/camera/utils/ActivateWithCameraDistance.h"
@@ -71,6 +76,65 @@ TEST_F(CameraDistanceTest, TheRacersReadingFreezesWhenTheRaceOrTheCameraStops) {
     GameManager::GameStarted = false;
     MoveTo(reading, 40.0f);
     EXPECT_FLOAT_EQ(reading.GetDistanceFromCamera(), 20.0f);
+}
+
+TEST_F(CameraDistanceTest, AFarRacersAnimatorIsOffFromTheRaceStartToItsEnd) {
+    AddCamera();
+    engine::GameObject& visualGo = CreateObject("Visual");
+    visualGo.SetActive(false);
+    auto& reading = visualGo.AddComponent<DistanceFromCamera>();
+    auto& container = visualGo.AddComponent<Controller::CharacterVisualContainer>();
+    auto& optimizer = visualGo.AddComponent<AnimatorOptimizerByDistance>();
+    visualGo.SetActive(true);
+    // Two frames: the reading and the switch each have had theirs, whatever their order.
+    const auto placeAt = [&](float distance) {
+        visualGo.transform().SetPosition(Vector3(0.0f, 0.0f, distance));
+        StepFrames(2);
+    };
+    GameManager::GameStarted = true;
+    placeAt(50.0f);
+    EXPECT_EQ(optimizer.distanceFromCamera.get(), &reading);
+    EXPECT_EQ(optimizer.characterVisualContainer.get(), &container);
+    EventBus::OnRaceStart->Raise();
+    placeAt(50.0f);  // no model yet: nothing to switch
+    EXPECT_EQ(optimizer.animator.get(), nullptr);
+    EventBus::OnGameCompleted->Raise();
+
+    // The model arrives later and its animator is found then.
+    engine::GameObject& model = CreateObject("Model", &visualGo.transform());
+    auto& animator = model.AddComponent<engine::anim::Animator>();
+    auto& humanoid = model.AddComponent<Controller::HumanoidController>();
+    humanoid.animator = &animator;
+    container.humanoidController = &humanoid;
+    placeAt(50.0f);
+    EXPECT_TRUE(animator.enabled());  // before the race start
+    EventBus::OnRaceStart->Raise();
+    struct Case {
+        float distance;
+        bool enabled;
+    };
+    // The camera controller's 20: exactly 20 is already too far.
+    for (const Case c : {Case{30.0f, false}, Case{19.9f, true}, Case{20.0f, false}, Case{5.0f, true}, Case{100.0f, false}}) {
+        SCOPED_TRACE(c.distance);
+        placeAt(c.distance);
+        EXPECT_EQ(optimizer.animator.get(), &animator);
+        EXPECT_EQ(animator.enabled(), c.enabled);
+    }
+    // While the race is not running nothing switches.
+    GameManager::GameStarted = false;
+    placeAt(5.0f);
+    EXPECT_FALSE(animator.enabled());
+    GameManager::GameStarted = true;
+    placeAt(5.0f);
+    EXPECT_TRUE(animator.enabled());
+    // After the race an animator switched off stays off until the next race.
+    placeAt(100.0f);
+    EventBus::OnGameCompleted->Raise();
+    placeAt(5.0f);
+    EXPECT_FALSE(animator.enabled());
+    EventBus::OnRaceStart->Raise();
+    placeAt(5.0f);
+    EXPECT_TRUE(animator.enabled());
 }
 
 TEST_F(CameraDistanceTest, SceneryScalesFadesAndMovesOnATableOfDistances) {

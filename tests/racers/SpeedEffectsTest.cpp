@@ -8,16 +8,23 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "race/GameManager.h"
 #include "racers/TransformSpeedTracker.h"
 #include "racers/camera/ParticleSystemScaler.h"
 #include "racers/camera/SpeedFovController.h"
 #include "racers/camera/SpeedImageColorController.h"
+#include "racers/camera/SpeedInTheAirCharacterAnimationController.h"
+#include "racers/camera/SpeedOnTubeCharacterAnimationController.h"
 #include "racers/camera/SpeedPlayerParticleEffectController.h"
 #include "racers/camera/SpeedScreenParticleEffectController.h"
-#include "tests/racers/CourseFixture.h"
+#include "screens/InGameScreen.h"
+#include "tests/racers/DressFixture.h"
+#include "ui/UIManager.h"
 
 namespace racers_testing {
 namespace {
@@ -29,16 +36,22 @@ struct FixedSpeed : ISpeedProvider {
     float CurrentSpeed() const override { return speed; }
 };
 
-// Speed effects at 30 frames a second with reference speeds 10 and 30 for every effect.
-class SpeedEffectsTest : public CourseFixture {
+// Speed effects at 30 frames a second with reference speeds 10 and 30 for every effect; racers
+// can be dressed in a model with an animator.
+class SpeedEffectsTest : public DressFixture {
 protected:
     void SetUp() override {
-        CourseFixture::SetUp();
+        DressFixture::SetUp();
         SetFrameTime(1.0f / 30.0f);
         auto c = std::make_shared<SlidingEffectsConfig>();
         c->_minFovReferenceSpeed = c->_minSpeedLinesReferenceSpeed = c->_minPlayerParticlesReferenceSpeed = 10.0f;
         c->_maxFovReferenceSpeed = c->_maxSpeedLinesReferenceSpeed = c->_maxPlayerParticlesReferenceSpeed = 30.0f;
         c->_fovLerpSpeed = c->_speedLinesLerpSpeed = c->_playerParticlesLerpSpeed = 2.0f;
+        c->_minPlayerAnimationReferenceSpeed = 10.0f;
+        c->_maxPlayerAnimationReferenceSpeed = 30.0f;
+        c->_playerAnimationLerpSpeed = 2.0f;
+        c->MinPlayerAnimationSpeed = 1.0f;
+        c->MaxPlayerAnimationSpeed = 2.0f;
         c->MinFov = 60.0f;
         c->MaxFov = 80.0f;
         c->MinSpeedLinesParticlesCount = 0.0f;
@@ -123,6 +136,122 @@ TEST_F(SpeedEffectsTest, TheFactorMovesAtItsRateUnlessTheSpeedModelSnapsIt) {
     provider.speed = 40.0f;
     StepFrames(1);
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 70.0f);  // stopped with the race
+}
+
+TEST_F(SpeedEffectsTest, TheTubeAnimationSpeedsUpWithTheRacerAndReturnsOffTheTube) {
+    BuildStandardCourse();
+    RacerParts r = AddRacer();
+    Dress(r, Profile("character_1"));
+    engine::anim::Animator& animator = AnimatorOf(r);
+    animator.SetSpeed(0.8f);  // the template's own speed, stored at the race start
+    auto& tube = Add<SpeedOnTubeCharacterAnimationController>();
+    tube._characterController = r.racer;
+    tube.Init(&provider);
+    provider.speed = 30.0f;
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.8f);  // nothing before the race
+    FeatureManager::Configuration().NewGamplayConfig.Config().IsSpeedEnabled = true;  // no smoothing
+    StartRace();
+    struct Case {
+        float speed, animatorSpeed;
+        bool boost;
+    };
+    for (const Case c : {Case{20.0f, 1.5f, true}, Case{30.0f, 2.0f, true}, Case{40.0f, 2.0f, true},
+                         Case{25.0f, 1.75f, true}, Case{10.0f, 0.8f, false}, Case{12.0f, 1.1f, true},
+                         Case{5.0f, 0.8f, false}}) {
+        SCOPED_TRACE(c.speed);
+        provider.speed = c.speed;
+        StepFrames(1);
+        EXPECT_NEAR(animator.speed(), c.animatorSpeed, 1e-4f);
+        EXPECT_EQ(animator.GetBool("boost"), c.boost);
+        EXPECT_EQ(tube._isAnimationEnabled, c.boost);
+    }
+    // In the air the stored speed returns, whatever the racer's speed.
+    provider.speed = 30.0f;
+    StepFrames(1);
+    r.racer->CharacterStatus(CharacterStatus::BumpedJump);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.8f);
+    EXPECT_FALSE(tube._isAnimationEnabled);
+    r.racer->CharacterStatus(CharacterStatus::OnTube);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(animator.speed(), 2.0f);
+    EventBus::OnGameCompleted->Raise();
+    EXPECT_FLOAT_EQ(animator.speed(), 0.8f);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.8f);
+}
+
+TEST_F(SpeedEffectsTest, TheAirAnimationFollowsTheRaceScreensSpeedReadoutOnlyInTheAir) {
+    BuildStandardCourse();
+    RacerParts r = AddRacer();
+    Dress(r, Profile("character_1"));
+    engine::anim::Animator& animator = AnimatorOf(r);
+    animator.SetSpeed(0.9f);
+    // The race screen holds the readout of the racer.
+    engine::GameObject& uiRoot = CreateObject("UI");
+    uiRoot.AddComponent<engine::ui::RectTransform>();
+    uiRoot.AddComponent<engine::ui::Canvas>();
+    CreateObject("UIManager", &uiRoot.transform()).AddComponent<Trevant::UISystem::UIManager>();
+    engine::GameObject& hudGo = CreateObject("InGameScreen", &uiRoot.transform());
+    hudGo.SetActive(false);
+    hudGo.AddComponent<engine::ui::RectTransform>();
+    hudGo.AddComponent<engine::ui::Canvas>();
+    hudGo.AddComponent<engine::ui::CanvasGroup>();
+    auto& hud = hudGo.AddComponent<InGameScreen>();
+    engine::Transform& moving = CreateObject("Moving").transform();
+    auto& tracker = CreateObject("SpeedTracker").AddComponent<TransformSpeedTracker>();
+    tracker.target = &moving;
+    hud.SpeedTracker = &tracker;
+    hudGo.SetActive(true);
+
+    auto& air = Add<SpeedInTheAirCharacterAnimationController>();
+    air._characterController = r.racer;
+    air._referenceMinSpeed = 10.0f;
+    air._referenceMaxSpeed = 30.0f;
+    StartRace();  // no provider needed
+    StepFrames(1);
+    ASSERT_EQ(air._speedTracker.get(), &tracker);
+    EXPECT_TRUE(air.IsEffectActive());
+
+    // Moves the readout's target at `speed` long enough for a whole window at that speed.
+    const auto flyAt = [&](float speed) {
+        for (int i = 0; i < 24; ++i) {
+            moving.SetPosition(moving.position() + engine::Vector3(0.0f, 0.0f, speed / 30.0f));
+            StepFrames(1);
+        }
+    };
+    flyAt(30.0f);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.9f);  // not on the tube
+    struct Case {
+        CharacterStatus status;
+        float speed, animatorSpeed;
+    };
+    // Defaults 0.5..1.5 over 10..30.
+    for (const Case c : {Case{CharacterStatus::TrampolineJump, 20.0f, 1.0f}, Case{CharacterStatus::BumpedJump, 5.0f, 0.5f},
+                         Case{CharacterStatus::ControlJumped, 30.0f, 1.5f}, Case{CharacterStatus::CutTubeJumped, 40.0f, 1.5f},
+                         Case{CharacterStatus::ControlJumped, 15.0f, 0.75f}}) {
+        SCOPED_TRACE(c.speed);
+        r.racer->CharacterStatus(c.status);
+        flyAt(c.speed);
+        EXPECT_NEAR(animator.speed(), c.animatorSpeed, 1e-3f);
+    }
+    // Landing brings back the stored speed; so does the race end in the air.
+    r.racer->CharacterStatus(CharacterStatus::OnTube);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.9f);
+    EXPECT_FALSE(air._isAnimationEnabled);
+    r.racer->CharacterStatus(CharacterStatus::ControlJumped);
+    StepFrames(1);
+    EXPECT_TRUE(air._isAnimationEnabled);
+    EventBus::OnGameCompleted->Raise();
+    EXPECT_FLOAT_EQ(animator.speed(), 0.9f);
+    flyAt(30.0f);
+    EXPECT_FLOAT_EQ(animator.speed(), 0.9f);
+
+    // Equal reference speeds give the slowest air animation.
+    air._referenceMaxSpeed = 10.0f;
+    EXPECT_EQ(air.AirLerp(), 0.0f);
 }
 
 TEST_F(SpeedEffectsTest, SpeedLinesCountAndStartSpeed) {
