@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "course/TubeRider.h"
 #include "course/TubeSceneController.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Random.h"
@@ -56,25 +55,7 @@ void BoosterController::FollowerUpdate() {
     }
     _lastPiece = piece;
 
-    const engine::Vector3 own = moving->localEulerAngles();
-    control->SetPosition(moving->position());
-    control->SetLocalEulerAngles(engine::Vector3(own.x, own.y, control->localEulerAngles().z));
-
-    engine::Transform* visual = BoosterVisual.get();
-    if (!visual) return;
-    if (!engine::physics::Physics::Raycast(control->position(), -control->up(), hit, raycastDistance, layerMask,
-                                           engine::physics::QueryTriggerInteraction::Ignore))
-        return;  // keeps its last placement
-    const engine::physics::Collider* collider = hit.collider.get();
-    if (!collider || !collider->gameObject().CompareTag(TubeTag)) return;
-    const engine::Vector3 up = control->up();
-    float angle = 0.0f;
-    if (engine::Vec::SqrMagnitude(hit.normal) > 0.0f && engine::Vec::SqrMagnitude(up) > 0.0f)
-        angle = engine::Vec::Angle(hit.normal, up);
-    const float sign = engine::Vec::Angle(control->right(), hit.normal) > 90.0f ? 1.0f : -1.0f;
-    visual->SetPosition(hit.point);
-    const engine::Vector3 controlEuler = control->localEulerAngles();
-    visual->SetLocalEulerAngles(engine::Vector3(controlEuler.x, controlEuler.y, controlEuler.z + angle * sign));
+    RideOnTubeSurface(*control, *moving, BoosterVisual.get(), hit, raycastDistance, layerMask);
 }
 
 void BoosterController::ReachedLastTubeEnd() { engine::Object::Destroy(gameObject()); }

@@ -19,7 +19,6 @@ class Animator;
 // the player catches up with it; its visual lies flat on the tube wall at a roll drawn at start.
 class BoosterController : public engine::Component, public ICollectable {
 public:
-    static constexpr const char* TubeTag = "tube";
     static constexpr float raycastDistance = 5.0f;
 
     engine::Ref<::PathFollower> pathFollower;

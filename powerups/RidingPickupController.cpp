@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
+#include "course/TubeRider.h"
 #include "course/TubeSceneController.h"
 #include "powerups/PowerUpsManager.h"
 #include "powerups/PowerupController.h"
@@ -81,27 +80,7 @@ void RidingPickupController::FollowerUpdate() {
     engine::Transform* control = ControlGO.get();
     const engine::Transform* moved = SplineFollowerGO.get();
     if (!control || !moved) return;
-    control->SetPosition(moved->position());
-    const engine::Vector3 followerAngles = moved->localEulerAngles();
-    control->SetLocalEulerAngles(engine::Vector3(followerAngles.x, followerAngles.y, control->localEulerAngles().z));
-
-    engine::Transform* surface = SurfaceTransform();
-    if (!surface) return;
-    const engine::Vector3 up = control->up();
-    if (!engine::physics::Physics::Raycast(control->position(), -up, hit, raycastDistance, layerMask,
-                                           engine::physics::QueryTriggerInteraction::Ignore))
-        return;
-    const engine::physics::Collider* collider = hit.collider.get();
-    if (!collider || !collider->CompareTag(TubeTag)) return;
-
-    surface->SetPosition(hit.point);
-    const auto nonZero = [](const engine::Vector3& v) { return engine::Vec::SqrMagnitude(v) > 0.0f; };
-    const bool measurable = nonZero(hit.normal) && nonZero(up);
-    const float tilt = measurable ? engine::Vec::Angle(hit.normal, up) : 0.0f;
-    const engine::Vector3 right = control->right();
-    const float sign = nonZero(right) && nonZero(hit.normal) && engine::Vec::Angle(right, hit.normal) > 90.0f ? 1.0f : -1.0f;
-    const engine::Vector3 controlAngles = control->localEulerAngles();
-    surface->SetLocalEulerAngles(engine::Vector3(controlAngles.x, controlAngles.y, controlAngles.z + tilt * sign));
+    RideOnTubeSurface(*control, *moved, SurfaceTransform(), hit, raycastDistance, layerMask);
 }
 
 void RidingPickupController::ReachedEnd() {

@@ -15,7 +15,6 @@ class Transform;
 // surface at a roll around the tube's axis drawn at start. The power-up box and the race gem.
 class RidingPickupController : public engine::Component, public ICollectable {
 public:
-    static constexpr const char* TubeTag = "tube";
     // Length of the surface probe.
     static constexpr float raycastDistance = 5.0f;
 
