@@ -7,4 +7,8 @@ class ChestRoomManager : public SingletonMB<ChestRoomManager> {
 public:
     // Removes the chest-room key placed on the course; the keys come with the chest room.
     void DestroyCurrentKeyInTrack() {}
+    // Collects this race's key (a pick-up on the course or the power-up magnet); the keys and
+    // their rules come with the chest room, so far it counts.
+    void CollectKey() { ++collectedKeys; }
+    int collectedKeys = 0;
 };

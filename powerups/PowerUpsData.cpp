@@ -1,7 +1,11 @@
 #include "powerups/PowerUpsData.h"
 
 #include "core/utils/DataFile.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TemplateRegistry.h"
@@ -10,13 +14,17 @@
 #include "powerups/PowerupController.h"
 #include "powerups/RaceGemController.h"
 #include "powerups/effects/ElectricPowerupController.h"
+#include "powerups/effects/ElectricSpark.h"
 #include "powerups/effects/FreezeController.h"
 #include "powerups/effects/PowerUpGhostController.h"
+#include "powerups/effects/PowerUpMagnetCollider.h"
 #include "powerups/effects/PowerUpMagnetController.h"
+#include "powerups/effects/PowerUpMagnetFollower.h"
 #include "powerups/effects/PowerUpSharkController.h"
 #include "powerups/effects/PowerUpWaveController.h"
 #include "powerups/effects/RocketController.h"
 #include "powerups/effects/ShieldController.h"
+#include "powerups/effects/WhirlpoolPowerupController.h"
 #include "racers/PathFollower.h"
 
 namespace PowerUpsData {
@@ -59,6 +67,8 @@ void BuildRidingPickup(engine::GameObject& root, const RidingPickup& data) {
         auto& gem = root.AddComponent<RaceGemController>();
         setUp(gem);
         gem.PowerupContainer = &surface.transform();
+        // The magnet pulls the touched part; its collect reaches the gem above it.
+        surface.AddComponent<PowerUpMagnetFollower>().pickUpType = PowerUpMagnetController::MagneticPickupType::Gem;
         gem.visualObject = &model;
         GameObject& fx = makeChild("CollectFX", surface.transform());
         fx.SetActive(false);
@@ -73,24 +83,101 @@ void BuildRidingPickup(engine::GameObject& root, const RidingPickup& data) {
     }
 }
 
+engine::Template Named(const std::string& name, const Effect& data) {
+    if (name.empty()) return {};
+    engine::Template found = engine::TemplateRegistry::Current().Find(name);
+    if (!found) engine::Log::Warning("PowerUps: effect " + data.name + " names no template \"" + name + "\".");
+    return found;
+}
+
+engine::Vector3 VectorOf(const std::vector<float>& v) {
+    return {v.size() > 0 ? v[0] : 0.0f, v.size() > 1 ? v[1] : 0.0f, v.size() > 2 ? v[2] : 0.0f};
+}
+
+engine::anim::AnimationCurve CurveOf(const std::vector<std::vector<float>>& keys) {
+    std::vector<engine::anim::Keyframe> frames;
+    for (const auto& key : keys)
+        if (key.size() >= 2) frames.emplace_back(key[0], key[1]);
+    return engine::anim::AnimationCurve(std::move(frames));
+}
+
+// A child carrying a spline follower and the path follower that drives it.
+PathFollower& AddFollowerChild(engine::GameObject& root) {
+    engine::GameObject& go = engine::GameObject::Create("Follower", &root.transform());
+    go.AddComponent<engine::spline::SplineFollower>();
+    return go.AddComponent<PathFollower>();
+}
+
+void BuildRocket(engine::GameObject& root, const Effect& data) {
+    auto& duck = root.AddComponent<RocketController>();
+    duck.ShowingDelay = data.ShowingDelay;
+    duck.duckStartSpeed = data.duckStartSpeed;
+    duck.duckMaxSpeed = data.duckMaxSpeed;
+    duck.maxDuration = data.maxDuration;
+    duck.DistanceAcceleration = data.DistanceAcceleration;
+    duck.sideMovmentSpeed = data.sideMovmentSpeed;
+    duck.hitDistance = data.hitDistance;
+    duck.xPosFactor = data.xPosFactor;
+    duck.yPosFactor = data.yPosFactor;
+    duck.xRotFactor = data.xRotFactor;
+    duck.GO = &engine::GameObject::Create("Duck", &root.transform());
+    engine::GameObject& hit = engine::GameObject::Create("HitVFX", &root.transform());
+    hit.SetActive(false);
+    duck.HitVFX = &hit;
+    duck.pathFollower = &AddFollowerChild(root);
+}
+
 void BuildEffect(engine::GameObject& root, const Effect& data) {
     const std::string& c = data.controller;
     if (c == "freeze") {
-        root.AddComponent<FreezeController>();
+        root.AddComponent<FreezeController>().freezeObj = Named(data.freezeObj, data);
     } else if (c == "shock") {
-        root.AddComponent<ElectricPowerupController>();
+        auto& shock = root.AddComponent<ElectricPowerupController>();
+        shock.Settings.affectArea = data.affectArea;
+        shock.Settings.electricSpeedMultiplier = data.electricSpeedMultiplier;
+        shock.Settings.ElectrickLineOffset = VectorOf(data.ElectrickLineOffset);
+        shock.Settings.ElectricSparkPrefab = Named(data.ElectricSparkPrefab, data);
+    } else if (c == "spark") {
+        auto& spark = root.AddComponent<ElectricSpark>();
+        spark.lineRenderer = &root.AddComponent<engine::render::LineRenderer>();
+        spark.pathFollower = &AddFollowerChild(root);
     } else if (c == "rocket") {
-        root.AddComponent<RocketController>().ShowingDelay = data.ShowingDelay;
+        BuildRocket(root, data);
     } else if (c == "shield") {
-        root.AddComponent<ShieldController>();
+        auto& shield = root.AddComponent<ShieldController>();
+        shield.mr = &root.AddComponent<engine::render::MeshRenderer>();
     } else if (c == "ghost") {
-        root.AddComponent<PowerUpGhostController>();
+        auto& ghost = root.AddComponent<PowerUpGhostController>();
+        ghost.ghostMaterial = engine::render::Material::Create(data.ghostShader);
+        ghost.ghostSortingOrder = data.ghostSortingOrder;
+        ghost.ghostActivationFxPrefab = Named(data.ghostActivationFxPrefab, data);
     } else if (c == "magnet") {
-        root.AddComponent<PowerUpMagnetController>();
+        auto& magnet = root.AddComponent<PowerUpMagnetController>();
+        magnet.magnetVisualPrefab = Named(data.magnetVisualPrefab, data);
+        magnet.magnetColliderPrefab = Named(data.magnetColliderPrefab, data);
+    } else if (c == "magnetCollider") {
+        root.AddComponent<PowerUpMagnetCollider>();
+        auto& reach = root.AddComponent<engine::physics::SphereCollider>();
+        reach.SetRadius(data.radius);
+        reach.SetIsTrigger(true);
     } else if (c == "wave") {
-        root.AddComponent<PowerUpWaveController>();
+        auto& wave = root.AddComponent<PowerUpWaveController>();
+        wave.waveVisualPrefab = Named(data.waveVisualPrefab, data);
+        wave.accelerationCurve = CurveOf(data.accelerationCurve);
+        wave.maxAcceleration = data.maxAcceleration;
+        wave.heightAnimInDuration = data.heightAnimInDuration;
+        wave.heightAnimOutDuration = data.heightAnimOutDuration;
+        wave.charHeightOffset = data.charHeightOffset;
+        wave.waveHeightOffset = data.waveHeightOffset;
     } else if (c == "shark") {
         root.AddComponent<PowerUpSharkController>();
+    } else if (c == "whirlpool") {
+        auto& whirlpool = root.AddComponent<WhirlpoolPowerupController>();
+        whirlpool.Settings.duration = data.duration;
+        whirlpool.Settings.RotationDuration = data.RotationDuration;
+        whirlpool.Settings.WhirlpoolPrefab = Named(data.WhirlpoolPrefab, data);
+    } else if (c == "visual") {
+        engine::GameObject::Create("Root", &root.transform());
     } else {
         engine::Log::Warning("PowerUps: effect " + data.name + " names an unknown controller \"" + c +
                              "\"; it does nothing.");

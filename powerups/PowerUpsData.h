@@ -27,14 +27,58 @@ struct RidingPickup {
                    PowerupSpeedLessFromPlayer, PowerupMaxAngle, layerMask)
 };
 
-// An effect template: `controller` names the effect component it carries.
+// An effect template: `controller` names the effect component it carries ("freeze", "shock",
+// "rocket", "shield", "ghost", "magnet", "wave", "shark", "whirlpool"), or a part the effects make:
+// "spark" (a shock spark), "magnetCollider" (the magnet's reach), "visual" (a model; its first
+// child "Root" is the part a wave sinks). Each kind reads only its own fields; names are templates.
 struct Effect {
     std::string name;
     std::string controller;
-    // Seconds between two ducks of one shot (ducks only).
-    float ShowingDelay = 0.2f;
+    // Ducks: seconds between two ducks of one shot, speeds, lifetime, reach and sway.
+    float ShowingDelay = 0.5f;
+    float duckStartSpeed = 40.0f;
+    float duckMaxSpeed = 80.0f;
+    float maxDuration = 6.0f;
+    float DistanceAcceleration = 30.0f;
+    float sideMovmentSpeed = 2.0f;
+    float hitDistance = 1.5f;
+    float xPosFactor = 2.0f;
+    float yPosFactor = 1.0f;
+    float xRotFactor = 50.0f;
+    // Freeze: the ice visual on each bot.
+    std::string freezeObj;
+    // Shock.
+    float affectArea = 10.0f;
+    float electricSpeedMultiplier = 2.0f;
+    std::vector<float> ElectrickLineOffset{0.0f, -1.4f, 0.0f};
+    std::string ElectricSparkPrefab;
+    // Ghost: the see-through material's shader, the activation effect.
+    std::string ghostShader = "Transparent";
+    int ghostSortingOrder = 1000;
+    std::string ghostActivationFxPrefab;
+    // Magnet: its visual and reach; the reach's radius ("magnetCollider").
+    std::string magnetVisualPrefab;
+    std::string magnetColliderPrefab;
+    float radius = 6.0f;
+    // Wave: its visual, the boost curve as [time, value] pairs and its strength, the lift.
+    std::string waveVisualPrefab;
+    std::vector<std::vector<float>> accelerationCurve{{0.0f, 1.0f}, {1.0f, 0.0f}};
+    float maxAcceleration = 0.0f;
+    float heightAnimInDuration = 1.0f;
+    float heightAnimOutDuration = 0.5f;
+    float charHeightOffset = 1.7f;
+    float waveHeightOffset = 2.1f;
+    // Whirlpool.
+    float duration = 5.0f;
+    float RotationDuration = 1.0f;
+    std::string WhirlpoolPrefab;
 
-    SD_JSON_RECORD(Effect, name, controller, ShowingDelay)
+    SD_JSON_RECORD(Effect, name, controller, ShowingDelay, duckStartSpeed, duckMaxSpeed, maxDuration,
+                   DistanceAcceleration, sideMovmentSpeed, hitDistance, xPosFactor, yPosFactor, xRotFactor, freezeObj,
+                   affectArea, electricSpeedMultiplier, ElectrickLineOffset, ElectricSparkPrefab, ghostShader,
+                   ghostSortingOrder, ghostActivationFxPrefab, magnetVisualPrefab, magnetColliderPrefab, radius,
+                   waveVisualPrefab, accelerationCurve, maxAcceleration, heightAnimInDuration, heightAnimOutDuration,
+                   charHeightOffset, waveHeightOffset, duration, RotationDuration, WhirlpoolPrefab)
 };
 
 struct Templates {

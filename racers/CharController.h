@@ -20,6 +20,7 @@
 #include "platform/tween/Tween.h"
 #include "powerups/PowerUpType.h"
 #include "powerups/PowerupTracker.h"
+#include "powerups/effects/ElectricPowerupController.h"
 #include "racers/CharInteractionStatus.h"
 #include "racers/CharacterStatus.h"
 #include "racers/ISpeedProvider.h"
@@ -209,6 +210,11 @@ public:
     // Draws a power-up, clears the boxes from the course and starts the effect. Nothing while a
     // power-up is held or the racer is not alive.
     void PowerUp();
+    // The racer's side of the shock: a pair of sparks each time the racer is on the water,
+    // until the settings' end callbacks run.
+    void StartElectricPowerUp(ElectricPowerupController::SettingsClass& settings);
+    void StopElectricPowerUp();
+    void ElectricVFXOff();
     // Credits the race gem once per race (each time on courses with designer collectables).
     void PickupGem(ICollectable* gem, int amount);
 
@@ -337,6 +343,8 @@ private:
     engine::Routine StartEffectAtEndOfFrame(PowerUpType type);
     engine::Routine PowerUpRocket();
     engine::Routine PowerUpShield();
+    engine::Routine ElectricSparksRoutine(engine::Ref<ElectricPowerupController> owner);
+    engine::PerInstance<engine::RoutineHandle> electricRoutine_;
     void CharControlUpdatePos();
     void RaycastCharVisualPos();
     void UpdateCharVisualPosRaycasted();

@@ -17,6 +17,10 @@
 #include "platform/ui/Image.h"
 #include "racers/CharRigidSettings.h"
 
+namespace engine::render {
+class ParticleSystem;
+}  // namespace engine::render
+
 namespace Controller {
 
 class CharController;
@@ -49,6 +53,10 @@ public:
     engine::Ref<engine::physics::SphereCollider> sphereCollider;
     engine::Ref<engine::GameObject> bumpSpark;
     engine::Ref<engine::Transform> BumpSparkContainer;
+    // The electric look of the shock power-up, played or stopped with its children.
+    engine::Ref<engine::render::ParticleSystem> electricParticle;
+    // Shown around the shooter while its freeze power-up runs (V2).
+    engine::Ref<engine::GameObject> freezeWaveFXObject;
 
     // ---- template values (data/racers/CharRigidController.json) ----
     // Vertical speed change per second of the flight (negative: down).
@@ -123,6 +131,9 @@ public:
     void PoolWaterEntered(bool dive);
     // Replays the bump spark at a world position.
     void BumpSpark(const engine::Vector3& pos);
+    void SetElectricVFX(bool on);
+    void ElectricVFXOff() { SetElectricVFX(false); }
+    engine::GameObject* FreezeWaveFXObject() const { return freezeWaveFXObject.get(); }
     void StartBumpTrail() { bumpTrailOn = true; }
     void StopBumpTrail() { bumpTrailOn = false; }
 

@@ -19,6 +19,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/system/Mathf.h"
 #include "platform/tween/Tween.h"
+#include "powerups/PowerUpsManager.h"
+#include "powerups/effects/PowerUpSharkController.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
 #include "race/RaceManager.h"
@@ -351,8 +353,10 @@ engine::Routine PlayerController::SharkModeRoutine() {
     float timer = 0.0f;
     const Controller::CharController* racer = Racer();
     float s = racer ? racer->GetCurrentRotation() : 0.0f;
-    // The power-up's own duration and hidden booster trails come with the shark power-up.
-    const float duration = Controller::RacerRecords::General().SharkModeDuration;
+    // The power-up's shark lasts its own level's time; the booster trails stay pending.
+    const PowerUpsManager* powerUps = PowerUpsManager::Instance();
+    const float duration = isSharkPowerUp && powerUps ? powerUps->GetSharkDuration()
+                                                      : Controller::RacerRecords::General().SharkModeDuration;
     while (true) {
         if (timer >= duration) {
             EndSharkMode();
@@ -413,6 +417,7 @@ void PlayerController::DisableSharkPowerUp() {
     SharkModeEnabled(false);
     isSharkPowerUp = false;
     controlEnabled = true;
+    if (PowerUpSharkController* sharkPowerUp = m_sharkPowerUpController.get()) sharkPowerUp->DisablePowerUp();
 }
 
 void PlayerController::EnableSharkVisuals() {

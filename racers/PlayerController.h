@@ -15,6 +15,7 @@
 #include "racers/PlayerInputSettings.h"
 
 class CameraController;
+class PowerUpSharkController;
 class PlayerProfile;
 namespace Controller {
 class CharController;
@@ -90,6 +91,10 @@ public:
     bool isOnWave = false;
     bool isFinishedWithCollider = false;
     engine::Ref<engine::GameObject> m_sharkVisualsPowerUp;
+    // Where the shark power-up's copy of the character rides.
+    engine::Ref<engine::Transform> m_sharkCharAnchor;
+    // The running shark power-up; set by that power-up.
+    engine::Ref<PowerUpSharkController> m_sharkPowerUpController;
     engine::Ref<engine::anim::Animator> m_sharkVisualsPowerUpAnimator;
     engine::Ref<engine::GameObject> m_sharkV2FXObject;
     // Screen pixels per degree of steering.

@@ -2,24 +2,41 @@
 
 #include "platform/runtime/Component.h"
 
+namespace Controller {
+class CharController;
+}  // namespace Controller
+
 // Base of every power-up effect. Effects are made once and re-activated, so a start clears
-// isDisabled and an end does nothing when the effect has ended already.
+// isDisabled and an end does nothing when the effect has ended already. While enabled, an effect
+// ends itself on the finish jump, the pool, the race's completion and the player's death.
 class Powerup : public engine::Component {
 public:
     bool isDisabled = true;
-    // How often the effect was started; the effect controllers' own steps come with the effects.
+    // How often the effect was started.
     int startCount = 0;
 
+    // Ends the effect; a second call does nothing.
     virtual void DisablePowerUp() {
         if (isDisabled) return;
         isDisabled = true;
         OnPowerUpDisabled();
     }
 
+    // The HUD roulette's time: effects that always wait for the roulette.
+    static float RouletteDuration();
+    // The roulette's time when the hybrid meta is on, else 0: effects that wait only then.
+    static float HybridRouletteWait();
+    // The player's racer, or null.
+    static Controller::CharController* PlayerRacer();
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     void BeginPowerUp() {
         isDisabled = false;
         ++startCount;
     }
+    // The effect's own end; runs once per start.
     virtual void OnPowerUpDisabled() {}
 };

@@ -179,7 +179,7 @@ TEST_F(RaceHudTest, EndlessModeShowsNoPositionNoBarAndTheScoreWhileNoPowerUpShow
     StartRace();
     LevelManager::Instance()->Mode = LevelMode::Endless;
     engine::GameObject& group = CreateObject("Roulette", &roulette->transform());
-    roulette->viewGroup = &group;
+    roulette->_viewGroup = &group;
     group.SetActive(false);
     ui->OpenScreen<InGameScreen>();
     StepFrames(2);
