@@ -39,7 +39,6 @@ void PowerUpView::Start() {
             return entry.Type == PowerUpType::Ghost || entry.Type == PowerUpType::Magnet ||
                    entry.Type == PowerUpType::Wave || entry.Type == PowerUpType::Shark;
         });
-    CheckUnlockedPowerUps();
 }
 
 void PowerUpView::OnDestroy() {
@@ -88,6 +87,8 @@ void PowerUpView::SetPowerUpSprite(PowerUpType powerUpType, float duration, bool
 }
 
 void PowerUpView::Starting() {
+    // The previous power-up's countdown would end this one during its roulette.
+    StopCountdown();
     isAssigned = false;
     currentTime = 0.0f;
     changeCurrTime = 0.0f;

@@ -8,7 +8,7 @@
 void FreezeController::StartFreeze(Controller::CharRigidController* playerRigidController) {
     body = playerRigidController;
     BeginPowerUp();
-    StartRoutine(FreezeRoutine());
+    RunEffect(FreezeRoutine());
 }
 
 engine::Routine FreezeController::FreezeRoutine() {

@@ -12,7 +12,7 @@
 
 void PowerUpGhostController::EnablePowerUp() {
     BeginPowerUp();
-    StartRoutine(GhostRoutine());
+    RunEffect(GhostRoutine());
 }
 
 engine::Routine PowerUpGhostController::GhostRoutine() {

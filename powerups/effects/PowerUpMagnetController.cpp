@@ -37,7 +37,7 @@ engine::GameObject* MakeOrActivate(engine::Ref<engine::GameObject>& live, const 
 
 void PowerUpMagnetController::EnablePowerUp() {
     BeginPowerUp();
-    StartRoutine(MagnetRoutine());
+    RunEffect(MagnetRoutine());
 }
 
 engine::Routine PowerUpMagnetController::MagnetRoutine() {

@@ -28,7 +28,7 @@ void PowerUpSharkController::ClearCharCopy() {
 
 void PowerUpSharkController::EnablePowerUp() {
     BeginPowerUp();
-    StartRoutine(SharkRoutine());
+    RunEffect(SharkRoutine());
 }
 
 engine::Routine PowerUpSharkController::SharkRoutine() {

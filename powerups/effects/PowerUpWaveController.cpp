@@ -22,7 +22,7 @@ bool PlayerOnTube() {
 void PowerUpWaveController::EnablePowerUp() {
     BeginPowerUp();
     lifted = false;
-    StartRoutine(WaveRoutine());
+    RunEffect(WaveRoutine());
 }
 
 engine::Routine PowerUpWaveController::WaveRoutine() {
@@ -61,7 +61,9 @@ engine::Routine PowerUpWaveController::WaveRoutine() {
         }
         if (engine::Transform* container = playerVisualContainer.get()) {
             engine::tween::Kill(*container);
-            engine::tween::LocalMoveY(*container, container->localPosition().y + charHeightOffset, heightAnimInDuration)
+            if (!containerRaised) containerRestY = container->localPosition().y;
+            containerRaised = true;
+            engine::tween::LocalMoveY(*container, containerRestY + charHeightOffset, heightAnimInDuration)
                 .SetEase(engine::tween::Ease::OutBounce);
             lifted = true;
         }
@@ -87,13 +89,16 @@ void PowerUpWaveController::OnPowerUpDisabled() {
         player->EnableControl();
     }
     // Lowered only when this start lifted it: an end during the roulette leaves the player alone.
+    engine::Ref<PowerUpWaveController> self(this);
     if (engine::Transform* container = playerVisualContainer.get(); container && lifted) {
         engine::tween::Kill(*container);
-        engine::tween::LocalMoveY(*container, container->localPosition().y - charHeightOffset, heightAnimOutDuration)
-            .SetEase(engine::tween::Ease::OutBounce);
+        engine::tween::LocalMoveY(*container, containerRestY, heightAnimOutDuration)
+            .SetEase(engine::tween::Ease::OutBounce)
+            .OnComplete([self] {
+                if (PowerUpWaveController* wave = self.get()) wave->containerRaised = false;
+            });
     }
     lifted = false;
-    engine::Ref<PowerUpWaveController> self(this);
     auto finish = [self] {
         PowerUpWaveController* wave = self.get();
         // A new wave started meanwhile keeps its visual.

@@ -39,4 +39,8 @@ private:
 
     // The player's container was lifted by this start and is lowered once at its end.
     bool lifted = false;
+    // The container's height before the lift, kept until it is back there: an end during the
+    // lift lowers it to that height, not by the full offset below where the lift stopped.
+    float containerRestY = 0.0f;
+    bool containerRaised = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/PerInstance.h"
+#include "platform/runtime/Routine.h"
+#include "powerups/effects/IPowerUp.h"
 
 namespace Controller {
 class CharController;
@@ -9,14 +12,14 @@ class CharController;
 // Base of every power-up effect. Effects are made once and re-activated, so a start clears
 // isDisabled and an end does nothing when the effect has ended already. While enabled, an effect
 // ends itself on the finish jump, the pool, the race's completion and the player's death.
-class Powerup : public engine::Component {
+class Powerup : public engine::Component, public IPowerUp {
 public:
     bool isDisabled = true;
     // How often the effect was started.
     int startCount = 0;
 
     // Ends the effect; a second call does nothing.
-    virtual void DisablePowerUp() {
+    void DisablePowerUp() override {
         if (isDisabled) return;
         isDisabled = true;
         OnPowerUpDisabled();
@@ -39,4 +42,14 @@ protected:
     }
     // The effect's own end; runs once per start.
     virtual void OnPowerUpDisabled() {}
+    // Runs the effect's routine in place of one left from an earlier start, whose end would
+    // otherwise cut the new start short.
+    void RunEffect(engine::Routine routine) {
+        StopRoutine(effectRoutine.value);
+        effectRoutine.value = StartRoutine(std::move(routine));
+    }
+    void StopEffect() { StopRoutine(effectRoutine.value); }
+
+private:
+    engine::PerInstance<engine::RoutineHandle> effectRoutine;
 };

@@ -94,7 +94,8 @@ engine::Routine RocketController::SettingUp(engine::Ref<Controller::CharControll
         return !s || s->CharacterStatus() == Controller::CharacterStatus::OnTube;
     });
     co_await shooterOnTube;
-    co_await engine::WaitForSeconds(delay);
+    // The first duck leaves at once; a zero wait would still hold it a frame.
+    if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
 
     Controller::CharController* owner = shooter.get();
     Controller::CharController* target = bot ? bot->characterController.get() : nullptr;

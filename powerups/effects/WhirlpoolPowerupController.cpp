@@ -6,7 +6,7 @@
 
 void WhirlpoolPowerupController::StartWhirlpool() {
     BeginPowerUp();
-    StartRoutine(WhirlpoolRoutine());
+    RunEffect(WhirlpoolRoutine());
 }
 
 engine::Routine WhirlpoolPowerupController::WhirlpoolRoutine() {
@@ -21,7 +21,9 @@ engine::Routine WhirlpoolPowerupController::WhirlpoolRoutine() {
 }
 
 void WhirlpoolPowerupController::OnPowerUpDisabled() {
-    // The controller stays active: only its bots stop spinning.
+    // The controller stays active, so its routine must stop here: after an end during the
+    // roulette it would still spin every bot, and nothing would let them go.
+    StopEffect();
     if (const BotManager* bots = BotManager::Instance())
         for (const auto& bot : bots->Bots())
             if (BotController* live = bot.get()) live->Unfreeze();

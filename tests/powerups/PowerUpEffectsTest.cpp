@@ -77,7 +77,7 @@ protected:
             AddStraight(engine::Vector3(0.0f, 0.0f, kPieceLength * static_cast<float>(i)), engine::Vec::forward);
         player = AddRacer<Controller::PlayerCharController>(10.0f);
         glue = &AddPlayerGlue(player);
-        player.body->electricParticle = &CreateObject("Electric", player.container).AddComponent<engine::render::ParticleSystem>();
+        player.body->electricParticle = &ElectricLook(*player.container);
         engine::GameObject& wave = CreateObject("FreezeWave", player.container);
         wave.SetActive(false);
         player.body->freezeWaveFXObject = &wave;
@@ -88,6 +88,8 @@ protected:
         PowerUpsConfiguration levels = powerups_testing::StandardConfiguration();
         for (auto& s : levels.powerUpSettings) s.data->IsInitiallyUnlocked = true;
         MakeManager(levels);
+        // The roulette takes the unlocked kinds at the race start.
+        EventBus::OnRaceStart->Raise();
     }
 
     void TearDown() override {
@@ -132,11 +134,18 @@ protected:
         driver.characterController = racer;
         racer->botController = &driver;
         PlaceAt(parts, distance);
-        parts.body->electricParticle =
-            &CreateObject("Electric", parts.container).AddComponent<engine::render::ParticleSystem>();
+        parts.body->electricParticle = &ElectricLook(*parts.container);
         botParts.push_back(parts);
         roster->Add(driver);
         return driver;
+    }
+
+    // A racer's electric look, off until a shock plays it.
+    engine::render::ParticleSystem& ElectricLook(engine::Transform& container) {
+        auto& particle = CreateObject("Electric", &container).AddComponent<engine::render::ParticleSystem>();
+        particle.main().playOnAwake = false;
+        particle.Stop(true);
+        return particle;
     }
 
     // On this straight course a course distance is the racer's z.
@@ -223,6 +232,18 @@ TEST_F(PowerUpEffectsTest, AStoppedPowerUpsBarNoLongerEndsTheNextOne) {
     EXPECT_NEAR(Fill(), 1.0f, 0.1f);
     StepSeconds(2.1);
     EXPECT_TRUE(Freed());
+
+    // A roulette started during a countdown replaces that countdown.
+    Held();
+    view->SetPowerUpSprite(Type::Freeze, 2.0f, true);
+    StepSeconds(kRoulette + 0.5);
+    ASSERT_TRUE(view->isAssigned);
+    view->SetPowerUpSprite(Type::Ghost, 2.0f, true);
+    StepSeconds(2.0);
+    EXPECT_FALSE(Freed());
+    EXPECT_FALSE(view->isAssigned);
+    StepSeconds(1.1 + 2.1);
+    EXPECT_TRUE(Freed());
 }
 
 TEST_F(PowerUpEffectsTest, TheEndlessJumpAndTheBackButtonCloseAShownPowerUp) {
@@ -255,70 +276,103 @@ TEST_F(PowerUpEffectsTest, TheFirstVersionsRouletteShowsOnlyItsFourKinds) {
 
 // ---- every effect: start, effect and end ----
 
+class PowerUpEffectsTableTest;
+
 struct EffectCase {
     const char* name;
-    std::function<void(PowerUpEffectsTest&)> start;
-    std::function<Powerup*(PowerUpsManager&)> effect;
+    std::function<void(PowerUpEffectsTableTest&)> start;
+    std::function<Powerup*(PowerUpEffectsTableTest&)> effect;
     // The effect acts on its targets.
-    std::function<bool(PowerUpEffectsTest&)> acting;
+    std::function<bool(PowerUpEffectsTableTest&)> acting;
     bool endsOnItsOwn = true;
-    // Seconds from the start until it acts in full: the roulette, or the giant's growth.
+    // Seconds from the start until it acts in full: the roulette, the giant's growth or the
+    // second duck's delay.
     double actsAfter = 3.3;
+    // The whirlpool's object stays active once it has ended.
+    bool staysActive = false;
+    // Seconds it acts: the kinds' level 0, the whirlpool's own time.
+    double lasts = 3.0;
 };
 
 class PowerUpEffectsTableTest : public PowerUpEffectsTest {
+public:
+    WhirlpoolPowerupController* whirlpool = nullptr;
+
 protected:
-    Controller::CharRigidController& BotBody(int i) { return *botParts[static_cast<std::size_t>(i)].body; }
+    void SetUp() override {
+        PowerUpEffectsTest::SetUp();
+        engine::GameObject& object =
+            *engine::Object::Instantiate(engine::TemplateRegistry::Current().Find("WhirlpoolEffect"));
+        whirlpool = object.GetComponent<WhirlpoolPowerupController>();
+    }
+
+    static bool AllBotsFrozen(const PowerUpEffectsTableTest& t) {
+        bool all = !t.botParts.empty();
+        for (const auto& parts : t.botParts) all = all && parts.body->frozen;
+        return all;
+    }
 
     std::vector<EffectCase> Cases() {
         return {
-            {"freeze", [](PowerUpEffectsTest& t) { t.manager->StartFreezePowerUp(*t.player.racer); },
-             [](PowerUpsManager& m) -> Powerup* { return m.freezeController.get(); },
-             [](PowerUpEffectsTest& t) {
-                 bool all = t.manager->isFreezed && t.player.body->freezeWaveFXObject->activeSelf();
-                 for (const auto& parts : t.botParts) all = all && parts.body->frozen;
-                 return all && !t.player.body->frozen;
+            {"freeze", [](PowerUpEffectsTableTest& t) { t.manager->StartFreezePowerUp(*t.player.racer); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->freezeController.get(); },
+             [](PowerUpEffectsTableTest& t) {
+                 return t.manager->isFreezed && t.player.body->freezeWaveFXObject->activeSelf() && AllBotsFrozen(t) &&
+                        !t.player.body->frozen;
              }},
-            {"shock", [](PowerUpEffectsTest& t) { t.manager->StartShockPowerUp(*t.player.racer); },
-             [](PowerUpsManager& m) -> Powerup* { return m.shockController.get(); },
-             [](PowerUpEffectsTest& t) { return t.player.body->electricParticle->isPlaying(); }},
+            {"shock", [](PowerUpEffectsTableTest& t) { t.manager->StartShockPowerUp(*t.player.racer); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->shockController.get(); },
+             [](PowerUpEffectsTableTest& t) { return t.player.body->electricParticle->isEmitting(); }},
             {"giant",
-             [](PowerUpEffectsTest& t) {
+             [](PowerUpEffectsTableTest& t) {
                  t.manager->EnableShield();
                  t.manager->ShieldSpawn(*t.player.racer);
              },
-             [](PowerUpsManager& m) -> Powerup* { return m.shieldController.get(); },
-             [](PowerUpEffectsTest& t) {
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->shieldController.get(); },
+             [](PowerUpEffectsTableTest& t) {
                  return t.manager->isShieldOn && t.player.body->transform().localScale().x > 1.1f;
              },
              true, 2.2},
-            {"ghost", [](PowerUpEffectsTest& t) { t.manager->StartGhostPowerUp(); },
-             [](PowerUpsManager& m) -> Powerup* { return m.ghostController.get(); },
-             [](PowerUpEffectsTest& t) { return t.glue->isGhost; }},
-            {"magnet", [](PowerUpEffectsTest& t) { t.manager->StartMagnetPowerUp(); },
-             [](PowerUpsManager& m) -> Powerup* { return m.magnetController.get(); },
-             [](PowerUpEffectsTest& t) {
+            {"ghost", [](PowerUpEffectsTableTest& t) { t.manager->StartGhostPowerUp(); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->ghostController.get(); },
+             [](PowerUpEffectsTableTest& t) { return t.glue->isGhost; }},
+            {"magnet", [](PowerUpEffectsTableTest& t) { t.manager->StartMagnetPowerUp(); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->magnetController.get(); },
+             [](PowerUpEffectsTableTest& t) {
                  const PowerUpMagnetController* magnet = t.manager->magnetController.get();
                  return magnet && magnet->magnetColliderObject && magnet->magnetColliderObject->activeSelf();
              }},
             {"wave",
-             [](PowerUpEffectsTest& t) {
+             [](PowerUpEffectsTableTest& t) {
                  t.glue->isOnWave = true;
                  t.manager->StartWaveController();
              },
-             [](PowerUpsManager& m) -> Powerup* { return m.waveController.get(); },
-             [](PowerUpEffectsTest& t) {
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->waveController.get(); },
+             [](PowerUpEffectsTableTest& t) {
                  return t.glue->isOnWave && !t.glue->IsControlEnabled() && t.player.visual->localPosition().y > 1.0f;
              }},
-            {"shark", [](PowerUpEffectsTest& t) { t.manager->StartSharkController(); },
-             [](PowerUpsManager& m) -> Powerup* { return m.sharkController.get(); },
-             [](PowerUpEffectsTest& t) {
+            {"shark", [](PowerUpEffectsTableTest& t) { t.manager->StartSharkController(); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->sharkController.get(); },
+             [](PowerUpEffectsTableTest& t) {
                  const PowerUpSharkController* shark = t.manager->sharkController.get();
                  return shark && !shark->isDisabled && t.glue->isSharkPowerUp &&
                         t.glue->m_sharkPowerUpController.get() == shark;
              },
              // Shark mode ends through the shark's exit animation, which this scene does not have.
              false},
+            // The second duck of a pickup: it leaves half a second after the shooter is on the
+            // tube, toward the bot ahead. Its lifetime and hit have their own tests.
+            {"duck",
+             [](PowerUpEffectsTableTest& t) { t.manager->StartRocketPowerUp(*t.player.racer, t.roster->Bots()[0].get(), 1); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.manager->rocketController.get(); },
+             [](PowerUpEffectsTableTest& t) {
+                 const RocketController* duck = t.manager->rocketController.get();
+                 return duck && duck->canMove && duck->GO->activeSelf();
+             },
+             false, 0.6},
+            {"whirlpool", [](PowerUpEffectsTableTest& t) { t.whirlpool->StartWhirlpool(); },
+             [](PowerUpEffectsTableTest& t) -> Powerup* { return t.whirlpool; },
+             [](PowerUpEffectsTableTest& t) { return AllBotsFrozen(t) && !t.player.body->frozen; }, true, 3.3, true, 5.0},
         };
     }
 };
@@ -337,14 +391,16 @@ TEST_F(PowerUpEffectsTableTest, EachEffectActsAfterTheRouletteAndEndsOnEveryRace
             StepFrames(1);
             EXPECT_FALSE(c.acting(*this)) << "acts before the roulette has landed";
             StepSeconds(c.actsAfter);
-            Powerup* effect = c.effect(*manager);
+            Powerup* effect = c.effect(*this);
             ASSERT_NE(effect, nullptr);
             EXPECT_FALSE(effect->isDisabled);
             EXPECT_TRUE(c.acting(*this));
 
             engine::Ref<Powerup> held(effect);
             (*events[e])->Raise();
-            if (Powerup* live = held.get()) EXPECT_TRUE(live->isDisabled);
+            if (Powerup* live = held.get()) {
+                EXPECT_TRUE(live->isDisabled);
+            }
             StepSeconds(2.5);  // the giant's shrink, the wave's sink
             EXPECT_FALSE(c.acting(*this));
             EXPECT_FALSE(player.body->frozen);
@@ -352,7 +408,9 @@ TEST_F(PowerUpEffectsTableTest, EachEffectActsAfterTheRouletteAndEndsOnEveryRace
             EXPECT_NEAR(player.body->transform().localScale().x, 1.0f, 1e-3f);
             EXPECT_NEAR(player.visual->localPosition().y, 0.0f, 1e-3f);
             EXPECT_TRUE(glue->IsControlEnabled());
-            if (Powerup* live = held.get()) EXPECT_FALSE(live->gameObject().activeSelf());
+            if (Powerup* live = held.get()) {
+                EXPECT_EQ(live->gameObject().activeSelf(), c.staysActive);
+            }
             // The player's own shark mode runs out on its own clock.
             glue->DisableSharkPowerUp();
             glue->EnableControl();
@@ -370,7 +428,7 @@ TEST_F(PowerUpEffectsTableTest, EachEffectEndsByItselfAfterItsDuration) {
         c.start(*this);
         StepSeconds(c.actsAfter);
         EXPECT_TRUE(c.acting(*this));
-        StepSeconds(c.actsAfter > kRoulette ? kEffect : kEffect - c.actsAfter + 0.2);
+        StepSeconds(c.actsAfter > kRoulette ? c.lasts : c.lasts - c.actsAfter + 0.2);
         EXPECT_FALSE(c.acting(*this));
         StepSeconds(2.5);
         EXPECT_NEAR(player.visual->localPosition().y, 0.0f, 1e-3f);
@@ -416,18 +474,18 @@ TEST_F(PowerUpEffectsTest, ASparkHitsOnlyBotsOnTheWaterBetweenItAndTheShooterWit
     spark.pathFollower->SetFollowOffsetDistance(107.0f);
     StepFixed(2);
     EXPECT_NEAR(spark.pathFollower->FollowerDistancePassed, 107.0f, 0.1f);
-    EXPECT_TRUE(botParts[0].body->electricParticle->isPlaying());
+    EXPECT_TRUE(botParts[0].body->electricParticle->isEmitting());
     EXPECT_EQ(botParts[0].racer->CharacterInteractionStatus() == Controller::CharInteractionStatus::BumpedToLeft ||
                   botParts[0].racer->CharacterInteractionStatus() == Controller::CharInteractionStatus::BumpedToRight,
               true);
-    for (int i : {1, 2, 3}) EXPECT_FALSE(botParts[static_cast<std::size_t>(i)].body->electricParticle->isPlaying()) << i;
+    for (int i : {1, 2, 3}) EXPECT_FALSE(botParts[static_cast<std::size_t>(i)].body->electricParticle->isEmitting()) << i;
 
     // Farther than its reach from the shooter it hits nothing, even a bot between.
     botParts[0].body->SetElectricVFX(false);
     spark.pathFollower->SetFollowOffsetDistance(111.0f);
     StepFixed(2);
-    EXPECT_FALSE(botParts[0].body->electricParticle->isPlaying());
-    EXPECT_FALSE(botParts[3].body->electricParticle->isPlaying());
+    EXPECT_FALSE(botParts[0].body->electricParticle->isEmitting());
+    EXPECT_FALSE(botParts[3].body->electricParticle->isEmitting());
 
     // The shock's end switches the hit bot's effect off and takes the spark away.
     botParts[0].body->SetElectricVFX(true);
@@ -435,7 +493,7 @@ TEST_F(PowerUpEffectsTest, ASparkHitsOnlyBotsOnTheWaterBetweenItAndTheShooterWit
     shock.DisablePowerUp();
     StepFrames(1);
     EXPECT_FALSE(alive);
-    EXPECT_FALSE(botParts[0].body->electricParticle->isPlaying());
+    EXPECT_FALSE(botParts[0].body->electricParticle->isEmitting());
 }
 
 TEST_F(PowerUpEffectsTest, AShockedRacerFiresAPairOfSparksAtEachTouchDownOnTheWater) {
@@ -443,7 +501,7 @@ TEST_F(PowerUpEffectsTest, AShockedRacerFiresAPairOfSparksAtEachTouchDownOnTheWa
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);
     manager->StartShockPowerUp(*player.racer);
     StepSeconds(kRoulette + 0.2);
-    EXPECT_TRUE(player.body->electricParticle->isPlaying());
+    EXPECT_TRUE(player.body->electricParticle->isEmitting());
     EXPECT_EQ(sparks(), 0);  // in the air: none
     player.racer->CharacterStatus(CharacterStatus::OnTube);
     StepFrames(2);
@@ -456,7 +514,7 @@ TEST_F(PowerUpEffectsTest, AShockedRacerFiresAPairOfSparksAtEachTouchDownOnTheWa
     EXPECT_EQ(sparks(), 2);
     StepSeconds(kEffect);
     EXPECT_EQ(sparks(), 0);
-    EXPECT_FALSE(player.body->electricParticle->isPlaying());
+    EXPECT_FALSE(player.body->electricParticle->isEmitting());
 }
 
 TEST_F(PowerUpEffectsTest, TheGiantGrowsAndShrinksOverItsTimeAndARaceEventShrinksItEarly) {
@@ -549,6 +607,7 @@ TEST_F(PowerUpEffectsTest, ADuckWhoseTargetFallsBehindTheShooterTurnsToTheNeares
     // With no bot left ahead of it, the duck ends without a hit.
     botParts[1].follower->FollowerDistancePassed = 5.0f;
     StepFixed(2);
+    StepFrames(1);
     EXPECT_FALSE(duck);
     EXPECT_NE(botParts[1].racer->CharacterInteractionStatus(), Controller::CharInteractionStatus::BumpedToRight);
 }
@@ -577,8 +636,9 @@ TEST_F(PowerUpEffectsTest, DucksOfOnePickupLeaveOneAfterAnotherOnceTheShooterIsO
     player.racer->CharacterStatus(CharacterStatus::OnTube);
     StepFrames(1);
     EXPECT_TRUE(ducks[0]->canMove);
+    StepSeconds(0.45);
     EXPECT_FALSE(ducks[1]->canMove);
-    StepSeconds(0.5);
+    StepSeconds(0.1);
     EXPECT_TRUE(ducks[1]->canMove);
     EXPECT_FALSE(ducks[2]->canMove);
     StepSeconds(0.5);
@@ -670,6 +730,13 @@ TEST_F(PowerUpEffectsTest, TheWhirlpoolSpinsEveryBotForItsTimeThenLetsThemGo) {
     for (const auto& parts : botParts) EXPECT_FALSE(parts.body->frozen);
     EXPECT_TRUE(whirlpool.isDisabled);
     EXPECT_TRUE(object.activeSelf());
+
+    // Ended during its roulette, it spins no bot afterwards.
+    whirlpool.StartWhirlpool();
+    StepSeconds(1.0);
+    EventBus::OnDie->Raise();
+    StepSeconds(kRoulette);
+    for (const auto& parts : botParts) EXPECT_FALSE(parts.body->frozen);
 }
 
 }  // namespace
