@@ -6,9 +6,10 @@
 #include "core/components/Grayscale.h"
 #include "core/components/PremiumHeightSetter.h"
 #include "core/components/RVButton.h"
+#include "core/currency/TransactionPlacement.h"
+#include "core/features/FeatureManager.h"
 #include "core/ftue/FlowConfiguration.h"
 #include "core/ftue/FlowController.h"
-#include "core/currency/TransactionPlacement.h"
 #include "platform/device/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Material.h"
@@ -189,6 +190,7 @@ TEST_F(RVButtonTest, WaitingForAVideoGreysTheButtonAndTicksTheLoadingIcon) {
 
 TEST_F(RVButtonTest, HeldSkipItsStandInForAVideoUntilTheyAreSpent) {
     kit().GetAds().SetRewardedAvailable(false);
+    FeatureManager::Initialize([] { return 1; });  // the first race: flow level 0
     auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
     flow->FlowLevels = {{0, Trevant::Features::FTUE::Feature::SkipIts}};
     CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);

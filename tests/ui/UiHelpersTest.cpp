@@ -58,10 +58,14 @@ TEST_F(UiHelpersTest, FocusPutsThePointAtTheViewportCentreAndKeepsAnAxisThatFits
         EXPECT_FLOAT_EQ(p.y, scroll->verticalNormalizedPosition()) << c.x;  // content fits vertically
     }
     EXPECT_FLOAT_EQ(ScrollRectExtensions::CalculateFocusedScrollPosition(*scroll, *item).x, 1.0f);
-    // Content at half scale fits the viewport: the axis keeps its value.
-    content->transform().SetLocalScale({0.5f, 1.0f, 1.0f});
+    // An axis that does not scroll keeps its value, and so does one whose content (here at half
+    // scale) fits the viewport.
     scroll->SetHorizontalNormalizedPosition(0.4f);
+    scroll->horizontal = false;
     EXPECT_FLOAT_EQ(ScrollRectExtensions::CalculateFocusedScrollPosition(*scroll, {1500.0f, 0.0f}).x, 0.4f);
+    scroll->horizontal = true;
+    content->transform().SetLocalScale({0.5f, 1.0f, 1.0f});
+    EXPECT_FLOAT_EQ(ScrollRectExtensions::CalculateFocusedScrollPosition(*scroll, {1500.0f, 0.0f}).x, X());
     content->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     ScrollRectExtensions::FocusOnItem(*scroll, *item);
     EXPECT_FLOAT_EQ(X(), 1.0f);
