@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "platform/runtime/Event.h"
 
 #include "core/currency/CurrencyManager.h"
+#include "core/kit/KelmorTarvo.h"
 #include "core/ftue/FlowController.h"
 #include "shop/AdsController.h"
 
@@ -21,6 +25,47 @@ public:
     static bool IsSkipItsEnabled() {
         const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
         return flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::SkipIts);
+    }
+
+    // A held skip-it (when they are enabled) or a loaded rewarded video.
+    static bool IsRewardedVideoOrSkipItsAvailable() {
+        const auto* wallet = CurrencyManager::Instance();
+        if (IsSkipItsEnabled() && wallet && wallet->GetBalance(CurrencyType::SkipIts) > 0) return true;
+        return KelmorTarvo::IsRewardedVideoAvailable();
+    }
+
+    // Hears a rewarded video loading (with the kit's flag) and every change of the skip-its balance
+    // (with whether any are held); listens until reset or destroyed.
+    class AvailabilitySubscription {
+    public:
+        AvailabilitySubscription() = default;
+        AvailabilitySubscription(const AvailabilitySubscription&) = delete;
+        AvailabilitySubscription& operator=(const AvailabilitySubscription&) = delete;
+        ~AvailabilitySubscription() { Reset(); }
+
+        void Reset() {
+            if (_kitToken >= 0) KelmorTarvo::UnSubscribeOnRewardedVideoLoaded(_kitToken);
+            _kitToken = -1;
+            _wallet = {};
+        }
+
+    private:
+        friend class SkipItsManager;
+        int _kitToken = -1;
+        engine::Subscription _wallet;
+    };
+
+    static void SubscribeOnRewardedVideoOrSkipItsAvailable(AvailabilitySubscription& subscription,
+                                                           std::function<void(bool)> callback) {
+        subscription.Reset();
+        subscription._kitToken = KelmorTarvo::SubscribeOnRewardedVideoLoaded(callback);
+        if (auto* wallet = CurrencyManager::Instance())
+            subscription._wallet = wallet->CurrencyBalanceChanged.Subscribe(
+                [callback = std::move(callback)](CurrencyType type, int, engine::Transform*) {
+                    if (type != CurrencyType::SkipIts) return;
+                    const auto* w = CurrencyManager::Instance();
+                    callback(w && w->GetBalance(CurrencyType::SkipIts) > 0);
+                });
     }
 
     // Spends a held skip-it in place of the video when they are enabled; otherwise the video.

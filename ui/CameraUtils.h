@@ -11,8 +11,15 @@ public:
 
     // The main camera's transform and true; false when there is no main camera.
     static bool TryGetMainCameraTransform(engine::Transform*& transform) {
-        engine::render::Camera* camera = engine::render::Camera::main();
-        transform = camera ? &camera->transform() : nullptr;
-        return transform != nullptr;
+        engine::render::Camera* camera = nullptr;
+        const bool found = TryGetMainCamera(camera);
+        transform = found ? &camera->transform() : nullptr;
+        return found;
+    }
+
+    // The main camera and true; false (and null) when the scene has none.
+    static bool TryGetMainCamera(engine::render::Camera*& camera) {
+        camera = engine::render::Camera::main();
+        return camera != nullptr;
     }
 };

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/haptic/HapticManager.h"
+#include "platform/device/Haptics.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "race/GameManager.h"
 #include "ui/layout/AnimatedLayoutItemAnimator.h"
 #include "ui/layout/AnimatedVerticalLayout.h"
+#include "ui/layout/SlideLayoutItemAnimator.h"
 
 namespace {
 
@@ -185,6 +191,134 @@ TEST_F(AnimatedVerticalLayoutTest, TheItemAnimatorHidesAfterItsVisibilityTimeAnd
     EXPECT_EQ(layout->ActiveItems.size(), 1u);
     animator.OnComplete();
     EXPECT_TRUE(layout->ActiveItems.empty());
+}
+
+TEST_F(AnimatedVerticalLayoutTest, ATableOfPushesKeepsTheLimitPersistentItemsAndPlaces) {
+    layout->maxItems = 3;
+    engine::GameObject& toast = MakeTemplate("Toast", 40.0f);
+    engine::GameObject& counter = MakeTemplate("Counter", 60.0f, true, true);
+    counter.GetComponent<AnimatedLayoutItemAnimator>()->_visibilityDuration = 100.0f;
+    // Each push, then the listed items from the top as (template initial, creation number) and
+    // their settled y once the slides are over.
+    struct Push {
+        bool persistent;
+        std::vector<std::string> listed;
+        std::vector<float> y;
+    };
+    const Push pushes[] = {
+        {false, {"Toast1"}, {-20.0f}},
+        {true, {"Counter2", "Toast1"}, {-30.0f, -90.0f}},
+        {false, {"Toast3", "Counter2", "Toast1"}, {-20.0f, -80.0f, -140.0f}},
+        // The persistent counter is taken out of the list and put back on top, listed once; its
+        // animator, still showing it, leaves it where it is.
+        {true, {"Counter2", "Toast3", "Toast1"}, {-80.0f, -90.0f, -140.0f}},
+        // The limit pushes out the bottom-most.
+        {false, {"Toast4", "Counter2", "Toast3"}, {-20.0f, -80.0f, -140.0f}},
+        {false, {"Toast5", "Toast4", "Counter2"}, {-20.0f, -70.0f, -130.0f}},
+    };
+    int step = 0;
+    for (const Push& push : pushes) {
+        layout->AddNewItem(push.persistent ? counter : toast, push.persistent ? Kind::B : Kind::A, push.persistent);
+        StepSeconds(0.6);
+        std::vector<std::string> names;
+        for (engine::GameObject* item : Listed()) names.push_back(item->name());
+        EXPECT_EQ(names, push.listed) << "push " << step;
+        ASSERT_LE(layout->ActiveItems.size(), 3u);
+        const auto items = Listed();
+        for (std::size_t i = 0; i < items.size() && i < push.y.size(); ++i)
+            EXPECT_FLOAT_EQ(Y(items[i]), push.y[i]) << "push " << step << " item " << i;
+        ++step;
+    }
+}
+
+TEST_F(AnimatedVerticalLayoutTest, TheSlideAnimatorSlidesInFromItsSideAndOutToAnother) {
+    engine::GameObject& t = CreateObject("Slide");
+    t.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200.0f, 50.0f});
+    t.AddComponent<Toast>();
+    auto& group = t.AddComponent<engine::ui::CanvasGroup>();
+    auto& slide = t.AddComponent<SlideLayoutItemAnimator>();
+    slide._canvasGroup = engine::Ref(&group);
+    slide.slideInDirection = SlideLayoutItemAnimator::SlideDirection::Right;
+    slide.slideOutDirection = SlideLayoutItemAnimator::SlideDirection::Top;
+    slide._visibilityDuration = 2.0f;
+    engine::GameObject* item = layout->AddNewItem(t, Kind::A, false);
+    auto* rect = item->GetComponent<engine::ui::RectTransform>();
+    auto* alpha = item->GetComponent<engine::ui::CanvasGroup>();
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 600.0f);
+    EXPECT_FLOAT_EQ(alpha->alpha(), 0.0f);
+    StepSeconds(0.25);
+    EXPECT_GT(rect->anchoredPosition().x, 0.0f);
+    EXPECT_LT(rect->anchoredPosition().x, 600.0f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -25.0f);
+    EXPECT_FLOAT_EQ(alpha->alpha(), 1.0f);
+    // The visibility time runs out: it slides up out of the 400-high layout and fades, then the
+    // layout takes it back into its pool.
+    StepSeconds(1.5);
+    EXPECT_TRUE(item->GetComponent<SlideLayoutItemAnimator>()->IsHiding());
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 400.0f);
+    EXPECT_FLOAT_EQ(alpha->alpha(), 0.0f);
+    EXPECT_TRUE(layout->ActiveItems.empty());
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(layout->PooledCount(Kind::A), 1u);
+
+    // Without a parent nothing animates and a hide reports at once.
+    int hidden = 0;
+    auto& loose = CreateObject("Loose").AddComponent<SlideLayoutItemAnimator>();
+    auto& looseRect = loose.gameObject().AddComponent<engine::ui::RectTransform>();
+    loose.Setup([&hidden] { ++hidden; });
+    loose.AnimateIn(looseRect, {5.0f, 5.0f});
+    EXPECT_FLOAT_EQ(looseRect.anchoredPosition().x, 0.0f);
+    loose.AnimateOut(looseRect);
+    loose.AnimateOut(looseRect);
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(AnimatedVerticalLayoutTest, WithHideAllPushedEveryMovedItemHidesOnceItsSlideEnds) {
+    layout->_hideAllPushedElements = true;
+    engine::GameObject& toast = MakeTemplate("Toast", 50.0f);
+    engine::GameObject* first = layout->AddNewItem(toast, Kind::A, false);
+    engine::GameObject* second = layout->AddNewItem(toast, Kind::A, false);
+    StepSeconds(0.3);
+    EXPECT_FALSE(AnimatorOf(first).IsHiding());  // still sliding
+    StepSeconds(0.3);
+    EXPECT_TRUE(AnimatorOf(first).IsHiding());
+    EXPECT_FALSE(AnimatorOf(second).IsHiding());  // the new one is not moved
+    // A hiding item is left where it is by the next arrival.
+    const float y = Y(first);
+    layout->AddNewItem(toast, Kind::A, false);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(Y(first), y);
+    EXPECT_TRUE(AnimatorOf(second).IsHiding());
+}
+
+TEST_F(AnimatedVerticalLayoutTest, TheHapticsControllerRoundsTheValueToOneOfThreeToasterVibrations) {
+    engine::storage::KeyValueStore::UseInMemory();
+    engine::GameObject& gameObject = CreateObject("GameManager");
+    auto& haptics = gameObject.AddComponent<Haptic::HapticManager>();
+    haptics._hapticsSettings._haptics = {
+        Haptic::HapticData(Haptic::HapticEvent::Toaster1, false, 0.0f, HapticTypes::LightImpact),
+        Haptic::HapticData(Haptic::HapticEvent::Toaster2, false, 0.0f, HapticTypes::MediumImpact),
+        Haptic::HapticData(Haptic::HapticEvent::Toaster3, false, 0.0f, HapticTypes::HeavyImpact)};
+    gameObject.AddComponent<GameManager>()._hapticManager = &haptics;
+    auto& controller = CreateObject("Haptics").AddComponent<SequenceHapticsController>();
+    auto& device = world().Service<engine::device::Haptics>();
+    const struct {
+        float value;
+        HapticTypes played;
+    } cases[] = {{1.4f, HapticTypes::LightImpact},  {2.5f, HapticTypes::MediumImpact}, {1.5f, HapticTypes::MediumImpact},
+                 {3.6f, HapticTypes::HeavyImpact},  {0.0f, HapticTypes::HeavyImpact},  {-2.0f, HapticTypes::HeavyImpact},
+                 {0.6f, HapticTypes::LightImpact}};
+    for (const auto& c : cases) {
+        device.ClearCalls();
+        controller._config = {c.value, c.value, 1, 1};
+        static_cast<SequentialEffectController&>(controller).PlayEffect();
+        StepFrames(1);
+        ASSERT_EQ(device.Calls().size(), 1u) << c.value;
+        EXPECT_EQ(device.Calls()[0].type, c.played) << c.value;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,25 +22,28 @@ struct DelayedUiElementsConfig final : Trevant::Features::FeatureConfig {
     bool GetIsEnabledValue() const override { return IsEnabled; }
     int GetFirstTimeAppearanceValue() const override { return FirstTimeAppearance; }
 
-    // Built from ElementsData on first use and kept. An entry without an id and a readable delay is
-    // left out, with a warning.
+    // Built from ElementsData on first use and kept. An entry that is not exactly an id and a
+    // decimal delay is logged and left out; the others still apply. An id listed twice keeps its
+    // first delay.
     const std::map<std::string, float>& IdToDelayMap() const {
         if (!_idToDelayMap) {
             std::map<std::string, float> map;
             for (const std::string& entry : ElementsData) {
                 const std::size_t cut = entry.find('_');
-                float delay = 0.0f;
-                bool read = cut != std::string::npos && cut > 0;
-                if (read) {
-                    const char* last = entry.data() + entry.size();
-                    const auto [end, error] = std::from_chars(entry.data() + cut + 1, last, delay);
-                    read = error == std::errc() && end == last;
-                }
-                if (!read) {
-                    engine::Log::Warning("DelayedUiElementsConfig: entry \"" + entry + "\" is not id_seconds; skipped");
+                if (cut == std::string::npos || entry.find('_', cut + 1) != std::string::npos) {
+                    engine::Log::Error("Delayed element " + entry + " has wrong format");
                     continue;
                 }
-                map[entry.substr(0, cut)] = delay;
+                const std::string part = entry.substr(cut + 1);
+                float delay = 0.0f;
+                const char* last = part.data() + part.size();
+                const auto [end, error] = std::from_chars(part.data(), last, delay);
+                // A delay that never runs out (inf, nan) would hide the element for good.
+                if (part.empty() || error != std::errc() || end != last || !std::isfinite(delay)) {
+                    engine::Log::Error("Could not parse " + part + " as float");
+                    continue;
+                }
+                map.emplace(entry.substr(0, cut), delay);
             }
             _idToDelayMap = std::move(map);
         }
