@@ -56,8 +56,16 @@ bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
             const double dq = glm::dot(probe.q - da, n) / area;
             if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
         }
+        const double reach2 = probe.reach * probe.reach;
+        if (probe.p == probe.q) {
+            // A sphere: the distance to the triangle bounds the full measure from above, and decides
+            // alone unless it lies at the reach itself, where the edges' own rounding could tip it.
+            const double d2 = Geometry::PointTriangleDistanceSq(probe.p, da, Dv(b), Dv(c));
+            if (d2 <= reach2) return true;
+            if (d2 > reach2 * (1.0 + 1e-9) + 1e-18) return false;
+        }
         const double d2 = Geometry::SegmentTriangleDistanceSq(probe.p, probe.q, da, Dv(b), Dv(c));
-        return d2 <= probe.reach * probe.reach;
+        return d2 <= reach2;
     }
     const btConvexShape& shape = probe.shape;
     const btTransform& local = probe.local;
