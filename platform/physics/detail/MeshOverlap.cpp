@@ -95,6 +95,19 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     auto* tree = static_cast<btBvhTriangleMeshShape*>(mesh.innerShape ? mesh.innerShape.get() : mesh.shape.get());
     const btVector3 scale = mesh.innerShape ? mesh.shape->getLocalScaling() : btVector3(1, 1, 1);
     const btTransform local = meshWorld.inverseTimes(probeWorld);
+    const CollisionMesh& triangles = *mesh.mesh;
+    const btScalar margin = tree->getMargin();
+    const Probe shape(probe, local, margin, touch);
+    auto touches = [&](int index) {
+        const auto at = [&](int corner) {
+            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
+        };
+        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
+    };
+    // The triangle that touched last time most often still does.
+    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
+
+    // The probe's box in the tree's frame, for the walk.
     btVector3 lo, hi;
     probe.getAabb(local, lo, hi);
     const btVector3 pad(touch, touch, touch);
@@ -111,18 +124,6 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         hi[i] /= scale[i];
         if (lo[i] > hi[i]) std::swap(lo[i], hi[i]);
     }
-    const CollisionMesh& triangles = *mesh.mesh;
-    const btScalar margin = tree->getMargin();
-    const Probe shape(probe, local, margin, touch);
-    auto touches = [&](int index) {
-        const auto at = [&](int corner) {
-            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
-        };
-        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
-    };
-    // The triangle that touched last time most often still does.
-    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
-
     btOptimizedBvh* bvh = tree->getOptimizedBvh();
     if (!bvh || !bvh->isQuantized()) {
         struct Search final : btTriangleCallback {
