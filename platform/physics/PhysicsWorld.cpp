@@ -145,7 +145,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 void PhysicsWorld::Unregister(Rigidbody& body) {
     BodyEntry* b = body.entry_;
     if (!b) return;
-    if (b->inWorld) impl_->sim.dynamics.removeRigidBody(b->rb.get());
+    impl_->sim.LeaveDynamics(*b);
     b->inWorld = false;
     const std::vector<ColliderEntry*> attached = b->attached;
     for (ColliderEntry* c : attached) {

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/Callbacks.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "platform/physics/Collider.h"
@@ -34,12 +35,21 @@ Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->vel
 }  // namespace
 
 template <class R>
-R* CallbackDelivery::Receiver(std::unordered_map<TypeKey, bool>& known, Component& c) {
+R* CallbackDelivery::Receiver(std::unordered_map<TypeKey, ReceiverKind>& known, Component& c) {
     const TypeKey key = c.typeKey();
     if (!key.IsValid()) return dynamic_cast<R*>(&c);
     auto it = known.find(key);
-    if (it == known.end()) it = known.emplace(key, dynamic_cast<R*>(&c) != nullptr).first;
-    return it->second ? dynamic_cast<R*>(&c) : nullptr;
+    if (it == known.end()) {
+        // The key names the class the component was created as, so where its R part sits relative
+        // to its Component part is the same for every component of the key.
+        R* r = dynamic_cast<R*>(&c);
+        ReceiverKind kind;
+        kind.receives = r != nullptr;
+        if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
+        it = known.emplace(key, kind).first;
+    }
+    if (!it->second.receives) return nullptr;
+    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + it->second.offset));
 }
 
 template <class Call>

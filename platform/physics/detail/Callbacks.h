@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -30,10 +31,14 @@ public:
     void Deliver();
 
 private:
-    // The component as a receiver of R, or null. Whether a class receives is learnt once per class:
-    // most components on a collider's object receive nothing, and the cast that tells is not cheap.
+    // The component as a receiver of R, or null. Whether a class receives, and where its receiver
+    // part sits, is learnt once per class: the cast that tells is not cheap.
+    struct ReceiverKind {
+        bool receives = false;
+        std::ptrdiff_t offset = 0;  // of the receiver part from the Component part
+    };
     template <class R>
-    static R* Receiver(std::unordered_map<TypeKey, bool>& known, Component& c);
+    static R* Receiver(std::unordered_map<TypeKey, ReceiverKind>& known, Component& c);
     template <class Call>
     void DeliverTo(ColliderEntry& self, Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
@@ -45,8 +50,8 @@ private:
     // Scratch.
     std::vector<Component*> receivers_;
     Collision collision_;
-    std::unordered_map<TypeKey, bool> triggerReceivers_;
-    std::unordered_map<TypeKey, bool> collisionReceivers_;
+    std::unordered_map<TypeKey, ReceiverKind> triggerReceivers_;
+    std::unordered_map<TypeKey, ReceiverKind> collisionReceivers_;
 };
 
 }  // namespace engine::physics::detail

@@ -81,7 +81,8 @@ struct BodyEntry final : TransformWatch {
     Vector3 com{0.0f};                     // centre of mass in the body frame
     Vector3 inertia{1.0f};
     std::uint32_t layerBits = 0;
-    bool inWorld = false;
+    bool inWorld = false;     // built: its compound and flags are current
+    bool inDynamics = false;  // in the simulation's world (see Simulation::EnterDynamics)
     bool compoundDirty = true;
     bool flagsDirty = true;
     bool kinematic = false;  // as placed in the simulation

@@ -56,8 +56,16 @@ bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
             const double dq = glm::dot(probe.q - da, n) / area;
             if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
         }
+        const double reach2 = probe.reach * probe.reach;
+        if (probe.p == probe.q) {
+            // A sphere: the distance to the triangle bounds the full measure from above, and decides
+            // alone unless it lies at the reach itself, where the edges' own rounding could tip it.
+            const double d2 = Geometry::PointTriangleDistanceSq(probe.p, da, Dv(b), Dv(c));
+            if (d2 <= reach2) return true;
+            if (d2 > reach2 * (1.0 + 1e-9) + 1e-18) return false;
+        }
         const double d2 = Geometry::SegmentTriangleDistanceSq(probe.p, probe.q, da, Dv(b), Dv(c));
-        return d2 <= probe.reach * probe.reach;
+        return d2 <= reach2;
     }
     const btConvexShape& shape = probe.shape;
     const btTransform& local = probe.local;
@@ -87,6 +95,19 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     auto* tree = static_cast<btBvhTriangleMeshShape*>(mesh.innerShape ? mesh.innerShape.get() : mesh.shape.get());
     const btVector3 scale = mesh.innerShape ? mesh.shape->getLocalScaling() : btVector3(1, 1, 1);
     const btTransform local = meshWorld.inverseTimes(probeWorld);
+    const CollisionMesh& triangles = *mesh.mesh;
+    const btScalar margin = tree->getMargin();
+    const Probe shape(probe, local, margin, touch);
+    auto touches = [&](int index) {
+        const auto at = [&](int corner) {
+            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
+        };
+        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
+    };
+    // The triangle that touched last time most often still does.
+    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
+
+    // The probe's box in the tree's frame, for the walk.
     btVector3 lo, hi;
     probe.getAabb(local, lo, hi);
     const btVector3 pad(touch, touch, touch);
@@ -103,18 +124,6 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         hi[i] /= scale[i];
         if (lo[i] > hi[i]) std::swap(lo[i], hi[i]);
     }
-    const CollisionMesh& triangles = *mesh.mesh;
-    const btScalar margin = tree->getMargin();
-    const Probe shape(probe, local, margin, touch);
-    auto touches = [&](int index) {
-        const auto at = [&](int corner) {
-            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
-        };
-        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
-    };
-    // The triangle that touched last time most often still does.
-    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
-
     btOptimizedBvh* bvh = tree->getOptimizedBvh();
     if (!bvh || !bvh->isQuantized()) {
         struct Search final : btTriangleCallback {

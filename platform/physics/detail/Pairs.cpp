@@ -76,6 +76,7 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
         sc.key.a = swap ? c1->id : c0->id;
         sc.key.b = swap ? c0->id : c1->id;
         sc.key.trigger = true;
+        sc.seq = static_cast<int>(contacts_.size());
         contacts_.push_back(sc);
     }
     const int manifolds = sim_.dispatcher.getNumManifolds();
@@ -100,11 +101,15 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
             sc.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
             sc.separation = p.getDistance();
             sc.impulse = sc.normal * p.getAppliedImpulse();
+            sc.seq = static_cast<int>(contacts_.size());
             contacts_.push_back(sc);
         }
     }
-    std::stable_sort(contacts_.begin(), contacts_.end(),
-                     [](const StepContact& x, const StepContact& y) { return x.key < y.key; });
+    // A stable order without the scratch buffer a stable sort allocates.
+    std::sort(contacts_.begin(), contacts_.end(), [](const StepContact& x, const StepContact& y) {
+        if (!(x.key == y.key)) return x.key < y.key;
+        return x.seq < y.seq;
+    });
     nextPairs_.clear();
     for (std::size_t i = 0; i < contacts_.size();) {
         std::size_t j = i;
@@ -112,24 +117,24 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
         nextPairs_.push_back(Pair{contacts_[i].key, static_cast<int>(i), static_cast<int>(j - i)});
         i = j;
     }
-    // Enters and stays in pair order, then exits.
+    // Enters in pair order, then stays in pair order, then exits.
     pending_.clear();
-    std::size_t k = 0;
-    for (const Pair& p : nextPairs_) {
-        while (k < pairs_.size() && pairs_[k].key < p.key) ++k;
-        const bool existed = k < pairs_.size() && pairs_[k].key == p.key;
-        PendingCallback cb;
-        cb.key = p.key;
-        cb.contactBegin = p.contactBegin;
-        cb.contactCount = p.contactCount;
-        cb.type = p.key.trigger ? (existed ? Type::TriggerStay : Type::TriggerEnter)
-                                : (existed ? Type::CollisionStay : Type::CollisionEnter);
-        pending_.push_back(cb);
+    for (const bool enters : {true, false}) {
+        std::size_t k = 0;
+        for (const Pair& p : nextPairs_) {
+            while (k < pairs_.size() && pairs_[k].key < p.key) ++k;
+            const bool existed = k < pairs_.size() && pairs_[k].key == p.key;
+            if (existed == enters) continue;
+            PendingCallback cb;
+            cb.key = p.key;
+            cb.contactBegin = p.contactBegin;
+            cb.contactCount = p.contactCount;
+            cb.type = p.key.trigger ? (existed ? Type::TriggerStay : Type::TriggerEnter)
+                                    : (existed ? Type::CollisionStay : Type::CollisionEnter);
+            pending_.push_back(cb);
+        }
     }
-    std::stable_partition(pending_.begin(), pending_.end(), [](const PendingCallback& c) {
-        return c.type == Type::TriggerEnter || c.type == Type::CollisionEnter;
-    });
-    k = 0;
+    std::size_t k = 0;
     for (const Pair& p : pairs_) {
         while (k < nextPairs_.size() && nextPairs_[k].key < p.key) ++k;
         if (k < nextPairs_.size() && nextPairs_[k].key == p.key) continue;
@@ -139,12 +144,22 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
         pending_.push_back(cb);
     }
     pairs_.swap(nextPairs_);
-    log.clear();
-    for (const PendingCallback& cb : pending_) {
-        ColliderEntry* a = sim_.FindCollider(cb.key.a);
-        ColliderEntry* b = sim_.FindCollider(cb.key.b);
-        log.push_back(PhysicsWorld::CallbackRecord{cb.type, a ? Ref<Collider>(a->collider) : Ref<Collider>(),
-                                                   b ? Ref<Collider>(b->collider) : Ref<Collider>()});
+    // Most records name the same colliders step after step: keep their handles then.
+    log.resize(pending_.size());
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const PendingCallback& cb = pending_[i];
+        PhysicsWorld::CallbackRecord& record = log[i];
+        record.type = cb.type;
+        auto keep = [this](Ref<Collider>& ref, int id) {
+            ColliderEntry* e = sim_.FindCollider(id);
+            Collider* c = e ? e->collider : nullptr;
+            if (!c)
+                ref = Ref<Collider>();
+            else if (ref.get() != c)
+                ref = Ref<Collider>(c);
+        };
+        keep(record.a, cb.key.a);
+        keep(record.b, cb.key.b);
     }
 }
 

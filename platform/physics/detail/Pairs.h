@@ -28,6 +28,7 @@ struct StepContact {
     Vector3 normal;  // from b towards a
     float separation;
     Vector3 impulse;  // on a
+    int seq = 0;      // place in the step's order, which sorting keeps among a pair's contacts
 };
 
 struct Pair {

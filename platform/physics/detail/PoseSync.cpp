@@ -144,10 +144,8 @@ void PoseSync::ApplyConstraints(BodyEntry& b) {
 }
 
 void PoseSync::RebuildBody(BodyEntry& b) {
-    if (b.inWorld) {
-        sim_.dynamics.removeRigidBody(b.rb.get());
-        b.inWorld = false;
-    }
+    sim_.LeaveDynamics(b);
+    b.inWorld = false;
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.solids.size()));
     // Centre of mass: volume-weighted centre of the solid shapes.
     double total = 0.0;
@@ -180,7 +178,7 @@ void PoseSync::RebuildBody(BodyEntry& b) {
     ApplyBodyFlags(b);
     b.rb->setWorldTransform(ToBt(b.position + b.rotation * b.com, b.rotation));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
-    sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
+    sim_.EnterDynamics(b);
     b.inWorld = true;
     b.compoundDirty = false;
     b.flagsDirty = false;
@@ -285,7 +283,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
         if (!b.kinematic) b.rb->activate(true);
         // A body without solid colliders pairs with nothing and no query reads it (its triggers
         // are objects of their own): its bounds can wait for the step.
-        if (!b.solids.empty()) sim_.dynamics.updateSingleAabb(b.rb.get());
+        if (!b.solids.empty() && b.inDynamics) sim_.dynamics.updateSingleAabb(b.rb.get());
     }
 }
 
@@ -349,7 +347,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
                 btTransform t = local;
                 t.setOrigin(t.getOrigin() - ToBt(body->com));
                 body->compound->updateChildTransform(e.childIndex, t, true);
-                if (body->inWorld) sim_.dynamics.updateSingleAabb(body->rb.get());
+                if (body->inDynamics) sim_.dynamics.updateSingleAabb(body->rb.get());
             }
         }
     }
@@ -368,9 +366,9 @@ void PoseSync::SyncBody(BodyEntry& b) {
     if (b.compoundDirty) {
         RebuildBody(b);
     } else if (b.flagsDirty) {
-        if (b.inWorld) sim_.dynamics.removeRigidBody(b.rb.get());
+        sim_.LeaveDynamics(b);
         ApplyBodyFlags(b);
-        sim_.dynamics.addRigidBody(b.rb.get(), 1, -1);
+        sim_.EnterDynamics(b);
         b.inWorld = true;
         b.flagsDirty = false;
     }

@@ -18,7 +18,7 @@ Simulation::Simulation() {
 
 Simulation::~Simulation() {
     for (auto& b : bodies)
-        if (b->inWorld) dynamics.removeRigidBody(b->rb.get());
+        if (b->inDynamics) dynamics.removeRigidBody(b->rb.get());
     for (auto& c : colliders)
         if (c->object) dynamics.removeCollisionObject(c->object.get());
 }

@@ -68,6 +68,20 @@ struct Simulation {
         if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) broadphase.optimize();
     }
 
+    // A built body joins the simulation's world unless it is kinematic with no solid collider:
+    // such a body pairs with nothing and nothing moves it but its transform (its triggers are
+    // objects of their own), so the step would only pay for it.
+    void EnterDynamics(BodyEntry& b) {
+        if (b.inDynamics || (b.kinematic && b.solids.empty())) return;
+        dynamics.addRigidBody(b.rb.get(), 1, -1);
+        b.inDynamics = true;
+    }
+    void LeaveDynamics(BodyEntry& b) {
+        if (!b.inDynamics) return;
+        dynamics.removeRigidBody(b.rb.get());
+        b.inDynamics = false;
+    }
+
     ColliderEntry* FindCollider(int id) const {
         auto it = colliderById.find(id);
         return it == colliderById.end() ? nullptr : it->second;
