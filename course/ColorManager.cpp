@@ -9,9 +9,12 @@
 void ColorManager::Awake() {
     SingletonMB<ColorManager>::Awake();
     // A manager without scene data takes the designer file.
-    if (TubeMaterials.empty())
-        for (const CourseData::MaterialData& material : CourseData::LoadTubeColors().TubeMaterials)
-            TubeMaterials.push_back(material.Create());
+    if (TubeMaterials.empty()) {
+        const CourseData::TubeColors data = CourseData::LoadTubeColors();
+        for (const CourseData::MaterialData& material : data.TubeMaterials) TubeMaterials.push_back(material.Create());
+        if (!WaterMaterial) WaterMaterial = data.WaterMaterial.Create();
+        if (!WaterAnimatedMaterial) WaterAnimatedMaterial = data.WaterAnimatedMaterial.Create();
+    }
 }
 
 void ColorManager::Init() {

@@ -24,6 +24,9 @@ public:
     int CurrentColorIndex = -1;
     // The material every piece without a fixed material wears.
     std::shared_ptr<engine::render::Material> TubeMaterial;
+    // The tubes' water surface, plain and animated.
+    std::shared_ptr<engine::render::Material> WaterMaterial;
+    std::shared_ptr<engine::render::Material> WaterAnimatedMaterial;
 
     // Picks the race's tube colour: a new course draws one, a replayed course keeps its stored
     // one, the first two races use FirstRacesColorIndex, and an override wins over all.

@@ -191,11 +191,13 @@ struct MaterialData {
     SD_JSON_RECORD(MaterialData, name, shader, color)
 };
 
-// The tube colours of the races.
+// The tube colours of the races and the water of the tubes, plain and animated.
 struct TubeColors {
     std::vector<MaterialData> TubeMaterials;
+    MaterialData WaterMaterial;
+    MaterialData WaterAnimatedMaterial;
 
-    SD_JSON_RECORD(TubeColors, TubeMaterials)
+    SD_JSON_RECORD(TubeColors, TubeMaterials, WaterMaterial, WaterAnimatedMaterial)
 };
 
 inline constexpr std::string_view TubePiecesFile = "course/TubePieces.json";

@@ -71,11 +71,16 @@ void StartBoostManager::OnShakeUpdate() {
     effects.currentShakeForce = force < config->MaxShakeForce() ? force : config->MaxShakeForce();
     effects.SetSize(StartBoostJudging::ClassicEmissionRate(effects.currentShakeForce),
                     effects.currentShakeForce * StartBoostJudging::ClassicSideSizeFactor);
-    if (!isHaptic && touchTime >= config->MinStartBoostValue()) {
+    if (!isHaptic && HeldLongEnough()) {
         isHaptic = true;
         if (const GameManager* game = GameManager::Instance())
             if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::CardPackSuspense);
     }
+}
+
+bool StartBoostManager::HeldLongEnough() const {
+    // Game time is a float: a hold of exactly the minimum must not fall short by its rounding.
+    return touchTime + HoldTolerance >= config->MinStartBoostValue();
 }
 
 void StartBoostManager::BurnOut() {
@@ -99,7 +104,7 @@ void StartBoostManager::Cancel() {
 
 void StartBoostManager::OnCountDownFinish() {
     effects.RestoreModel();
-    if (!burnedOut && touchTime >= config->MinStartBoostValue()) Succeed();
+    if (!burnedOut && HeldLongEnough()) Succeed();
     startInput = false;
     AnalyticsController::TrackStartBoost(startBoostSucceed);
     if (config->UseBurnOutBrake() && burnedOut) StartRoutine(BrakeLater());

@@ -14,6 +14,9 @@
 // (at most maxBoostDuration); holding BurnOutValue seconds burns the racer out.
 class StartBoostManager : public engine::Component {
 public:
+    // Far below a frame; absorbs the rounding of the game clock.
+    static constexpr float HoldTolerance = 1e-4f;
+
     // Set on the template; without one the designer file is read on the first frame.
     std::shared_ptr<StartBoostConfiguration> config;
 
@@ -39,6 +42,7 @@ private:
     void OnCountDownFinish();
     void StartShake();
     void OnShakeUpdate();
+    bool HeldLongEnough() const;
     void BurnOut();
     void Cancel();
     void Succeed();

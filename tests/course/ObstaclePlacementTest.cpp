@@ -63,8 +63,10 @@ protected:
         int index = 0;
         for (const auto& tube : course.tubes) {
             for (engine::Transform* child : tube->transform().children()) {
-                const std::string& name = child->gameObject().name();
+                std::string name = child->gameObject().name();
                 if (name == "Mesh") continue;
+                // Copies are named after their template.
+                if (const std::size_t clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
                 placed.push_back({name, child->position().z, -child->position().y, index});
             }
             ++index;
@@ -127,7 +129,9 @@ TEST_F(ObstaclePlacementTest, WalkPlacesByTubeTypeWithItsGaps) {
                 for (std::size_t i = 1; i < placed.size(); ++i) {
                     const float gap = placed[i].distance - placed[i - 1].distance;
                     EXPECT_GE(gap, kMinGap - 1e-3f);
-                    if (placed[i].piece == placed[i - 1].piece) EXPECT_LE(gap, kMaxGap + 1e-3f);
+                    if (placed[i].piece == placed[i - 1].piece) {
+                        EXPECT_LE(gap, kMaxGap + 1e-3f);
+                    }
                 }
             } else if (c.type == TubeType::Closed || (c.type == TubeType::Downward && !c.downwardEdge)) {
                 // Every half smallest gap along the whole course from the start distance.
@@ -241,6 +245,7 @@ protected:
 
 TEST_F(TubeColorTest, NewCoursesDrawAllFiveFirstRacesUseTheLastOverridesWin) {
     ASSERT_GE(colors->TubeMaterials.size(), 5u);
+    EXPECT_TRUE(colors->WaterMaterial && colors->WaterAnimatedMaterial);
     race->RaceNumber(5);
     race->GenerateNewScene = true;
     std::set<int> drawn;

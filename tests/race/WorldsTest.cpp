@@ -33,8 +33,12 @@ protected:
         for (const auto& tube : course.tubes)
             tube->meshRenderer = &tube->transform().GetChild(0)->gameObject().AddComponent<engine::render::MeshRenderer>();
         ready = EventBus::OnEnvironmentLoad->Subscribe([this] { ++readyCount; });
+        // Each scenery load with the other scenery scenes loaded at that moment.
         sceneLoads = engine::SceneManager::OnSceneLoaded([this](engine::Scene scene, engine::LoadSceneMode) {
-            loadOrder.push_back(scene.name() + (Loaded("A start") || Loaded("A finish") ? " (A still loaded)" : ""));
+            std::string entry = scene.name();
+            for (const char* other : {"A start", "A finish", "B start"})
+                if (scene.name() != other && Loaded(other)) entry += std::string(" +") + other;
+            loadOrder.push_back(entry);
         });
     }
 
@@ -65,7 +69,7 @@ TEST_F(WorldsTest, AWorldLoadsItsSceneryAroundTheCourseThenTheSameWorldIsReadyAt
     StepUntilReady(1);
     EXPECT_FALSE(worlds->IsLoading());
     EXPECT_TRUE(WorldManager::IsInitialized);
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{"A start (A still loaded)", "A finish (A still loaded)"}));
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"A start", "A finish +A start"}));
     const auto& environment = worlds->Environment();
     ASSERT_TRUE(environment);
     EXPECT_EQ(environment->WorldId(), "world_a");
@@ -89,27 +93,33 @@ TEST_F(WorldsTest, AWorldLoadsItsSceneryAroundTheCourseThenTheSameWorldIsReadyAt
 // A second load while one runs waits for it: each ends in one readiness, the old scenery is gone
 // before the new scenes load, and a world without a finish scene loads without it.
 TEST_F(WorldsTest, ASecondLoadWaitsForTheFirst) {
-    worlds->LoadWorldEnvironment("world_a");
+    OpenGame();  // the menu's course asks for world_a, which is still loading
     worlds->LoadWorldEnvironment("world_b");
     EXPECT_EQ(readyCount, 0);
     StepUntilReady(1);
     EXPECT_EQ(worlds->Environment()->WorldId(), "world_a");
     StepUntilReady(2);
     EXPECT_EQ(worlds->Environment()->WorldId(), "world_b");
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{"A start (A still loaded)", "A finish (A still loaded)", "B start"}));
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"A start", "A finish +A start", "B start"}));
     EXPECT_FALSE(Loaded("A start"));
     EXPECT_FALSE(Loaded("A finish"));
     EXPECT_TRUE(log().Contains("World world_b does not have a finish scene."));
     EXPECT_FALSE(worlds->Environment()->FinishEnvironment);
     EXPECT_EQ(engine::render::RenderSettings::skybox(), Settings(1).Skybox());
+
+    // Back to world_a: its scenes load again once world_b's are gone.
+    worlds->LoadWorldEnvironment("world_a");
+    StepUntilReady(3);
+    EXPECT_EQ(loadOrder.back(), "A finish +A start");
+    EXPECT_EQ(loadOrder[loadOrder.size() - 2], "A start");
     StepFrames(30);
-    EXPECT_EQ(readyCount, 2);
+    EXPECT_EQ(readyCount, 3);
 }
 
 // A world id missing from the configuration: the error is logged, the old world is unloaded and
 // the race is told its world is ready, without scenery.
 TEST_F(WorldsTest, AMissingWorldIdIsReadyWithoutScenery) {
-    worlds->LoadWorldEnvironment("world_a");
+    OpenGame();
     StepUntilReady(1);
     worlds->LoadWorldEnvironment("nowhere");
     StepUntilReady(2);
@@ -126,7 +136,7 @@ TEST_F(WorldsTest, AMissingWorldIdIsReadyWithoutScenery) {
 
 // The neutral menu unloads the scenery.
 TEST_F(WorldsTest, UnloadingRemovesTheScenery) {
-    worlds->LoadWorldEnvironment("world_a");
+    OpenGame();
     StepUntilReady(1);
     const engine::Task<void> unload = worlds->UnloadWorldEnvironment();
     EXPECT_FALSE(unload.IsCompleted());

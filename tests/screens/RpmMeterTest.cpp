@@ -66,7 +66,11 @@ protected:
         meter->SetEnabled(false);
     }
 
-    float Needle() const { return ui->rpmIndicator->transform().localEulerAngles().z; }
+    // The needle's angle in (-180, 180].
+    float Needle() const {
+        const float z = ui->rpmIndicator->transform().localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    }
     float Scale(const engine::ui::Image* icon) const { return icon->transform().localScale().x; }
     bool Shown() const { return ui->gameObject().activeSelf(); }
 
