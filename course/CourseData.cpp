@@ -9,12 +9,14 @@
 #include "course/CollectableController.h"
 #include "course/MidAirCollectableController.h"
 #include "course/NearTubeSpawnManager.h"
+#include "course/ObstacleController.h"
 #include "course/PoolController.h"
 #include "course/TubeSceneController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -216,7 +218,71 @@ void BuildPickup(GameObject& root, const Pickup& pickup) {
     }
 }
 
+engine::physics::BoxCollider& AddBox(GameObject& object, const Vector3& size) {
+    auto& box = object.AddComponent<engine::physics::BoxCollider>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
+}
+
+// A rig of blades spread evenly round its hub, each a trigger with a marker at its tip.
+void BuildBlades(GameObject& root, const Obstacle& obstacle) {
+    using Trevant::Features::LevelMechanics::MovingObstacleBlades;
+    using Trevant::Features::LevelMechanics::MovingObstacleSingleBlade;
+    auto& rig = root.AddComponent<MovingObstacleBlades>();
+    GameObject& hub = Child(root, "Anchor");
+    rig.anchor = &hub.transform();
+    const int count = obstacle.blades > 0 ? obstacle.blades : 1;
+    for (int i = 0; i < count; ++i) {
+        GameObject& arm = Child(hub, "Blade " + std::to_string(i));
+        arm.transform().SetLocalEulerAngles(Vector3(360.0f * static_cast<float>(i) / static_cast<float>(count), 0.0f, 0.0f));
+        GameObject& bladeObject = Child(arm, "Blade");
+        bladeObject.SetTag(obstacle.tag);
+        bladeObject.transform().SetLocalPosition(Vector3(0.0f, obstacle.bladeLength * 0.5f, 0.0f));
+        auto& box = AddBox(bladeObject, Vector3(obstacle.size.x, obstacle.bladeLength, obstacle.size.z));
+        auto& blade = bladeObject.AddComponent<MovingObstacleSingleBlade>();
+        blade.blade = &bladeObject;
+        blade.boxCollider = &box;
+        GameObject& tip = Child(arm, "Tip");
+        tip.transform().SetLocalPosition(Vector3(0.0f, obstacle.bladeLength, 0.0f));
+        rig.bladesInfo.push_back({&box, &tip.transform()});
+    }
+}
+
+void BuildObstacle(GameObject& root, const Obstacle& obstacle) {
+    if (obstacle.kind == "blades") {
+        BuildBlades(root, obstacle);
+        return;
+    }
+    if (!obstacle.tag.empty()) root.SetTag(obstacle.tag);
+    auto& box = AddBox(root, obstacle.size.ToVector());
+    if (obstacle.kind == "jetstream") return;
+    if (obstacle.kind != "obstacle")
+        engine::Log::Warning("Course: obstacle " + obstacle.name + " has an unknown kind \"" + obstacle.kind +
+                             "\"; it is made as an obstacle.");
+    auto& controller = root.AddComponent<ObstacleController>();
+    controller.obstaclePos = static_cast<ObstacleController::ObstaclePos>(obstacle.obstaclePos);
+    if (obstacle.minMaxAngle.size() >= 2) {
+        controller.minMaxAngle[0] = obstacle.minMaxAngle[0];
+        controller.minMaxAngle[1] = obstacle.minMaxAngle[1];
+    }
+    controller.VisualContainer = &Child(root, "Visual");
+    GameObject& particles = Child(root, "BreakParticles");
+    particles.SetActive(false);
+    controller.BreakParticles = &particles;
+    controller.boxColliders.push_back(&box);
+}
+
 }  // namespace
+
+std::shared_ptr<engine::render::Material> MaterialData::Create() const {
+    if (name.empty()) return nullptr;
+    auto material = engine::render::Material::Create(shader);
+    material->SetName(name);
+    if (color.size() >= 3)
+        material->SetColor("_Color", engine::Color(color[0], color[1], color[2], color.size() >= 4 ? color[3] : 1.0f));
+    return material;
+}
 
 using Trevant::Common::Utils::LoadDataFile;
 
@@ -224,6 +290,8 @@ TubePieces LoadTubePieces() { return LoadDataFile<TubePieces>("TubePieces", Tube
 Pickups LoadPickups() { return LoadDataFile<Pickups>("Pickups", PickupsFile); }
 Generator LoadGenerator() { return LoadDataFile<Generator>("SceneManager", GeneratorFile); }
 Collectables LoadCollectables() { return LoadDataFile<Collectables>("Collectables", CollectablesFile); }
+Obstacles LoadObstacles() { return LoadDataFile<Obstacles>("Obstacles", ObstaclesFile); }
+TubeColors LoadTubeColors() { return LoadDataFile<TubeColors>("ColorManager", TubeColorsFile); }
 
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
     engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
@@ -236,6 +304,15 @@ void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
         registry.Register(pickup.name, [pickup](GameObject& root) { BuildPickup(root, pickup); });
 }
 
-void RegisterTemplates() { RegisterTemplates(LoadTubePieces(), LoadPickups()); }
+void RegisterTemplates(const Obstacles& obstacles) {
+    engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
+    for (const Obstacle& obstacle : obstacles.obstacles)
+        registry.Register(obstacle.name, [obstacle](GameObject& root) { BuildObstacle(root, obstacle); });
+}
+
+void RegisterTemplates() {
+    RegisterTemplates(LoadTubePieces(), LoadPickups());
+    RegisterTemplates(LoadObstacles());
+}
 
 }  // namespace CourseData

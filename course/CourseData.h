@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@
 // Designer data of the course, read from data/course/: the tube-piece templates, the pickup
 // templates and the generator's own settings. Templates are registered by name in the world's
 // template registry, so the generator and the level mechanics find them as any other template.
+namespace engine::render {
+class Material;
+}  // namespace engine::render
+
 namespace CourseData {
 
 struct Point {
@@ -141,10 +146,66 @@ struct Collectables {
     SD_JSON_RECORD(Collectables, CollectableData, coinPrefab)
 };
 
+// An obstacle template: "obstacle" (an ObstacleController with a box, blocking `obstaclePos`),
+// "jetstream" (a water jet, a trigger only) or "blades" (a rotating rig of moving blades).
+struct Obstacle {
+    std::string name;
+    std::string kind = "obstacle";
+    std::string tag = "obstacle";
+    // ObstacleController::ObstaclePos.
+    int obstaclePos = 1;
+    // Roll range of a placed obstacle, degrees.
+    std::vector<float> minMaxAngle;
+    Point size{1.0f, 1.0f, 1.0f};
+    // Blades of a rig and their length.
+    int blades = 4;
+    float bladeLength = 2.0f;
+
+    SD_JSON_RECORD(Obstacle, name, kind, tag, obstaclePos, minMaxAngle, size, blades, bladeLength)
+};
+
+// The obstacle templates and the obstacle placement's sets, by template name.
+struct Obstacles {
+    std::vector<Obstacle> obstacles;
+    std::vector<std::string> LeftObstacles;
+    std::vector<std::string> CenterObstacles;
+    std::vector<std::string> RightObstacles;
+    std::string JetstreamGO;
+    std::vector<std::string> ClosedTubeObstacles;
+    // Smallest and largest gap between obstacles, course distance.
+    std::vector<float> ObstaclesDeltaDistance;
+
+    SD_JSON_RECORD(Obstacles, obstacles, LeftObstacles, CenterObstacles, RightObstacles, JetstreamGO,
+                   ClosedTubeObstacles, ObstaclesDeltaDistance)
+};
+
+// A material asset: its name, shader and main colour (RGBA, 0 to 1).
+struct MaterialData {
+    std::string name;
+    std::string shader = "Standard";
+    std::vector<float> color;
+
+    // A new material; without a name none.
+    std::shared_ptr<engine::render::Material> Create() const;
+
+    SD_JSON_RECORD(MaterialData, name, shader, color)
+};
+
+// The tube colours of the races and the water of the tubes, plain and animated.
+struct TubeColors {
+    std::vector<MaterialData> TubeMaterials;
+    MaterialData WaterMaterial;
+    MaterialData WaterAnimatedMaterial;
+
+    SD_JSON_RECORD(TubeColors, TubeMaterials, WaterMaterial, WaterAnimatedMaterial)
+};
+
 inline constexpr std::string_view TubePiecesFile = "course/TubePieces.json";
 inline constexpr std::string_view PickupsFile = "course/Pickups.json";
 inline constexpr std::string_view GeneratorFile = "course/SceneManager.json";
 inline constexpr std::string_view CollectablesFile = "course/Collectables.json";
+inline constexpr std::string_view ObstaclesFile = "course/Obstacles.json";
+inline constexpr std::string_view TubeColorsFile = "course/ColorManager.json";
 
 // Each reads its file from the bundled data; a missing or broken file is logged and gives the
 // record's defaults.
@@ -152,10 +213,13 @@ TubePieces LoadTubePieces();
 Pickups LoadPickups();
 Generator LoadGenerator();
 Collectables LoadCollectables();
+Obstacles LoadObstacles();
+TubeColors LoadTubeColors();
 
 // Registers a template per piece, mechanic mesh and pickup in the current world's registry.
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups);
-// Loads both files and registers their templates.
+void RegisterTemplates(const Obstacles& obstacles);
+// Loads the pieces, pickups and obstacles and registers their templates.
 void RegisterTemplates();
 
 }  // namespace CourseData

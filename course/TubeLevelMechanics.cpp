@@ -46,6 +46,7 @@ float PlacedCourseLength(const LevelMechanic::Tubes& tubes) {
 
 int TubeRunLevelMechanic::DrawSequenceLength() const {
     const RunSettings s = Settings();
+    // The upper end is excluded; equal ends give that one length.
     return engine::Random::Range(s.sequenceLengthMin, s.sequenceLengthMax);
 }
 

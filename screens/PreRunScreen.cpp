@@ -17,6 +17,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "race/GameManager.h"
+#include "race/RpmMeterStartBoostManager.h"
 #include "racers/PlayerController.h"
 #include "racers/camera/FovManger.h"
 #include "screens/InGameScreen.h"
@@ -210,6 +211,12 @@ void PreRunScreen::CountDownBgVisibility(bool value) {
 }
 
 // The RPM meter's zones come with the start boost; until then the meter never ends in one.
-float PreRunScreen::GetRpmUIDelay() const { return RpmUiDelay; }
+float PreRunScreen::GetRpmUIDelay() const {
+    // The dial's closing animation runs longer when the meter ended in a zone.
+    const RpmMeterStartBoostManager* meter = RpmMeterStartBoostManager::Instance();
+    if (meter && (meter->IsWithinBoostZone() || meter->IsWithinPerfectBoostZone() || meter->IsWithinBurnoutZone()))
+        return RpmUiDelayInZone;
+    return RpmUiDelay;
+}
 
 bool PreRunScreen::IsShowCupHud() const { return Mode() == LevelMode::Normal && !RpmMeterOn(); }

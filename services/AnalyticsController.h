@@ -63,6 +63,10 @@ public:
     static void TrackJurassicLevelEnded() {}
     // The custom event "avatar_changed"; sent with the analytics layer.
     static void TrackAvatarChanged() {}
+    // The start boost's result at "GO!" and the RPM meter's zone ("super_booster", "booster",
+    // "slowdown", "normal"); sent with the analytics layer.
+    static void TrackStartBoost(bool succeeded) { (void)succeeded; }
+    static void TrackRpmMeterUsed(const std::string& result) { (void)result; }
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item) {

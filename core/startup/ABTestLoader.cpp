@@ -12,7 +12,9 @@
 #include "core/kit/KelmorTarvo.h"
 #include "core/startup/SceneType.h"
 #include "core/utils/BackgroundLoadingPriorityScope.h"
+#include "modes/WorldEnvironment.h"
 #include "modes/WorldManager.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/system/EnumTable.h"
 #include "shop/BannerNoAdsController.h"
@@ -216,7 +218,9 @@ void ABTestLoader::OnGameReady() {
     engine::SceneManager::UnloadSceneAsync(SceneName(SceneType::Preload));
     KelmorTarvo::OnGameInteractable();
     if (auto* banner = Trevant::BannerNoAds::BannerNoAdsController::Instance()) banner->ShowNoAdsBanner();
-    // The world's sky is applied once worlds carry their settings (WorldManager's environment).
+    if (const WorldManager* worlds = WorldManager::Instance())
+        if (const auto& environment = worlds->Environment())
+            if (const auto& sky = environment->WorldSettings().Skybox()) engine::render::RenderSettings::SetSkybox(sky);
     if (_gameLoadedRaised) return;
     _gameLoadedRaised = true;
     OnGameLoaded.Raise();

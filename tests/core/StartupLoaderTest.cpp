@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "core/startup/ABTestLoader.h"
 #include "core/startup/AbTestPrefabLoader.h"
 #include "core/startup/LoadingCanvas.h"
+#include "modes/WorldEnvironment.h"
 #include "modes/WorldManager.h"
 #include "platform/kit/PublisherKit.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/ui/CanvasGroup.h"
@@ -57,6 +60,7 @@ protected:
         RegisterScene("Game", [this](engine::Scene) {
             engine::GameObject::Create("World");
             gameBuiltWithUiLoaded = engine::SceneManager::GetSceneByName("UI").isLoaded();
+            if (onGameBuilt) onGameBuilt();
         });
         sceneLoaded = world().OnSceneLoaded([this](engine::Scene scene, engine::LoadSceneMode) {
             loadOrder.push_back(scene.name());
@@ -87,6 +91,7 @@ protected:
     }
 
     engine::Template fovManager, slidingFovManager;
+    std::function<void()> onGameBuilt;
     ABTestLoader* loader = nullptr;
     engine::Subscription gameLoaded;
     int sceneLoaded = 0;
@@ -139,6 +144,27 @@ TEST_F(StartupLoaderTest, OnGameLoadedComesAfterTheSceneSwitchAndTheKitNotice) {
     // The loader, a kept manager, survives the unload of its scene.
     EXPECT_EQ(ABTestLoader::Instance(), loader);
     EXPECT_EQ(gameLoadedCount, 1);
+}
+
+// The hand-over makes the loaded world's sky the scene's sky.
+TEST_F(StartupLoaderTest, TheHandOverAppliesTheLoadedWorldsSky) {
+    WorldsData data;
+    data.worlds.push_back({"lagoon", {"Sky lagoon", "Skybox", {0.4f, 0.7f, 1.0f, 1.0f}}, {}, "", ""});
+    onGameBuilt = [&data] {
+        auto& worlds = engine::GameObject::Create("WorldManager").AddComponent<WorldManager>();
+        worlds._worldConfiguration = std::make_shared<WorldConfiguration>(WorldConfiguration::FromData(data));
+        worlds.LoadWorldEnvironment("lagoon");
+    };
+    for (int i = 0; i < 600 && !(WorldManager::Instance() && WorldManager::Instance()->Environment()); ++i) Run(1);
+    ASSERT_TRUE(WorldManager::Instance() && WorldManager::Instance()->Environment());
+    const auto sky = WorldManager::Instance()->Environment()->WorldSettings().Skybox();
+    ASSERT_TRUE(sky);
+    // Something else took the sky after the world was made ready.
+    engine::render::RenderSettings::SetSkybox(nullptr);
+    ASSERT_EQ(gameLoadedCount, 0);
+    Run(600);
+    ASSERT_EQ(gameLoadedCount, 1);
+    EXPECT_EQ(engine::render::RenderSettings::skybox(), sky);
 }
 
 TEST_F(StartupLoaderTest, RemoteRecordsAndTheLevelFunctionAreInPlaceOnceTheKitIsReady) {

@@ -201,6 +201,8 @@ TEST_F(LevelMechanicsTest, ClosedRunsFollowTheCourseLength) {
         {1, 2, {2, 5, 8, 11}},
         {2, 3, {2, 3, 6, 7, 10, 11}},
         {3, 4, {2, 3, 4, 7, 8, 9, 12}},
+        // A range whose ends are equal gives that one length.
+        {2, 2, {2, 3, 6, 7, 10, 11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequenceMin);
