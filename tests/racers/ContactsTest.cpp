@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "core/features/FeatureManager.h"
 #include "course/AirRingController.h"
 #include "course/PendulumObstacleController.h"
+#include "course/PoolController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -243,6 +245,34 @@ TEST_F(ContactsTest, AGameOverTriggerSparesThePlayerOnTheTubeAndEndsTheRaceInThe
     // Dead racers take no more contacts.
     p.body->OnTriggerEnter(Trigger("gameOver"));
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(ContactsTest, ThePoolDiveSinksBelowTheSurfaceThenRisesToFloatOnIt) {
+    RacerParts p = Player();
+    auto& game = CreateObject("GameManager").AddComponent<GameManager>();
+    auto& pool = CreateObject("Pool").AddComponent<PoolController>();
+    engine::GameObject& water = CreateObject("PoolWater", &pool.transform());
+    water.transform().SetPosition(Vector3(0.0f, -20.0f, 0.0f));
+    pool.PoolWater = &water;
+    game.poolController = &pool;
+    engine::GameObject& exitFx = CreateObject("PoolWaterExitEffects");
+    exitFx.SetActive(false);
+    p.body->PoolWaterExitEffects = &exitFx;
+
+    p.racer->JumpFromControl();  // racers reach the pool through the air
+    p.body->OnTriggerEnter(Trigger("poolWater"));
+    ASSERT_TRUE(p.body->IsDiving());
+    StepSeconds(2.0);
+    // 13 or 14 below the surface.
+    const float depth = -20.0f - p.body->transform().position().y;
+    EXPECT_TRUE(std::fabs(depth - 13.0f) < 0.2f || std::fabs(depth - 14.0f) < 0.2f) << depth;
+    EXPECT_FALSE(exitFx.activeSelf());
+
+    StepSeconds(3.5);  // the swim pause and the rise
+    EXPECT_FALSE(p.body->IsDiving());
+    EXPECT_NEAR(p.body->transform().position().y, -20.1f, 1e-3f);
+    EXPECT_TRUE(exitFx.activeSelf());
+    EXPECT_TRUE(p.rigidbody->isKinematic());
 }
 
 TEST_F(ContactsTest, TheMultiplierGateCountsFromTwo) {
