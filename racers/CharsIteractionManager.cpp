@@ -275,8 +275,11 @@ void CharsIteractionManager::ShieldCollided(CharController& player, CharControll
 }
 
 void CharsIteractionManager::KnockOutBothWays(CharController& bot, float force, CharController& player) {
-    // The second bump replaces the first in the bot's bump routine: the bot leaves to the right.
-    BumpToLeftChar(bot, force, player);
+    if (!OnTube(bot)) return;
+    // The push to the left is replaced by the push to the right before its first turn, which at
+    // this force would already throw the bot off: it leaves to the right.
+    bot.Impact();
+    if (player.IsPlayer()) EventBus::OnBump->Raise(CharInteractionStatus::BumpedToLeft);
     BumpToRightChar(bot, force, player);
 }
 
@@ -284,7 +287,8 @@ void CharsIteractionManager::FrozenCollided(CharController& player, CharControll
     rand = engine::Random::Range(0, 10);
     const float force = std::fabs(GetCollisionForcePriority(player, bot));
     colDirStatus = GetCollisionDirecitonStatus(player, bot, PlayerShark());
-    if (auto* driver = dynamic_cast<Controller::BotCharController&>(bot).botController.get()) driver->Unfreeze();
+    if (auto* botRacer = dynamic_cast<Controller::BotCharController*>(&bot))
+        if (BotController* driver = botRacer->botController.get()) driver->Unfreeze();
     SharkKill(player);
     KnockOutBothWays(bot, force * FreezeKnockOut * KillHelper(), player);
 }

@@ -95,7 +95,7 @@ private:
     void ShieldCollided(Controller::CharController& player, Controller::CharController& bot);
     void FrozenCollided(Controller::CharController& player, Controller::CharController& bot);
     void BotsCollided(Controller::CharController& a, Controller::CharController& b);
-    // The player's power-up knock-out of a bot: to the left, then at once to the right.
+    // The player's power-up knock-out of a bot: pushed to the left, replaced at once by a push to the right.
     void KnockOutBothWays(Controller::CharController& bot, float force, Controller::CharController& player);
 
     void AccelerateChar(Controller::CharController& c, Controller::CharController& bumper);

@@ -14,6 +14,7 @@
 #include "course/PoolController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "powerups/PowerUpsManager.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "race/BotController.h"
 #include "race/GameManager.h"
@@ -397,6 +398,38 @@ TEST_F(ContactsTest, ABoostingPlayerKnocksOutABotItRunsIntoFromBehind) {
     StepFixed();
     EXPECT_NE(b.racer->CharacterStatus(), CharacterStatus::OnTube);  // over the rim
     EXPECT_EQ(b.racer->bumperChar.get(), p.racer);
+}
+
+TEST_F(ContactsTest, PowerUpContactsKnockTheBotAsideByTheirOwnRules) {
+    RacerParts p = Player();
+    auto& powerUps = CreateObject("PowerUps").AddComponent<PowerUpsManager>();
+    p.racer->velocity = Vector3(1.0f, 0.0f, 10.0f);
+    int playerStops = 0;
+    p.racer->SetDisableControlCallback([&] { ++playerStops; });
+
+    // Freeze: the bot on the left leaves to the right, and the player keeps steering.
+    powerUps.isFreezed = true;
+    {
+        RacerParts b = BotBeside(p, -1.0f, 0.0f);
+        contacts->CharsCollided(*p.body, *b.body);
+        EXPECT_EQ(b.racer->CharacterInteractionStatus(), CharInteractionStatus::BumpedToRight);
+        EXPECT_EQ(playerStops, 0);
+        EXPECT_EQ(contacts->colDirStatus, Direction::CollidedFromLeft);
+        b.racer->gameObject().SetActive(false);
+    }
+    powerUps.isFreezed = false;
+
+    // Shield: a bot on the right goes right; the player's control stops.
+    powerUps.isShieldOn = true;
+    {
+        RacerParts b = BotBeside(p, 1.0f, 0.0f);
+        contacts->CharsCollided(*p.body, *b.body);
+        EXPECT_EQ(b.racer->CharacterInteractionStatus(), CharInteractionStatus::BumpedToRight);
+        EXPECT_EQ(playerStops, 1);
+        EXPECT_EQ(contacts->colDirStatus, Direction::CollidedFromRight);
+        EXPECT_GE(contacts->rand, 0);
+        EXPECT_LT(contacts->rand, 10);
+    }
 }
 
 TEST_F(ContactsTest, TwoBotsAreHandledOnceFromTheHigherIndex) {
