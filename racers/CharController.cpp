@@ -65,7 +65,7 @@ void CharController::Awake() {
 
 void CharController::OnEnable() {
     if (auto* body = charRigidController.get()) {
-        gameOverSubscription_.value = body->OnGameOver.Subscribe([this] {
+        gameOverSubscription_.value = body->GameOverTriggered.Subscribe([this] {
             if (mGameOverTriggeredCallback) mGameOverTriggeredCallback();
         });
     }

@@ -166,6 +166,7 @@ public:
     bool CharacterAlive = true;
     bool ActiveCharacter = true;
     bool wasRaceGemPickedUp = false;
+    Controller::CharRidingStatus charRidingStatus = Controller::CharRidingStatus::None;
     // The power-ups used in this race; a new one at every InitCharacter.
     ::PowerupTracker PowerupTracker;
 
@@ -205,6 +206,18 @@ public:
     virtual void PoolWaterEntered();
     // A power-up box was touched: while alive, draws and starts a power-up.
     virtual void PowerUpTriggered();
+    // A booster was touched: while alive, the level's boost with the booster trail.
+    virtual void BoosterTriggered(engine::GameObject* boosterGO);
+    // A coin was touched; the base racer does nothing.
+    virtual void CoinTriggered(engine::GameObject* coinObj);
+
+    // ---- course contacts (CharControllerTriggers.cpp) ----
+    // A pendulum pushes the racer to the left while its angle is positive, else to the right.
+    void PendulumTriggered(engine::GameObject* other);
+    // The pool dive has ended: the racer idles in the water.
+    void PoolWaterExit();
+    // The racer's pose after the player's fall; on the pool floor with isFloor.
+    void StandUp(bool stars, bool isFloor);
 
     // ---- power-ups ----
     // Draws a power-up, clears the boxes from the course and starts the effect. Nothing while a

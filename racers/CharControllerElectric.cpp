@@ -1,13 +1,10 @@
 // The racer's side of the shock power-up: sparks along the water while the racer is in it, and
-// the body's electric look; the shock's knock-aside of a bot.
+// the body's electric look switched with it.
 #include "core/audio/SoundEffect.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Object.h"
-#include "platform/runtime/Random.h"
 #include "powerups/effects/ElectricSpark.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
-#include "racers/CharsIteractionManager.h"
 
 namespace Controller {
 
@@ -47,34 +44,4 @@ engine::Routine CharController::ElectricSparksRoutine(engine::Ref<ElectricPoweru
     }
 }
 
-void CharRigidController::SetElectricVFX(bool on) {
-    engine::render::ParticleSystem* particle = electricParticle.get();
-    if (!particle) return;
-    if (on)
-        particle->Play(true);
-    else
-        particle->Stop(true);
-}
-
 }  // namespace Controller
-
-void CharsIteractionManager::RocketBotCollided(Controller::CharRigidController& botBody) {
-    Controller::CharController* bot = botBody.charController.get();
-    if (!bot || bot->CharacterStatus() != Controller::CharacterStatus::OnTube) return;
-    const float force = KillForce();
-    // The second bump replaces the first in the bot's bump routine: the bot leaves to the right.
-    bot->Impact();
-    bot->BumpToLeft(force, nullptr);
-    bot->BumpToRight(force, nullptr);
-}
-
-void CharsIteractionManager::ElectricBotCollided(Controller::CharRigidController& botBody) {
-    Controller::CharController* bot = botBody.charController.get();
-    if (!bot) return;
-    const float force = KillForce();
-    bot->Impact();
-    if (engine::Random::value() < 0.5f)
-        bot->BumpToLeft(force, nullptr);
-    else
-        bot->BumpToRight(force, nullptr);
-}

@@ -20,6 +20,7 @@
 #include "platform/tween/Tweens.h"
 #include "racers/camera/CameraController.h"
 #include "screens/PowerUpView.h"
+#include "screens/notifications/InGameNotificationManager.h"
 
 namespace Controller {
 
@@ -31,6 +32,8 @@ constexpr float DuckLaunchInterval = 0.2f;
 constexpr float DuckBarSeconds = 4.0f;
 // Seconds after which an endless race's gem pickup is open again.
 constexpr float EndlessGemPickupReset = 2.0f;
+constexpr int GemToasterIcon = 5;
+constexpr float GemToasterHeight = 0.6f;
 
 float RouletteWait() {
     if (!FeatureManager::Configuration().HybridMeta) return 0.0f;
@@ -151,6 +154,9 @@ void CharController::PickupGem(ICollectable* gem, int amount) {
         wallet->AddBalance(CurrencyType::Gems, amount, Tracking::TransactionPlacement::in_game);
     if (gem) gem->Collect();
     if (SoundEffect* sound = SoundEffect::Instance()) sound->PlayKeySpawn();
+    auto toaster = std::make_shared<NotifInfoCoin>(NotificationType::Gem, amount);
+    toaster->SetIconID(GemToasterIcon).SetHeight(GemToasterHeight).SetIsBig(true);
+    InGameNotificationManager::Show(toaster);
     wasRaceGemPickedUp = true;
     // Each endless gem can be taken.
     if (Trevant::Common::Utils::PathFollowerUtils::IsEndlessMode()) {

@@ -13,3 +13,11 @@ enum class CharInteractionStatus : int {
 };
 
 }  // namespace Controller
+
+namespace Controller {
+
+// Whether the racer rides something that carries it; a riding racer that boosts meets every
+// racer it touches from behind as if head-on. Nothing sets Riding yet.
+enum class CharRidingStatus : int { None = 0, Riding = 1 };
+
+}  // namespace Controller

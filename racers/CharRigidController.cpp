@@ -3,16 +3,24 @@
 #include <cmath>
 
 #include "core/features/FeatureManager.h"
+#include "core/EventBus.h"
+#include "core/audio/AudioLibrary.h"
+#include "core/audio/SFXAudioType.h"
+#include "course/AirRingController.h"
 #include "course/ICollectable.h"
+#include "course/LevelManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/storage/DataFolder.h"
+#include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharController.h"
 #include "racers/CharVisualController.h"
+#include "racers/CharsIteractionManager.h"
+#include "racers/camera/CameraController.h"
 #include "racers/HumanoidController.h"
 #include "racers/JumpController.h"
 #include "racers/PlayerCharController.h"
@@ -67,8 +75,13 @@ void CharRigidController::Awake() {
 void CharRigidController::Init() {
     frozen = false;
     doGlider = false;
-    bumpTrailOn = false;
+    SetBumpTrail(false);
+    isAirBoosting = false;
+    for (engine::GameObject* effect : {PoolWaterEffects.get(), NewPoolWaterEffects.get(), PoolWaterExitEffects.get()})
+        ShowEffect(effect, false);
+    StopRoutine(poolDiveRoutine_.value);
     StopFlightControl();
+    if (PowerUpsManager::IsV2()) electricParticle = electricParticleV2.get();
     if (auto* body = Rigidbody()) {
         body->SetUseGravity(false);
         body->SetIsKinematic(true);
@@ -383,7 +396,19 @@ void CharRigidController::BumpSpark(const Vector3& pos) {
     }
 }
 
-void CharRigidController::PoolWaterEntered(bool dive) { (void)dive; }
+void CharRigidController::SetBumpTrail(bool on) {
+    bumpTrailOn = on;
+    if (auto* particle = bumpParticle.get()) particle->emission().rateOverDistance = on ? 20.0f : 0.0f;
+}
+
+void CharRigidController::SetElectricVFX(bool on) {
+    auto* particle = electricParticle.get();
+    if (!particle) return;
+    if (on)
+        particle->Play(true);
+    else
+        particle->Stop(true);
+}
 
 bool CharRigidController::AcceptsContacts() const {
     const CharController* racer = charController.get();
@@ -391,29 +416,142 @@ bool CharRigidController::AcceptsContacts() const {
 }
 
 void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
-    const PlayerController* player = PlayerController::Instance();
+    PlayerController* player = PlayerController::Instance();
     if (!AcceptsContacts() || !player) return;
-    const bool isPlayer = charController->IsPlayer();
-    if (other.CompareTag(PowerupTag) && FeatureManager::Configuration().Powerups() && isPlayer && !player->isGhost &&
-        !player->isOnWave) {
-        if (auto* box = other.gameObject().GetComponentInParent<ICollectable>()) box->Collect();
-        charController->PowerUpTriggered();
+    CharController& racer = *charController;
+    engine::GameObject& go = other.gameObject();
+    const bool isPlayer = racer.IsPlayer();
+    // The player's flags, whichever racer this body carries.
+    const bool ghostOrWave = player->isGhost || player->isOnWave;
+    const auto& features = FeatureManager::Configuration();
+    auto* playerRacer = isPlayer ? static_cast<PlayerCharController*>(&racer) : nullptr;
+
+    // These five fall through to the next test.
+    if (other.CompareTag(PowerupTag) && features.Powerups() && isPlayer && !ghostOrWave) {
+        if (auto* box = go.GetComponentInParent<ICollectable>()) box->Collect();
+        racer.PowerUpTriggered();
     }
-    if (other.CompareTag(GemTag) && FeatureManager::Configuration().HybridMeta && isPlayer)
-        static_cast<PlayerCharController&>(*charController).GemTriggered(
-            other.gameObject().GetComponentInParent<ICollectable>());
-    if (other.CompareTag(TubeTag)) charController->CharacterEnteredTube(&other.gameObject());
+    if (features.HybridMeta) {
+        if (other.CompareTag(GemTag) && playerRacer) playerRacer->GemTriggered(go.GetComponentInParent<ICollectable>());
+        if (other.CompareTag(ChestKeyTag) && playerRacer)
+            if (auto* key = go.GetComponentInChildren<ICollectable>()) playerRacer->ChestKeyTrackTriggered(key);
+    }
+    // "CollectToWinEventCollectible" is picked up by the collect-to-win event, which is not built yet.
+    if (other.CompareTag(CoinTag)) racer.CoinTriggered(&go);
+    if (other.CompareTag(TubeTag)) {
+        racer.CharacterEnteredTube(&go);
+        return;
+    }
+
+    if (other.CompareTag(CharacterTag)) {
+        if (!ghostOrWave) RacerContact(other);
+    } else if (other.CompareTag(BoosterTag)) {
+        if (!player->isOnWave) racer.BoosterTriggered(&go);
+    } else if (other.CompareTag(ObstacleTag)) {
+        if (isPlayer) EventBus::OnWallHit->Raise();
+        if (!(isPlayer && ghostOrWave)) racer.ObstacleTriggered(&go);
+    } else if (other.CompareTag(PendulumTag)) {
+        racer.PendulumTriggered(&go);
+    } else if (other.CompareTag(RoofTag)) {
+        racer.RoofTriggered();
+    } else if (other.CompareTag(GameOverTag)) {
+        GameOver(true);
+    } else if (other.CompareTag(GameOverObjectTag)) {
+        GameOver(false);
+    } else if (other.CompareTag(PoolWaterTag)) {
+        racer.PoolWaterEntered();
+    } else if (other.CompareTag(MidAirCollectableTag)) {
+        if (isPlayer) {
+            player->MidAirCollectableTriggered(&go);
+            if (auto* library = AudioLibrary::Instance()) library->PlaySFX(SFXAudioType::gliderPickup);
+        }
+    } else if (other.CompareTag(PoolCollectableTag)) {
+        if (isPlayer) player->PoolCollectableHit(&go);
+    } else if (other.CompareTag(JetstreamTag)) {
+        if (ghostOrWave) return;
+        EventBus::OnHitSprinkler->Raise();
+        if (isPlayer) EventBus::OnPlayerHitSprinkler->Raise();
+        racer.JetStreamTriggered();
+    } else if (other.CompareTag(AirRingTag)) {
+        if (auto* ring = go.GetComponent<AirRingController>()) {
+            airBoostDirection = ring->transform().forward() + Vector3(0.0f, ring->boostAmount, 0.0f);
+            StopRoutine(airBoostRoutine_.value);
+            airBoostRoutine_.value = StartRoutine(AirBoostRoutine());
+        }
+    } else if (other.CompareTag(KeyCollectableTag)) {
+        if (isPlayer) player->KeyCollectableTriggered(&go);
+    } else if (other.CompareTag(WallAvoidTag)) {
+        if (isPlayer) EventBus::OnWallAvoid->Raise();
+    } else if (other.CompareTag(StarCollectableTag)) {
+        // The weekly event's star count comes with the event's collectable spawner.
+        if (isPlayer)
+            if (auto* star = go.GetComponentInChildren<ICollectable>()) star->Collect();
+    }
+}
+
+void CharRigidController::RacerContact(engine::physics::Collider& other) {
+    CharRigidController* otherBody = other.gameObject().GetComponent<CharRigidController>();
+    if (!otherBody) otherBody = other.gameObject().GetComponentInParent<CharRigidController>();
+    CharController* otherRacer = otherBody ? otherBody->charController.get() : nullptr;
+    if (!otherRacer || otherBody == this) return;
+    if (charController->CharacterStatus() != CharacterStatus::OnTube ||
+        otherRacer->CharacterStatus() != CharacterStatus::OnTube || !otherRacer->ActiveCharacter)
+        return;
+    if (auto* contacts = CharsIteractionManager::Instance()) contacts->CharsCollided(*this, *otherBody);
 }
 
 void CharRigidController::OnTriggerExit(engine::physics::Collider& other) {
     if (!AcceptsContacts()) return;
-    if (other.CompareTag(TubeTag)) charController->CharacterExitedTube(&other.gameObject());
+    if (other.CompareTag(TubeTag))
+        charController->CharacterExitedTube(&other.gameObject());
+    else if (other.CompareTag(AirRingTag))
+        isAirBoosting = false;
 }
 
 void CharRigidController::OnCollisionEnter(const engine::physics::Collision& collision) {
     if (!AcceptsContacts()) return;
     if (collision.collider && collision.collider->CompareTag(TubeOuterTag))
         charController->BounceOffTubeOuterSide(collision);
+}
+
+// ---- game over ----
+
+void CharRigidController::GameOver(bool isFloor) {
+    CharController* racer = charController.get();
+    if (!racer) return;
+    if (!racer->IsPlayer()) {
+        const LevelManager* level = LevelManager::Instance();
+        if (level && level->Mode == LevelMode::Endless && isActiveAndEnabled()) {
+            StopRoutine(gameOverRoutine_.value);
+            gameOverRoutine_.value = StartRoutine(FreezeForAWhile());
+        }
+    } else {
+        if (!GameManager::GameStarted || !racer->CharacterAlive) return;
+        const LevelManager* level = LevelManager::Instance();
+        const bool normalMode = !level || level->Mode == LevelMode::Normal;
+        // On a tube in the normal mode the racer slides over the trigger.
+        if (racer->CharacterStatus() == CharacterStatus::OnTube && normalMode) return;
+        if (auto* player = PlayerController::Instance()) player->GameOver(isFloor);
+    }
+    GameOverTriggered.Raise();
+}
+
+engine::Routine CharRigidController::FreezeForAWhile() {
+    if (CharController* racer = charController.get()) racer->FreezeCharacter();
+    co_await engine::WaitForSeconds(1.5f);
+    if (CharController* racer = charController.get()) racer->UnFreezeCharacter();
+}
+
+// ---- air ring ----
+
+engine::Routine CharRigidController::AirBoostRoutine() {
+    isAirBoosting = true;
+    if (auto* camera = CameraController::Instance()) camera->CamSpeedParticles();
+    while (isAirBoosting) {
+        if (auto* body = Rigidbody()) body->AddForce(airBoostDirection * AirRingForce, engine::physics::ForceMode::Force);
+        co_await engine::NextFrame{};
+    }
+    if (auto* camera = CameraController::Instance()) camera->StopCamSpeedParticles();
 }
 
 }  // namespace Controller

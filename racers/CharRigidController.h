@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/AnimationCurve.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/physics/ITriggerReceiver.h"
@@ -14,7 +15,9 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/Transform.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "racers/CharRigidSettings.h"
 
 namespace engine::render {
@@ -38,6 +41,26 @@ public:
     static constexpr const char* TubeOuterTag = "tubeOuter";
     static constexpr const char* PowerupTag = "powerup";
     static constexpr const char* GemTag = "gem";
+    static constexpr const char* ChestKeyTag = "chestKey";
+    static constexpr const char* CollectToWinTag = "CollectToWinEventCollectible";
+    static constexpr const char* CoinTag = "coin";
+    static constexpr const char* CharacterTag = "character";
+    static constexpr const char* BoosterTag = "booster";
+    static constexpr const char* ObstacleTag = "obstacle";
+    static constexpr const char* PendulumTag = "pendulum";
+    static constexpr const char* RoofTag = "roof";
+    static constexpr const char* GameOverTag = "gameOver";
+    static constexpr const char* GameOverObjectTag = "gameOverObject";
+    static constexpr const char* PoolWaterTag = "poolWater";
+    static constexpr const char* MidAirCollectableTag = "midAirCollectable";
+    static constexpr const char* PoolCollectableTag = "poolCollectable";
+    static constexpr const char* JetstreamTag = "jetstream";
+    static constexpr const char* AirRingTag = "airRing";
+    static constexpr const char* KeyCollectableTag = "keyCollectable";
+    static constexpr const char* WallAvoidTag = "WallAvoid";
+    static constexpr const char* StarCollectableTag = "starCollectable";
+    // Continuous force per unit of an air ring's push direction.
+    static constexpr float AirRingForce = 1000.0f;
 
     // ---- template references ----
     engine::Ref<JumpController> _jumpController;
@@ -53,10 +76,16 @@ public:
     engine::Ref<engine::physics::SphereCollider> sphereCollider;
     engine::Ref<engine::GameObject> bumpSpark;
     engine::Ref<engine::Transform> BumpSparkContainer;
-    // The electric look of the shock power-up, played or stopped with its children.
+    engine::Ref<engine::render::ParticleSystem> bumpParticle;
     engine::Ref<engine::render::ParticleSystem> electricParticle;
-    // Shown around the shooter while its freeze power-up runs (V2).
+    engine::Ref<engine::render::ParticleSystem> electricParticleV2;
     engine::Ref<engine::GameObject> freezeWaveFXObject;
+    engine::Ref<engine::ui::TextLabel> multiplierText;
+    // The rise out of the pool after the dive, 0..1 over 0..1.
+    engine::anim::AnimationCurve PoolExitCurve = engine::anim::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::Ref<engine::GameObject> PoolWaterEffects;
+    engine::Ref<engine::GameObject> NewPoolWaterEffects;
+    engine::Ref<engine::GameObject> PoolWaterExitEffects;
 
     // ---- template values (data/racers/CharRigidController.json) ----
     // Vertical speed change per second of the flight (negative: down).
@@ -98,8 +127,12 @@ public:
     bool bumpTrailOn = false;
     // Set by Freeze, cleared by UnFreeze and Init.
     bool frozen = false;
-    // Raised when the body decides the racer's race is over (fall into the void).
-    engine::Event<> OnGameOver;
+    // The coin multiplier gates passed, starting at 1.
+    int multiplierCount = 1;
+    // Set by an air ring's push, cleared when the racer leaves the ring.
+    bool isAirBoosting = false;
+    // Raised when a game-over trigger ends the racer's race (or freezes an endless bot).
+    engine::Event<> GameOverTriggered;
 
     engine::physics::Rigidbody* Rigidbody() const;
     void Apply(const CharRigidSettings& settings);
@@ -128,14 +161,17 @@ public:
     void ChangeGlideControlGravity(float gravity);
     float GetForwardSpeed() const;
     float GetCharRadius() const;
-    void PoolWaterEntered(bool dive);
+    // The dive into the finish pool: sink, swim, rise; with shouldFloat false the body only stops
+    // flying.
+    void PoolWaterEntered(bool shouldFloat);
+    bool IsDiving() const { return poolDiveRoutine_.value.IsRunning(); }
+    void SetElectricVFX(bool on);
+    engine::GameObject* FreezeWaveFXObject() const { return freezeWaveFXObject.get(); }
     // Replays the bump spark at a world position.
     void BumpSpark(const engine::Vector3& pos);
-    void SetElectricVFX(bool on);
     void ElectricVFXOff() { SetElectricVFX(false); }
-    engine::GameObject* FreezeWaveFXObject() const { return freezeWaveFXObject.get(); }
-    void StartBumpTrail() { bumpTrailOn = true; }
-    void StopBumpTrail() { bumpTrailOn = false; }
+    void StartBumpTrail() { SetBumpTrail(true); }
+    void StopBumpTrail() { SetBumpTrail(false); }
 
     bool IsFlying() const { return flightRoutine_.value.IsRunning(); }
 
@@ -143,6 +179,8 @@ public:
     void BounceTrigger(engine::Transform& bouncePadTransform, float boostDuration, float yForce);
     void FloatingSpeedRingTrigger(engine::Transform& floatingSpeedRingTransform, engine::Transform* nextRing,
                                   float boostDuration, float yForce);
+    // The coin multiplier gate was passed.
+    void AddMultiplier();
     engine::Vector3 airBoostDirection{0.0f};
     engine::tween::Tween speedRingTween_;
 
@@ -164,9 +202,20 @@ private:
     void UpdateSideOffset();
     // The racer may take trigger and collision contacts now.
     bool AcceptsContacts() const;
+    void RacerContact(engine::physics::Collider& other);
+    void GameOver(bool isFloor);
+    engine::Routine FreezeForAWhile();
+    engine::Routine AirBoostRoutine();
+    engine::Routine PoolDiveRoutine(bool finishedByCollider);
+    void SetBumpTrail(bool on);
+    void ShowEffect(engine::GameObject* effect, bool show);
 
     engine::PerInstance<engine::RoutineHandle> flightRoutine_;
     engine::PerInstance<engine::RoutineHandle> realignRoutine_;
+    engine::PerInstance<engine::RoutineHandle> poolDiveRoutine_;
+    engine::PerInstance<engine::RoutineHandle> airBoostRoutine_;
+    engine::PerInstance<engine::RoutineHandle> gameOverRoutine_;
+    engine::tween::Tween multiplierTween_;
     engine::Vector3 previousVelocity_{0.0f};
     // The player's body, looked up when a bot's flight starts.
     engine::Ref<engine::physics::Rigidbody> playerBody_;

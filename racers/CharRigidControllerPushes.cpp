@@ -1,5 +1,7 @@
-// The pushes of the course's air mechanics on the racer's body, and the racer's base reaction to
-// an obstacle.
+// The pushes of the course's air mechanics on the racer's body, the coin multiplier gate, and the
+// racer's base reaction to an obstacle.
+
+#include <string>
 
 #include "core/features/FeatureManager.h"
 #include "course/ObstacleController.h"
@@ -87,6 +89,15 @@ void CharRigidController::FloatingSpeedRingTrigger(engine::Transform& floatingSp
                        engine::physics::ForceMode::Impulse);
     }
     if (CharController* racer = charController.get()) racer->Boost(nullptr, boostDuration, false, false);
+}
+
+void CharRigidController::AddMultiplier() {
+    ++multiplierCount;
+    engine::ui::TextLabel* label = multiplierText.get();
+    if (!label) return;
+    label->SetText("Coins x" + std::to_string(multiplierCount));
+    multiplierTween_.Kill(true);
+    multiplierTween_ = engine::tween::PunchScale(label->transform(), engine::Vector3(0.3f), 0.4f, 10, 1.0f);
 }
 
 void CharController::ObstacleTriggered(engine::GameObject* obstacle) {

@@ -17,6 +17,13 @@ public:
     void PoolWaterEntered() override;
     // The race gem was touched: while alive, one gem is picked up.
     void GemTriggered(ICollectable* gem);
+    // A chest-room key on the course was touched: while alive, the key is collected.
+    void ChestKeyTrackTriggered(ICollectable* chestKeyTrack);
+    // The player's reports, then the base reactions.
+    void ObstacleTriggered(engine::GameObject* obstacle) override;
+    void BoosterTriggered(engine::GameObject* boosterGO) override;
+    // Counts even after a knock-out.
+    void CoinTriggered(engine::GameObject* coinObj) override;
 };
 
 }  // namespace Controller

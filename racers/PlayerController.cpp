@@ -12,6 +12,7 @@
 #include "core/haptic/HapticEvent.h"
 #include "core/utils/DataFile.h"
 #include "course/LevelManager.h"
+#include "course/MidAirCollectableController.h"
 #include "modes/EndlessModeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Screen.h"
@@ -161,8 +162,6 @@ void PlayerController::InitPlayer() {
     racer->SetKilledCallback([this](Controller::CharController* dead) { KilledSomeone(dead); });
     racer->SetImpactCallback([this] { ImpactCallback(); });
     racer->SetFinishJumpCallback([this] { FinishJump(); });
-    // Until the body's trigger dispatch reports falls to the glue, they come through the racer.
-    racer->SetGameOverTriggeredCallback([this] { GameOver(true); });
     isFinishedWithCollider = false;
     isFinishedLineReached = false;
     if (CurrentLevelMode() != LevelMode::Endless && FeatureManager::Configuration().MidLevelInterstitial)
@@ -219,7 +218,6 @@ void PlayerController::TriggeredFinishCollider() {
 }
 
 void PlayerController::GameOver(bool isFloor) {
-    (void)isFloor;  // the racer's stand-up pose on the floor waits for the body triggers
     Controller::CharController* racer = Racer();
     GameManager* game = GameManager::Instance();
     const auto* remote = RemoteConfigs::RemoteConfigsManager::Instance();
@@ -255,6 +253,7 @@ void PlayerController::GameOver(bool isFloor) {
         racer->StopCharacter();
         if (engine::Transform* visual = racer->CharVisualContainer.get())
             visual->SetLocalPosition(Vector3(0.0f, humanoidDeathPosOffset, 0.0f));
+        racer->StandUp(true, isFloor);
     }
     if (game) {
         game->StopRubberBanding();
@@ -481,6 +480,30 @@ void PlayerController::CoinCollect(int count) {
     toaster->SetIconID(0).SetHeight(CoinToasterHeight).SetIsBig(true);
     InGameNotificationManager::Show(toaster);
     Vibrate(Haptic::HapticEvent::PlayerImpact);
+}
+
+namespace {
+
+bool CollectTowardsBody(engine::GameObject* go, Controller::CharController* racer) {
+    auto* pickup = go ? go->GetComponent<MidAirCollectableController>() : nullptr;
+    Controller::CharRigidController* body = racer ? racer->GetCharRigidController() : nullptr;
+    if (!pickup || !body) return false;
+    pickup->Collect(body->transform());
+    return true;
+}
+
+}  // namespace
+
+void PlayerController::MidAirCollectableTriggered(engine::GameObject* go) {
+    Controller::CharController* racer = Racer();
+    if (CollectTowardsBody(go, racer)) racer->OpenGlider();
+}
+
+void PlayerController::KeyCollectableTriggered(engine::GameObject* go) { CollectTowardsBody(go, Racer()); }
+
+void PlayerController::PoolCollectableHit(engine::GameObject* go) {
+    (void)go;
+    if (auto* score = ScoreManager::Instance()) score->PoolCollectableHit();
 }
 
 void PlayerController::Boost() {

@@ -150,6 +150,11 @@ public:
     void ImpactCallback();
     void FinishJump();
     void CoinCollect(int count);
+    // The glider pickup in the air: collected towards the body, then the glider opens.
+    void MidAirCollectableTriggered(engine::GameObject* go);
+    // A key hanging beside the course: collected towards the body.
+    void KeyCollectableTriggered(engine::GameObject* go);
+    void PoolCollectableHit(engine::GameObject* go);
     // The player's racer started a boost.
     void Boost();
     // The player's racer landed perfectly: a short boost in the next frame.

@@ -188,7 +188,7 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
     const int heavy = device().Count(engine::device::HapticType::HeavyImpact);
 
     const float playerAtFall = Distance(playerParts.racer);
-    playerParts.body->OnGameOver.Raise();  // the floor below the course
+    player->GameOver(true);  // the floor below the course
 
     EXPECT_EQ(died, 1);
     EXPECT_FALSE(GameManager::GameStarted);
@@ -235,7 +235,7 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
 TEST_F(RaceFlowTest, NoVideoOffersTheGemReviveAndTheRaceStaysStopped) {
     StartRace();
     StepSeconds(1.0);
-    playerParts.body->OnGameOver.Raise();
+    player->GameOver(true);
     game->ReviveVideoCallback(false);
     EXPECT_TRUE(revive->gemReviveShown);
     EXPECT_FALSE(GameManager::GameStarted);
@@ -254,7 +254,7 @@ TEST_F(RaceFlowTest, AutomaticReviveGivesTouchBackAfterTwoSeconds) {
     StepSeconds(0.5);
     int died = 0;
     auto s = EventBus::OnDie->Subscribe([&] { ++died; });
-    playerParts.body->OnGameOver.Raise();
+    player->GameOver(true);
 
     EXPECT_EQ(died, 0);  // no revive screen
     EXPECT_NE(ui->CurrentScreen(), revive);

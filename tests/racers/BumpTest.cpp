@@ -25,15 +25,6 @@ protected:
         tuning->BumpForceDecreasingK = 50.0f;
     }
 
-    // A racer on the first piece's bottom, placed but not following.
-    template <class T = Controller::PlayerCharController>
-    RacerParts RacerOnTheTube(float offset = 5.0f) {
-        RacerParts r = AddRacer<T>();
-        r.racer->SetFollowOffset(offset);
-        r.racer->ForceUpdatePositionAndRotation();
-        return r;
-    }
-
     CharsIteractionManager* tuning = nullptr;
 };
 

@@ -243,6 +243,15 @@ protected:
         return parts;
     }
 
+    // A racer on the first piece's bottom, placed but not following.
+    template <class T = Controller::PlayerCharController>
+    RacerParts RacerOnTheTube(float offset = 5.0f) {
+        RacerParts r = AddRacer<T>();
+        r.racer->SetFollowOffset(offset);
+        r.racer->ForceUpdatePositionAndRotation();
+        return r;
+    }
+
     // The player glue, bound to the player's racer.
     PlayerController& AddPlayerGlue(const RacerParts& player) {
         auto& glue = CreateObject("PlayerController").AddComponent<PlayerController>();

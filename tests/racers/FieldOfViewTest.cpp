@@ -316,5 +316,29 @@ TEST_F(FieldOfViewTest, ThePlayersJumpZoomsAndItsLandingReturns) {
     EXPECT_TRUE(manager->StopAnimatedFOVSequence.IsActive());
 }
 
+TEST_F(FieldOfViewTest, ThePlayersObstacleHitZoomsOnlyWhenNotBoosting) {
+    BuildStandardCourse();
+    AddCamera();
+    AddManager({Zoom(AnimatedFOVType::Obstacles, 64.0f, 0.2f)});
+    RacerParts player = AddRacer();
+    AddPlayerGlue(player);
+    player.racer->SetFollowOffset(1.0f);
+    player.racer->StartCharacter();
+    GameManager::GameStarted = true;
+    engine::GameObject& obstacle = CreateObject("Obstacle");
+
+    // A boosting player hits an obstacle: the boost ends, but the camera does not zoom.
+    Rest();
+    player.racer->Boost(nullptr, 5.0f, false, false);
+    manager->Kill();
+    player.racer->ObstacleTriggered(&obstacle);
+    EXPECT_FALSE(manager->DoAnimatedFOVSequence.IsActive());
+
+    Rest();
+    player.racer->ObstacleTriggered(&obstacle);
+    StepSeconds(0.25);
+    EXPECT_NEAR(cam->fieldOfView(), 64.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace racers_testing
