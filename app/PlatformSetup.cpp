@@ -10,6 +10,8 @@
 #include "platform/web/Browser.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +19,40 @@
 
 namespace PlatformSetup {
 
+namespace fs = std::filesystem;
+
+DataFolder FindDataFolder(const std::string& option, const char* environment, const fs::path& executable,
+                          const fs::path& currentFolder) {
+    std::error_code ec;
+    auto isFolder = [&ec](const fs::path& p) { return fs::is_directory(p, ec); };
+    if (!option.empty()) return {fs::path(option), isFolder(option)};
+    if (environment && *environment) return {fs::path(environment), isFolder(environment)};
+    if (!executable.empty()) {
+        for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (isFolder(dir / "data" / "remote")) return {dir / "data", true};
+            if (dir == dir.root_path()) break;
+        }
+    }
+    const fs::path local = currentFolder / "data";
+    return {local, isFolder(local)};
+}
+
 bool Configure(const CommandLine& line, engine::World& world, std::string& error) {
-    namespace fs = std::filesystem;
     using engine::storage::SaveFolders;
+    std::error_code pathError;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", pathError);
+    const DataFolder data =
+        FindDataFolder(line.dataDir, std::getenv("SPLASHDOWN_DATA_DIR"), executable, fs::current_path(pathError));
+    if (!line.dataDir.empty() && !data.found) {
+        error = "data folder '" + line.dataDir + "' was not found";
+        return false;
+    }
+    if (!data.found)
+        std::fprintf(stderr,
+                     "splashdown: warning: no data folder was found (looked above '%s' and in the current folder); "
+                     "the game runs without its designer data and remote records (give one with --data-dir DIR)\n",
+                     executable.parent_path().string().c_str());
+    SaveFolders::SetAppDataPath(data.folder);
     if (!line.remoteConfig.empty() && !fs::is_regular_file(line.remoteConfig)) {
         error = "remote-config file '" + line.remoteConfig + "' was not found";
         return false;

@@ -355,8 +355,8 @@ TEST_F(RaceFlowTest, AReachedLeaderboardStoresTheRaceScore) {
     ASSERT_TRUE(StepUntil([&] { return race->GetPlayerFinishPosition() >= 0; }, 2000));
     EXPECT_EQ(race->GetPlayerFinishPosition(), 0);
     EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 50);
-    EXPECT_EQ(leaderboard->playerScore, 50);
-    EXPECT_EQ(leaderboard->lastScore, 50);
+    EXPECT_EQ(leaderboard->NewScore(), 50);
+    EXPECT_EQ(leaderboard->PreviousScore(), 0);  // the total before this race
     race->DoubleAssignPoints();
     EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 100);
 }
