@@ -204,7 +204,9 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
     ASSERT_NE(atFall, nullptr);
     EXPECT_EQ(atFall->CharacterStatus, CharacterStatus::ControlJumped);
 
-    // While the revive screen shows, the bots go on but the ranking holds.
+    // The revive screen pauses the bots; set going again (as after a failed gem purchase), they
+    // move on while the ranking holds.
+    bots->PauseBots(false);
     std::vector<float> snapshot;
     for (BotController* bot : roster) snapshot.push_back(race->FindStatus(bot->characterController.get())->PassedDistance);
     const auto frozen = Ranking();
@@ -233,11 +235,13 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
 }
 
 TEST_F(RaceFlowTest, NoVideoOffersTheGemReviveAndTheRaceStaysStopped) {
+    revive->gemReviveButton = &CreateObject("GemRevive", &revive->transform());
+    revive->gemReviveButton->SetActive(false);
     StartRace();
     StepSeconds(1.0);
     playerParts.body->OnGameOver.Raise();
     game->ReviveVideoCallback(false);
-    EXPECT_TRUE(revive->gemReviveShown);
+    EXPECT_EQ(revive->ShownOffer(), ReviveScreen::Offer::Gems);
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_EQ(ui->CurrentScreen(), revive);
 }

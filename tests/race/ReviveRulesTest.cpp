@@ -22,6 +22,7 @@ protected:
         engine::storage::KeyValueStore::UseInMemory();
         configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
+        FeatureManager::Initialize([] { return 1; });  // the first race
         CreateObject("DataManager").AddComponent<DataManager>();
     }
 

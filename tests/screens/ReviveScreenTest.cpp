@@ -28,6 +28,7 @@ class ReviveScreenTest : public RaceFixture {
 protected:
     void SetUp() override {
         RaceFixture::SetUp();
+        FeatureManager::Initialize([] { return 1; });  // the first race
         auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
         flow->FlowLevels = {{0, Step::GemRevive | Step::SkipIts}};
         CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
@@ -191,7 +192,8 @@ TEST_F(ReviveScreenTest, WithoutGemsTheShopIsAskedAndAFailedPurchaseRestartsTheC
     store.ReportReady();
 
     revive->Callback_OnGemReviveButtonClicked();
-    ASSERT_EQ(store.PendingPurchase(), std::optional<std::string>("smallgems"));
+    ASSERT_TRUE(store.PendingPurchase().has_value());
+    EXPECT_EQ(*store.PendingPurchase(), "smallgems");
     EXPECT_TRUE(revive->inputBlocker->activeSelf());
     EXPECT_FALSE(revive->reviveScaleWave->activeSelf());
     EXPECT_TRUE(store.FailPendingPurchase(engine::kit::PurchaseFailureReason::UserCancelled));

@@ -32,12 +32,13 @@ protected:
         KeyValueStore::UseInMemory();
         configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
+        FeatureManager::Initialize([] { return 1; });  // the first race
         data = &CreateObject("DataManager").AddComponent<DataManager>();
     }
 
     template <class View>
-    View& AddView(const char* name) {
-        engine::GameObject& object = CreateObject(name);
+    View& AddView(const char* name, engine::Transform* parent = nullptr) {
+        engine::GameObject& object = CreateObject(name, parent);
         object.AddComponent<engine::ui::RectTransform>();
         object.AddComponent<engine::ui::Canvas>();
         object.AddComponent<engine::ui::CanvasGroup>();
@@ -57,8 +58,7 @@ protected:
     SettingsPopup& BuildPopup() {
         engine::GameObject& holder = CreateObject("Holder");
         holder.SetActive(false);
-        auto& popup = AddView<SettingsPopup>("Settings");
-        popup.transform().SetParent(&holder.transform());
+        auto& popup = AddView<SettingsPopup>("Settings", &holder.transform());
         popup.soundToggle = &Toggle(popup, "Sound");
         popup.musicToggle = &Toggle(popup, "Music");
         popup.vibrationToggle = &Toggle(popup, "Vibration");
