@@ -403,6 +403,7 @@ void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
         static_cast<PlayerCharController&>(*charController).GemTriggered(
             other.gameObject().GetComponentInParent<ICollectable>());
     if (other.CompareTag(TubeTag)) charController->CharacterEnteredTube(&other.gameObject());
+    if (other.CompareTag(PoolWaterTag)) charController->PoolWaterEntered();
 }
 
 void CharRigidController::OnTriggerExit(engine::physics::Collider& other) {

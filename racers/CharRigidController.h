@@ -34,6 +34,7 @@ public:
     static constexpr const char* TubeOuterTag = "tubeOuter";
     static constexpr const char* PowerupTag = "powerup";
     static constexpr const char* GemTag = "gem";
+    static constexpr const char* PoolWaterTag = "poolWater";
 
     // ---- template references ----
     engine::Ref<JumpController> _jumpController;
