@@ -8,7 +8,7 @@
 #include "core/data/DataManager.h"
 #include "core/features/FeatureManager.h"
 #include "core/ftue/FlowController.h"
-#include "platform/runtime/testing/WorldFixture.h"
+#include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -5,7 +5,7 @@
 
 #include "core/EventBus.h"
 #include "modes/Leaderboard.h"
-#include "platform/runtime/testing/WorldFixture.h"
+#include "platform/runtime/testing/WorldTest.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
