@@ -1,10 +1,13 @@
 #include "app/PlatformSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/kit/PublisherKit.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SaveFolders.h"
 #include "platform/web/Browser.h"
@@ -80,18 +83,36 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     return true;
 }
 
-bool PlayInputScript(const CommandLine& line, engine::World& world, std::string& error) {
-    if (line.input.empty()) return true;
-    std::ifstream file(line.input, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        error = "input file '" + line.input + "' cannot be read";
-        return false;
+bool ReadInputScript(const CommandLine& line, engine::World& world, std::string& script, std::string& error) {
+    script.clear();
+    if (line.input.empty()) {
+        const engine::storage::DataFolder data = engine::storage::DataFolder::App();
+        const auto text = data.ReadText(GameLoop::DefaultInputScript);
+        if (!text) {
+            engine::Log::Warning(std::string("no input script given and ") + GameLoop::DefaultInputScript +
+                                 " is not in the data folder " + data.Root().string() +
+                                 "; the player races without touching the screen");
+            return true;
+        }
+        script = *text;
+    } else {
+        std::ifstream file(line.input, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            error = "input file '" + line.input + "' cannot be read";
+            return false;
+        }
+        script = text.str();
     }
+    // Checked now, played from the race's "GO!".
+    auto& input = world.Service<engine::input::InputSystem>();
     std::string message;
-    if (!world.Service<engine::input::InputSystem>().LoadScript(text.str(), &message)) {
-        error = "input file '" + line.input + "' is not a valid input script: " + message;
+    const bool valid = input.LoadScript(script, &message);
+    input.ClearPending();
+    if (!valid) {
+        error = "input file '" + (line.input.empty() ? std::string(GameLoop::DefaultInputScript) : line.input) +
+                "' is not a valid input script: " + message;
         return false;
     }
     return true;

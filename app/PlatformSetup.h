@@ -24,9 +24,10 @@ DataFolder FindDataFolder(const std::string& option, const char* environment, co
 // that is not there, a save folder that cannot be made). A data folder that could not be found is
 // warned about on the error stream, and the game runs without its designer data.
 bool Configure(const CommandLine& line, engine::World& world, std::string& error);
-// Queues the --input script's touches, counted in frames from now (nothing without the option).
+// The text of the player's input script: the --input file, else the default script of the data
+// folder (empty, with a warning, when the data folder has none: the player then only slides).
 // False, with `error` set, when the file cannot be read or is not a valid input script.
-bool PlayInputScript(const CommandLine& line, engine::World& world, std::string& error);
+bool ReadInputScript(const CommandLine& line, engine::World& world, std::string& script, std::string& error);
 // Quits the world and flushes the store. False, with `error` set, when the store could not be
 // opened or the flush failed: the run's values are then lost, and the executable says so.
 bool Shutdown(engine::World& world, std::string& error);

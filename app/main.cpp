@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 #include "app/GameStartup.h"
 #include "app/PlatformSetup.h"
 #include "app/ProgressBar.h"
@@ -71,22 +72,47 @@ int main(int argc, char** argv) {
     }
     std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
                 startup.frames, engine::Time::time());
-    if (!PlatformSetup::PlayInputScript(*line, world, error)) {
+    std::string script;
+    if (!PlatformSetup::ReadInputScript(*line, world, script, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         std::string shutdownError;
         if (!PlatformSetup::Shutdown(world, shutdownError)) std::fprintf(stderr, "splashdown: %s\n", shutdownError.c_str());
         return 2;
     }
+    std::printf("splashdown: playing one race from the main menu, the player's touches from %s\n",
+                line->input.empty() ? "the default input script" : ("'" + line->input + "'").c_str());
+    std::fflush(stdout);
+
+    const GameLoop::Result race = GameLoop::PlayRace(world, script);
+    const int raceFrames = race.frames;
+    if (!race.racers.empty()) {
+        std::printf("splashdown: results of the race (%zu racers, ended by %s):\n", race.racers.size(),
+                    race.endedBy.empty() ? "nothing: it did not end" : race.endedBy == "pool" ? "the player's dive into the pool"
+                                                                       : race.endedBy == "fall" ? "the player's fall"
+                                                                                                : "an abort");
+        for (const std::string& l : GameLoop::ResultLines(race)) std::printf("  %s\n", l.c_str());
+    }
+    bool ok = race.menuShown && race.started && race.completed && race.backAtMenu;
+    if (!ok) {
+        std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: %s\n", raceFrames,
+                     !race.menuShown   ? "the main menu never came up"
+                     : !race.started   ? "the race never started after play was pressed"
+                     : !race.completed ? "the race never ended"
+                                       : "the main menu did not come back after the race");
+    } else {
+        std::printf("splashdown: back on the main menu after the race (%d frames from the menu to the menu)\n", raceFrames);
+    }
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
-    std::printf("splashdown: ran %d frames in all, the last in scene '%s' (%.2f s simulated, seed %d), %zu objects alive\n",
-                engine::Time::frameCount(), world.activeScene().name().c_str(), engine::Time::time(), line->seed,
-                world.objectCount());
+    std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "
+                "scene '%s' (%.2f s simulated, seed %d), %zu objects alive\n",
+                engine::Time::frameCount(), line->frames, world.activeScene().name().c_str(), engine::Time::time(),
+                line->seed, world.objectCount());
     std::printf("splashdown: state hash %016llx (a fingerprint of the world: the same seed and input give the same hash)\n",
                 static_cast<unsigned long long>(world.ComputeStateHash()));
     if (!PlatformSetup::Shutdown(world, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return ok ? 0 : 1;
 }
