@@ -53,6 +53,14 @@ protected:
         revive->reviveScaleWave = &CreateObject("Wave", &revive->transform());
     }
 
+    // Main menu, play and the countdown's own "GO!": a "GO!" given by hand would leave the
+    // countdown to start the race a second time, resetting the revive counters.
+    void StartRace() {
+        OpenGame();
+        game->GameStartBtn();
+        ASSERT_TRUE(StepUntil([] { return *GameManager::GameStarted; }, 1000));
+    }
+
     engine::GameObject& Button(const char* name) {
         engine::GameObject& object = CreateObject(name, &revive->transform());
         object.AddComponent<engine::ui::RectTransform>();
@@ -171,8 +179,7 @@ TEST_F(ReviveScreenTest, DecliningLeavesThroughTheInterstitialToTheMainMenu) {
 
     // The restart button declines the same way.
     game->GameStartBtn();
-    StepFrames(1);
-    Go();
+    ASSERT_TRUE(StepUntil([] { return *GameManager::GameStarted; }, 1000));
     StepSeconds(1.0);
     Fall();
     revive->Callback_OnRestartButtonClicked();

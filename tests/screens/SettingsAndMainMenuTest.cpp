@@ -87,12 +87,14 @@ TEST_F(SettingsAndMainMenuTest, TheSwitchesAreStoredAndReadBack) {
     SettingsPopup& popup = BuildPopup();
     int enabled = 0, disabled = 0;
     auto s = EventBus::OnSettingPanelEnabled->Subscribe([&](bool on) { ++(on ? enabled : disabled); });
-    popup.gameObject().SetActive(false);
+    // The popup hid itself on its first frame.
     popup.gameObject().SetActive(true);
+    popup.gameObject().SetActive(false);
     EXPECT_EQ(enabled, 1);
     EXPECT_EQ(disabled, 1);
 
     popup.Open(false, nullptr);
+    StepFrames(1);  // the toggles' first frame: they listen to their buttons from then on
     for (auto* toggle : {popup.soundToggle.get(), popup.vibrationToggle.get()}) {
         EXPECT_TRUE(toggle->IsOn());
         toggle->button->onClick.Raise();
