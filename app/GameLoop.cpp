@@ -5,6 +5,7 @@
 
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
+#include "modes/CupRouletteScreen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Ref.h"
@@ -19,6 +20,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/PreRunScreen.h"
 #include "screens/ReviveScreen.h"
 #include "ui/UIManager.h"
 #include "ui/loading/LoadingView.h"
@@ -66,6 +68,21 @@ struct Track {
     float seconds = 0.0f;
 };
 
+// Play hands the race over to the cup roulette when its turn has come; the roulette, once stopped,
+// opens the pre-run screen and prepares the race. Its spin comes with the roulette: until then play
+// leaves the roulette screen up with nothing prepared, and the loop takes the roulette's end at once
+// over the course behind the menu.
+void StepPastUnspunRoulette() {
+    UIManager* ui = UIManager::Instance();
+    GameManager* game = GameManager::Instance();
+    if (!ui || !game || game->GameInitialized) return;
+    const Trevant::UISystem::UIScreen* current = ui->CurrentScreen();
+    if (current && current->Type() != engine::TypeKey::Of<Trevant::Features::CupRoulette::CupRouletteScreen>()) return;
+    engine::Log::Info("GameLoop: the cup roulette does not spin yet; the race is prepared as its end would.");
+    ui->OpenScreen<PreRunScreen>();
+    game->InitializeGameWithStartButton();
+}
+
 }  // namespace
 
 GameLoop::Result GameLoop::PlayRace(engine::World& world, const std::string& inputScript, int maxFrames) {
@@ -83,6 +100,7 @@ GameLoop::Result GameLoop::PlayRace(engine::World& world, const std::string& inp
 
     // Play, as the main menu's button does; the pre-run countdown gives "GO!".
     if (MainMenuScreen* menu = UIManager::Instance()->GetScreen<MainMenuScreen>()) menu->Callback_OnPlayButtonClicked();
+    StepPastUnspunRoulette();
     result.started = runUntil([] { return *GameManager::GameStarted; });
     if (!result.started) return result;
     const double go = engine::Time::time();

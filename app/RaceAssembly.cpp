@@ -6,6 +6,8 @@
 #include "course/LevelManager.h"
 #include "course/SceneManager.h"
 #include "modes/CupManager.h"
+#include "modes/CupRouletteManager.h"
+#include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -140,6 +142,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     auto& preRun = AddView<PreRunScreen>("PreRunScreen", uiRoot);
     preRun.countDownText = &Label("CountDown", preRun.gameObject());
     AddView<InGameScreen>("InGameScreen", uiRoot);
+    AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
@@ -166,6 +169,7 @@ void BuildRace(engine::World& world) {
 
     auto& cups = GameObject::Create("CupManager").AddComponent<CupManager>();
     for (const RaceSetup::Cup& cup : setup.cups) cups.cups.emplace_back(CupSettings{cup.name, cup.worldId, cup.levels});
+    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
     GameObject::Create("EliminationRaceManager").AddComponent<Trevant::Features::EliminationRace::EliminationRaceManager>();
 
     auto& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();

@@ -13,15 +13,15 @@ namespace {
 
 class GameLoopTest : public engine::testing::WorldTest {
 protected:
-    // A fresh game on `seed`: start-up, then two races in a row from the main menu and back.
-    std::vector<std::vector<std::string>> PlayTwoRaces(int seed) {
+    // A fresh game on `seed`: start-up, then `count` races in a row from the main menu and back.
+    std::vector<std::vector<std::string>> PlayRaces(int seed, int count = 2) {
         ResetWorld();
         engine::Random::InitState(seed);
         EXPECT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
         const auto script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript);
         EXPECT_TRUE(script.has_value());
         std::vector<std::vector<std::string>> races;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < count; ++i) {
             const GameLoop::Result result = GameLoop::PlayRace(world(), script.value_or(""));
             EXPECT_TRUE(result.menuShown) << "race " << i;
             EXPECT_TRUE(result.started) << "race " << i;
@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(GameLoopTest, TwoWholeRacesInARowWithTheSameSeedGiveTheSameResultLines) {
-    const auto first = PlayTwoRaces(7);
-    const auto second = PlayTwoRaces(7);
+    const auto first = PlayRaces(7);
+    const auto second = PlayRaces(7);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first, second);
     // The player plays a race it can finish: the default script steers and lets go.
@@ -67,6 +67,11 @@ TEST_F(GameLoopTest, TwoWholeRacesInARowWithTheSameSeedGiveTheSameResultLines) {
         if (line.find("(you)") != std::string::npos) playerFinished = line.find("finished in") != std::string::npos;
     EXPECT_TRUE(playerFinished);
     for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+
+    // Another seed draws another roster, so the lines differ.
+    const auto other = PlayRaces(8, 1);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_NE(other[0], first[0]);
 }
 
 }  // namespace
