@@ -16,12 +16,18 @@ bool ParseInt(const std::string& text, int minimum, int& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--remote-config FILE] [--input FILE] [--help]\n"
-           "  --frames N            frames to run headless once the game has loaded (default 100)\n"
+    return "splashdown: a slide-racing game, run headless on a simulated clock: it starts up, opens the main\n"
+           "menu, plays one race with the player's touches from an input script and returns to the main menu\n"
+           "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--data-dir DIR] [--remote-config FILE]\n"
+           "                  [--input FILE] [--help]\n"
+           "  --frames N            frames to run on the main menu after the race (default 100)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
+           "  --data-dir DIR        designer data folder (default: SPLASHDOWN_DATA_DIR, else the data/ folder\n"
+           "                        found from the executable's location upwards, else ./data)\n"
            "  --remote-config FILE  remote records to use instead of data/remote\n"
-           "  --input FILE          JSON input script of the player's touches, played once the game has loaded\n";
+           "  --input FILE          JSON input script of the player's touches, played from the race's \"GO!\"\n"
+           "                        (default: input/DefaultRace.json of the data folder)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,12 +38,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
             continue;
         }
-        if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input") {
+        if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input" || flag == "--data-dir") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "option '" + flag + "' needs a value";
                 return std::nullopt;
             }
-            std::string& target = flag == "--save-dir" ? line.saveDir : (flag == "--input" ? line.input : line.remoteConfig);
+            std::string& target = flag == "--save-dir"  ? line.saveDir
+                                  : flag == "--input"   ? line.input
+                                  : flag == "--data-dir" ? line.dataDir
+                                                         : line.remoteConfig;
             target = args[++i];
             continue;
         }

@@ -11,6 +11,7 @@ struct CommandLine {
     std::string saveDir;       // empty: the user's data folder
     std::string remoteConfig;  // empty: the bundled data/remote records
     std::string input;         // empty: no scripted touches
+    std::string dataDir;       // empty: found from the executable's location
     bool help = false;
 
     // Parses argv[1..]; on failure returns nothing and sets `error` to the message to print.

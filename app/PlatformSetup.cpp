@@ -1,15 +1,20 @@
 #include "app/PlatformSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/kit/PublisherKit.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SaveFolders.h"
 #include "platform/web/Browser.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +22,40 @@
 
 namespace PlatformSetup {
 
+namespace fs = std::filesystem;
+
+DataFolder FindDataFolder(const std::string& option, const char* environment, const fs::path& executable,
+                          const fs::path& currentFolder) {
+    std::error_code ec;
+    auto isFolder = [&ec](const fs::path& p) { return fs::is_directory(p, ec); };
+    if (!option.empty()) return {fs::path(option), isFolder(option)};
+    if (environment && *environment) return {fs::path(environment), isFolder(environment)};
+    if (!executable.empty()) {
+        for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (isFolder(dir / "data" / "remote")) return {dir / "data", true};
+            if (dir == dir.root_path()) break;
+        }
+    }
+    const fs::path local = currentFolder / "data";
+    return {local, isFolder(local)};
+}
+
 bool Configure(const CommandLine& line, engine::World& world, std::string& error) {
-    namespace fs = std::filesystem;
     using engine::storage::SaveFolders;
+    std::error_code pathError;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", pathError);
+    const DataFolder data =
+        FindDataFolder(line.dataDir, std::getenv("SPLASHDOWN_DATA_DIR"), executable, fs::current_path(pathError));
+    if (!line.dataDir.empty() && !data.found) {
+        error = "data folder '" + line.dataDir + "' was not found";
+        return false;
+    }
+    if (!data.found)
+        std::fprintf(stderr,
+                     "splashdown: warning: no data folder was found (looked above '%s' and in the current folder); "
+                     "the game runs without its designer data and remote records (give one with --data-dir DIR)\n",
+                     executable.parent_path().string().c_str());
+    SaveFolders::SetAppDataPath(data.folder);
     if (!line.remoteConfig.empty() && !fs::is_regular_file(line.remoteConfig)) {
         error = "remote-config file '" + line.remoteConfig + "' was not found";
         return false;
@@ -47,18 +83,36 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     return true;
 }
 
-bool PlayInputScript(const CommandLine& line, engine::World& world, std::string& error) {
-    if (line.input.empty()) return true;
-    std::ifstream file(line.input, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        error = "input file '" + line.input + "' cannot be read";
-        return false;
+bool ReadInputScript(const CommandLine& line, engine::World& world, std::string& script, std::string& error) {
+    script.clear();
+    if (line.input.empty()) {
+        const engine::storage::DataFolder data = engine::storage::DataFolder::App();
+        const auto text = data.ReadText(GameLoop::DefaultInputScript);
+        if (!text) {
+            engine::Log::Warning(std::string("no input script given and ") + GameLoop::DefaultInputScript +
+                                 " is not in the data folder " + data.Root().string() +
+                                 "; the player races without touching the screen");
+            return true;
+        }
+        script = *text;
+    } else {
+        std::ifstream file(line.input, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            error = "input file '" + line.input + "' cannot be read";
+            return false;
+        }
+        script = text.str();
     }
+    // Checked now, played from the race's "GO!".
+    auto& input = world.Service<engine::input::InputSystem>();
     std::string message;
-    if (!world.Service<engine::input::InputSystem>().LoadScript(text.str(), &message)) {
-        error = "input file '" + line.input + "' is not a valid input script: " + message;
+    const bool valid = input.LoadScript(script, &message);
+    input.ClearPending();
+    if (!valid) {
+        error = "input file '" + (line.input.empty() ? std::string(GameLoop::DefaultInputScript) : line.input) +
+                "' is not a valid input script: " + message;
         return false;
     }
     return true;

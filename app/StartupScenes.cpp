@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -144,13 +145,15 @@ void BuildUi() {
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+    RaceAssembly::BuildRaceScreens(root);
 }
 
-void BuildGame() {
+void BuildGame(engine::World& world) {
     GameObject::Create("DataManager").AddComponent<DataManager>();
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
+    RaceAssembly::BuildRace(world);
 }
 
 std::string Name(SceneType scene) { return engine::system::Enum<SceneType>::ToString(scene); }
@@ -162,7 +165,8 @@ namespace StartupScenes {
 void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
-    world.RegisterScene(Name(SceneType::Game), [](engine::Scene) { BuildGame(); });
+    RaceAssembly::RegisterTemplates(world);
+    world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 
 }  // namespace StartupScenes

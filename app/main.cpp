@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 #include "app/GameStartup.h"
 #include "app/PlatformSetup.h"
 #include "app/ProgressBar.h"
@@ -8,6 +9,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/storage/SaveFolders.h"
 
 #include <cstdio>
 #include <string>
@@ -15,6 +17,7 @@
 
 int main(int argc, char** argv) {
     std::string error;
+    GameStartup::Result result;
     const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
         std::fprintf(stderr, "splashdown: %s\n%s", error.c_str(), CommandLine::Usage());
@@ -25,19 +28,43 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::Log::SetConsoleOutput(true);
     engine::Random::InitState(line->seed);
     engine::World world;
     if (!PlatformSetup::Configure(*line, world, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 2;
     }
+    std::printf("splashdown: a slide-racing game, run headless on a simulated clock (seed %d, data from '%s')\n",
+                line->seed, engine::storage::SaveFolders::AppDataPath().string().c_str());
+    std::fflush(stdout);
 
-    const GameStartup::Result startup = GameStartup::Run(world, [](float progress) {
-        std::printf("\rloading %s", ProgressBar::Render(progress).c_str());
-        std::fflush(stdout);
-    });
-    std::printf("\n");
+    // While the bar is drawn the log is held and written on lines of its own, above the bar.
+    std::size_t written = 0;
+    std::string bar;
+    {
+        engine::LogCapture held;
+        auto flushHeld = [&held, &written, &bar] {
+            if (written == held.Lines().size()) return;
+            if (!bar.empty()) std::printf("\r%*s\r", static_cast<int>(bar.size() + 8), "");
+            for (; written < held.Lines().size(); ++written) {
+                const engine::LogLine& l = held.Lines()[written];
+                std::printf("[%s] %s\n", std::string(engine::LogLevelName(l.level)).c_str(), l.text.c_str());
+            }
+            if (!bar.empty()) std::printf("loading %s", bar.c_str());
+            std::fflush(stdout);
+        };
+        const GameStartup::Result startup = GameStartup::Run(world, [&](float progress) {
+            flushHeld();
+            bar = ProgressBar::Render(progress);
+            std::printf("\rloading %s", bar.c_str());
+            std::fflush(stdout);
+        });
+        flushHeld();
+        if (!bar.empty()) std::printf("\n");
+        result = startup;
+    }
+    engine::Log::SetConsoleOutput(true);
+    const GameStartup::Result& startup = result;
     if (!startup.gameLoaded || !startup.gameActive) {
         std::fprintf(stderr, "splashdown: the game did not finish loading within %d frames\n", startup.frames);
         if (!PlatformSetup::Shutdown(world, error)) std::fprintf(stderr, "splashdown: %s\n", error.c_str());
@@ -45,20 +72,47 @@ int main(int argc, char** argv) {
     }
     std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
                 startup.frames, engine::Time::time());
-    if (!PlatformSetup::PlayInputScript(*line, world, error)) {
+    std::string script;
+    if (!PlatformSetup::ReadInputScript(*line, world, script, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         std::string shutdownError;
         if (!PlatformSetup::Shutdown(world, shutdownError)) std::fprintf(stderr, "splashdown: %s\n", shutdownError.c_str());
         return 2;
     }
+    std::printf("splashdown: playing one race from the main menu, the player's touches from %s\n",
+                line->input.empty() ? "the default input script" : ("'" + line->input + "'").c_str());
+    std::fflush(stdout);
+
+    const GameLoop::Result race = GameLoop::PlayRace(world, script);
+    const int raceFrames = race.frames;
+    if (!race.racers.empty()) {
+        std::printf("splashdown: results of the race (%zu racers, ended by %s):\n", race.racers.size(),
+                    race.endedBy.empty() ? "nothing: it did not end" : race.endedBy == "pool" ? "the player's dive into the pool"
+                                                                       : race.endedBy == "fall" ? "the player's fall"
+                                                                                                : "an abort");
+        for (const std::string& l : GameLoop::ResultLines(race)) std::printf("  %s\n", l.c_str());
+    }
+    bool ok = race.menuShown && race.started && race.completed && race.backAtMenu;
+    if (!ok) {
+        std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: %s\n", raceFrames,
+                     !race.menuShown   ? "the main menu never came up"
+                     : !race.started   ? "the race never started after play was pressed"
+                     : !race.completed ? "the race never ended"
+                                       : "the main menu did not come back after the race");
+    } else {
+        std::printf("splashdown: back on the main menu after the race (%d frames from the menu to the menu)\n", raceFrames);
+    }
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
-    std::printf("splashdown: scene '%s' ran %d frames (%.2f s simulated, seed %d), %zu objects, state %016llx\n",
-                world.activeScene().name().c_str(), engine::Time::frameCount(), engine::Time::time(),
-                line->seed, world.objectCount(), static_cast<unsigned long long>(world.ComputeStateHash()));
+    std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "
+                "scene '%s' (%.2f s simulated, seed %d), %zu objects alive\n",
+                engine::Time::frameCount(), line->frames, world.activeScene().name().c_str(), engine::Time::time(),
+                line->seed, world.objectCount());
+    std::printf("splashdown: state hash %016llx (a fingerprint of the world: the same seed and input give the same hash)\n",
+                static_cast<unsigned long long>(world.ComputeStateHash()));
     if (!PlatformSetup::Shutdown(world, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/CharController.h"
+#include "ui/loading/LoadingView.h"
 
 namespace Trevant::Features::EliminationRace {
 
@@ -70,6 +71,19 @@ void EliminationRaceManager::LeaveToMainMenu() {
     if (game) game->TrackGameEndWithFailure();
     ResetPerLevel();
     if (game) game->OnExitFromFailureClick();
+}
+
+void EliminationRaceManager::TransitionToMainMenu() {
+    if (auto* level = LevelManager::Instance()) level->SetLevelLoaded(false);
+    Trevant::Common::View::LoadingView::Show(
+        [] {
+            if (auto* self = EliminationRaceManager::Instance()) self->LeaveToMainMenu();
+        },
+        [] {
+            const LevelManager* level = LevelManager::Instance();
+            return !level || level->IsLoaded();
+        },
+        true, true);
 }
 
 void EliminationRaceManager::ResetPerLevel() {

@@ -50,6 +50,8 @@ public:
     // Out of the race to the main menu: the failed game end, the round state reset, then the
     // conductor's way out.
     void LeaveToMainMenu();
+    // The level is marked unloaded and LeaveToMainMenu runs under the loading cover.
+    void TransitionToMainMenu();
 
 private:
     int _qualifiedCount = 0;

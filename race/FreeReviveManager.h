@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/SingletonMB.h"
+#include "core/EventBus.h"
 #include "core/data/DataManager.h"
 #include "core/features/FeatureManager.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/PerInstance.h"
 
 // One-instance counter of the race's free revives.
 class FreeReviveManager : public SingletonMB<FreeReviveManager> {
@@ -21,6 +24,16 @@ public:
         if (IsFreeLevelRevive()) ++numberOfFreeReviveUsed;
     }
 
+protected:
+    // A new race resets the counter, while the feature was on at the first frame. The
+    // subscription ends with the manager.
+    void Start() override {
+        if (FeatureManager::Configuration().FreeRevive)
+            _raceStart.value = EventBus::OnRaceStart->Subscribe([this] { numberOfFreeReviveUsed = 0; });
+    }
+    void OnDestroy() override { _raceStart.value.Reset(); }
+
 private:
     int numberOfFreeReviveUsed = 0;
+    engine::PerInstance<engine::Subscription> _raceStart;
 };

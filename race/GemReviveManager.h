@@ -1,9 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventBus.h"
 #include "core/SingletonMB.h"
 #include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/PerInstance.h"
 
-// One-instance counters of the race's revives and gem revives.
+// One-instance counters of the race's revives and gem revives, and the price of the next gem
+// revive.
 class GemReviveManager : public SingletonMB<GemReviveManager> {
 public:
     int NumberOfReviveUsed() const { return numberOfReviveUsed; }
@@ -17,7 +25,31 @@ public:
             ++numberOfGemReviveUsed;
     }
 
+    // The base price times the multiplier once per gem revive already paid, until the race's
+    // revive count reaches the cap.
+    int GetGemCost() const {
+        const auto& record = FeatureManager::Configuration().GemRevive.Config();
+        const int limit = record.NumberOfReviveUntilCostCap + numberOfGemReviveUsed - numberOfReviveUsed - 1;
+        const int exponent = numberOfGemReviveUsed < 0 ? 0 : std::min(numberOfGemReviveUsed, limit);
+        return static_cast<int>(static_cast<double>(record.BaseGemsCost) *
+                                std::pow(static_cast<double>(record.GemsCostMultiplier), exponent));
+    }
+
+protected:
+    // A new race resets the counters, while the gem revive step of the first-time flow was on at
+    // the first frame. The subscription ends with the manager.
+    void Start() override {
+        const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
+        if (flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::GemRevive))
+            _raceStart.value = EventBus::OnRaceStart->Subscribe([this] {
+                numberOfReviveUsed = 0;
+                numberOfGemReviveUsed = 0;
+            });
+    }
+    void OnDestroy() override { _raceStart.value.Reset(); }
+
 private:
     int numberOfReviveUsed = 0;
     int numberOfGemReviveUsed = 0;
+    engine::PerInstance<engine::Subscription> _raceStart;
 };

@@ -35,3 +35,12 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         EXPECT_EQ(error, c.message);
     }
 }
+
+TEST(CommandLine, ReadsTheDataFolder) {
+    std::string error;
+    auto line = CommandLine::Parse({"--data-dir", "/opt/game/data"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->dataDir, "/opt/game/data");
+    EXPECT_FALSE(CommandLine::Parse({"--data-dir"}, error));
+    EXPECT_EQ(error, "option '--data-dir' needs a value");
+}

@@ -67,3 +67,32 @@ TEST_F(PlatformSetupTest, AStoreThatCouldNotBeOpenedOrFlushedFailsTheShutDownWit
     EXPECT_FALSE(PlatformSetup::Shutdown(world(), error));
     EXPECT_NE(error.find("(simulated failure)"), std::string::npos) << error;
 }
+
+TEST_F(PlatformSetupTest, TheDataFolderIsFoundFromTheExecutable) {
+    const fs::path game = folder / "game";
+    fs::create_directories(game / "data" / "remote");
+    fs::create_directories(game / "build" / "release" / "app");
+    const fs::path executable = game / "build" / "release" / "app" / "splashdown";
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directories(elsewhere);
+
+    auto found = PlatformSetup::FindDataFolder("", nullptr, executable, elsewhere);
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.folder, game / "data");
+    // The option and then the environment come first; a folder that is not there is not found.
+    found = PlatformSetup::FindDataFolder((folder / "missing").string(), (game / "data").string().c_str(), executable,
+                                          elsewhere);
+    EXPECT_FALSE(found.found);
+    EXPECT_EQ(found.folder, folder / "missing");
+    found = PlatformSetup::FindDataFolder("", (game / "data").string().c_str(), fs::path(), elsewhere);
+    EXPECT_TRUE(found.found);
+    // Nothing above the executable and none in the current folder.
+    found = PlatformSetup::FindDataFolder("", nullptr, elsewhere / "splashdown", elsewhere);
+    EXPECT_FALSE(found.found);
+    EXPECT_EQ(found.folder, elsewhere / "data");
+
+    line.dataDir = (folder / "missing").string();
+    std::string error;
+    EXPECT_FALSE(PlatformSetup::Configure(line, world(), error));
+    EXPECT_EQ(error, "data folder '" + line.dataDir + "' was not found");
+}

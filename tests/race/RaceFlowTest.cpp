@@ -204,7 +204,9 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
     ASSERT_NE(atFall, nullptr);
     EXPECT_EQ(atFall->CharacterStatus, CharacterStatus::ControlJumped);
 
-    // While the revive screen shows, the bots go on but the ranking holds.
+    // The revive screen pauses the bots; set going again (as after a failed gem purchase), they
+    // move on while the ranking holds.
+    bots->PauseBots(false);
     std::vector<float> snapshot;
     for (BotController* bot : roster) snapshot.push_back(race->FindStatus(bot->characterController.get())->PassedDistance);
     const auto frozen = Ranking();
@@ -233,11 +235,13 @@ TEST_F(RaceFlowTest, FallOpensTheReviveScreenAndAReviveRestoresTheSnapshot) {
 }
 
 TEST_F(RaceFlowTest, NoVideoOffersTheGemReviveAndTheRaceStaysStopped) {
+    revive->gemReviveButton = &CreateObject("GemRevive", &revive->transform());
+    revive->gemReviveButton->SetActive(false);
     StartRace();
     StepSeconds(1.0);
     player->GameOver(true);
     game->ReviveVideoCallback(false);
-    EXPECT_TRUE(revive->gemReviveShown);
+    EXPECT_EQ(revive->ShownOffer(), ReviveScreen::Offer::Gems);
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_EQ(ui->CurrentScreen(), revive);
 }
@@ -355,8 +359,8 @@ TEST_F(RaceFlowTest, AReachedLeaderboardStoresTheRaceScore) {
     ASSERT_TRUE(StepUntil([&] { return race->GetPlayerFinishPosition() >= 0; }, 2000));
     EXPECT_EQ(race->GetPlayerFinishPosition(), 0);
     EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 50);
-    EXPECT_EQ(leaderboard->playerScore, 50);
-    EXPECT_EQ(leaderboard->lastScore, 50);
+    EXPECT_EQ(leaderboard->NewScore(), 50);
+    EXPECT_EQ(leaderboard->PreviousScore(), 0);  // the total before this race
     race->DoubleAssignPoints();
     EXPECT_EQ(engine::storage::KeyValueStore::GetInt("Score"), 100);
 }

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
 #include "core/EventBus.h"
+#include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
 #include "platform/device/Application.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/InputSystem.h"
@@ -28,6 +31,8 @@ using Trevant::UISystem::Navigation::NavigationBarHeightAdjuster;
 using Trevant::UISystem::Navigation::NavigationTab;
 using engine::ui::UiDriver;
 
+using Step = Trevant::Features::FTUE::Feature;
+
 enum Tab { Shop = 0, Cards = 1, Home = 2, PowerUps = 3, Missions = 4 };
 
 // The game's navigation bar, built from its designer file over the started tab screens.
@@ -38,8 +43,15 @@ protected:
         MenuTest::TearDown();
     }
 
-    void BuildMenu(bool skinShop = true) {
+    // The home tab locks the tabs whose first-time-flow step has not come; by default the player
+    // is past the steps of every tab.
+    void BuildMenu(bool skinShop = true, Step unlocked = Step::Shop | Step::Cards | Step::PowerUps | Step::Cups |
+                                                         Step::Missions) {
         configuration->SkinShop.Config().IsEnabled = skinShop;
+        FeatureManager::Initialize([] { return 1; });  // the first race
+        auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+        flow->FlowLevels = {{0, unlocked}};
+        CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
         shop = &AddView<IAPShopScreen>("Shop");
         cards = &AddView<CardScreen>("Cards");
         skins = &AddView<SkinShopScreen>("Skins");
@@ -210,6 +222,18 @@ TEST_F(NavigationBarTest, NotificationDotsLocksAndInteractability) {
     bar->SetUnlockedState(Missions, true);
     bar->OpenTab(Missions);
     EXPECT_EQ(ui->CurrentScreen(), missions);
+}
+
+TEST_F(NavigationBarTest, TheHomeTabLocksTheTabsWhoseFlowStepHasNotCome) {
+    BuildMenu(false, Step::Shop);
+    EXPECT_FALSE(TabAt(Shop).lockedState->activeSelf());
+    for (const int tab : {Cards, PowerUps, Missions}) {
+        EXPECT_TRUE(TabAt(tab).lockedState->activeSelf()) << tab;
+        Click(tab);
+        EXPECT_EQ(ui->CurrentScreen(), home) << tab;
+    }
+    EXPECT_TRUE(Click(Shop));
+    EXPECT_EQ(ui->CurrentScreen(), shop);
 }
 
 TEST_F(NavigationBarTest, TitlesAreTranslatedFromTheUpperCasedName) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modes/CupSettings.h"
+#include "platform/json/Json.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+// Everything a race needs, put together in one place: the race managers and the course generator
+// of the "Game" scene, the player and the bot template built from their racer parts, and the race
+// screens of the "UI" scene. Later parts (smart bots, power-up effects, ...) add themselves here.
+namespace RaceAssembly {
+
+// Designer values of the race set-up (data/race/RaceSetup.json).
+struct RaceSetup {
+    struct Cup {
+        std::string name;
+        std::string worldId;
+        int levels = 3;
+        SD_JSON_RECORD(Cup, name, worldId, levels)
+    };
+    std::vector<Cup> cups;
+    // Bots of a jurassic race.
+    int jurassicBots = 5;
+    // Course length while the longer levels are off.
+    float sceneLength = 2000.0f;
+    // The racer's own follow speed on top of its default speed (the player's comes from
+    // PlayerController.json; a bot has none other).
+    float playerFollowSpeed = 0.0f;
+    float botFollowSpeed = 10.0f;
+    // Radius of the racer body's contact sphere.
+    float bodyRadius = 0.5f;
+
+    SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius)
+
+    static constexpr const char* DataFile = "race/RaceSetup.json";
+    static RaceSetup Load();
+};
+
+// The templates the race instantiates ("SmartBot" and its sliding group's "SmartBotSliding").
+void RegisterTemplates(engine::World& world);
+// The race screens under the UI root: pre-run countdown, race HUD, revive offer, worldwide
+// leaderboard and level end.
+void BuildRaceScreens(engine::GameObject& uiRoot);
+// The race managers, course generator and player of the "Game" scene; the conductor comes last,
+// so the race is laid out behind the main menu once every part is in place.
+void BuildRace(engine::World& world);
+
+}  // namespace RaceAssembly

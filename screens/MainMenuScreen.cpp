@@ -1,0 +1,172 @@
+#include "screens/MainMenuScreen.h"
+
+#include <memory>
+
+#include "cards/CardScreen.h"
+#include "collection/missions/MissionsScreen.h"
+#include "core/EventBus.h"
+#include "core/currency/CurrencyHUD.h"
+#include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
+#include "modes/CupRouletteManager.h"
+#include "modes/CupScreen.h"
+#include "modes/EliminationRaceManager.h"
+#include "modes/LeaguesManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "powerups/PowerUpsScreen.h"
+#include "powerups/PowerUpsUIV2Screen.h"
+#include "race/GameManager.h"
+#include "racers/camera/CameraController.h"
+#include "screens/TranslatedText.h"
+#include "services/AnalyticsController.h"
+#include "shop/IAPShopScreen.h"
+#include "ui/navigation/NavigationBar.h"
+#include "ui/transitions/UISlideTransition.h"
+
+using Trevant::Features::CupRoulette::CupRouletteManager;
+using Trevant::Features::EliminationRace::EliminationRaceManager;
+using Trevant::Features::FTUE::FlowController;
+using Trevant::Features::Leagues::LeaguesManager;
+using Trevant::Features::ShopCurrency::CurrencyHUD;
+using Trevant::UISystem::Navigation::NavigationBar;
+using Trevant::UISystem::Transitions::UISlideTransitionParams;
+using FlowStep = Trevant::Features::FTUE::Feature;
+
+namespace {
+
+Trevant::Features::FeatureConfiguration& Features() { return FeatureManager::Configuration(); }
+
+bool FlowOn(FlowStep step) {
+    const FlowController* flow = FlowController::Instance();
+    return flow && flow->IsFeatureFlowEnabled(step);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
+    if (engine::GameObject* o = ref.get()) o->SetActive(active);
+}
+
+const UISlideTransitionParams* SlideParams(const Trevant::UISystem::UITransitionParamsPtr& params) {
+    return dynamic_cast<const UISlideTransitionParams*>(params.get());
+}
+
+}  // namespace
+
+engine::Vector3 MainMenuScreen::CameraLocalPosition() const {
+    return Features().ClashChestsConfig.Config().IsEnabled ? _lowCameraLocalPosition : _highCameraLocalPosition;
+}
+
+// With the cup roulette the cup button stays in sight but does not react.
+void MainMenuScreen::Start() {
+    UIScreen::Start();
+    if (!Features().CupRoulette) return;
+    if (engine::GameObject* cup = CupHUD.get())
+        if (auto* button = cup->GetComponent<engine::ui::Button>()) button->SetInteractable(false);
+}
+
+void MainMenuScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    UIScreen::Open(useTransition, transitionParams);
+    CameraController* camera = CameraController::Instance();
+    if (camera) {
+        if (engine::render::Camera* main = camera->MainCamera()) {
+            main->SetFieldOfView(MenuFieldOfView);
+            main->transform().SetLocalPosition(CameraLocalPosition());
+            main->transform().SetLocalEulerAngles(MenuCameraRotation);
+        }
+        camera->SetFarClipPlane(MenuFarClipPlane);
+        camera->SetCameraActive(true);
+    }
+    if (useTransition && camera)
+        if (const auto* slide = SlideParams(transitionParams); slide && slide->PrevIndex != -1) {
+            if (slide->PrevIndex < slide->NextIndex)
+                camera->SlideInRight();
+            else
+                camera->SlideInLeft();
+        }
+    ApplyFlowLevel();
+    SetUpEndlessButton();
+    const LeaguesManager* leagues = LeaguesManager::Instance();
+    const bool leaguesOn = FlowOn(FlowStep::Leagues);
+    SetActive(LeaguesWidget, leaguesOn);
+    if (leaguesOn && leagues && leagues->IsPendingCompletedRank()) _leagues.value = StartRoutine(OpenLeaguesScreenRoutine());
+    if (auto* hud = CurrencyHUD::Instance()) hud->Show(CurrencyHUD::Layout::MainMenu, FlowOn(FlowStep::Shop), false);
+    EventBus::OnMainMenu->Raise();
+}
+
+void MainMenuScreen::Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    UIScreen::Close(useTransition, transitionParams);
+    if (!useTransition) return;
+    CameraController* camera = CameraController::Instance();
+    const auto* slide = SlideParams(transitionParams);
+    if (!camera || !slide || slide->PrevIndex == -1 || slide->NextIndex == 1) return;
+    if (slide->PrevIndex < slide->NextIndex)
+        camera->SlideOutRight();
+    else
+        camera->SlideOutLeft();
+}
+
+// The card screen's coin top-off comes with the cards' upgrade costs.
+void MainMenuScreen::ApplyFlowLevel() {
+    if (auto* bar = NavigationBar::Instance()) {
+        bar->SetUnlockedState<IAPShopScreen>(FlowOn(FlowStep::Shop));
+        bar->SetUnlockedState<Trevant::Features::Cards::CardScreen>(FlowOn(FlowStep::Cards));
+        bar->SetUnlockedState<PowerUpsScreen>(FlowOn(FlowStep::PowerUps));
+        bar->SetUnlockedState<CupScreen>(FlowOn(FlowStep::Cups));
+        bar->SetUnlockedState<Trevant::Features::Missions::MissionsScreen>(FlowOn(FlowStep::Missions));
+        if (Features().PowerUps.Config().IsV2) bar->SetUnlockedState<PowerUpsUIV2Screen>(FlowOn(FlowStep::PowerUps));
+    }
+    SetActive(BoostRVButton, !Features().PowerUps.Config().IsV2 && FlowOn(FlowStep::StartBoost));
+    if (Features().CupRoulette) {
+        const auto* roulette = CupRouletteManager::Instance();
+        SetActive(CupHUD, roulette && roulette->wasCurrentCupFailedOrLeft);
+    } else {
+        const auto* elimination = EliminationRaceManager::Instance();
+        SetActive(CupHUD, FlowOn(FlowStep::Cups) || (elimination && elimination->IsEnabled()));
+    }
+}
+
+void MainMenuScreen::SetUpEndlessButton() {
+    SetActive(EndlessModeButton, false);
+    if (!Features().EventsPage.Config().IsEnabled) _endless.value = StartRoutine(ShowEndlessButtonRoutine());
+}
+
+// The best endless score comes with the endless run; until then the label invites to play.
+engine::Routine MainMenuScreen::ShowEndlessButtonRoutine() {
+    co_await engine::NextFrame{};
+    const bool show = FlowOn(FlowStep::EndlessMode);
+    SetActive(EndlessModeButton, show);
+    if (show)
+        if (engine::ui::TextLabel* label = EndlessModeBestScore.get()) label->SetText(TranslatedText("PLAY", "PLAY"));
+}
+
+engine::Routine MainMenuScreen::OpenLeaguesScreenRoutine() {
+    co_await engine::WaitForSeconds(OpenScreenDelay);
+    if (auto* leagues = LeaguesManager::Instance()) leagues->OpenLeaguesScreen(true, nullptr);
+}
+
+void MainMenuScreen::Callback_OnPlayButtonClicked() {
+    if (auto* game = GameManager::Instance()) game->GameStartBtn();
+}
+
+void MainMenuScreen::Callback_OnPlayWithBoosterButtonClicked() {
+    if (auto* game = GameManager::Instance()) game->GameStartWithBoostBtn(std::string(AnalyticsController::StartBoost));
+}
+
+// The missions' own way to the cup screen comes with the missions.
+void MainMenuScreen::Callback_OnCupHUDButtonClicked() {
+    if (Features().CupRoulette) return;
+    if (auto* bar = NavigationBar::Instance()) bar->OpenTab<CupScreen>();
+}
+
+// The endless run's start comes with the endless mode.
+void MainMenuScreen::Callback_OnEndlessModeButtonClicked() {}
+
+void MainMenuPlayButton::Callback_OnPlayButtonClicked() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    if (Features().CupRoulette && Features().CupRoulette.Config().UseNeutralMainMenu)
+        game->PlayFromNeutralMainMenu();
+    else
+        game->GameStartBtn();
+}
