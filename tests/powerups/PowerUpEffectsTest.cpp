@@ -82,7 +82,7 @@ protected:
         wave.SetActive(false);
         player.body->freezeWaveFXObject = &wave;
         roster = &CreateObject("Bots").AddComponent<TestRoster>();
-        CreateObject("Contacts").AddComponent<CharsIteractionManager>();
+        CreateObject("Contacts").AddComponent<CharsIteractionManager>().Apply(CharsIteractionSettings::Load());
         CreateObject("GameManager").AddComponent<GameManager>();
         MakeView();
         PowerUpsConfiguration levels = powerups_testing::StandardConfiguration();

@@ -72,7 +72,7 @@ protected:
     static engine::kit::Ads& ads() { return KelmorTarvo::Kit().GetAds(); }
 
     void Fall() {
-        playerParts.body->OnGameOver.Raise();
+        player->GameOver(true);
         StepFrames(1);
         ASSERT_EQ(ui->CurrentScreen(), revive);
     }
