@@ -11,6 +11,7 @@
 #include "modes/EliminationRaceManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/spline/SplineFollower.h"
@@ -73,6 +74,8 @@ void BuildRacerParts(GameObject& root, Controller::CharController& racer, float 
     body.Apply(Controller::CharRigidSettings::Load());
     GameObject& visualObject = GameObject::Create("Visual", container);
     auto& visual = visualObject.AddComponent<Controller::CharVisualController>();
+    // The racer's model: headless it is drawing state only, which the bots' update rate reads.
+    GameObject::Create("Model", visualObject).AddComponent<engine::render::SkinnedMeshRenderer>();
 
     racer.pathFollower = &follower;
     racer.charRigidController = &body;

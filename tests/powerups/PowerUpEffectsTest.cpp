@@ -475,9 +475,7 @@ TEST_F(PowerUpEffectsTest, ASparkHitsOnlyBotsOnTheWaterBetweenItAndTheShooterWit
     StepFixed(2);
     EXPECT_NEAR(spark.pathFollower->FollowerDistancePassed, 107.0f, 0.1f);
     EXPECT_TRUE(botParts[0].body->electricParticle->isEmitting());
-    EXPECT_EQ(botParts[0].racer->CharacterInteractionStatus() == Controller::CharInteractionStatus::BumpedToLeft ||
-                  botParts[0].racer->CharacterInteractionStatus() == Controller::CharInteractionStatus::BumpedToRight,
-              true);
+    EXPECT_EQ(botParts[0].racer->bumperChar.get(), player.racer);  // knocked aside by the shooter's spark
     for (int i : {1, 2, 3}) EXPECT_FALSE(botParts[static_cast<std::size_t>(i)].body->electricParticle->isEmitting()) << i;
 
     // Farther than its reach from the shooter it hits nothing, even a bot between.
@@ -586,8 +584,10 @@ TEST_F(PowerUpEffectsTest, ADuckHomesOntoItsBotAndKnocksItOff) {
     EXPECT_TRUE(duck->canMove);
     EXPECT_EQ(duck->target_CharController.get(), near.characterController.get());
     EXPECT_TRUE(StepUntil([&] { return !duck; }, 500));
-    EXPECT_EQ(botParts[0].racer->CharacterInteractionStatus(), Controller::CharInteractionStatus::BumpedToRight);
-    EXPECT_NE(botParts[1].racer->CharacterInteractionStatus(), Controller::CharInteractionStatus::BumpedToRight);
+    // The duck's knock-out throws its bot over the rim; the other bot is left alone.
+    EXPECT_EQ(botParts[0].racer->bumperChar.get(), player.racer);
+    EXPECT_NE(botParts[0].racer->CharacterStatus(), CharacterStatus::OnTube);
+    EXPECT_EQ(botParts[1].racer->bumperChar.get(), nullptr);
 }
 
 TEST_F(PowerUpEffectsTest, ADuckWhoseTargetFallsBehindTheShooterTurnsToTheNearestBotAhead) {
