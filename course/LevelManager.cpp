@@ -9,6 +9,11 @@
 #include "race/GameManager.h"
 #include "race/ScoreManager.h"
 
+LevelMode LevelManager::CurrentMode() {
+    const LevelManager* level = Instance();
+    return level ? level->Mode : LevelMode::Normal;
+}
+
 void LevelManager::Awake() {
     SingletonMB<LevelManager>::Awake();
     SetNormal();

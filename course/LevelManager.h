@@ -37,6 +37,9 @@ public:
     engine::Ref<IPathFallowListener> PathFallowListener;
     LevelMode Mode = LevelMode::Normal;
 
+    // The mode of the scene's level manager; Normal in a scene without one.
+    static LevelMode CurrentMode();
+
     // The active generator's pieces in course order; empty without a generator.
     const std::list<engine::Ref<TubeSceneController>>& Tubes() const;
     // Sum of Length over Tubes().

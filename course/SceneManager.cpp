@@ -49,11 +49,6 @@ LevelMechanicsManager* ActiveMechanics() {
     return LevelMechanicsManager::FeatureOn() ? LevelMechanicsManager::Instance() : nullptr;
 }
 
-LevelMode CurrentMode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 }  // namespace
 
 // ---- creation ----
@@ -133,7 +128,7 @@ void SceneManager::Generate() {
 
     const RaceManager* race = RaceManager::Instance();
     int raceIndex = race ? race->RaceNumber() : 0;
-    if (CurrentMode() == LevelMode::Normal) {
+    if (LevelManager::CurrentMode() == LevelMode::Normal) {
         const CupManager* cups = CupManager::Instance();
         raceIndex = cups ? cups->GetCurrentRaceNumber() - 1 : 0;
     }
@@ -409,7 +404,7 @@ engine::Routine SceneManager::BoosterRoutine() {
 
 bool SceneManager::CanSpawnPowerUps() const {
     const PowerUpsManager* powerUps = PowerUpsManager::Instance();
-    return CurrentMode() == LevelMode::Normal && powerUps && powerUps->canSpawnPowerup && PowerUpsManager::IsEnabled &&
+    return LevelManager::CurrentMode() == LevelMode::Normal && powerUps && powerUps->canSpawnPowerup && PowerUpsManager::IsEnabled &&
            !HasCustomCollectables;
 }
 
@@ -447,7 +442,7 @@ void SceneManager::StopSpawningPowerUps() {
 }
 
 void SceneManager::SpawnGem() {
-    if (HasCustomCollectables || !FeatureManager::Configuration().HybridMeta || CurrentMode() != LevelMode::Normal ||
+    if (HasCustomCollectables || !FeatureManager::Configuration().HybridMeta || LevelManager::CurrentMode() != LevelMode::Normal ||
         IsGemSpawned)
         return;
     StopRoutine(_gemRoutine.value);

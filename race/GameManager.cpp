@@ -86,11 +86,6 @@ bool FlowOn(FlowStep step) {
     return flow && flow->IsFeatureFlowEnabled(step);
 }
 
-LevelMode Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 ILevelGenerator* Generator() {
     const LevelManager* level = LevelManager::Instance();
     return level ? level->LevelGenerator.get() : nullptr;
@@ -238,7 +233,7 @@ void GameManager::WorldEnvironmentsReady() {
 
 int GameManager::GetBotsCountForCurrentRace() const {
     if (IsBotCountForced) return ForceBotCount;
-    switch (Mode()) {
+    switch (LevelManager::CurrentMode()) {
         case LevelMode::Normal: {
             const auto* elimination = EliminationRaceManager::Instance();
             return elimination ? elimination->GetPlayersCount() - 1 : DefaultBotCount;
@@ -253,7 +248,7 @@ int GameManager::GetBotsCountForCurrentRace() const {
 }
 
 int GameManager::GetPlayerPositionForCurrentRace(int totalPlayersCount) const {
-    if (Mode() != LevelMode::Normal) return totalPlayersCount;
+    if (LevelManager::CurrentMode() != LevelMode::Normal) return totalPlayersCount;
     const auto* elimination = EliminationRaceManager::Instance();
     return elimination ? elimination->GetMainPlayerPosition() + 1 : totalPlayersCount;
 }
@@ -302,7 +297,7 @@ void GameManager::StartGameIntro() {
         if (auto* banding = SmartBotRubberBanding::Instance()) banding->Deactivate();
 
     // Wide-tube formation: the leader keeps its angle, the others fan out left and right.
-    if (Features().WideTube && Mode() == LevelMode::Normal && race) {
+    if (Features().WideTube && LevelManager::CurrentMode() == LevelMode::Normal && race) {
         float angle = 25.0f;
         const auto& ranked = race->RacingCharacters();
         for (std::size_t i = 1; i < ranked.size(); ++i) {
@@ -340,7 +335,7 @@ void GameManager::PlayClosure() {
     if (Features().HybridMeta) {
         CleanScreens();
         const auto* roulette = CupRouletteManager::Instance();
-        const bool preRunFirst = !Features().CupRoulette || Mode() != LevelMode::Normal ||
+        const bool preRunFirst = !Features().CupRoulette || LevelManager::CurrentMode() != LevelMode::Normal ||
                                  (roulette && roulette->wasCurrentCupFailedOrLeft) || UseNeutralMainMenu() ||
                                  (CurrentCupNumber() == 1 && IsFirstLaunchRecordOn());
         if (preRunFirst) {
@@ -352,7 +347,7 @@ void GameManager::PlayClosure() {
         }
     }
     if (isDevMode) return;
-    switch (Mode()) {
+    switch (LevelManager::CurrentMode()) {
         case LevelMode::Normal: AnalyticsController::EliminationRaceGameStart(); break;
         case LevelMode::Jurassic: AnalyticsController::GameStart(); break;
         case LevelMode::Endless: break;
@@ -567,7 +562,7 @@ void GameManager::NewReviveLater() {
 
 void GameManager::RaceFinished(bool isRaceFinishedWithTrigger) {
     RaceManager* race = RaceManager::Instance();
-    const LevelMode mode = Mode();
+    const LevelMode mode = LevelManager::CurrentMode();
     if (mode == LevelMode::Endless || !race || !race->IsRaceActive) return;
     StopRubberBanding();
     race->RaceFinished(isRaceFinishedWithTrigger);
@@ -626,7 +621,7 @@ void GameManager::OnExitFromFailureClick() {
 }
 
 void GameManager::InterstitialCompleteCallback() {
-    if (Mode() != LevelMode::Normal) {
+    if (LevelManager::CurrentMode() != LevelMode::Normal) {
         if (auto* level = LevelManager::Instance()) {
             level->SwitchToNormal();
             return;
@@ -644,7 +639,7 @@ void GameManager::OnEndlessReplayClick() {
 }
 
 void GameManager::TrackGameEndWithFailure() {
-    switch (Mode()) {
+    switch (LevelManager::CurrentMode()) {
         case LevelMode::Normal: AnalyticsController::EliminationRaceGameEnd(false); break;
         case LevelMode::Jurassic: AnalyticsController::TrackJurassicLevelEnded(); break;
         case LevelMode::Endless: break;

@@ -48,19 +48,11 @@ StartBoostConfiguration StartBoostConfiguration::Load() {
 
 StartBoostConfiguration StartBoostConfiguration::FromData(const StartBoostConfigurationData& data) {
     StartBoostConfiguration config;
+    static_cast<StartBoostTuning&>(config) = data;
     config.startBoostBuildUpFX = EffectTemplate(data.startBoostBuildUpFX, true);
     config.startBoostBurnOutFX = EffectTemplate(data.startBoostBurnOutFX, false);
     if (data.startBoostBuildUpPosition.size() >= 3)
         config.startBoostBuildUpPosition = {data.startBoostBuildUpPosition[0], data.startBoostBuildUpPosition[1],
                                             data.startBoostBuildUpPosition[2]};
-    config.maxShakeForce = data.maxShakeForce;
-    config.shakeForceIncreaseRate = data.shakeForceIncreaseRate;
-    config.maxBoostDuration = data.maxBoostDuration;
-    config.perfectBoostDurationMultiplier = data.perfectBoostDurationMultiplier;
-    config.startBoostBuildUpSFX = data.startBoostBuildUpSFX;
-    config.startBoostSFX = data.startBoostSFX;
-    config.burnOutSFX = data.burnOutSFX;
-    config.burnedOutText = data.burnedOutText;
-    config.startBoostText = data.startBoostText;
     return config;
 }

@@ -11,12 +11,9 @@
 
 struct StartBoostRemoteConfiguration;
 
-// Designer record of the start boost, read from data/race/StartBoostConfiguration.json; the two
-// effects are templates by name.
-struct StartBoostConfigurationData {
-    std::string startBoostBuildUpFX;
-    std::string startBoostBurnOutFX;
-    std::vector<float> startBoostBuildUpPosition;
+// The start boost's tuning values, the same in the designer record and in the configuration built
+// from it.
+struct StartBoostTuning {
     float maxShakeForce = 2.0f;
     float shakeForceIncreaseRate = 0.2f;
     float maxBoostDuration = 2.0f;
@@ -26,6 +23,14 @@ struct StartBoostConfigurationData {
     SFXAudioType burnOutSFX = SFXAudioType::pouf;
     std::string burnedOutText = "Burn Out";
     std::string startBoostText = "Start Boost";
+};
+
+// Designer record of the start boost, read from data/race/StartBoostConfiguration.json; the two
+// effects are templates by name.
+struct StartBoostConfigurationData : StartBoostTuning {
+    std::string startBoostBuildUpFX;
+    std::string startBoostBurnOutFX;
+    std::vector<float> startBoostBuildUpPosition;
 
     SD_JSON_RECORD(StartBoostConfigurationData, startBoostBuildUpFX, startBoostBurnOutFX, startBoostBuildUpPosition,
                    maxShakeForce, shakeForceIncreaseRate, maxBoostDuration, perfectBoostDurationMultiplier,
@@ -34,22 +39,13 @@ struct StartBoostConfigurationData {
 
 // The start boost's tuning shared by the classic and the RPM-meter variant. The four values of the
 // remote record are read from the StartBoost feature each time.
-class StartBoostConfiguration {
+class StartBoostConfiguration : public StartBoostTuning {
 public:
     static constexpr std::string_view File = "race/StartBoostConfiguration.json";
 
     engine::Template startBoostBuildUpFX;
     engine::Template startBoostBurnOutFX;
     engine::Vector3 startBoostBuildUpPosition{0.0f, 0.0f, 0.0f};
-    float maxShakeForce = 2.0f;
-    float shakeForceIncreaseRate = 0.2f;
-    float maxBoostDuration = 2.0f;
-    float perfectBoostDurationMultiplier = 1.5f;
-    SFXAudioType startBoostBuildUpSFX = SFXAudioType::startBoostBuildUp;
-    SFXAudioType startBoostSFX = SFXAudioType::startBoost;
-    SFXAudioType burnOutSFX = SFXAudioType::pouf;
-    std::string burnedOutText = "Burn Out";
-    std::string startBoostText = "Start Boost";
 
     const engine::Template& StartBoostBuildUpFX() const { return startBoostBuildUpFX; }
     const engine::Template& StartBoostBurnOutFX() const { return startBoostBurnOutFX; }

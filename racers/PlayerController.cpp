@@ -60,11 +60,6 @@ void Vibrate(Haptic::HapticEvent e) {
     if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(e);
 }
 
-LevelMode CurrentLevelMode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 }  // namespace
 
 PlayerControllerSettings PlayerControllerSettings::Load() {
@@ -164,7 +159,7 @@ void PlayerController::InitPlayer() {
     racer->SetFinishJumpCallback([this] { FinishJump(); });
     isFinishedWithCollider = false;
     isFinishedLineReached = false;
-    if (CurrentLevelMode() != LevelMode::Endless && FeatureManager::Configuration().MidLevelInterstitial)
+    if (LevelManager::CurrentMode() != LevelMode::Endless && FeatureManager::Configuration().MidLevelInterstitial)
         hasShownInterstitialMidLevel = false;
 }
 
@@ -222,7 +217,7 @@ void PlayerController::GameOver(bool isFloor) {
     GameManager* game = GameManager::Instance();
     const auto* remote = RemoteConfigs::RemoteConfigsManager::Instance();
     const bool autoRevive = remote && remote->ReviveRemoveConfig && remote->ReviveRemoveConfig->IsEnabled;
-    if (autoRevive && CurrentLevelMode() == LevelMode::Normal) {
+    if (autoRevive && LevelManager::CurrentMode() == LevelMode::Normal) {
         if (game) {
             game->DisableTouch();
             game->NewRevive();
@@ -263,7 +258,7 @@ void PlayerController::GameOver(bool isFloor) {
 
 void PlayerController::ReviveCharacter(float distance, bool isNewRevive) {
     float threshold = ReviveThreshold;
-    if (CurrentLevelMode() == LevelMode::Endless)
+    if (LevelManager::CurrentMode() == LevelMode::Endless)
         if (const auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
             threshold += endless->RemovedDistance;
     if (Controller::CharController* racer = Racer()) {

@@ -32,11 +32,6 @@ using Trevant::Features::EliminationRace::EliminationRaceManager;
 
 namespace {
 
-LevelMode Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 template <class T>
 void SetActive(const engine::Ref<T>& ref, bool active) {
     if (T* p = ref.get()) p->gameObject().SetActive(active);
@@ -82,7 +77,7 @@ void InGameScreen::Open(bool useTransition, const Trevant::UISystem::UITransitio
     UIScreen::Open(useTransition, transitionParams);
     Initialize();
     SetActive(backButton, true);
-    const LevelMode mode = Mode();
+    const LevelMode mode = LevelManager::CurrentMode();
     const bool emoji = EmojiOn();
     const UI::UIRemoteConfig& record = HudUiRecord();
     _showProgress = mode != LevelMode::Endless;
@@ -147,7 +142,7 @@ void InGameScreen::Close(bool useTransition, const Trevant::UISystem::UITransiti
 }
 
 void InGameScreen::Update() {
-    const LevelMode mode = Mode();
+    const LevelMode mode = LevelManager::CurrentMode();
     if (_initialised && _showProgress) {
         const auto* ui = Trevant::UISystem::UIManager::Instance();
         const auto* current = ui ? ui->CurrentScreen() : nullptr;
@@ -191,7 +186,7 @@ void InGameScreen::Callback_OnBackButtonClicked() {
 }
 
 void InGameScreen::UpdatePositionText(int racePosition) {
-    if (Mode() == LevelMode::Endless) return;
+    if (LevelManager::CurrentMode() == LevelMode::Endless) return;
     if (racePosition < 0 || static_cast<std::size_t>(racePosition) >= ranks.size()) {
         if (engine::ui::CanvasGroup* bg = _playerPosBgCanvasGroup.get()) bg->SetAlpha(1.0f);
         HideRanks();

@@ -25,11 +25,6 @@ using Trevant::UISystem::UIManager;
 
 namespace {
 
-LevelMode Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 // The main menu opens under the loading cover, which lifts once the next course is laid out.
 void OpenMenuUnderCover() {
     LoadingView::Show(
@@ -70,11 +65,11 @@ void LevelEndManager::OnDestroy() {
 }
 
 void LevelEndManager::OnRaceStart() {
-    if (Mode() != LevelMode::Endless) RaceStarted.Raise();
+    if (LevelManager::CurrentMode() != LevelMode::Endless) RaceStarted.Raise();
 }
 
 void LevelEndManager::OnGameCompleted() {
-    if (Mode() != LevelMode::Jurassic) {
+    if (LevelManager::CurrentMode() != LevelMode::Jurassic) {
         RaceCompleted.Raise();
         return;
     }

@@ -26,11 +26,6 @@
 
 namespace {
 
-LevelMode Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 bool RpmMeterOn() { return FeatureManager::Configuration().StartBoost.Config().RpmMeterIsEnabled; }
 
 bool IsFirstLaunch() {
@@ -105,7 +100,7 @@ void PreRunScreen::SetFirstLaunchObject(bool enable) {
 void PreRunScreen::Initialize() {
     SetActive(tapToStartButton, false);
     // The roster of the jurassic race and the elimination grid come with their widgets.
-    SetActive(playersContainer, Mode() == LevelMode::Jurassic);
+    SetActive(playersContainer, LevelManager::CurrentMode() == LevelMode::Jurassic);
 }
 
 void PreRunScreen::ResetScreen() {
@@ -117,7 +112,7 @@ void PreRunScreen::Init() {
     Initialize();
     SetFirstLaunchObject(true);
     ResetScreen();
-    SetActive(playersContainer, Mode() == LevelMode::Jurassic);
+    SetActive(playersContainer, LevelManager::CurrentMode() == LevelMode::Jurassic);
     if (FeatureManager::Configuration().StartBoost) countDownTotalTime = StartBoostTotalTime;
     countDownStepTime = countDownTotalTime * StepShare * engine::Time::timeScale();
     StartGame();
@@ -125,7 +120,7 @@ void PreRunScreen::Init() {
     engine::Component* host = ui ? static_cast<engine::Component*>(ui) : this;
     host->StopRoutine(_countdown.value);
     _countdown.value = host->StartRoutine(CountdownRoutine());
-    if (Mode() == LevelMode::Endless) {
+    if (LevelManager::CurrentMode() == LevelMode::Endless) {
         if (engine::ui::TextLabel* text = countDownText.get()) text->SetText("");
         SetActive(countDownBg, false);
     }
@@ -144,7 +139,7 @@ engine::Routine PreRunScreen::CountdownRoutine() {
     const engine::Ref<PreRunScreen> self(this);
     const float s = countDownStepTime;
     if (!isFirstStart) EventBus::OnCountDownStart->Raise();
-    if (Mode() == LevelMode::Endless) {
+    if (LevelManager::CurrentMode() == LevelMode::Endless) {
         co_await engine::WaitForSeconds(EndlessBackgroundDelay);
         if (!self) co_return;
         SetActive(countDownBg, true);
@@ -219,4 +214,4 @@ float PreRunScreen::GetRpmUIDelay() const {
     return RpmUiDelay;
 }
 
-bool PreRunScreen::IsShowCupHud() const { return Mode() == LevelMode::Normal && !RpmMeterOn(); }
+bool PreRunScreen::IsShowCupHud() const { return LevelManager::CurrentMode() == LevelMode::Normal && !RpmMeterOn(); }

@@ -35,11 +35,6 @@ namespace {
 
 Trevant::Features::FeatureConfiguration& Features() { return FeatureManager::Configuration(); }
 
-LevelMode Mode() {
-    const LevelManager* level = LevelManager::Instance();
-    return level ? level->Mode : LevelMode::Normal;
-}
-
 bool GemReviveFlowOn() {
     const FlowController* flow = FlowController::Instance();
     return flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::GemRevive);
@@ -99,7 +94,7 @@ void ReviveScreen::Start() {
 
 void ReviveScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Open(useTransition, transitionParams);
-    const LevelMode mode = Mode();
+    const LevelMode mode = LevelManager::CurrentMode();
     const bool newVfx = Features().NewVFX.Config().NewVFXEnabled;
 
     if (ProgressBarView* countDown = reviveCountDown.get()) countDown->Open(true, nullptr);
@@ -150,7 +145,7 @@ void ReviveScreen::Open(bool useTransition, const Trevant::UISystem::UITransitio
 
 void ReviveScreen::ShowGemRevive(bool forceShowGemRevive) {
     const auto& record = Features().GemRevive.Config();
-    SetActive(cupHUD, !record.ShowCurrencyBar && Mode() == LevelMode::Normal);
+    SetActive(cupHUD, !record.ShowCurrencyBar && LevelManager::CurrentMode() == LevelMode::Normal);
     const FreeReviveManager* free = FreeReviveManager::Instance();
     if (Features().FreeRevive && free && free->IsFreeLevelRevive()) {
         SetActive(freeReviveButton, true);
@@ -262,7 +257,7 @@ void ReviveScreen::RestartGame(bool) {
                           false, true);
         return;
     }
-    if (Mode() == LevelMode::Endless) {
+    if (LevelManager::CurrentMode() == LevelMode::Endless) {
         ShowInterstitial(AnalyticsController::AfterDeathEndlessMode, nullptr);
         return;
     }
