@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime/Object.h"
+#include "race/SmartBotController.h"
+#include "race/records/SmartBotsV4RemoteConfig.h"
+#include "tests/race/RaceFixture.h"
+
+namespace {
+
+using race_testing::RaceFixture;
+using Trevant::Features::SmartBots::SmartBotBehaviorProfile;
+
+// One smart bot placed on the laid-out course beside the race's own bots.
+class SmartBotControllerTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        smartBot = RegisterTemplate("SmartBotV4", [this](engine::GameObject& root) { BuildBot<SmartBotController>(root); });
+        *SmartBotsV4RemoteConfig::CareerRaceNumber = [this] { return careerRace; };
+    }
+
+    SmartBotController& Spawn(bool v4, float accuracy, float rotation) {
+        configuration->SmartBotsV4.Config().IsEnabled = v4;
+        OpenGame();
+        engine::GameObject* root = engine::Object::Instantiate(smartBot);
+        auto* bot = root->GetComponent<SmartBotController>();
+        auto profile = std::make_shared<SmartBotBehaviorProfile>();
+        profile->name = "Test";
+        profile->Accuracy = accuracy;
+        profile->MoveSpeed = {10.0f, 10.0f};
+        bot->SetBehaviorProfile(profile);
+        bot->InitBot(0, 5.0f, rotation);
+        bot->StartBot();
+        return *bot;
+    }
+
+    engine::Template smartBot;
+    int careerRace = 5;
+};
+
+TEST_F(SmartBotControllerTest, TheFourthGenerationOpensInCareerRacesFiveEightAndFromTenOn) {
+    SmartBotsV4RemoteConfig record;
+    record.IsEnabled = true;
+    for (const auto& [race, open] : {std::pair{1, false}, {4, false}, {5, true}, {6, false}, {8, true}, {9, false},
+                                     {10, true}, {11, true}, {30, true}}) {
+        careerRace = race;
+        EXPECT_EQ(record.GetIsEnabledValue(), open) << "race " << race;
+    }
+    record.IsEnabled = false;
+    careerRace = 5;
+    EXPECT_FALSE(record.GetIsEnabledValue());
+}
+
+TEST_F(SmartBotControllerTest, AnAccurateBotStopsAtTheSideItSteersTo) {
+    SmartBotController& accurate = Spawn(false, 1.0f, -75.0f);
+    ASSERT_TRUE(accurate.IsAccurate);
+    EXPECT_FLOAT_EQ(accurate.Speed, 10.0f);
+    accurate.MoveLeft(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(accurate.CurrentRotation(), -75.0f, 1e-3f);
+    accurate.MoveLeft(0.5f, true, true, 1.0f);
+    EXPECT_NEAR(accurate.CurrentRotation(), -80.0f, 1e-3f) << "a forced move ignores accuracy";
+
+    SmartBotController& sloppy = Spawn(false, -1.0f, -75.0f);
+    ASSERT_FALSE(sloppy.IsAccurate);
+    sloppy.MoveLeft(0.5f, false, true, 2.0f);
+    EXPECT_NEAR(sloppy.CurrentRotation(), -85.0f, 1e-3f);
+}
+
+TEST_F(SmartBotControllerTest, MovingToTheCentreSteersTowardsZero) {
+    SmartBotController& bot = Spawn(false, 1.0f, 30.0f);
+    bot.MoveCenter(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(bot.CurrentRotation(), 25.0f, 1e-3f);
+    SmartBotController& left = Spawn(false, 1.0f, -30.0f);
+    left.MoveCenter(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(left.CurrentRotation(), -25.0f, 1e-3f);
+    SmartBotController& centred = Spawn(false, 1.0f, 3.0f);
+    centred.MoveCenter(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(centred.CurrentRotation(), 3.0f, 1e-3f);
+}
+
+TEST_F(SmartBotControllerTest, TheFourthGenerationKeepsBotsInsideTheTube) {
+    SmartBotController& open = Spawn(true, -1.0f, 78.0f);
+    open.MoveRight(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(open.CurrentRotation(), 80.0f, 1e-3f);
+
+    SmartBotController& closed = Spawn(true, -1.0f, 78.0f);
+    TubeSceneController& tube = AddPiece({{50.0f, 0.0f, 0.0f}, {50.0f, 0.0f, 20.0f}}, engine::spline::Direction::Forward,
+                                         TubeType::Closed);
+    closed.characterController->TubesThatCharacterIsOn.emplace_back(&tube);
+    closed.MoveRight(0.5f, false, true, 1.0f);
+    EXPECT_NEAR(closed.CurrentRotation(), 83.0f, 1e-3f);
+
+    SmartBotController& unclamped = Spawn(true, -1.0f, 78.0f);
+    unclamped.MoveRight(0.5f, false, false, 1.0f);
+    EXPECT_NEAR(unclamped.CurrentRotation(), 83.0f, 1e-3f) << "without the clamp a bot may leave the tube";
+}
+
+TEST_F(SmartBotControllerTest, TemperamentSwapsReturnToTheOriginal) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    const auto original = bot.GetBehaviorProfile();
+    auto lent = std::make_shared<SmartBotBehaviorProfile>();
+    lent->name = "Near";
+    bot.SetNearbyBotProfile(lent);
+    EXPECT_EQ(bot.GetBehaviorProfile(), lent);
+    EXPECT_EQ(bot.gameObject().name(), "SmartBot (BotPrefabV3) (Near)");
+    bot.SetToOriginalProfile();
+    EXPECT_EQ(bot.GetBehaviorProfile(), original);
+}
+
+TEST_F(SmartBotControllerTest, AJumpWithThePlayerIgnoresControlSwitchesUntilItEnds) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    bot.JumpWithPlayer(false);
+    EXPECT_TRUE(bot.IsJumpingWithPlayer());
+    EXPECT_FALSE(bot.ControlEnabled);
+    bot.EnableControl();
+    EXPECT_FALSE(bot.ControlEnabled) << "control stays off during the jump";
+    bot.JumpWithPlayer(false);
+    EXPECT_TRUE(bot.IsJumpingWithPlayer());
+    bot.LandedCallback();
+    EXPECT_FALSE(bot.IsJumpingWithPlayer());
+    bot.EnableControl();
+    EXPECT_TRUE(bot.ControlEnabled);
+}
+
+}  // namespace
