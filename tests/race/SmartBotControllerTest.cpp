@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime/Object.h"
+#include "race/BotBehaviorTasks.h"
 #include "race/SmartBotController.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
 #include "tests/race/RaceFixture.h"
@@ -26,7 +27,7 @@ protected:
         OpenGame();
         engine::GameObject* root = engine::Object::Instantiate(smartBot);
         auto* bot = root->GetComponent<SmartBotController>();
-        auto profile = std::make_shared<SmartBotBehaviorProfile>();
+        profile = std::make_shared<SmartBotBehaviorProfile>();
         profile->name = "Test";
         profile->Accuracy = accuracy;
         profile->MoveSpeed = {10.0f, 10.0f};
@@ -38,6 +39,8 @@ protected:
 
     engine::Template smartBot;
     int careerRace = 5;
+    // The temperament of the bot spawned last.
+    std::shared_ptr<SmartBotBehaviorProfile> profile;
 };
 
 TEST_F(SmartBotControllerTest, TheFourthGenerationOpensInCareerRacesFiveEightAndFromTenOn) {
@@ -122,6 +125,53 @@ TEST_F(SmartBotControllerTest, AJumpWithThePlayerIgnoresControlSwitchesUntilItEn
     EXPECT_FALSE(bot.IsJumpingWithPlayer());
     bot.EnableControl();
     EXPECT_TRUE(bot.ControlEnabled);
+}
+
+namespace tasks = Trevant::Features::ImprovedBots::Behavior;
+using engine::behaviour::TaskStatus;
+
+TEST_F(SmartBotControllerTest, AReactionHoldsItsAnswerForTheReactionTime) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    profile->MoveChance = 1.0f;
+    profile->ReactionTime = {1.0f, 3.0f};
+    tasks::IsAbleToMove move;
+    tasks::IsAbleToMoveInAir moveInAir;
+    move.BotController = &bot;
+    moveInAir.BotController = &bot;
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Success);
+    profile->MoveChance = 0.0f;
+    EXPECT_EQ(moveInAir.OnUpdate(), TaskStatus::Failure) << "each task rolls for itself";
+    StepSeconds(0.9);
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Success) << "held within the reaction time";
+    StepSeconds(2.2);
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Failure);
+    move.OnReset();
+    profile->MoveChance = 1.0f;
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Success) << "a reset rolls again at once";
+}
+
+TEST_F(SmartBotControllerTest, TasksWithoutABotFailOrDoNothing) {
+    tasks::IsAbleToMove condition;
+    tasks::IsGrounded grounded;
+    tasks::Move move;
+    tasks::JumpWithPlayer follow;
+    EXPECT_EQ(condition.OnUpdate(), TaskStatus::Failure);
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Failure);
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Success);
+    EXPECT_EQ(follow.OnUpdate(), TaskStatus::Failure);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Variable SmartBotController not found in behavior "));
+}
+
+TEST_F(SmartBotControllerTest, TheMoveTaskSteersOnTheTube) {
+    SmartBotController& bot = Spawn(false, -1.0f, -40.0f);
+    tasks::IsGrounded grounded;
+    grounded.BotController = &bot;
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Success);
+    tasks::Move move;
+    move.BotController = &bot;
+    EXPECT_EQ(move.OnUpdate(), TaskStatus::Success);
+    // From the left side the bot heads for the centre or to the right, never further left.
+    EXPECT_GT(bot.CurrentRotation(), -40.0f);
 }
 
 }  // namespace
