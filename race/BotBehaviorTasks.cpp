@@ -5,6 +5,9 @@
 #include "core/features/FeatureManager.h"
 #include "course/ObstacleController.h"
 #include "platform/behaviour/BehaviorTree.h"
+#include "platform/behaviour/TaskFactory.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
@@ -252,6 +255,41 @@ TaskStatus JumpWithPlayer::OnUpdate() {
         bot->MoveLeft(Step(*bot), true, false, 2.0f);
     return StatusIs(bot->characterController.get(), CharacterStatus::ControlJumped) ? TaskStatus::Success
                                                                                     : TaskStatus::Running;
+}
+
+void RegisterBotBehaviorTasks() {
+    using engine::behaviour::TaskFactory;
+    TaskFactory::Register<IsGrounded>("IsGrounded");
+    TaskFactory::Register<IsOpponentWithinSight>("IsOpponentWithinSight");
+    TaskFactory::Register<IsObstacleWithinSight>("IsObstacleWithinSight");
+    TaskFactory::Register<IsAbleToAttackOpponent>("IsAbleToAttackOpponent");
+    TaskFactory::Register<IsAbleToKillOpponent>("IsAbleToKillOpponent");
+    TaskFactory::Register<IsAbleToAvoidOpponent>("IsAbleToAvoidOpponent");
+    TaskFactory::Register<IsAbleToAvoidObstacle>("IsAbleToAvoidObstacle");
+    TaskFactory::Register<IsAbleToMove>("IsAbleToMove");
+    TaskFactory::Register<IsAbleToMoveInAir>("IsAbleToMoveInAir");
+    TaskFactory::Register<IsAbleToJump>("IsAbleToJump");
+    TaskFactory::Register<IsAbleToLand>("IsAbleToLand");
+    TaskFactory::Register<IsAbleToJumpWithPlayer>("IsAbleToJumpWithPlayer");
+    TaskFactory::Register<AttackOpponent>("AttackOpponent");
+    TaskFactory::Register<KillOpponent>("KillOpponent");
+    TaskFactory::Register<AvoidOpponent>("AvoidOpponent");
+    TaskFactory::Register<AvoidObstacle>("AvoidObstacle");
+    TaskFactory::Register<Jump>("Jump");
+    TaskFactory::Register<Land>("Land");
+    TaskFactory::Register<Move>("Move");
+    TaskFactory::Register<MoveInAir>("MoveInAir");
+    TaskFactory::Register<JumpWithPlayer>("JumpWithPlayer");
+}
+
+bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree) {
+    RegisterBotBehaviorTasks();
+    const auto text = engine::storage::DataFolder::App().ReadText(BotBehaviorTreeFile);
+    if (!text) {
+        engine::Log::Error("Bot behaviour tree: " + std::string(BotBehaviorTreeFile) + " not found in the data folder.");
+        return false;
+    }
+    return engine::behaviour::TaskFactory::Load(tree, *text);
 }
 
 }  // namespace Trevant::Features::ImprovedBots::Behavior

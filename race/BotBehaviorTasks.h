@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour/Action.h"
 #include "platform/behaviour/Conditional.h"
 #include "platform/behaviour/TaskStatus.h"
@@ -7,6 +9,10 @@
 #include "race/SmartBotBehaviorProfile.h"
 
 class SmartBotController;
+
+namespace engine::behaviour {
+class BehaviorTree;
+}  // namespace engine::behaviour
 
 namespace Trevant::Features::ImprovedBots::Behavior {
 
@@ -125,5 +131,13 @@ class JumpWithPlayer final : public BotTask<engine::behaviour::Action> {
 public:
     TaskStatus OnUpdate() override;
 };
+
+// Makes every task above known to the data-built trees by its class name.
+void RegisterBotBehaviorTasks();
+
+// The smart bot's data-built tree: the same nodes as the game's own fixed tree.
+inline constexpr std::string_view BotBehaviorTreeFile = "bots/SmartBotBehaviorTree.json";
+// Sets `tree` up from that file, the tasks registered first; false (logged) when it cannot.
+bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree);
 
 }  // namespace Trevant::Features::ImprovedBots::Behavior

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/behaviour/BehaviorTree.h"
 #include "platform/runtime/Object.h"
 #include "race/BotBehaviorTasks.h"
 #include "race/SmartBotController.h"
@@ -172,6 +173,12 @@ TEST_F(SmartBotControllerTest, TheMoveTaskSteersOnTheTube) {
     EXPECT_EQ(move.OnUpdate(), TaskStatus::Success);
     // From the left side the bot heads for the centre or to the right, never further left.
     EXPECT_GT(bot.CurrentRotation(), -40.0f);
+}
+
+TEST_F(SmartBotControllerTest, TheShippedTreeNamesOnlyKnownTasks) {
+    auto& tree = CreateObject("Tree").AddComponent<engine::behaviour::BehaviorTree>();
+    ASSERT_TRUE(tasks::LoadBotBehaviorTree(tree));
+    EXPECT_EQ(log().ErrorCount(), 0u);
 }
 
 }  // namespace
