@@ -5,6 +5,7 @@
 #include "platform/behaviour/BehaviorTree.h"
 #include "platform/runtime/Object.h"
 #include "race/BotBehaviorTasks.h"
+#include "race/BotBehaviorTreeConfig.h"
 #include "race/SmartBotController.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
 #include "tests/race/RaceFixture.h"
@@ -179,6 +180,24 @@ TEST_F(SmartBotControllerTest, TheShippedTreeNamesOnlyKnownTasks) {
     auto& tree = CreateObject("Tree").AddComponent<engine::behaviour::BehaviorTree>();
     ASSERT_TRUE(tasks::LoadBotBehaviorTree(tree));
     EXPECT_EQ(log().ErrorCount(), 0u);
+}
+
+// The fixed tree's choice in situations the bot's racer alone decides: on the tube without
+// sensors only the move option can act; the air options then go unused.
+TEST_F(SmartBotControllerTest, TheFixedTreeMovesABotOnTheTube) {
+    SmartBotController& bot = Spawn(false, -1.0f, -40.0f);
+    profile->MoveChance = 1.0f;
+    Trevant::Features::SmartBots::BotBehaviorTreeConfig config;
+    auto first = config.GetTopNode(bot);
+    auto second = config.GetTopNode(bot);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    using Trevant::AI::Scripts::Behaviour_Trees::NodeState;
+    EXPECT_EQ(first->Evaluate(), NodeState::Success);
+    EXPECT_GT(bot.CurrentRotation(), -40.0f);
+
+    profile->MoveChance = 0.0f;
+    EXPECT_EQ(second->Evaluate(), NodeState::Failure) << "no ground option acts, and the land sensors are off";
 }
 
 }  // namespace
