@@ -6,6 +6,7 @@
 #include "platform/runtime/Object.h"
 #include "race/BotBehaviorTasks.h"
 #include "race/BotBehaviorTreeConfig.h"
+#include "race/SimpleBehaviourTreeAIController.h"
 #include "race/SmartBotController.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
 #include "tests/race/RaceFixture.h"
@@ -198,6 +199,22 @@ TEST_F(SmartBotControllerTest, TheFixedTreeMovesABotOnTheTube) {
 
     profile->MoveChance = 0.0f;
     EXPECT_EQ(second->Evaluate(), NodeState::Failure) << "no ground option acts, and the land sensors are off";
+}
+
+TEST_F(SmartBotControllerTest, TheSimpleControllerDecidesEveryFrameUnlessOptimised) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    auto& performance = configuration->PerformanceConfig.Config();
+    performance.IsOptimizedAIEnabled = false;
+    performance.OptimizedAIUpdateIntervalInSeconds = 0.0f;
+    auto& ai = bot.gameObject().AddComponent<SimpleBehaviourTreeAIController>();
+    ai._aiConfig = &bot.gameObject().AddComponent<Trevant::Features::SmartBots::BotBehaviorTreeConfig>();
+    ai.Init(bot);
+    EXPECT_FLOAT_EQ(ai.LowDetailWaitTime(), 0.2f) << "the fallback interval";
+    EXPECT_FALSE(ai.IsEnabled());
+    EXPECT_TRUE(ai.UseHighDetailUpdate());
+    ai.EnableBehavior();
+    ai.TurnOff();
+    EXPECT_FALSE(ai.IsEnabled());
 }
 
 }  // namespace
