@@ -37,6 +37,7 @@ protected:
         bot->SetBehaviorProfile(profile);
         bot->InitBot(0, 5.0f, rotation);
         bot->StartBot();
+        bot->characterController->RaceStarted();  // steering is locked until the race starts
         return *bot;
     }
 
@@ -179,8 +180,11 @@ TEST_F(SmartBotControllerTest, TheMoveTaskSteersOnTheTube) {
 
 TEST_F(SmartBotControllerTest, TheShippedTreeNamesOnlyKnownTasks) {
     auto& tree = CreateObject("Tree").AddComponent<engine::behaviour::BehaviorTree>();
+    const std::size_t errors = log().ErrorCount();
     ASSERT_TRUE(tasks::LoadBotBehaviorTree(tree));
-    EXPECT_EQ(log().ErrorCount(), 0u);
+    EXPECT_EQ(log().ErrorCount(), errors);
+    ASSERT_NE(tree.root(), nullptr);
+    EXPECT_EQ(tree.root()->ChildCount(), 3) << "ground, land and air branches";
 }
 
 // The fixed tree's choice in situations the bot's racer alone decides: on the tube without
