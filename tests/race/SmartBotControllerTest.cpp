@@ -181,8 +181,9 @@ TEST_F(SmartBotControllerTest, TheMoveTaskSteersOnTheTube) {
 TEST_F(SmartBotControllerTest, TheShippedTreeNamesOnlyKnownTasks) {
     auto& tree = CreateObject("Tree").AddComponent<engine::behaviour::BehaviorTree>();
     const std::size_t errors = log().ErrorCount();
-    ASSERT_TRUE(tasks::LoadBotBehaviorTree(tree));
+    const bool loaded = tasks::LoadBotBehaviorTree(tree);
     EXPECT_EQ(log().ErrorCount(), errors);
+    ASSERT_TRUE(loaded);
     ASSERT_NE(tree.root(), nullptr);
     EXPECT_EQ(tree.root()->ChildCount(), 3) << "ground, land and air branches";
 }

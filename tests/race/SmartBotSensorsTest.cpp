@@ -113,8 +113,10 @@ TEST_F(SmartBotSensorsTest, WaterReportsTheCentreOfItsBounds) {
 }
 
 TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
-    SmartBotSensor& left = AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
-    SmartBotSensor& right = AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
+    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
     AddBox({-1.0f, 0.0f, 4.0f});
     AddBox({1.0f, 0.0f, 4.0f});
     Sense();
