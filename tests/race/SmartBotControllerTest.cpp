@@ -6,8 +6,13 @@
 #include "platform/runtime/Object.h"
 #include "race/BotBehaviorTasks.h"
 #include "race/BotBehaviorTreeConfig.h"
+#include "course/ObstacleController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "race/SimpleBehaviourTreeAIController.h"
 #include "race/SmartBotController.h"
+#include "race/SmartBotSensors.h"
+#include "racers/CharRigidController.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
 #include "tests/race/RaceFixture.h"
 
@@ -220,6 +225,92 @@ TEST_F(SmartBotControllerTest, TheSimpleControllerDecidesEveryFrameUnlessOptimis
     ai.EnableBehavior();
     ai.TurnOff();
     EXPECT_FALSE(ai.IsEnabled());
+}
+
+// The fixed tree on a table of sensed situations: a racer in reach to the right, an obstacle
+// ahead, and the temperament's chances choose the branch, seen in where the bot steers.
+TEST_F(SmartBotControllerTest, TheFixedTreeChoosesByWhatTheBotSensesAndItsTemperament) {
+    constexpr int kRacerLayer = 9;
+    constexpr int kObstacleLayer = 10;
+    SmartBotController& opponent = Spawn(false, -1.0f, 30.0f);
+    engine::Transform& opponentBody = *opponent.characterController->charRigidContainer;
+    opponentBody.gameObject().SetLayer(kRacerLayer);
+    auto& contact = opponentBody.gameObject().AddComponent<engine::physics::SphereCollider>();
+    contact.SetRadius(0.5f);
+    contact.SetIsTrigger(true);
+    opponentBody.gameObject().GetComponent<Controller::CharRigidController>()->charController = opponent.characterController.get();
+
+    SmartBotController& bot = Spawn(false, -1.0f, 0.0f);
+    profile->MoveSpeed = {100.0f, 100.0f};
+    bot.Speed = 100.0f;
+    engine::Transform& body = *bot.characterController->charRigidContainer;
+    auto& sensors = bot.gameObject().AddComponent<SmartBotSensors>();
+    sensors._characterController = bot.characterController.get();
+    sensors._ignoredObjects.emplace_back(&body.gameObject());
+    bot._sensors = &sensors;
+    auto addSensor = [&](SmartBotSensorCategory category, SmartBotSensorType type, float size, int layer) {
+        engine::GameObject& origin = CreateObject("Sensor", &body);
+        origin.transform().SetLocalPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
+        auto& set = sensors._sensorSets.emplace_back(SmartBotSensorSet{"", category, {}});
+        SmartBotSensor& sensor = set.Sensors.emplace_back();
+        sensor.Type = type;
+        sensor.Size = size;
+        sensor.Transform = &origin.transform();
+        sensor.LayerMask = 1 << layer;
+    };
+    addSensor(SmartBotSensorCategory::Obstacle, SmartBotSensorType::Line, 12.0f, kObstacleLayer);
+    addSensor(SmartBotSensorCategory::Player, SmartBotSensorType::Sphere, 3.0f, kRacerLayer);
+
+    engine::GameObject& box = CreateObject("Obstacle");
+    box.SetLayer(kObstacleLayer);
+    box.AddComponent<engine::physics::BoxCollider>().SetSize(engine::Vector3(1.0f));
+    auto& obstacle = box.AddComponent<ObstacleController>();
+
+    using Pos = ObstacleController::ObstaclePos;
+    struct Case {
+        const char* what;
+        bool racerNear;
+        bool obstacleAhead;
+        Pos obstaclePos;
+        float bump, kill, avoidRacer, avoidObstacle, move;
+        int steer;  // -1 left, 0 none, 1 right
+    };
+    const Case cases[] = {
+        {"attacks a racer in reach", true, false, Pos::Center, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1},
+        {"kills it when it may", true, false, Pos::Center, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1},
+        {"a calm bot keeps away", true, false, Pos::Center, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, -1},
+        {"racer ignored, obstacle on the left avoided", true, true, Pos::Left, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1},
+        {"obstacle on the right avoided", false, true, Pos::Right, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, -1},
+        {"obstacle seen but not avoided, no move", false, true, Pos::Right, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0},
+        {"nothing sensed, no move", false, false, Pos::Center, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0},
+    };
+    Trevant::Features::SmartBots::BotBehaviorTreeConfig config;
+    for (const Case& c : cases) {
+        opponent.gameObject().SetActive(c.racerNear);
+        box.SetActive(c.obstacleAhead);
+        obstacle.obstaclePos = c.obstaclePos;
+        profile->BumpChance = c.bump;
+        profile->KillChance = c.kill;
+        profile->AvoidPlayerChance = c.avoidRacer;
+        profile->AvoidObstaclesChance = c.avoidObstacle;
+        profile->MoveChance = c.move;
+        profile->JumpChance = 0.0f;
+        bot.characterController->SetCurrentRotation(0.0f);
+        StepFixed(1);
+        box.transform().SetPosition(body.position() + body.forward() * 6.0f + body.up() * 0.5f);
+        StepFixed(1);
+        sensors.UpdateSensors();
+        const float before = bot.CurrentRotation();
+        auto tree = config.GetTopNode(bot);  // fresh reaction timers
+        tree->Evaluate();
+        const float turned = bot.CurrentRotation() - before;
+        if (c.steer > 0)
+            EXPECT_GT(turned, 0.1f) << c.what;
+        else if (c.steer < 0)
+            EXPECT_LT(turned, -0.1f) << c.what;
+        else
+            EXPECT_NEAR(turned, 0.0f, 1e-4f) << c.what;
+    }
 }
 
 }  // namespace
