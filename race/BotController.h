@@ -96,10 +96,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The player's course distance (0 without a player).
+    static float PlayerDistance();
 
 private:
     engine::Routine ReviveAfter(float reviveDelay);
     void AttachFreezeVisual(const engine::Template& visual);
-    // The player's course distance (0 without a player).
-    static float PlayerDistance();
 };

@@ -53,13 +53,26 @@ BotsConfiguration Build(const ConfigurationFile& file, const ProfileTable& profi
     return configuration;
 }
 
+ProfileTable LoadProfiles() {
+    const auto file = Trevant::Common::Utils::LoadDataFile<ProfilesDocument>("BotsConfiguration", BotsConfiguration::ProfilesFile);
+    ProfileTable profiles;
+    for (const auto& profile : file.profiles)
+        profiles.emplace(profile.name, std::make_shared<const Trevant::Features::SmartBots::SmartBotBehaviorProfile>(profile));
+    return profiles;
+}
+
 }  // namespace
 
+BotsConfiguration::ProfilePtr BotsConfiguration::LoadProfile(std::string_view name) {
+    const ProfileTable profiles = LoadProfiles();
+    const auto it = profiles.find(name);
+    if (it != profiles.end()) return it->second;
+    engine::Log::Error("BotsConfiguration: no behaviour profile named " + std::string(name));
+    return nullptr;
+}
+
 void BotsConfiguration::Load(BotsConfiguration& smartBots, BotsConfiguration& smartBotsV4) {
-    const auto profilesFile = Trevant::Common::Utils::LoadDataFile<ProfilesDocument>("BotsConfiguration", ProfilesFile);
-    ProfileTable profiles;
-    for (const auto& profile : profilesFile.profiles)
-        profiles.emplace(profile.name, std::make_shared<const Trevant::Features::SmartBots::SmartBotBehaviorProfile>(profile));
+    const ProfileTable profiles = LoadProfiles();
     const auto file = Trevant::Common::Utils::LoadDataFile<ConfigurationsFile>("BotsConfiguration", DataFile);
     smartBots = Build(file.smartBotsConfiguration, profiles);
     smartBotsV4 = Build(file.smartBotsV4Configuration, profiles);

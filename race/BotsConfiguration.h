@@ -23,4 +23,6 @@ struct BotsConfiguration {
     // Both generations from the designer files; templates are looked up by name in the current
     // world's registry. Missing or unreadable files are logged and leave empty configurations.
     static void Load(BotsConfiguration& smartBots, BotsConfiguration& smartBotsV4);
+    // One behaviour profile of the designer file by name; null (logged) when there is none.
+    static ProfilePtr LoadProfile(std::string_view name);
 };

@@ -8,6 +8,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/DataFolder.h"
+#include "race/BotManager.h"
 
 namespace {
 
@@ -55,6 +56,28 @@ protected:
         EXPECT_EQ(players, 1);
     }
 };
+
+// Nineteen smart bots and the player: the race laid out at start-up keeps the default field, the
+// one after it has the forced count.
+TEST_F(GameLoopTest, ATwentyRacerRaceOnTheSameSeedFinishesInTheSameOrder) {
+    auto play = [this] {
+        ResetWorld();
+        engine::Random::InitState(11);
+        EXPECT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
+        BotManager* bots = BotManager::Instance();
+        EXPECT_NE(bots, nullptr);
+        if (bots) bots->OverrideBotsCount(19);
+        const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");
+        GameLoop::PlayRace(world(), script);
+        const GameLoop::Result result = GameLoop::PlayRace(world(), script);
+        EXPECT_TRUE(result.completed);
+        EXPECT_EQ(result.racers.size(), 20u);
+        return GameLoop::ResultLines(result);
+    };
+    const auto first = play();
+    EXPECT_EQ(first, play());
+    for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
 
 TEST_F(GameLoopTest, TwoWholeRacesInARowWithTheSameSeedGiveTheSameResultLines) {
     const auto first = PlayRaces(7);

@@ -118,7 +118,8 @@ protected:
     }
 
     // A bot as its template builds it: the racer parts, the bot's racer and its driver.
-    void BuildBot(engine::GameObject& root) {
+    template <class Driver = BotController>
+    Driver& BuildBot(engine::GameObject& root) {
         engine::GameObject& followerGo = CreateObject("Follower", &root.transform());
         followerGo.AddComponent<engine::spline::SplineFollower>();
         auto& follower = followerGo.AddComponent<PathFollower>();
@@ -141,9 +142,10 @@ protected:
         racer.layerMask = 1 << kTubeLayer;
         racer.followSpeed = kPlayerSpeed;
         follower.charController = &racer;
-        auto& driver = root.AddComponent<BotController>();
+        auto& driver = root.AddComponent<Driver>();
         driver.characterController = &racer;
         racer.botController = &driver;
+        return driver;
     }
 
     template <class View>

@@ -1,0 +1,133 @@
+#include "race/SmartBotSensors.h"
+
+#include <string>
+
+#include "core/EventBus.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
+#include "racers/CharController.h"
+
+std::string_view ToString(SmartBotSensorCategory category) {
+    switch (category) {
+        case SmartBotSensorCategory::Obstacle: return "Obstacle";
+        case SmartBotSensorCategory::Player: return "Player";
+        case SmartBotSensorCategory::Jump: return "Jump";
+        case SmartBotSensorCategory::Land: return "Land";
+        case SmartBotSensorCategory::Opponent: return "Opponent";
+    }
+    return "Unknown";
+}
+
+void SmartBotSensor::SetTriggered(const engine::physics::RaycastHit& hit) {
+    _triggeredObject = hit.gameObject();
+    _intersectionPoint = hit.point;
+}
+
+void SmartBotSensor::Reset() {
+    _triggeredObject = nullptr;
+    _intersectionPoint = engine::Vector3(0.0f);
+}
+
+void SmartBotSensors::Awake() { EventBus::OnCharacterStatusChange->Add(this, &SmartBotSensors::OnCharacterStatusChange); }
+
+void SmartBotSensors::OnDestroy() {
+    EventBus::OnCharacterStatusChange->Remove(this, &SmartBotSensors::OnCharacterStatusChange);
+}
+
+void SmartBotSensors::OnCharacterStatusChange(Controller::CharController* racer, Controller::CharacterStatus,
+                                              Controller::CharacterStatus newStatus) {
+    if (racer && racer == _characterController.get()) SetSensorsState(newStatus == Controller::CharacterStatus::OnTube);
+}
+
+void SmartBotSensors::SetSensorsState(bool isOnTube) {
+    for (SmartBotSensorSet& set : _sensorSets) {
+        const bool active = set.Category == SmartBotSensorCategory::Land ? !isOnTube : isOnTube;
+        for (SmartBotSensor& sensor : set.Sensors)
+            if (engine::Transform* t = sensor.Transform.get()) t->gameObject().SetActive(active);
+    }
+}
+
+void SmartBotSensors::Activate(bool isActive) {
+    _isActive = isActive;
+    if (isActive) UpdateSensors();
+}
+
+void SmartBotSensors::FixedUpdate() {
+    if (_isActive && engine::Time::unscaledTime() - _lastUpdateTime > UpdateRate) UpdateSensors();
+}
+
+void SmartBotSensors::UpdateSensors() {
+    for (SmartBotSensorSet& set : _sensorSets)
+        for (SmartBotSensor& sensor : set.Sensors) UpdateSensor(sensor);
+    _lastUpdateTime = engine::Time::unscaledTime();
+}
+
+bool SmartBotSensors::IsIgnored(const engine::GameObject* object) const {
+    for (const auto& ignored : _ignoredObjects)
+        if (ignored.get() == object) return true;
+    return false;
+}
+
+void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor) {
+    engine::Transform* origin = sensor.Transform.get();
+    // An inactive sensor keeps its last result.
+    if (!origin || !origin->gameObject().activeInHierarchy()) return;
+    using engine::physics::Physics;
+    using engine::physics::QueryTriggerInteraction;
+    for (auto& hit : _raycastResults) hit = {};
+    const engine::Vector3 position = origin->position();
+    const engine::Vector3 direction = engine::Vec::Normalize(origin->forward());
+    const int count =
+        sensor.Type == SmartBotSensorType::Sphere
+            ? Physics::SphereCastNonAlloc(position, sensor.Size, direction, _raycastResults, sensor.Size,
+                                          sensor.LayerMask.value, QueryTriggerInteraction::Collide)
+            : Physics::RaycastNonAlloc(position, direction, _raycastResults, sensor.Size, sensor.LayerMask.value,
+                                       QueryTriggerInteraction::Collide);
+    for (int i = 0; i < count; ++i) {
+        engine::physics::RaycastHit& hit = _raycastResults[static_cast<std::size_t>(i)];
+        engine::GameObject* object = hit.gameObject();
+        if (!object || IsIgnored(object)) continue;
+        // Casts that start inside a collider, and water surfaces, give no useful point.
+        if (hit.point == engine::Vector3(0.0f) || object->CompareTag("poolWater"))
+            if (const engine::physics::Collider* collider = hit.collider.get()) hit.point = collider->bounds().center;
+        sensor.SetTriggered(hit);
+        return;
+    }
+    sensor.Reset();
+}
+
+const std::vector<SmartBotSensor>* SmartBotSensors::GetSensorsCategory(SmartBotSensorCategory category) const {
+    for (const SmartBotSensorSet& set : _sensorSets)
+        if (set.Category == category) return &set.Sensors;
+    engine::Log::Error("Sensor set for category " + std::string(ToString(category)) + " not found", name());
+    return nullptr;
+}
+
+const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory category,
+                                                          TriggeredSensorType type) const {
+    const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
+    if (!sensors) return nullptr;
+    const engine::Vector3 position = transform().position();
+    const SmartBotSensor* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const SmartBotSensor& sensor : *sensors) {
+        if (!sensor.IsTriggered()) continue;
+        if (type == TriggeredSensorType::Any) return &sensor;
+        const float d = engine::Vec::Distance(sensor.IntersectionPoint(), position);
+        // Strict comparisons keep the earlier sensor on a tie.
+        if (!best || (type == TriggeredSensorType::Closest ? d < bestDistance : d > bestDistance)) {
+            best = &sensor;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool SmartBotSensors::IsAnySensorTriggered(SmartBotSensorCategory category) const {
+    const SmartBotSensor* sensor = GetTriggeredSensor(category, TriggeredSensorType::Any);
+    return sensor && sensor->IsTriggered();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/physics/RaycastHit.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "race/SmartBotSensor.h"
+#include "racers/CharacterStatus.h"
+
+namespace Controller {
+class CharController;
+}  // namespace Controller
+
+// A bot's senses: sets of casts by category, refreshed a few times per second while active.
+class SmartBotSensors : public engine::Component {
+public:
+    enum class TriggeredSensorType : int { Any = 0, Closest = 1, Furthest = 2 };
+
+    static constexpr float UpdateRate = 1.0f / 3.0f;
+
+    // The bot's racer, whose status switches the sets between tube and air.
+    engine::Ref<Controller::CharController> _characterController;
+    // Hits on these objects are ignored (the bot's own colliders, for one).
+    std::vector<engine::Ref<engine::GameObject>> _ignoredObjects;
+    std::vector<SmartBotSensorSet> _sensorSets;
+
+    // Land sensors work in the air, all others on the tube.
+    void SetSensorsState(bool isOnTube);
+    void Activate(bool isActive);
+    bool IsActive() const { return _isActive; }
+    void UpdateSensors();
+    bool IsAnySensorTriggered(SmartBotSensorCategory category) const;
+    const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const;
+    // The sensors of the first set of `category`; none (logged) without such a set.
+    const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+private:
+    void OnCharacterStatusChange(Controller::CharController* racer, Controller::CharacterStatus oldStatus,
+                                 Controller::CharacterStatus newStatus);
+    void UpdateSensor(SmartBotSensor& sensor);
+    bool IsIgnored(const engine::GameObject* object) const;
+
+    std::array<engine::physics::RaycastHit, 10> _raycastResults{};
+    bool _isActive = false;
+    float _lastUpdateTime = 0.0f;
+};

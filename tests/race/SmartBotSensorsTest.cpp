@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "race/SmartBotSensorUtils.h"
+#include "race/SmartBotSensors.h"
+
+namespace {
+
+using Category = SmartBotSensorCategory;
+using Kind = SmartBotSensors::TriggeredSensorType;
+
+// A bot's sensors at the origin looking along +Z, and boxes to sense.
+class SmartBotSensorsTest : public engine::testing::WorldTest {
+protected:
+    static constexpr int kObstacleLayer = 9;
+    static constexpr int kOtherLayer = 10;
+
+    void SetUp() override {
+        world().Service<engine::physics::PhysicsWorld>();
+        sensors = &CreateObject("Bot").AddComponent<SmartBotSensors>();
+    }
+
+    // A sensor of `category` at `origin`, looking along +Z.
+    SmartBotSensor& AddSensor(Category category, SmartBotSensorType type, float size,
+                              const engine::Vector3& origin = engine::Vector3(0.0f)) {
+        engine::GameObject& go = CreateObject("Sensor", &sensors->transform());
+        go.transform().SetPosition(origin);
+        SmartBotSensorSet* set = nullptr;
+        for (auto& s : sensors->_sensorSets)
+            if (s.Category == category) set = &s;
+        if (!set) set = &sensors->_sensorSets.emplace_back(SmartBotSensorSet{"", category, {}});
+        SmartBotSensor& sensor = set->Sensors.emplace_back();
+        sensor.Type = type;
+        sensor.Size = size;
+        sensor.Transform = &go.transform();
+        sensor.LayerMask = 1 << kObstacleLayer;
+        return sensor;
+    }
+
+    engine::GameObject& AddBox(const engine::Vector3& at, int layer = kObstacleLayer, bool trigger = false) {
+        engine::GameObject& go = CreateObject("Box");
+        go.transform().SetPosition(at);
+        go.SetLayer(layer);
+        auto& box = go.AddComponent<engine::physics::BoxCollider>();
+        box.SetSize(engine::Vector3(1.0f));
+        box.SetIsTrigger(trigger);
+        return go;
+    }
+
+    // Sensors refreshed against the boxes as they are now.
+    void Sense() {
+        StepFixed(1);
+        sensors->UpdateSensors();
+    }
+
+    SmartBotSensors* sensors = nullptr;
+};
+
+TEST_F(SmartBotSensorsTest, LineAndSphereSensorsSeeWhatIsInReach) {
+    struct Case {
+        const char* name;
+        SmartBotSensorType type;
+        engine::Vector3 box;
+        int layer;
+        bool trigger;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"ahead in reach", SmartBotSensorType::Line, {0.0f, 0.0f, 5.0f}, kObstacleLayer, false, true},
+        {"beyond the length", SmartBotSensorType::Line, {0.0f, 0.0f, 12.0f}, kObstacleLayer, false, false},
+        {"a trigger counts", SmartBotSensorType::Line, {0.0f, 0.0f, 5.0f}, kObstacleLayer, true, true},
+        {"another layer", SmartBotSensorType::Line, {0.0f, 0.0f, 5.0f}, kOtherLayer, false, false},
+        {"beside the line", SmartBotSensorType::Line, {1.5f, 0.0f, 5.0f}, kObstacleLayer, false, false},
+        {"beside, inside the sphere", SmartBotSensorType::Sphere, {1.5f, 0.0f, 5.0f}, kObstacleLayer, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sensors->_sensorSets.clear();
+        SmartBotSensor& sensor = AddSensor(Category::Obstacle, c.type, c.type == SmartBotSensorType::Line ? 10.0f : 6.0f);
+        engine::GameObject& box = AddBox(c.box, c.layer, c.trigger);
+        Sense();
+        EXPECT_EQ(sensor.IsTriggered(), c.seen);
+        EXPECT_EQ(sensor.TriggeredObject(), c.seen ? &box : nullptr);
+        EXPECT_EQ(SmartBotSensorUtils::IsObstacleWithinSight(*sensors), c.seen);
+        box.SetActive(false);
+    }
+}
+
+TEST_F(SmartBotSensorsTest, IgnoredObjectsAreSeenThrough) {
+    SmartBotSensor& sensor = AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
+    engine::GameObject& own = AddBox({0.0f, 0.0f, 2.0f});
+    sensors->_ignoredObjects.emplace_back(&own);
+    Sense();
+    EXPECT_FALSE(sensor.IsTriggered());
+    EXPECT_EQ(sensor.IntersectionPoint(), engine::Vector3(0.0f));
+
+    engine::GameObject& far = AddBox({0.0f, 0.0f, 6.0f});
+    Sense();
+    EXPECT_EQ(sensor.TriggeredObject(), &far);
+    EXPECT_NEAR(sensor.IntersectionPoint().z, 5.5f, 1e-3f);
+}
+
+TEST_F(SmartBotSensorsTest, WaterReportsTheCentreOfItsBounds) {
+    SmartBotSensor& sensor = AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
+    AddBox({0.0f, 0.0f, 5.0f}).SetTag("poolWater");
+    Sense();
+    ASSERT_TRUE(sensor.IsTriggered());
+    EXPECT_NEAR(engine::Vec::Distance(sensor.IntersectionPoint(), engine::Vector3(0.0f, 0.0f, 5.0f)), 0.0f, 1e-3f);
+}
+
+TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
+    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
+    AddBox({-1.0f, 0.0f, 4.0f});
+    AddBox({1.0f, 0.0f, 4.0f});
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &left);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &left);
+
+    engine::GameObject& nearer = AddBox({1.0f, 0.0f, 2.0f});
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &right);
+    EXPECT_EQ(SmartBotSensorUtils::GetTriggeredJumpOpportunity(*sensors), &left);
+    EXPECT_EQ(right.TriggeredObject(), &nearer);
+}
+
+TEST_F(SmartBotSensorsTest, AMissingSetIsLoggedAndAnswersNothing) {
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
+    EXPECT_FALSE(SmartBotSensorUtils::IsPlayerWithinSight(*sensors));
+    EXPECT_EQ(SmartBotSensorUtils::GetTriggeredPlayer(*sensors), nullptr);
+    EXPECT_EQ(sensors->GetSensorsCategory(Category::Opponent), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Sensor set for category Player not found"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Sensor set for category Opponent not found"));
+}
+
+TEST_F(SmartBotSensorsTest, LandSensorsWorkOnlyInTheAir) {
+    SmartBotSensor& ahead = AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
+    SmartBotSensor& land = AddSensor(Category::Land, SmartBotSensorType::Line, 10.0f);
+    AddBox({0.0f, 0.0f, 5.0f});
+    sensors->SetSensorsState(true);
+    Sense();
+    EXPECT_TRUE(ahead.IsTriggered());
+    EXPECT_FALSE(land.IsTriggered());
+
+    // An inactive sensor keeps its last result.
+    sensors->SetSensorsState(false);
+    Sense();
+    EXPECT_TRUE(ahead.IsTriggered());
+    EXPECT_TRUE(land.IsTriggered());
+    EXPECT_TRUE(SmartBotSensorUtils::IsLandOpportunityWithinSight(*sensors));
+}
+
+TEST_F(SmartBotSensorsTest, ActiveSensorsRefreshThreeTimesASecond) {
+    SetFrameTime(0.02f);
+    SmartBotSensor& sensor = AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
+    engine::GameObject& box = AddBox({0.0f, 0.0f, 5.0f});
+    StepFixed(1);
+    sensors->Activate(true);
+    ASSERT_TRUE(sensor.IsTriggered());
+    box.transform().SetPosition({0.0f, 0.0f, 50.0f});
+    StepSeconds(0.2);
+    EXPECT_TRUE(sensor.IsTriggered()) << "refreshed before a third of a second passed";
+    StepSeconds(0.2);
+    EXPECT_FALSE(sensor.IsTriggered());
+
+    sensors->Activate(false);
+    box.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    StepSeconds(1.0);
+    EXPECT_FALSE(sensor.IsTriggered()) << "inactive sensors do not refresh";
+}
+
+}  // namespace
