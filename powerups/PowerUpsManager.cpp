@@ -460,8 +460,7 @@ void PowerUpsManager::UpgradePowerUpV2(PowerUpType type) {
     KeyValueStore::SetInt(key, level + 1);
     powerUpsV2UpgradeCount(powerUpsV2UpgradeCount() + 1);
     PowerUpV2Upgrade.Raise(type);
-    const RaceManager* race = RaceManager::Instance();
-    AnalyticsController::PowerUpUpgradeBought(KindName(type), level + 1, (race ? race->RaceSettings.RaceNum : 0) + 1);
+    AnalyticsController::PowerUpUpgradeBought(KindName(type), level + 1, AnalyticsRaceIndex());
     ReportPowerUpMission(kind, GetPowerUpName(type));
 }
 
@@ -552,6 +551,11 @@ std::string PowerUpsManager::GetPowerUpName(PowerUpType type) {
     std::string name = term.empty() ? std::string() : engine::i18n::Localization::GetTranslation(term);
     if (!engine::system::Text::IsNullOrWhiteSpace(name)) return name;
     return type == PowerUpType::RubberDuck ? "Duck" : KindName(type);
+}
+
+int PowerUpsManager::AnalyticsRaceIndex() {
+    const RaceManager* race = RaceManager::Instance();
+    return (race ? race->RaceSettings.RaceNum : 0) + 1;
 }
 
 std::string PowerUpsManager::GetUpgradeUnitText(PowerUpType type) {
