@@ -273,17 +273,12 @@ void SceneManager::LoadFirstTube() {
 }
 
 void SceneManager::GenerateTube(const engine::Template& piece) {
-    engine::GameObject* object = engine::Object::Instantiate(piece, &transform());
-    TubeSceneController* tube = object ? object->GetComponent<TubeSceneController>() : nullptr;
+    TubeSceneController* tube = MakePiece(piece);
     if (!tube) {
         // Without a piece the chain cannot go on; the course ends where it is.
-        engine::Log::Error("SceneManager: template \"" + (piece ? piece.name() : std::string("(none)")) +
-                           "\" holds no tube piece; the course ends here.");
-        if (object) engine::Object::Destroy(*object);
         if (!_tubes.empty() && !_finishTube) AllTubesLoaded();
         return;
     }
-    tube->Initialize(tube->isDownwardTubeType ? ::TubeType::Downward : ::TubeType::Normal);
     if (tube->isFirstScene)
         FirstTubeLoaded(*tube);
     else

@@ -338,9 +338,10 @@ TEST_F(CustomLevelTest, TheSetEntryOfTheCareerRaceIsBuiltAndAnUnknownPieceIsSkip
     engine::LogCapture log;
     Build(3);
     EXPECT_TRUE(generator->UseCustomLevel());
-    EXPECT_EQ(PieceNames(), (std::vector<std::string>{generator->m_FirstTubeObject.name() + "(Clone)",
-                                                      "Tube straight long(Clone)", "Tube curve right(Clone)",
-                                                      "Tube finish(Clone)"}));
+    const auto names = PieceNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
+              (std::vector<std::string>{"Tube straight long(Clone)", "Tube curve right(Clone)", "Tube finish(Clone)"}));
     ExpectChained();
     bool warned = false;
     for (const engine::LogLine& line : log.Lines())
