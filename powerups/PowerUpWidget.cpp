@@ -12,13 +12,15 @@
 #include "platform/system/EnumTable.h"
 #include "platform/system/Number.h"
 #include "platform/system/Text.h"
+#include "powerups/PowerUpViews.h"
 #include "powerups/PowerUpsManager.h"
 #include "services/AnalyticsController.h"
-#include "shop/AdsController.h"
 #include "shop/RVUpgradeIndicatorHelper.h"
-#include "shop/SkipItsManager.h"
 
 using engine::storage::KeyValueStore;
+using PowerUpViews::SetText;
+using PowerUpViews::Show;
+using PowerUpViews::ShowOf;
 using Trevant::Features::Missions::MissionsReportParamType;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
@@ -36,16 +38,6 @@ std::string Invariant(float value) {
     return engine::system::Number::ToString(value, {}, &engine::system::CultureInfo::Invariant());
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.get()) live->SetActive(value);
-}
-template <class C>
-void ShowOf(const engine::Ref<C>& component, bool value) {
-    if (C* live = component.get()) live->gameObject().SetActive(value);
-}
-void SetText(const engine::Ref<engine::ui::TextLabel>& label, std::string_view text) {
-    if (engine::ui::TextLabel* live = label.get()) live->SetText(text);
-}
 void SetY(const engine::Ref<engine::ui::RectTransform>& rect, float y) {
     if (engine::ui::RectTransform* live = rect.get()) {
         engine::Vector2 position = live->anchoredPosition();
@@ -61,7 +53,7 @@ void Report(MissionsType kind, const std::string& name) {
 
 }  // namespace
 
-std::string PowerUpWidget::powerUpStoreKey() const { return PowerUpsManager::GetPlayerPrefPowerUpKey(type); }
+std::string PowerUpWidget::powerUpStoreKey() const { return PowerUpsManager::GetPlayerPrefPowerUpKey(powerUpType); }
 
 int PowerUpWidget::GetCurrentLevel() const { return KeyValueStore::GetInt(powerUpStoreKey(), 0); }
 
@@ -91,10 +83,15 @@ bool PowerUpWidget::HasEnoughCoinsToBuyNextUpgrade() const {
 }
 
 std::string PowerUpWidget::GetPowerUpName() const {
-    return std::string(engine::system::Enum<PowerUpType>::NameOf(type));
+    return std::string(engine::system::Enum<PowerUpType>::NameOf(powerUpType));
 }
 
-std::string PowerUpWidget::UnitText() const { return PowerUpsManager::GetUpgradeUnitText(type); }
+std::string PowerUpWidget::UnitText() const {
+    const bool duck = powerUpType == PowerUpType::RubberDuck;
+    const std::string unit = engine::i18n::Localization::GetTranslation(duck ? "DUCK" : "SEC");
+    if (engine::system::Text::IsNullOrWhiteSpace(unit)) return duck ? "duck" : "sec";
+    return engine::system::Text::ToLower(unit);
+}
 
 // ---- life ----
 
@@ -108,11 +105,11 @@ void PowerUpWidget::Awake() {
 }
 
 void PowerUpWidget::Start() {
-    const std::string json = PowerUpsManager::GetPowerUpDataJson(type);
+    const std::string json = PowerUpsManager::GetPowerUpDataJson(powerUpType);
     if (!json.empty()) powerUpData.ImportFromJson(json, "PowerUpWidget " + GetPowerUpName());
     if (CurrencyManager* wallet = CurrencyManager::Instance()) {
         const engine::Ref<PowerUpWidget> self(this);
-        _currency = wallet->CurrencyBalanceChanged.Subscribe([self](CurrencyType currency, int, engine::Transform*) {
+        _currency.value = wallet->CurrencyBalanceChanged.Subscribe([self](CurrencyType currency, int, engine::Transform*) {
             if (PowerUpWidget* widget = self.get(); widget && currency == CurrencyType::Coins) widget->RefreshWidget();
         });
     }
@@ -120,7 +117,7 @@ void PowerUpWidget::Start() {
 }
 
 void PowerUpWidget::OnDestroy() {
-    _currency = {};
+    _currency.value = {};
     if (engine::ui::Button* button = upgradeButton.get()) button->onClick.Remove(this, &PowerUpWidget::TryUpgrade);
     if (engine::ui::Button* button = rvUpgradeButton.get()) button->onClick.Remove(this, &PowerUpWidget::TryRVUpgrade);
 }
@@ -233,15 +230,10 @@ void PowerUpWidget::TryRVUpgrade() {
     auto watched = [self](bool success) {
         if (PowerUpWidget* widget = self.get()) widget->OnRvWatched(success);
     };
-    if (SkipItsManager::IsSkipItsEnabled()) {
-        engine::ui::Button* button = rvUpgradeButton.get();
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(
-            watched, RvPlacement, button ? button->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr);
-    } else if (AdsController* ads = AdsController::Instance()) {
-        ads->ShowRewarded(watched, RvPlacement);
-    } else {
-        engine::Log::Warning("PowerUpWidget: no ads controller; the video upgrade is not offered.");
-    }
+    engine::ui::Button* button = rvUpgradeButton.get();
+    PowerUpViews::ShowRewarded(watched, RvPlacement,
+                               button ? button->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr,
+                               "PowerUpWidget");
 }
 
 void PowerUpWidget::OnRvWatched(bool success) {

@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/PerInstance.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@
 // table, and buys the next level with coins or for a watched rewarded video.
 class PowerUpWidget : public engine::Component {
 public:
-    PowerUpType type = PowerUpType::None;
+    PowerUpType powerUpType = PowerUpType::None;
     PowerUpData powerUpData;
 
     engine::Ref<engine::GameObject> lockObject;
@@ -79,5 +80,5 @@ private:
     void RefreshFillBar();
     void RefreshUpgradeButton();
 
-    engine::Subscription _currency;
+    engine::PerInstance<engine::Subscription> _currency;
 };

@@ -7,10 +7,13 @@
 
 #include "platform/kit/PublisherKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "powerups/PowerUpWidget.h"
 #include "shop/AdsController.h"
 #include "tests/powerups/PowerUpsFixture.h"
+#include "ui/UiBuilding.h"
 
 namespace powerups_testing {
 namespace {
@@ -20,6 +23,7 @@ protected:
     void SetUp() override {
         PowerUpsFixture::SetUp();
         CreateObject("Ads").AddComponent<AdsController>();
+        kit().FinishInitialisation();  // the videos are ready from the start
     }
 
     // A row for Freeze with prices [100, 250, 400] and amounts [3, 0.5, 0.5].
@@ -27,7 +31,7 @@ protected:
         engine::GameObject& go = CreateObject("Freeze row");
         go.SetActive(false);
         PowerUpWidget& w = go.AddComponent<PowerUpWidget>();
-        w.type = Type::Freeze;
+        w.powerUpType = Type::Freeze;
         const std::vector<float> amounts{3.0f, 0.5f, 0.5f};
         for (std::size_t i = 0; i < prices.size(); ++i) w.powerUpData.PowerUpLevels.push_back({prices[i], amounts[i]});
         w.effectText = engine::Ref<engine::ui::TextLabel>(&CreateObject("effect").AddComponent<engine::ui::TextLabel>());
@@ -35,6 +39,10 @@ protected:
         w.fillBarText = engine::Ref<engine::ui::TextLabel>(&CreateObject("fill").AddComponent<engine::ui::TextLabel>());
         w.upgradeButton = engine::Ref<engine::ui::Button>(&CreateObject("coins").AddComponent<engine::ui::Button>());
         w.rvUpgradeButton = engine::Ref<engine::ui::Button>(&CreateObject("video").AddComponent<engine::ui::Button>());
+        w.fillBarImage = &CreateObject("fill image").AddComponent<engine::ui::Image>();
+        engine::GameObject& description = Trevant::UISystem::Building::UiObject("description", &go);
+        description.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(engine::Vector2(0.0f, 50.0f));
+        w.descriptionTransform = description.GetComponent<engine::ui::RectTransform>();
         go.SetActive(true);
         StepFrames(1);
         return w;
@@ -64,9 +72,10 @@ TEST_F(PowerUpWidgetTest, CoinsUnlockThenUpgradeUntilMaxedOut) {
     EXPECT_EQ(Stored(Type::Freeze), 0);
     EXPECT_FALSE(w.IsLocked());
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), 900);
-    EXPECT_EQ(w.effectText->text(), "+0.5 s");
+    EXPECT_EQ(w.effectText->text(), "+0.5 sec");
     EXPECT_EQ(w.priceText->text(), "250");
-    EXPECT_EQ(w.fillBarText->text(), "3 s");
+    EXPECT_EQ(w.fillBarText->text(), "3 sec");
+    EXPECT_NEAR(w.fillBarImage->fillAmount(), 1.0f / 3.0f, 1e-5f);
 
     w.TryUpgrade();
     w.TryUpgrade();
@@ -75,6 +84,7 @@ TEST_F(PowerUpWidgetTest, CoinsUnlockThenUpgradeUntilMaxedOut) {
     EXPECT_TRUE(w.IsMaxedOut());
     EXPECT_FALSE(w.upgradeButton->gameObject().activeSelf());
     EXPECT_FALSE(w.rvUpgradeButton->gameObject().activeSelf());
+    EXPECT_EQ(w.descriptionTransform->anchoredPosition().y, -10.0f);
     w.TryUpgrade();  // maxed out: nothing more is charged
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), 250);
     EXPECT_EQ(BoughtLevels(), (std::vector<int>{0, 1, 2}));
@@ -104,9 +114,9 @@ TEST_F(PowerUpWidgetTest, AWatchedVideoUpgradesForFreeAndAnAbortedOneChangesNoth
                          Case{engine::kit::RewardedOutcome::ClosedEarly, -100}}) {
         engine::storage::KeyValueStore::DeleteAll();
         PowerUpWidget& w = MakeWidget();
-        kit().GetAds().ScriptRewarded({c.outcome, std::nullopt});
+        kit().GetAds().ScriptRewarded({c.outcome, 0.5});
         w.rvUpgradeButton->Press();
-        StepFrames(10);
+        StepSeconds(1.0);  // the video plays for half a second
         EXPECT_EQ(Stored(Type::Freeze), c.stored);
         EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), 0);
         EXPECT_EQ(kit().GetAds().Calls().back().placement, "powerup_upgrade");
