@@ -137,6 +137,10 @@ std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectablePat
     const CustomLevels::SpawnedCollectablePatternData& data, const std::list<engine::Ref<TubeSceneController>>& tubes,
     int tubeIndexOffset) {
     std::vector<CollectableController*> made;
+    if (tubes.empty()) {
+        engine::Log::Warning("Collectable: No tubes provided for spawning collectables.");
+        return made;
+    }
     const float start = GetTubeOffset(data.tubeIndex + tubeIndexOffset, tubes);
     if (start < 0.0f) {
         engine::Log::Warning(engine::system::Format("Collectable: pattern \"{0}\" names piece {1}, beyond the course.",
@@ -153,14 +157,11 @@ std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectablePat
         }
         const float row = DistanceBetweenCollectables * static_cast<float>(placement.position.y);
         const float distance = data.reversePlacement ? start - row : start + row;
-        const float sideways =
-            ColumnSpan * static_cast<float>(placement.position.x) / static_cast<float>(LastColumn) - ColumnSpan / 2.0f;
+        const float across = std::clamp(static_cast<float>(placement.position.x) / static_cast<float>(LastColumn), 0.0f, 1.0f);
+        const float sideways = ColumnSpan * across - ColumnSpan / 2.0f;
         CoursePlacement::Placement at;
-        if (distance < 0.0f || !CoursePlacement::At(tubes, distance, sideways, at)) {
-            engine::Log::Warning(engine::system::Format(
-                "Collectable: pattern point at offset {0} lies beyond the course; skipped.", distance));
-            continue;
-        }
+        // A point off the course is simply not placed.
+        if (distance < 0.0f || !CoursePlacement::At(tubes, distance, sideways, at)) continue;
         CollectableController* item = SpawnCollectable(prefab, at.position, at.rotation, &at.tube->transform());
         if (!item) continue;
         item->gameObject().SetName(placement.prefabName);

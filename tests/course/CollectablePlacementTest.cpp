@@ -215,6 +215,10 @@ TEST_F(CollectablePlacementTest, APatternIsLaidOnTheGridFromItsPiece) {
     // Piece 9 + 1 is beyond the course: nothing is laid.
     data.tubeIndex = 9;
     EXPECT_TRUE(collectables->SpawnCollectablePattern(data, course.tubes, 1).empty());
+    engine::LogCapture log;
+    EXPECT_TRUE(collectables->SpawnCollectablePattern(data, {}, 1).empty());
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().text, "Collectable: No tubes provided for spawning collectables.");
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ TEST_F(CustomLevelTest, TheSetEntryOfTheCareerRaceIsBuiltAndAnUnknownPieceIsSkip
 }
 
 TEST_F(CustomLevelTest, AnEmptyEntryOrARaceBeyondTheSetGivesAGeneratedCourse) {
+    race->GenerateNewScene = true;
     for (int r : {1, 3}) {
         SetRace(r);
         EXPECT_FALSE(generator->UseCustomLevel()) << r;
@@ -366,6 +367,34 @@ TEST_F(CustomLevelTest, AFinishOnlyCourseHasTwoPieces) {
     Build(3);
     EXPECT_EQ(Pieces().size(), 2u);
     ExpectChained();
+}
+
+TEST_F(CourseGeneratorTest, TheRecordPicksTheDesignerSetWhenTheGeneratorIsCreated) {
+    struct Case {
+        const char* setId;
+        bool custom;
+    };
+    for (const Case c : {Case{"CustomLevelsSetA", true}, Case{"NoSuchSet", false}}) {
+        SCOPED_TRACE(c.setId);
+        configuration->CustomLevelsConfig.Config().IsEnabled = true;
+        configuration->CustomLevelsConfig.Config().CustomLevelSetId = c.setId;
+        // The set is chosen when the generator is created: replace the fixture's.
+        engine::Object::Destroy(generator->gameObject());
+        StepFrames(1);
+        engine::LogCapture log;
+        generator = &CreateObject("Hand-made").AddComponent<Marquel::SceneManager>();
+        level->DefaultLevelGenerator = generator;
+        SetRace(0);
+        EXPECT_EQ(generator->UseCustomLevel(), c.custom);
+        EXPECT_EQ(log.Lines().empty(), c.custom);
+        if (!c.custom) continue;
+        Build(3);
+        // Race 1 of the designer set: the first piece and its six.
+        ASSERT_EQ(Pieces().size(), 7u);
+        EXPECT_EQ(PieceNames()[1], "Tube straight long(Clone)");
+        EXPECT_TRUE(generator->HasCustomCollectables);
+        ExpectChained();
+    }
 }
 
 TEST(CustomLevelsData, TheDesignerSetIsTheRecordDefault) {
