@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/i18n/Localization.h"
 #include "platform/storage/KeyValueStore.h"
 #include "powerups/PowerUpsUIV2Screen.h"
 #include "tests/powerups/PowerUpsFixture.h"
@@ -21,6 +22,26 @@ TEST_F(PowerUpsFixture, ToasterTextsShowTheAddedEffectAndTheFallbackDescriptions
     // No translations loaded: the built-in English texts.
     EXPECT_EQ(PowerUpsUIV2Screen::GetPowerUpDescriptionText(Type::Ghost), "Become a ghost for 3.5s");
     EXPECT_EQ(PowerUpsUIV2Screen::GetPowerUpDescriptionText(Type::None), "");
+}
+
+TEST_F(PowerUpsFixture, TranslatedDescriptionsTakeTheirValueWhereThePlaceholderStands) {
+    using engine::i18n::Localization;
+    Localization::AddLanguage({"English", "en", true});
+    Localization::SetLanguage("English");
+    struct Case {
+        Type type;
+        const char* term;
+        const char* translation;
+        const char* shown;
+    };
+    const Case cases[] = {{Type::Freeze, "POWERUP_FREEZE_DESCRIPTION", "Freeze them for {[x]}s", "Freeze them for 3.5s"},
+                          {Type::Shock, "POWERUP_SHOCK_DESCRIPTION", "Zap them all", "Zap them all"},
+                          {Type::Giant, "POWERUP_GIANT_DESCRIPTION", "  ", "Become a giant for 3s"}};
+    for (const Case& c : cases) Localization::SetTranslation(c.term, "English", c.translation);
+    engine::storage::KeyValueStore::SetInt(PowerUpsManager::GetPlayerPrefPowerUpKey(Type::Freeze), 1);
+    MakeManager();
+    for (const Case& c : cases) EXPECT_EQ(PowerUpsUIV2Screen::GetPowerUpDescriptionText(c.type), c.shown);
+    Localization::Clear();
 }
 
 TEST(PowerUpsUIV2ScreenText, APlaceholderIsReplacedWhereverItStandsAndTheRestIsKept) {
