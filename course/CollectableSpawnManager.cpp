@@ -133,6 +133,43 @@ CollectableController* CollectableSpawnManager::SpawnAt(CollectableType type, fl
     return SpawnCollectable(GetPrefab(type), placement.position, placement.rotation, &placement.tube->transform());
 }
 
+std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectablePattern(
+    const CustomLevels::SpawnedCollectablePatternData& data, const std::list<engine::Ref<TubeSceneController>>& tubes,
+    int tubeIndexOffset) {
+    std::vector<CollectableController*> made;
+    if (tubes.empty()) {
+        engine::Log::Warning("Collectable: No tubes provided for spawning collectables.");
+        return made;
+    }
+    const float start = GetTubeOffset(data.tubeIndex + tubeIndexOffset, tubes);
+    if (start < 0.0f) {
+        engine::Log::Warning(engine::system::Format("Collectable: pattern \"{0}\" names piece {1}, beyond the course.",
+                                                    data.pattern.Id, data.tubeIndex));
+        return made;
+    }
+    constexpr float ColumnSpan = 5.0f;
+    constexpr int LastColumn = CustomLevels::CollectablePattern::NumColumns - 1;
+    for (const CustomLevels::GridPlacementData& placement : data.pattern.Placements) {
+        const engine::Template prefab = GetPrefab(placement.prefabName);
+        if (!prefab) {
+            engine::Log::Warning("Collectable: no template named \"" + placement.prefabName + "\"; placement skipped.");
+            continue;
+        }
+        const float row = DistanceBetweenCollectables * static_cast<float>(placement.position.y);
+        const float distance = data.reversePlacement ? start - row : start + row;
+        const float across = std::clamp(static_cast<float>(placement.position.x) / static_cast<float>(LastColumn), 0.0f, 1.0f);
+        const float sideways = ColumnSpan * across - ColumnSpan / 2.0f;
+        CoursePlacement::Placement at;
+        // A point off the course is simply not placed.
+        if (distance < 0.0f || !CoursePlacement::At(tubes, distance, sideways, at)) continue;
+        CollectableController* item = SpawnCollectable(prefab, at.position, at.rotation, &at.tube->transform());
+        if (!item) continue;
+        item->gameObject().SetName(placement.prefabName);
+        made.push_back(item);
+    }
+    return made;
+}
+
 std::vector<CollectableController*> CollectableSpawnManager::SpawnCollectables(
     CollectableType type, int levelPercentage, int count, bool randomHorizontalOffset,
     float distanceBetweenCollectables, int numRepositions, int repositionPercentage,

@@ -8,6 +8,7 @@
 #include "course/CollectableController.h"
 #include "course/CollectableType.h"
 #include "course/CourseData.h"
+#include "course/CustomLevels.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Math.h"
@@ -91,6 +92,13 @@ public:
     static std::vector<float> GenerateSpacedRandomFloats(float start, float end, float minGap, int n);
     // Sideways offsets of a row of n across the tube: start and step.
     static void RowOffsets(int n, float& start, float& step);
+
+    // A hand-made pattern: row y lies 10 y after (reversed: before) the start of piece
+    // tubeIndex + tubeIndexOffset, column x at 5 x / 6 - 2.5 across. Placements whose template is
+    // unknown or whose point lies beyond the course are skipped.
+    std::vector<CollectableController*> SpawnCollectablePattern(const CustomLevels::SpawnedCollectablePatternData& data,
+                                                                const std::list<engine::Ref<TubeSceneController>>& tubes,
+                                                                int tubeIndexOffset);
 
     // A collectable of a template at a place, under a parent.
     CollectableController* SpawnCollectable(const engine::Template& prefab, const engine::Vector3& position,

@@ -7,7 +7,9 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
+#include "course/CollectableSpawnManager.h"
 #include "course/LevelMechanicsManager.h"
+#include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
 #include "modes/CupManager.h"
 #include "platform/runtime/GameObject.h"
@@ -61,6 +63,7 @@ void SceneManager::Awake() {
         Apply(CourseData::LoadGenerator());
     }
     _levelSetting = ::LevelSetting{AccelerationCurve, MaxAcceleration, AccelerationDuration};
+    LoadCustomLevels();
     if (FeatureManager::Configuration().LongerLevels && !m_TubeObjects.empty()) {
         auto hard = std::find_if(m_TubeObjects.begin(), m_TubeObjects.end(),
                                  [](const engine::Template& t) { return t && t.name() == HardSnakeName; });
@@ -161,12 +164,101 @@ void SceneManager::Generate() {
     }
 
     _currentLevelPatterns = LevelPatterns;
-    if (auto* mechanics = ActiveMechanics()) mechanics->Initialize();
-    LoadFirstTube();
+    const CustomLevels::CustomLevelData* custom = GetCurrentCustomLevelData();
+    auto* mechanics = ActiveMechanics();
+    if (custom && mechanics) mechanics->ForceMechanic(custom->Mechanics);
+    if (mechanics) mechanics->Initialize();
+    if (custom)
+        GenerateCustomLevel(*custom);
+    else
+        LoadFirstTube();
     if (auto* powerUps = PowerUpsManager::Instance()) {
         powerUps->ResetPowerups();
         powerUps->canSpawnPowerup = true;
     }
+}
+
+// ---- hand-made courses ----
+
+void SceneManager::LoadCustomLevels() {
+    CustomLevelsSet.reset();
+    const auto& feature = FeatureManager::Configuration().CustomLevelsConfig;
+    if (!feature.ConfigPtr() || !feature.IsEnabled()) return;
+    const CustomLevels::Data data = CustomLevels::Load();
+    if (const CustomLevels::CustomLevelsSet* set = data.FindSet(feature.Config().CustomLevelSetId)) CustomLevelsSet = *set;
+    else engine::Log::Warning("SceneManager: no custom level set \"" + feature.Config().CustomLevelSetId + "\".");
+    LevelElements = CustomLevels::MakeRepository(data);
+}
+
+const CustomLevels::CustomLevelData* SceneManager::GetCurrentCustomLevelData() const {
+    if (!CustomLevelsSet) return nullptr;
+    const CupManager* cups = CupManager::Instance();
+    return cups ? CustomLevelsSet->GetLevel(cups->GetCurrentRaceNumber()) : nullptr;
+}
+
+TubeSceneController* SceneManager::MakePiece(const engine::Template& piece) {
+    engine::GameObject* object = piece ? engine::Object::Instantiate(piece, &transform()) : nullptr;
+    TubeSceneController* tube = object ? object->GetComponent<TubeSceneController>() : nullptr;
+    if (!tube) {
+        engine::Log::Error("SceneManager: template \"" + (piece ? piece.name() : std::string("(none)")) +
+                           "\" holds no tube piece.");
+        if (object) engine::Object::Destroy(*object);
+        return nullptr;
+    }
+    tube->Initialize(tube->isDownwardTubeType ? ::TubeType::Downward : ::TubeType::Normal);
+    return tube;
+}
+
+void SceneManager::GenerateCustomLevel(const CustomLevels::CustomLevelData& levelData) {
+    TubeSceneController* first = MakePiece(PreparedLevelsOn() ? firstTube : m_FirstTubeObject);
+    if (!first) return;
+    _tubes.emplace_back(first);
+    _spawnedSceneLength += first->Length;
+    auto* mechanics = ActiveMechanics();
+    if (mechanics) mechanics->Process(LevelMechanicProcessingType::PreProcess, first, _tubes);
+    first->SetPosition(0, nullptr, engine::Vector3(0.0f));
+    _startingTube = first;
+
+    // An id the repository does not hold is skipped (GetElementById warns): the rest still builds.
+    std::vector<engine::Template> pieces;
+    for (const std::string& id : levelData.Elements)
+        if (engine::Template piece = LevelElements.GetElementById(id)) pieces.push_back(std::move(piece));
+    if (pieces.empty()) {
+        engine::Log::Error("SceneManager: the custom level names no known piece; it ends with the finish piece.");
+        pieces.push_back(m_FinishTubeObject);
+    }
+    auto* cuts = mechanics ? mechanics->GetMechanic<CutTubeLevelMechanic>(LevelMechanicType::CutTube) : nullptr;
+    TubeSceneController* last = nullptr;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        TubeSceneController* tube = MakePiece(pieces[i]);
+        if (!tube) continue;
+        const int n = static_cast<int>(_tubes.size());
+        const TubeSceneController* previous = _tubes.back().get();
+        _tubes.emplace_back(tube);
+        _spawnedSceneLength += tube->Length;
+        if (mechanics)
+            mechanics->Process(i + 1 == pieces.size() ? LevelMechanicProcessingType::PostProcess
+                                                      : LevelMechanicProcessingType::Default,
+                               tube, _tubes);
+        if (cuts && tube->isCutTube) cuts->CreateIntroCut(*tube);
+        else if (cuts && tube->isCutTubeEnd) cuts->CreateOutroCut(*tube);
+        tube->SetPosition(n, previous, engine::Vector3(0.0f));
+        last = tube;
+    }
+    _finishTube = last ? last : first;
+    AllTubesLoaded();
+    HasCustomCollectables = levelData.HasCustomCollectables();
+    if (HasCustomCollectables) GenerateCustomLevelCollectables(levelData.CollectablePatterns);
+}
+
+void SceneManager::GenerateCustomLevelCollectables(
+    const std::vector<CustomLevels::SpawnedCollectablePatternData>& patterns) {
+    CollectableSpawnManager* spawner = CollectableSpawnManager::Instance();
+    if (!spawner) {
+        engine::Log::Warning("SceneManager: no collectable spawner; the custom level's patterns are not placed.");
+        return;
+    }
+    for (const CustomLevels::SpawnedCollectablePatternData& data : patterns) spawner->SpawnCollectablePattern(data, _tubes, 1);
 }
 
 void SceneManager::LoadFirstTube() {
@@ -176,17 +268,12 @@ void SceneManager::LoadFirstTube() {
 }
 
 void SceneManager::GenerateTube(const engine::Template& piece) {
-    engine::GameObject* object = engine::Object::Instantiate(piece, &transform());
-    TubeSceneController* tube = object ? object->GetComponent<TubeSceneController>() : nullptr;
+    TubeSceneController* tube = MakePiece(piece);
     if (!tube) {
         // Without a piece the chain cannot go on; the course ends where it is.
-        engine::Log::Error("SceneManager: template \"" + (piece ? piece.name() : std::string("(none)")) +
-                           "\" holds no tube piece; the course ends here.");
-        if (object) engine::Object::Destroy(*object);
         if (!_tubes.empty() && !_finishTube) AllTubesLoaded();
         return;
     }
-    tube->Initialize(tube->isDownwardTubeType ? ::TubeType::Downward : ::TubeType::Normal);
     if (tube->isFirstScene)
         FirstTubeLoaded(*tube);
     else

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "core/SingletonMB.h"
 #include "course/BoosterController.h"
 #include "course/CourseData.h"
+#include "course/CustomLevels.h"
 #include "course/ILevelGenerator.h"
 #include "course/ILevelSettingProvider.h"
 #include "course/IPathFallowListener.h"
@@ -81,8 +83,14 @@ public:
     void RemoveFollower(PathFollower* follower) override;
 
     // ---- other operations ----
-    // No hand-made course set exists yet, so every course is generated.
-    bool UseCustomLevel() const { return false; }
+    // A hand-made course applies when the custom-levels set holds one for the career race.
+    bool UseCustomLevel() const { return GetCurrentCustomLevelData() != nullptr; }
+    const CustomLevels::CustomLevelData* GetCurrentCustomLevelData() const;
+    void GenerateCustomLevel(const CustomLevels::CustomLevelData& levelData);
+    void GenerateCustomLevelCollectables(const std::vector<CustomLevels::SpawnedCollectablePatternData>& patterns);
+    // The hand-made courses kept when the generator was created (none while the feature is off).
+    std::optional<CustomLevels::CustomLevelsSet> CustomLevelsSet;
+    CustomLevels::LevelElementsRepository LevelElements;
     bool HasCustomCollectables = false;
     bool CanSpawnPowerUps() const;
     void TrySpawnStaticPowerUps();
@@ -119,6 +127,9 @@ protected:
 
 private:
     void FirstTubeLoaded(TubeSceneController& tube);
+    // Makes a piece under the generator, initialised for its kind; none, logged, without one.
+    TubeSceneController* MakePiece(const engine::Template& piece);
+    void LoadCustomLevels();
     void MiddleTubeLoaded(TubeSceneController& tube, bool isFinish);
     void AllTubesLoaded();
     bool PreparedLevelsOn() const;

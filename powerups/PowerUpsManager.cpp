@@ -126,7 +126,7 @@ void PowerUpsManager::Awake() {
 
     for (PowerUpWidget* widget : engine::Object::FindObjectsOfType<PowerUpWidget>(true)) {
         engine::Ref<PowerUpWidget>* slot = nullptr;
-        switch (widget->type) {
+        switch (widget->powerUpType) {
             case PowerUpType::Freeze: slot = &powerUpFreezerWidget; break;
             case PowerUpType::RubberDuck: slot = &powerUpRubberDuckWidget; break;
             case PowerUpType::Shock: slot = &powerUpShockWidget; break;
@@ -230,7 +230,7 @@ PowerUpType PowerUpsManager::GetPowerUp() {
         if (it != list.end()) list.erase(it);
     };
     for (const auto& widget : powerUpWidgets)
-        if (const PowerUpWidget* live = widget.get(); live && live->IsLocked()) removeFirst(live->type);
+        if (const PowerUpWidget* live = widget.get(); live && live->IsLocked()) removeFirst(live->powerUpType);
     if (!IsV2())
         for (PowerUpType type : {PowerUpType::Magnet, PowerUpType::Wave, PowerUpType::Ghost, PowerUpType::Shark})
             removeFirst(type);
@@ -460,8 +460,7 @@ void PowerUpsManager::UpgradePowerUpV2(PowerUpType type) {
     KeyValueStore::SetInt(key, level + 1);
     powerUpsV2UpgradeCount(powerUpsV2UpgradeCount() + 1);
     PowerUpV2Upgrade.Raise(type);
-    const RaceManager* race = RaceManager::Instance();
-    AnalyticsController::PowerUpUpgradeBought(KindName(type), level + 1, (race ? race->RaceSettings.RaceNum : 0) + 1);
+    AnalyticsController::PowerUpUpgradeBought(KindName(type), level + 1, AnalyticsRaceIndex());
     ReportPowerUpMission(kind, GetPowerUpName(type));
 }
 
@@ -554,6 +553,11 @@ std::string PowerUpsManager::GetPowerUpName(PowerUpType type) {
     return type == PowerUpType::RubberDuck ? "Duck" : KindName(type);
 }
 
+int PowerUpsManager::AnalyticsRaceIndex() {
+    const RaceManager* race = RaceManager::Instance();
+    return (race ? race->RaceSettings.RaceNum : 0) + 1;
+}
+
 std::string PowerUpsManager::GetUpgradeUnitText(PowerUpType type) {
     if (type != PowerUpType::RubberDuck) return "s";
     const std::string duck = engine::i18n::Localization::GetTranslation("DUCK");
@@ -565,7 +569,7 @@ std::string PowerUpsManager::GetUpgradeUnitText(PowerUpType type) {
 std::string PowerUpsManager::GetRandomPowerUp() {
     std::vector<PowerUpType> unlocked;
     for (const auto& widget : powerUpWidgets)
-        if (const PowerUpWidget* live = widget.get(); live && !live->IsLocked()) unlocked.push_back(live->type);
+        if (const PowerUpWidget* live = widget.get(); live && !live->IsLocked()) unlocked.push_back(live->powerUpType);
     if (unlocked.empty()) {
         engine::Log::Warning("Cannot get random locked power-up");
         return {};
@@ -583,7 +587,7 @@ std::string PowerUpsManager::GetUpgradablePowerUp(int upgradableCount, bool isGe
     }
     const PowerUpWidget* pick =
         candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    if (!isGenericParam || pick->GetMaxLevel() >= upgradableCount + pick->GetCurrentLevel()) return KindName(pick->type);
+    if (!isGenericParam || pick->GetMaxLevel() >= upgradableCount + pick->GetCurrentLevel()) return KindName(pick->powerUpType);
     return {};
 }
 
@@ -674,7 +678,7 @@ void PowerUpsManager::DisableAllPowerUps() {
 
 PowerUpWidget* PowerUpsManager::GetPowerUpWidget(PowerUpType type) const {
     for (const auto& widget : powerUpWidgets)
-        if (PowerUpWidget* live = widget.get(); live && live->type == type) return live;
+        if (PowerUpWidget* live = widget.get(); live && live->powerUpType == type) return live;
     return nullptr;
 }
 

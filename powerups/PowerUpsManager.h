@@ -163,6 +163,8 @@ public:
     static std::string GetPowerUpTranslationKeyByType(PowerUpType type);
     static std::string GetPowerUpName(PowerUpType type);
     static std::string GetUpgradeUnitText(PowerUpType type);
+    // The 1-based race index the upgrade analytics carry (1 outside a race).
+    static int AnalyticsRaceIndex();
 
     // ---- mission services ----
     std::string GetRandomPowerUp();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "course/CoinSpawnManager.h"
 #include "course/CollectableSpawnManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Random.h"
 #include "tests/racers/CourseFixture.h"
 
@@ -175,6 +178,47 @@ TEST_F(CollectablePlacementTest, MissingPlacesAndTemplatesAreLoggedAndLeftOut) {
     EXPECT_EQ(key->transform().parent(), &Piece(7).transform());
     EXPECT_FALSE(collectables->TryRepositionCollectable(key, 120));
     EXPECT_FALSE(collectables->TryRepositionCollectable(nullptr, 50));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-made pattern on the 7-column grid: rows 10 apart from its piece's start, columns across
+// the tube; a reversed pattern runs back from that start; unknown templates and points beyond the
+// course are skipped.
+TEST_F(CollectablePlacementTest, APatternIsLaidOnTheGridFromItsPiece) {
+    CustomLevels::SpawnedCollectablePatternData data;
+    data.pattern.Id = "grid";
+    data.pattern.Placements = {{{0, 0}, "Gold coin"}, {{6, 1}, "Gold coin"}, {{3, 2}, "Star"}, {{3, 3}, "No such thing"}};
+    struct Case {
+        int tubeIndex;
+        bool reverse;
+        float z[3];
+    };
+    for (const Case c : {Case{0, false, {100.0f, 110.0f, 120.0f}}, Case{2, true, {300.0f, 290.0f, 280.0f}}}) {
+        data.tubeIndex = c.tubeIndex;
+        data.reversePlacement = c.reverse;
+        engine::LogCapture log;
+        const auto made = collectables->SpawnCollectablePattern(data, course.tubes, 1);
+        ASSERT_EQ(made.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(made[i]->transform().position().z, c.z[i], 1e-2f);
+        // Columns 0 and 6 are the two edges of the grid, 5 units apart.
+        EXPECT_NEAR(std::abs(made[0]->transform().position().x), 2.5f, 1e-3f);
+        EXPECT_NEAR(made[0]->transform().position().x, -made[1]->transform().position().x, 1e-3f);
+        EXPECT_NEAR(made[2]->transform().position().x, 0.0f, 1e-3f);
+        EXPECT_EQ(made[0]->gameObject().name(), "Gold coin");
+        EXPECT_EQ(made[2]->gameObject().name(), "Star");
+        EXPECT_FALSE(log.Lines().empty());  // the unknown template
+        for (auto* item : made) engine::Object::Destroy(item->gameObject());
+    }
+    // Piece 9 + 1 is beyond the course: nothing is laid.
+    data.tubeIndex = 9;
+    EXPECT_TRUE(collectables->SpawnCollectablePattern(data, course.tubes, 1).empty());
+    engine::LogCapture log;
+    EXPECT_TRUE(collectables->SpawnCollectablePattern(data, {}, 1).empty());
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().text, "Collectable: No tubes provided for spawning collectables.");
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/features/FeatureManager.h"
 #include "course/BoosterController.h"
+#include "course/CustomLevels.h"
 #include "course/LevelManager.h"
 #include "course/SceneManager.h"
 #include "course/TubeSceneController.h"
+#include "course/records/CustomLevelsRemoteConfig.h"
 #include "modes/CupManager.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "race/RaceManager.h"
@@ -305,6 +308,103 @@ TEST_F(CourseGeneratorTest, BoostersSpawnDuringTheRaceAndGoWithTheCourse) {
     generator->OnRaceStart(3);
     StepSeconds(generator->BoosterSpawnTimerSeconds[1] * 2.0f);
     EXPECT_TRUE(generator->Boosters().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Hand-made courses: the set's entry for the career race replaces the generated course.
+class CustomLevelTest : public CourseGeneratorTest {
+protected:
+    void SetUp() override {
+        CourseGeneratorTest::SetUp();
+        CustomLevels::Data data;
+        data.Elements = {"Tube straight long", "Tube curve right", "Tube finish"};
+        generator->LevelElements = CustomLevels::MakeRepository(data);
+        CustomLevels::CustomLevelsSet set;
+        set.Id = "CustomLevelsSetA";
+        CustomLevels::CustomLevelData first;
+        first.Elements = {"Tube straight long", "Tube nowhere", "Tube curve right", "Tube finish"};
+        CustomLevels::CustomLevelData third;
+        third.Elements = {"Tube finish"};
+        set._levels = {first, std::nullopt, third};
+        generator->CustomLevelsSet = set;
+    }
+};
+
+TEST_F(CustomLevelTest, TheSetEntryOfTheCareerRaceIsBuiltAndAnUnknownPieceIsSkipped) {
+    SetRace(0);
+    engine::LogCapture log;
+    Build(3);
+    EXPECT_TRUE(generator->UseCustomLevel());
+    const auto names = PieceNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
+              (std::vector<std::string>{"Tube straight long(Clone)", "Tube curve right(Clone)", "Tube finish(Clone)"}));
+    ExpectChained();
+    bool warned = false;
+    for (const engine::LogLine& line : log.Lines())
+        warned = warned || (line.level == engine::LogLevel::Warning &&
+                            line.text == "Element with ID or name 'Tube nowhere' not found in repository.");
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(CustomLevelTest, AnEmptyEntryOrARaceBeyondTheSetGivesAGeneratedCourse) {
+    race->GenerateNewScene = true;
+    for (int r : {1, 3}) {
+        SetRace(r);
+        EXPECT_FALSE(generator->UseCustomLevel()) << r;
+        Build(3);
+        EXPECT_GT(Pieces().size(), 4u) << r;
+        ExpectChained();
+    }
+    EXPECT_EQ(generator->CustomLevelsSet->GetLevel(0), nullptr);
+}
+
+TEST_F(CustomLevelTest, AFinishOnlyCourseHasTwoPieces) {
+    SetRace(2);
+    Build(3);
+    EXPECT_EQ(Pieces().size(), 2u);
+    ExpectChained();
+}
+
+TEST_F(CourseGeneratorTest, TheRecordPicksTheDesignerSetWhenTheGeneratorIsCreated) {
+    struct Case {
+        const char* setId;
+        bool custom;
+    };
+    for (const Case c : {Case{"CustomLevelsSetA", true}, Case{"NoSuchSet", false}}) {
+        SCOPED_TRACE(c.setId);
+        configuration->CustomLevelsConfig.Config().IsEnabled = true;
+        configuration->CustomLevelsConfig.Config().CustomLevelSetId = c.setId;
+        // The set is chosen when the generator is created: replace the fixture's.
+        engine::Object::Destroy(generator->gameObject());
+        StepFrames(1);
+        engine::LogCapture log;
+        generator = &CreateObject("Hand-made").AddComponent<Marquel::SceneManager>();
+        level->DefaultLevelGenerator = generator;
+        SetRace(0);
+        EXPECT_EQ(generator->UseCustomLevel(), c.custom);
+        EXPECT_EQ(log.Lines().empty(), c.custom);
+        if (!c.custom) continue;
+        Build(3);
+        // Race 1 of the designer set: the first piece and its six.
+        ASSERT_EQ(Pieces().size(), 7u);
+        EXPECT_EQ(PieceNames()[1], "Tube straight long(Clone)");
+        EXPECT_TRUE(generator->HasCustomCollectables);
+        ExpectChained();
+    }
+}
+
+TEST(CustomLevelsData, TheDesignerSetIsTheRecordDefault) {
+    const CustomLevels::Data data = CustomLevels::Load();
+    const CustomLevels::CustomLevelsSet* set = data.FindSet(CustomLevelsRemoteConfig{}.CustomLevelSetId);
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->GetLevel(1), nullptr);
+    EXPECT_EQ(set->GetLevel(1)->Elements.back(), "Tube finish");
+    EXPECT_TRUE(set->GetLevel(1)->HasCustomCollectables());
+    EXPECT_EQ(set->GetLevel(3), nullptr);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PowerUpsFixture, TheV1DrawKeepsToTheFourFirstKindsAndSkipsLockedWidgets) 
     // A locked Shock widget takes out one of its two entries.
     engine::GameObject& widgetGo = CreateObject("ShockWidget");
     auto& widget = widgetGo.AddComponent<PowerUpWidget>();
-    widget.type = Type::Shock;
+    widget.powerUpType = Type::Shock;
     widget.powerUpData.PowerUpLevels = {{300, 2.0f}, {500, 1.0f}};
     PowerUpsManager& m = MakeManager();
     ASSERT_EQ(m.GetPowerUpWidget(Type::Shock), &widget);
