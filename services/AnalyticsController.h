@@ -67,6 +67,8 @@ public:
     // "slowdown", "normal"); sent with the analytics layer.
     static void TrackStartBoost(bool succeeded) { (void)succeeded; }
     static void TrackRpmMeterUsed(const std::string& result) { (void)result; }
+    // The ring zone of a pool landing ("none", "Small_Coins"); sent with the analytics layer.
+    static void TrackPoolLanding(const std::string& zone) { (void)zone; }
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item) {

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "core/EventBus.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/features/FeatureManager.h"
+#include "course/PoolController.h"
+#include "platform/runtime/Random.h"
+#include "platform/storage/KeyValueStore.h"
+#include "race/GameManager.h"
+#include "racers/LandingObjectivesManager.h"
+#include "tests/racers/CourseFixture.h"
+
+namespace racers_testing {
+namespace {
+
+using engine::Vector3;
+
+TargetRing Ring(CurrencyType type, int amount, TargetRing::Size size, float radius, float x = 0.0f, float z = 0.0f) {
+    TargetRing ring;
+    ring.rewardType = type;
+    ring.rewardAmount = amount;
+    ring.size = size;
+    ring.radius = radius;
+    ring.centerOffset = engine::Vector2(x, z);
+    return ring;
+}
+
+class LandingObjectivesTest : public CourseFixture {
+protected:
+    void SetUp() override {
+        CourseFixture::SetUp();
+        engine::storage::KeyValueStore::UseInMemory();
+        FeatureManager::Configuration().LandingObjectivesConfig.Config().IsEnabled = true;
+        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        AddStraight(Vector3(0.0f), engine::Vec::forward);
+        player = AddRacer();
+        AddPlayerGlue(player);
+        // The landing plane sits off the origin and is scaled: ring centres go through it.
+        auto& game = CreateObject("GameManager").AddComponent<GameManager>();
+        auto& pool = CreateObject("Pool").AddComponent<PoolController>();
+        engine::GameObject& plane = CreateObject("LandingPlane", &pool.transform());
+        plane.transform().SetPosition(Vector3(100.0f, -5.0f, 200.0f));
+        plane.transform().SetLocalScale(Vector3(2.0f, 1.0f, 2.0f));
+        pool.LandingPlane = &plane.transform();
+        game.poolController = &pool;
+        manager = &CreateObject("LandingObjectives").AddComponent<LandingObjectivesManager>();
+        StepFrames(1);
+    }
+
+    // Rings listed large to small around one centre, and a ring of no reward off to the side.
+    static std::shared_ptr<const LandingObjectivesConfig> Layout() {
+        auto layout = std::make_shared<LandingObjectivesConfig>();
+        layout->Rings = {Ring(CurrencyType::Coins, 10, TargetRing::Size::Small, 3.0f),
+                         Ring(CurrencyType::Coins, 25, TargetRing::Size::Medium, 2.0f),
+                         Ring(CurrencyType::Gems, 2, TargetRing::Size::Big, 1.0f),
+                         Ring(CurrencyType::None, 50, TargetRing::Size::Small, 1.0f, 5.0f, 0.0f),
+                         Ring(CurrencyType::SkipIts, 0, TargetRing::Size::Medium, 1.0f, -5.0f, 0.0f)};
+        return layout;
+    }
+
+    // Dives the player into the pool at `spot` on the plane (its local x and z).
+    void DiveAt(float x, float z) {
+        player.rigidbody->SetPosition(Vector3(100.0f + 2.0f * x, -5.0f, 200.0f + 2.0f * z));
+        player.container->SetPosition(player.rigidbody->position());
+        EventBus::OnEnterPool->Raise();
+    }
+
+    CurrencyManager* wallet = nullptr;
+    RacerParts player;
+    LandingObjectivesManager* manager = nullptr;
+};
+
+TEST_F(LandingObjectivesTest, TheDiveIsPaidByTheLastListedRingThatHoldsIt) {
+    struct Case {
+        float x, z;
+        CurrencyType type;
+        int coins, gems;
+        bool receivedAtOnce;
+        const char* zone;
+    };
+    // Plane units are scaled by 2 in the world; radii are in world units.
+    for (const Case c : {Case{0.0f, 0.0f, CurrencyType::Gems, 0, 2, false, "Big_Gems"},
+                         Case{0.7f, 0.0f, CurrencyType::Coins, 25, 0, false, "Medium_Coins"},
+                         Case{1.2f, 0.0f, CurrencyType::Coins, 10, 0, false, "Small_Coins"},
+                         Case{1.5f, 0.0f, CurrencyType::None, 0, 0, true, "none"},  // on the radius: outside
+                         Case{5.0f, 0.0f, CurrencyType::None, 0, 0, true, "none"},
+                         Case{-5.0f, 0.0f, CurrencyType::SkipIts, 0, 0, true, "Medium_SkipIts"},
+                         Case{0.0f, 9.0f, CurrencyType::None, 0, 0, true, "none"}}) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.z);
+        manager->CurrentConfig = Layout();
+        manager->IsRewardReceived = false;
+        const int coins = wallet->GetBalance(CurrencyType::Coins);
+        const int gems = wallet->GetBalance(CurrencyType::Gems);
+        DiveAt(c.x, c.z);
+        EXPECT_EQ(manager->CurrentRing.rewardType, c.type);
+        EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins) - coins, c.coins);
+        EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems) - gems, c.gems);
+        EXPECT_EQ(manager->IsRewardReceived, c.receivedAtOnce);
+        EXPECT_EQ(manager->LandingZone(), c.zone);
+        if (!c.receivedAtOnce) {
+            // Paid: the elimination race may show its result 2.5 s later.
+            StepSeconds(2.3);
+            EXPECT_FALSE(manager->IsRewardReceived);
+            StepSeconds(0.4);
+            EXPECT_TRUE(manager->IsRewardReceived);
+        }
+    }
+}
+
+TEST_F(LandingObjectivesTest, WithoutALayoutOrWithTheFeatureOffNothingIsPaid) {
+    manager->CurrentConfig = nullptr;
+    DiveAt(0.0f, 0.0f);
+    EXPECT_EQ(manager->CurrentRing.rewardType, CurrencyType::None);
+    EXPECT_TRUE(manager->IsRewardReceived);
+    EXPECT_TRUE(manager->Rings().empty());
+
+    FeatureManager::Configuration().LandingObjectivesConfig.Config().IsEnabled = false;
+    manager->CurrentConfig = Layout();
+    manager->IsRewardReceived = false;
+    EventBus::OnCountDownStart->Raise();
+    EXPECT_EQ(manager->CurrentConfig->Rings.size(), 5u);  // kept: the count-down changes nothing
+    DiveAt(0.0f, 0.0f);
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 0);
+    EXPECT_FALSE(manager->IsRewardReceived);
+}
+
+TEST_F(LandingObjectivesTest, RacesOfTheTableKeepTheirLayoutAndOthersDrawOneAtRandom) {
+    auto repo = std::make_shared<LandingObjectiveConfigRepository>();
+    for (int i = 0; i < 3; ++i) repo->_allConfigs.push_back(std::make_shared<LandingObjectivesConfig>());
+    const auto fixed = std::make_shared<const LandingObjectivesConfig>();
+    repo->_raceToConfigMap[4] = fixed;
+    engine::Random::InitState(3);
+    std::set<const LandingObjectivesConfig*> drawn;
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(repo->GetConfig(4), fixed);
+        const auto other = repo->GetConfig(5);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, fixed);
+        drawn.insert(other.get());
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+
+    // The count-down picks the layout and clears the reward flag; without a cup career the race is unnumbered.
+    manager->_repo = repo;
+    manager->IsRewardReceived = true;
+    EventBus::OnCountDownStart->Raise();
+    ASSERT_NE(manager->CurrentConfig, nullptr);
+    EXPECT_NE(manager->CurrentConfig, fixed);
+    EXPECT_FALSE(manager->IsRewardReceived);
+
+    // No layouts at all: no rings, and a message.
+    LandingObjectiveConfigRepository empty;
+    EXPECT_EQ(empty.GetConfig(1), nullptr);
+}
+
+TEST_F(LandingObjectivesTest, TheDesignerLayoutsLoadWithTheirTable) {
+    const auto repo = LandingObjectiveConfigRepository::Load();
+    ASSERT_FALSE(repo._allConfigs.empty());
+    for (const auto& layout : repo._allConfigs) EXPECT_LE(layout->Rings.size(), 10u);
+    ASSERT_TRUE(repo._raceToConfigMap.contains(1));
+    EXPECT_FALSE(repo._raceToConfigMap.at(1)->Rings.empty());
+
+    const auto broken = LandingObjectiveConfigRepository::Parse(R"({"layouts": [{"name": "a"}], "races": [{"race": 2, "layout": "b"}]})", "test");
+    EXPECT_EQ(broken._allConfigs.size(), 1u);
+    EXPECT_TRUE(broken._raceToConfigMap.empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "unknown layout \"b\""));
+}
+
+}  // namespace
+}  // namespace racers_testing
