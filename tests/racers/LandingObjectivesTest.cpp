@@ -10,7 +10,12 @@
 #include "platform/runtime/Random.h"
 #include "platform/storage/KeyValueStore.h"
 #include "race/GameManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/TemplateRegistry.h"
 #include "racers/LandingObjectivesManager.h"
+#include "racers/LandingObjectivesMaterial.h"
+#include "racers/LandingObjectivesPoolReward.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -167,6 +172,86 @@ TEST_F(LandingObjectivesTest, TheDesignerLayoutsLoadWithTheirTable) {
     EXPECT_EQ(broken._allConfigs.size(), 1u);
     EXPECT_TRUE(broken._raceToConfigMap.empty());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "unknown layout \"b\""));
+}
+
+}  // namespace
+}  // namespace racers_testing
+
+namespace racers_testing {
+namespace {
+
+class LandingPlaneTest : public LandingObjectivesTest {
+protected:
+    void SetUp() override {
+        LandingObjectivesTest::SetUp();
+        auto layout = std::make_shared<LandingObjectivesConfig>(*Layout());
+        layout->GlobalScale = 2.0f;
+        layout->Rings[0].borderWidth = 0.25f;
+        manager->CurrentConfig = layout;
+        engine::GameObject& planeGo = CreateObject("Plane");
+        planeGo.transform().SetLocalScale(Vector3(3.0f, 1.0f, 3.0f));
+        plane = &planeGo.AddComponent<LandingObjectivesMaterial>();
+        plane->_materialInstance = engine::render::Material::Create("LandingRings");
+        rewards = &CreateObject("PoolRewards").AddComponent<LandingObjectivesPoolReward>();
+        rewards->transform().SetPosition(Vector3(10.0f, -4.0f, 0.0f));
+        rewards->_container = &CreateObject("Icons").transform();
+        auto& registry = engine::TemplateRegistry::Current();
+        rewards->_iconTemplate = registry.Register("RingIcon", [](engine::GameObject& root) {
+            root.AddComponent<engine::render::SpriteRenderer>();
+        });
+        rewards->_bigGemsFx = registry.Register("BigGems", [](engine::GameObject&) {});
+        StepFrames(1);
+    }
+
+    LandingObjectivesMaterial* plane = nullptr;
+    LandingObjectivesPoolReward* rewards = nullptr;
+};
+
+TEST_F(LandingPlaneTest, GoDrawsTheLayoutScaledAndTheDiveShrinksItAway) {
+    EventBus::OnRaceStart->Raise();
+    const auto& material = *plane->_materialInstance;
+    EXPECT_EQ(material.GetInt("_NumRings"), 5);
+    const std::vector<float> radii = material.GetFloatArray("_Radii");
+    ASSERT_EQ(radii.size(), 10u);
+    EXPECT_FLOAT_EQ(radii[0], 6.0f);
+    EXPECT_FLOAT_EQ(radii[2], 2.0f);
+    EXPECT_FLOAT_EQ(radii[5], 0.0f);  // past the rings
+    EXPECT_FLOAT_EQ(material.GetFloatArray("_BorderWidths")[0], 0.5f);
+    // Centres are the raw offsets.
+    EXPECT_EQ(material.GetVectorArray("_Centers")[3], engine::Vector4(5.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(material.GetVector("_PlaneScale"), engine::Vector4(3.0f, 1.0f, 3.0f, 0.0f));
+
+    DiveAt(0.0f, 0.0f);
+    StepSeconds(0.6);
+    for (float r : material.GetFloatArray("_Radii")) EXPECT_FLOAT_EQ(r, 0.0f);
+}
+
+TEST_F(LandingPlaneTest, WithoutALayoutThePlaneHidesAndTooManyRingsAreNotDrawn) {
+    manager->CurrentConfig = nullptr;
+    EventBus::OnRaceStart->Raise();
+    EXPECT_FALSE(plane->gameObject().activeSelf());
+
+    auto crowded = std::make_shared<LandingObjectivesConfig>();
+    crowded->Rings.assign(11, Ring(CurrencyType::Coins, 1, TargetRing::Size::Small, 1.0f));
+    plane->_config = crowded;
+    plane->UpdateShaderProperties();
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "This target supports a maximum of 10 rings, but 11 were provided."));
+    EXPECT_TRUE(plane->_materialInstance->GetFloatArray("_Radii").empty());
+}
+
+TEST_F(LandingPlaneTest, IconsFloatOverTheRingsAndBigRingsGetTheirEffectBelow) {
+    EventBus::OnRaceStart->Raise();
+    const engine::Transform& icons = *rewards->_container;
+    // Five icons and one big gem effect.
+    ASSERT_EQ(icons.childCount(), 6);
+    // The fourth ring sits at local x 5, scaled by 2, 1.5 above the pool.
+    EXPECT_EQ(icons.GetChild(4)->position(), Vector3(20.0f, -2.5f, 0.0f));
+    // The big ring's icon, then its effect 1.5 below it.
+    EXPECT_EQ(icons.GetChild(2)->position(), Vector3(10.0f, -2.5f, 0.0f));
+    EXPECT_EQ(icons.GetChild(3)->position(), Vector3(10.0f, -4.0f, 0.0f));
+    DiveAt(0.0f, 0.0f);
+    StepFrames(1);
+    EXPECT_EQ(icons.childCount(), 0);
 }
 
 }  // namespace
