@@ -154,11 +154,11 @@ void LandingPositionIndicatorManager::Update() {
     if (!material) return;
     const int frame = engine::Time::frameCount();
     engine::GameObject* line = LineObject();
-    if (frame != lastUpdateFrame && line && line->activeSelf()) {
+    if (frame != *lastUpdateFrame && line && line->activeSelf()) {
         lastUpdateFrame = frame;
         textureOffset = material->mainTextureOffset() + engine::Vector2(-3.0f * engine::Time::deltaTime(), 0.0f);
     }
-    material->SetMainTextureOffset(textureOffset);
+    material->SetMainTextureOffset(*textureOffset);
 }
 
 void LandingPositionIndicatorManager::SetLandingPositionIndicatorPositionOnRaycastHit() {

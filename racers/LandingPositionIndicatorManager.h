@@ -12,6 +12,7 @@
 #include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
+#include "platform/runtime/WorldLocal.h"
 #include "racers/CharacterStatus.h"
 
 namespace Controller {
@@ -65,9 +66,9 @@ public:
     bool isPlayerDie = false;
     std::vector<engine::Vector3> linePositions;
 
-    // Shared by every instance so the path texture scrolls once per frame.
-    static inline int lastUpdateFrame = -1;
-    static inline engine::Vector2 textureOffset{0.0f, 0.0f};
+    // Shared by every instance (of this world) so the path texture scrolls once per frame.
+    static inline engine::WorldLocal<int> lastUpdateFrame{-1};
+    static inline engine::WorldLocal<engine::Vector2> textureOffset{engine::Vector2(0.0f, 0.0f)};
 
     // Hides the marker and stops the prediction until the next take-off.
     void ForceDisable();

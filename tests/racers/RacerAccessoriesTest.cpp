@@ -54,7 +54,8 @@ TEST_F(RacerAccessoriesTest, TheBlobShadowFollowsThePlayerInTheAirOnly) {
         SCOPED_TRACE(indicatorShadow);
         FeatureManager::Configuration().LandingPositionIndicator.Config().DisplayAsShadow = indicatorShadow;
         RacerParts player = AddRacer();
-        AddPlayerGlue(player);
+        if (!PlayerController::Instance()) AddPlayerGlue(player);
+        PlayerController::Instance()->characterController = static_cast<Controller::PlayerCharController*>(player.racer);
         RacerParts bot = AddRacer<Controller::BotCharController>();
         auto& shadow = CreateObject("ShadowManager").AddComponent<PlayerBlobShadowProjectorManager>();
         engine::GameObject& blob = CreateObject("Blob");
