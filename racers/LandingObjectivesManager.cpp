@@ -1,5 +1,7 @@
 #include "racers/LandingObjectivesManager.h"
 
+#include <cmath>
+
 #include "core/EventBus.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
@@ -94,7 +96,7 @@ void LandingObjectivesManager::SetLandingRing(const engine::Vector3& landingPosi
         const engine::Vector3 centre = plane ? plane->TransformPoint(local) : local;
         const float dx = landingPosition.x - centre.x;
         const float dz = landingPosition.z - centre.z;
-        if (it->radius * it->radius > dx * dx + dz * dz) {
+        if (it->radius > std::sqrt(dx * dx + dz * dz)) {
             CurrentRing = *it;
             return;
         }

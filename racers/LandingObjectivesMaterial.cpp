@@ -1,5 +1,6 @@
 #include "racers/LandingObjectivesMaterial.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/EventBus.h"
@@ -166,7 +167,7 @@ void LandingObjectivesMaterial::ValidateDefaultPosition() const {
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const float dx = spot.x - rings[i].centerOffset.x;
         const float dz = spot.z - rings[i].centerOffset.y;
-        if (rings[i].radius * rings[i].radius > dx * dx + dz * dz) {
+        if (rings[i].radius > std::sqrt(dx * dx + dz * dz)) {
             engine::Log::Info("Default spot hits ring at index " + std::to_string(i));
             any = true;
         }

@@ -105,3 +105,28 @@ TEST_F(EmojiTest, WithTheFeatureOffNothingShows) {
 
 }  // namespace
 }  // namespace racers_testing
+
+namespace racers_testing {
+namespace {
+
+TEST_F(EmojiTest, TheEmojiFacesTheWayTheCameraLooks) {
+    engine::GameObject& eye = CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::render::Camera>();
+    engine::GameObject& go = CreateObject("FacingEmoji", player.container);
+    auto& facing = go.AddComponent<PlayerEmojiController>();
+    facing._emojiSpriteRenderer = &go.AddComponent<engine::render::SpriteRenderer>();
+    emoji->gameObject().SetActive(false);
+    StepFrames(1);
+    facing.ShowEmoji(Picture());
+    for (const float yaw : {0.0f, 70.0f, 200.0f}) {
+        SCOPED_TRACE(yaw);
+        eye.transform().SetEulerAngles(engine::Vector3(15.0f, yaw, 0.0f));
+        player.container->SetEulerAngles(engine::Vector3(0.0f, -yaw, 0.0f));  // the racer turns its own way
+        StepFrames(1);
+        EXPECT_LT(engine::Vec::Distance(go.transform().forward(), eye.transform().forward()), 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace racers_testing

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
-#include "racers/LandingGuidance.h"
+#include "course/PoolController.h"
+#include "modes/CupManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "racers/DistanceToPlayerCounter.h"
+#include "racers/GuidanceArrow.h"
+#include "racers/LandingGuidanceManager.h"
+#include "racers/camera/CameraController.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -42,17 +52,100 @@ TEST(GuidanceArrowPose, ThePoolIsPointedAtFromTheInnerMarginBox) {
     EXPECT_NEAR(GuidanceArrow::EdgePose({500, 5000, 1}, 1000.0f, 2000.0f, margins, 30.0f).angle, 30.0f, 0.01f);
 }
 
-class LandingGuidanceTest : public CourseFixture {};
-
-TEST_F(LandingGuidanceTest, WithoutACapTheGuidanceRunsInEveryRaceWhileTheFeatureIsOn) {
-    auto& record = FeatureManager::Configuration().LandingGuidanceConfig.Config();
-    record.IsEnabled = false;
-    EXPECT_FALSE(LandingGuidanceManager::IsEnabled());
-    record.IsEnabled = true;
-    for (int cap : {0, -1}) {
-        record.RaceNumberCap = cap;
-        EXPECT_TRUE(LandingGuidanceManager::IsEnabled());
+class LandingGuidanceTest : public CourseFixture {
+protected:
+    void SetUp() override {
+        CourseFixture::SetUp();
+        auto& record = FeatureManager::Configuration().LandingGuidanceConfig.Config();
+        record.IsEnabled = true;
+        record.RaceNumberCap = 0;
     }
+};
+
+TEST_F(LandingGuidanceTest, TheGuidanceRunsUpToTheCappedRaceWhileTheFeatureIsOn) {
+    auto& cups = CreateObject("Cups").AddComponent<CupManager>();
+    cups.cups.emplace_back(CupSettings{"Cup", "world", 10});
+    auto& record = FeatureManager::Configuration().LandingGuidanceConfig.Config();
+    struct Case {
+        bool on;
+        int cap, race;
+        bool guided;
+    };
+    for (const Case c : {Case{true, 3, 1, true}, Case{true, 3, 3, true}, Case{true, 3, 4, false},
+                         Case{true, 0, 9, true}, Case{true, -1, 9, true}, Case{false, 0, 1, false},
+                         Case{false, 3, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.on << " cap " << c.cap << " race " << c.race);
+        record.IsEnabled = c.on;
+        record.RaceNumberCap = c.cap;
+        cups.cups[0].SetProgress(c.race);
+        EXPECT_EQ(LandingGuidanceManager::IsEnabled(), c.guided);
+    }
+}
+
+TEST_F(LandingGuidanceTest, TheArrowShowsOnlyWhileThePlayerFliesWithThePoolOffScreen) {
+    AddStraight(Vector3(0.0f), engine::Vec::forward);
+    RacerParts player = AddRacer();
+    AddPlayerGlue(player);
+    auto& rig = CreateObject("CameraRig").AddComponent<CameraController>();
+    engine::GameObject& eye = CreateObject("Eye");
+    rig.camera = &eye.AddComponent<engine::render::Camera>();
+    auto& pool = CreateObject("Pool").AddComponent<PoolController>();
+    engine::GameObject& water = CreateObject("PoolWater", &pool.transform());
+    auto mesh = engine::render::Mesh::Create("water");
+    mesh->SetVertices({Vector3(-1.0f), Vector3(1.0f)});
+    water.AddComponent<engine::render::MeshFilter>().SetSharedMesh(mesh);
+    water.AddComponent<engine::render::MeshRenderer>();
+    pool.PoolWater = &water;
+
+    engine::GameObject& arrowGo = CreateObject("Guidance");
+    arrowGo.SetActive(false);
+    auto& arrow = arrowGo.AddComponent<GuidanceArrow>();
+    engine::GameObject& image = CreateObject("Arrow", &arrowGo.transform());
+    arrow._arrowObject = &image;
+    arrow.margins = ScreenMargins{0.1f, 0.1f, 0.05f, 0.05f};
+    arrowGo.SetActive(true);
+    EXPECT_FALSE(image.activeSelf());
+
+    // The pool behind the camera, which looks along +Z from the origin.
+    water.transform().SetPosition(eye.transform().position() + Vector3(0.0f, 0.0f, -60.0f));
+    EventBus::OnCountDownStart->Raise();
+    ASSERT_TRUE(arrow._isInitialized);
+    StepFrames(2);
+    EXPECT_FALSE(image.activeSelf());  // still on the tube
+
+    player.racer->CharacterStatus(Controller::CharacterStatus::ControlJumped);
+    StepFrames(2);
+    EXPECT_TRUE(image.activeSelf());
+    const Vector3 at = image.transform().position();
+    EXPECT_GE(at.x, 0.05f * 1080.0f - 0.5f);
+    EXPECT_LE(at.x, 0.95f * 1080.0f + 0.5f);
+    EXPECT_GE(at.y, 0.1f * 1920.0f - 0.5f);
+    EXPECT_LE(at.y, 0.9f * 1920.0f + 0.5f);
+
+    // In view: no arrow.
+    water.transform().SetPosition(eye.transform().position() + Vector3(0.0f, 0.0f, 60.0f));
+    StepFrames(2);
+    EXPECT_FALSE(image.activeSelf());
+
+    // The dive ends it for good.
+    water.transform().SetPosition(eye.transform().position() + Vector3(0.0f, 0.0f, -60.0f));
+    StepFrames(2);
+    EXPECT_TRUE(image.activeSelf());
+    EventBus::OnEnterPool->Raise();
+    StepFrames(2);
+    EXPECT_FALSE(image.activeSelf());
+}
+
+TEST_F(LandingGuidanceTest, WithoutAPoolTheArrowIsOffForTheRace) {
+    engine::GameObject& arrowGo = CreateObject("Guidance");
+    arrowGo.SetActive(false);
+    auto& arrow = arrowGo.AddComponent<GuidanceArrow>();
+    arrow._arrowObject = &CreateObject("Arrow", &arrowGo.transform());
+    arrowGo.SetActive(true);
+    EventBus::OnCountDownStart->Raise();
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Can't find Pool Water"));
+    EXPECT_FALSE(arrow.enabled());
+    EXPECT_FALSE(arrow._arrowObject->activeSelf());
 }
 
 TEST_F(LandingGuidanceTest, TheCounterShowsWholeMetresWithHalvesToEven) {

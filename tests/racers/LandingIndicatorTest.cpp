@@ -45,14 +45,12 @@ protected:
         return m;
     }
 
-    // The player racing towards the end of the jump course's cut piece.
-    RacerParts PlayerBeforeTheCutEnd() {
-        RacerParts r = AddRacer(10.0f);
-        AddPlayerGlue(r);
-        GameManager::GameStarted = true;
-        r.racer->SetFollowOffset(kPieceLength - 3.0f);
-        r.racer->StartCharacter();
-        return r;
+    // The player on a straight piece, with its glue.
+    RacerParts PlayerOnAStraight() {
+        AddStraight(Vector3(0.0f), engine::Vec::forward);
+        RacerParts player = AddRacer();
+        AddPlayerGlue(player);
+        return player;
     }
 
     // A wide flat box under the origin with `tag`, on the detected layer.
@@ -75,7 +73,11 @@ protected:
         StepFrames(1);
         ASSERT_FALSE(m.IsShown());
         ASSERT_TRUE(StepUntil([&] { return r.racer->CharacterStatus() != CharacterStatus::OnTube; }, 120));
-        EXPECT_TRUE(m.IsShown());
+        // The walk shows the marker from the take-off and places it once the flight descends; the
+        // single ray shows it only while its ray hits.
+        if (stepped) {
+            EXPECT_TRUE(m.IsShown());
+        }
         Vector3 predicted(0.0f), before(0.0f);
         bool placed = false;
         ASSERT_TRUE(StepUntil(
@@ -196,10 +198,8 @@ TEST_F(LandingIndicatorTest, OnlyThePlayersTakeOffDrivesItAndAFallHidesItAtOnce)
 }
 
 TEST_F(LandingIndicatorTest, TheSingleRayHidesTheMarkerUntilARayHits) {
-    AddStraight(Vector3(0.0f), engine::Vec::forward);
     auto& m = AddManager();
-    RacerParts player = AddRacer();
-    AddPlayerGlue(player);
+    RacerParts player = PlayerOnAStraight();
     StepFrames(1);
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);
     player.rigidbody->SetPosition(Vector3(100.0f, 0.0f, 0.0f));
@@ -214,10 +214,8 @@ TEST_F(LandingIndicatorTest, TheSingleRayHidesTheMarkerUntilARayHits) {
 
 TEST_F(LandingIndicatorTest, WithTheFeatureOffNothingIsShown) {
     Record().IsEnabled = false;
-    AddStraight(Vector3(0.0f), engine::Vec::forward);
     auto& m = AddManager();
-    RacerParts player = AddRacer();
-    AddPlayerGlue(player);
+    RacerParts player = PlayerOnAStraight();
     StepFrames(1);
     player.racer->CharacterStatus(CharacterStatus::ControlJumped);
     StepFrames(2);

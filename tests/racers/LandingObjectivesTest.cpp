@@ -7,12 +7,13 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
 #include "course/PoolController.h"
-#include "platform/runtime/Random.h"
-#include "platform/storage/KeyValueStore.h"
-#include "race/GameManager.h"
+#include "platform/kit/PublisherKit.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/TemplateRegistry.h"
+#include "platform/storage/KeyValueStore.h"
+#include "race/GameManager.h"
 #include "racers/LandingObjectivesManager.h"
 #include "racers/LandingObjectivesMaterial.h"
 #include "racers/LandingObjectivesPoolReward.h"
@@ -104,7 +105,9 @@ TEST_F(LandingObjectivesTest, TheDiveIsPaidByTheLastListedRingThatHoldsIt) {
         EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins) - coins, c.coins);
         EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems) - gems, c.gems);
         EXPECT_EQ(manager->IsRewardReceived, c.receivedAtOnce);
-        EXPECT_EQ(manager->LandingZone(), c.zone);
+        const auto landed = world().Service<engine::kit::PublisherKit>().GetAnalytics().CustomEvents("pool_landed");
+        ASSERT_FALSE(landed.empty());
+        EXPECT_EQ(landed.back()->line["properties"]["zone"].get<std::string>(), c.zone);
         if (!c.receivedAtOnce) {
             // Paid: the elimination race may show its result 2.5 s later.
             StepSeconds(2.3);
@@ -121,6 +124,7 @@ TEST_F(LandingObjectivesTest, WithoutALayoutOrWithTheFeatureOffNothingIsPaid) {
     EXPECT_EQ(manager->CurrentRing.rewardType, CurrencyType::None);
     EXPECT_TRUE(manager->IsRewardReceived);
     EXPECT_TRUE(manager->Rings().empty());
+    EXPECT_TRUE(world().Service<engine::kit::PublisherKit>().GetAnalytics().CustomEvents("pool_landed").empty());
 
     FeatureManager::Configuration().LandingObjectivesConfig.Config().IsEnabled = false;
     manager->CurrentConfig = Layout();
@@ -171,7 +175,8 @@ TEST_F(LandingObjectivesTest, TheDesignerLayoutsLoadWithTheirTable) {
     const auto broken = LandingObjectiveConfigRepository::Parse(R"({"layouts": [{"name": "a"}], "races": [{"race": 2, "layout": "b"}]})", "test");
     EXPECT_EQ(broken._allConfigs.size(), 1u);
     EXPECT_TRUE(broken._raceToConfigMap.empty());
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "unknown layout \"b\""));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "LandingObjectiveConfigRepository: race 2 names the unknown "
+                                                        "layout \"b\"; it gets a random one."));
 }
 
 }  // namespace

@@ -1,79 +1,18 @@
-#include "racers/LandingGuidance.h"
+#include "racers/GuidanceArrow.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
-#include <string>
 
 #include "core/EventBus.h"
-#include "core/features/FeatureManager.h"
 #include "course/PoolController.h"
-#include "modes/CupManager.h"
 #include "platform/input/Screen.h"
 #include "platform/runtime/Log.h"
 #include "race/GameManager.h"
-#include "racers/CharRigidController.h"
+#include "racers/LandingGuidanceManager.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 #include "racers/camera/CameraController.h"
-
-namespace Trevant::Features::LandingGuidance::Scripts {
-
-bool LandingGuidanceManager::IsEnabled() {
-    const auto& feature = FeatureManager::Configuration().LandingGuidanceConfig;
-    if (!feature) return false;
-    const int cap = feature.Config().RaceNumberCap;
-    if (cap <= 0) return true;
-    const CupManager* cup = CupManager::Instance();
-    return cup && cup->GetCurrentRaceNumber() <= cap;
-}
-
-void DistanceToPlayerCounter::Show() {
-    if (_distanceCounterText) _distanceCounterText->gameObject().SetActive(true);
-}
-
-void DistanceToPlayerCounter::Hide() {
-    if (_distanceCounterText) _distanceCounterText->gameObject().SetActive(false);
-}
-
-engine::Transform* DistanceToPlayerCounter::PlayerTransform() {
-    if (!_playerTransform) {
-        const ::PlayerController* glue = ::PlayerController::Instance();
-        const Controller::CharController* racer = glue ? glue->characterController.get() : nullptr;
-        const Controller::CharRigidController* body = racer ? racer->GetCharRigidController() : nullptr;
-        if (body) _playerTransform = &body->transform();
-    }
-    return _playerTransform.get();
-}
-
-void DistanceToPlayerCounter::Update() {
-    if (!_distanceCounterText) return;
-    const engine::Transform* player = PlayerTransform();
-    if (!player || !_target) {
-        _distanceCounterText->SetText("");
-        return;
-    }
-    // Halves go to the even number.
-    const float d = std::nearbyint(engine::Vec::Distance(player->position(), _target->position()));
-    char text[24];
-    std::snprintf(text, sizeof text, "%dm", static_cast<int>(d));
-    _distanceCounterText->SetText(text);
-}
-
-void PoolLandingGuidance::Start() {
-    if (!LandingGuidanceManager::IsEnabled()) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (!_canvas) return;
-    const CameraController* follow = CameraController::Instance();
-    _canvas->SetWorldCamera(follow ? follow->camera.get() : nullptr);
-    _canvas->SetSortingOrder(1);
-    if (_counter) _counter->Show();
-}
-
-}  // namespace Trevant::Features::LandingGuidance::Scripts
 
 using Trevant::Features::LandingGuidance::Scripts::LandingGuidanceManager;
 

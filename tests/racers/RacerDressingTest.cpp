@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/features/FeatureManager.h"
+#include "platform/runtime/Time.h"
+#include "race/BotController.h"
+#include "race/PlayerProfile.h"
 #include "racers/BotCharController.h"
 #include "racers/CharPositionIndicatorController.h"
-#include "racers/RacerAccessories.h"
+#include "racers/PlayerBlobShadowProjectorManager.h"
+#include "racers/RagdollController.h"
+#include "racers/crownScript.h"
 #include "racers/camera/CameraController.h"
-#include "platform/runtime/Time.h"
 #include "racers/camera/DistanceFromCamera.h"
+#include "screens/ProfileView.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -15,7 +22,7 @@ namespace {
 using Controller::CharacterStatus;
 using engine::Vector3;
 
-class RacerAccessoriesTest : public CourseFixture {
+class RacerDressingTest : public CourseFixture {
 protected:
     void SetUp() override {
         CourseFixture::SetUp();
@@ -23,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(RacerAccessoriesTest, ABotsLabelFadesInAsTheCameraComesClose) {
+TEST_F(RacerDressingTest, ABotsLabelFadesInAsTheCameraComesClose) {
     CreateObject("Camera").AddComponent<CameraController>();
     RacerParts bot = AddRacer<Controller::BotCharController>();
     auto& distance = CreateObject("Distance").AddComponent<DistanceFromCamera>();
@@ -32,9 +39,17 @@ TEST_F(RacerAccessoriesTest, ABotsLabelFadesInAsTheCameraComesClose) {
     auto& label = CreateObject("Label").AddComponent<CharPositionIndicatorController>();
     label.profileContainer = &CreateObject("Profile");
     auto& group = label.profileContainer->AddComponent<engine::ui::CanvasGroup>();
+    auto& view = label.profileContainer->AddComponent<ProfileView>();
+    view.nameText = &CreateObject("Name").AddComponent<engine::ui::TextLabel>();
     label.profileContainer->SetActive(false);
-    label.UpdateProfile(nullptr, bot.racer);
+    bot.racer->charPositionIndicatorController = &label;
+    // The bot's driver hands its profile to the label.
+    auto& driver = bot.racer->gameObject().AddComponent<BotController>();
+    driver.characterController = static_cast<Controller::BotCharController*>(bot.racer);
+    driver.SetProfile(std::make_shared<PlayerProfile>("Finn", nullptr, nullptr));
     EXPECT_TRUE(label.profileContainer->activeSelf());
+    EXPECT_EQ(view.nameText->text(), "Finn");
+    EXPECT_EQ(label.charController.get(), bot.racer);
     EXPECT_EQ(label.profileContainer->transform().localScale(), Vector3(-1.0f, 1.0f, 1.0f));
     struct Case {
         float d;
@@ -49,7 +64,7 @@ TEST_F(RacerAccessoriesTest, ABotsLabelFadesInAsTheCameraComesClose) {
     }
 }
 
-TEST_F(RacerAccessoriesTest, TheBlobShadowFollowsThePlayerInTheAirOnly) {
+TEST_F(RacerDressingTest, TheBlobShadowFollowsThePlayerInTheAirOnly) {
     for (const bool indicatorShadow : {false, true}) {
         SCOPED_TRACE(indicatorShadow);
         FeatureManager::Configuration().LandingPositionIndicator.Config().DisplayAsShadow = indicatorShadow;
@@ -80,7 +95,7 @@ TEST_F(RacerAccessoriesTest, TheBlobShadowFollowsThePlayerInTheAirOnly) {
     }
 }
 
-TEST_F(RacerAccessoriesTest, TheCrownSpinsAboutItsAxisAndTheRagdollFallsASecondAfterItStarts) {
+TEST_F(RacerDressingTest, TheCrownSpinsAboutItsAxisAndTheRagdollFallsASecondAfterItStarts) {
     auto& crown = CreateObject("Crown").AddComponent<crownScript>();
     crown.RotAxis = RotationAxis::y;
     crown.RotSpeed = 10.0f;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/SingletonMB.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Component.h"
@@ -12,51 +11,10 @@
 #include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/TextLabel.h"
+#include "racers/DistanceToPlayerCounter.h"
 #include "ui/screen/ScreenMargins.h"
 
 class PlayerController;
-
-namespace Trevant::Features::LandingGuidance::Scripts {
-
-// Answers whether the first races' guidance towards the pool is on for this race.
-class LandingGuidanceManager : public SingletonMB<LandingGuidanceManager> {
-public:
-    static bool IsEnabled();
-};
-
-// The distance from the player's racer to the pool, in whole metres.
-class DistanceToPlayerCounter : public engine::Component {
-public:
-    engine::Ref<engine::ui::TextLabel> _distanceCounterText;
-    engine::Ref<engine::Transform> _target;
-
-    void SetTarget(engine::Transform* target) { _target = target; }
-    void Show();
-    void Hide();
-    // The player's physics body; null without the player or its racer.
-    engine::Transform* PlayerTransform();
-
-protected:
-    void Update() override;
-
-private:
-    engine::Ref<engine::Transform> _playerTransform;
-};
-
-// Sets up the pool's world-space canvas that carries the counter.
-class PoolLandingGuidance : public engine::Component {
-public:
-    engine::Ref<engine::ui::Canvas> _canvas;
-    engine::Ref<engine::Transform> _poolCenter;
-    engine::Ref<DistanceToPlayerCounter> _counter;
-
-protected:
-    void Start() override;
-};
-
-}  // namespace Trevant::Features::LandingGuidance::Scripts
 
 // The race screen's edge arrow pointing at the pool while it is off screen and the player flies.
 class GuidanceArrow : public engine::Component {
