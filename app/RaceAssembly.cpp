@@ -14,7 +14,10 @@
 #include "modes/EliminationRaceManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/spline/SplineFollower.h"
@@ -43,18 +46,26 @@
 #include "race/SmartBotRubberBanding.h"
 #include "race/SmartBotSensors.h"
 #include "racers/BotCharController.h"
+#include "racers/CharPositionIndicatorController.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharRigidSettings.h"
 #include "racers/CharVisualController.h"
 #include "racers/CharsIteractionManager.h"
+#include "racers/GuidanceArrow.h"
+#include "racers/LandingGuidanceManager.h"
+#include "racers/LandingObjectivesManager.h"
+#include "racers/LandingPositionIndicatorManager.h"
 #include "racers/PathFollower.h"
+#include "racers/PlayerBlobShadowProjectorManager.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
+#include "racers/PlayerEmojiController.h"
 #include "racers/TouchManager.h"
 #include "screens/InGameScreen.h"
 #include "screens/LevelEndManager.h"
 #include "screens/LevelEndScreen.h"
 #include "screens/PreRunScreen.h"
+#include "screens/ProfileView.h"
 #include "screens/ProgressBarView.h"
 #include "screens/ReviveScreen.h"
 #include "screens/VictoryScreenReworkManager.h"
@@ -68,6 +79,10 @@ namespace {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
+
+engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+}
 
 // The parts every racer is made of: the course follower, the control pivot, the body with its
 // contact sphere and the visuals, wired into the racer.
@@ -180,6 +195,18 @@ void BuildBot(GameObject& root, const RaceSetup& setup, const SmartBotSensorLayo
     packaged._behaviorTree = &root.AddComponent<engine::behaviour::BehaviorTree>();
     driver._simpleAIController = &simple;
     driver._defaultAIController = &packaged;
+    // The name and flag label over the bot, shown once the bot gets its profile.
+    GameObject& labelObject = GameObject::Create("ProfileLabel", racer.charRigidContainer.get());
+    labelObject.transform().SetLocalPosition(engine::Vector3(0.0f, setup.labelHeight, 0.0f));
+    auto& label = labelObject.AddComponent<CharPositionIndicatorController>();
+    GameObject& profile = UiObject("Profile", &labelObject);
+    profile.AddComponent<engine::ui::CanvasGroup>();
+    auto& view = profile.AddComponent<ProfileView>();
+    view.nameText = &Label("Name", profile);
+    view.flagImage = &UiObject("Flag", &profile).AddComponent<engine::ui::Image>();
+    profile.SetActive(false);
+    label.profileContainer = &profile;
+    racer.charPositionIndicatorController = &label;
     root.SetActive(true);
 }
 
@@ -194,6 +221,39 @@ void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     racerObject.SetActive(true);
     racer.InitCharacter();
     glue.characterController = &racer;
+
+    // The emoji over the racer's body after a success.
+    GameObject& emojiObject = GameObject::Create("Emoji", racer.charRigidContainer.get());
+    emojiObject.transform().SetLocalPosition(engine::Vector3(0.0f, setup.emojiHeight, 0.0f));
+    auto& emoji = emojiObject.AddComponent<Trevant::Features::Emojis::PlayerEmojiController>();
+    emoji._emojiSpriteRenderer = &emojiObject.AddComponent<engine::render::SpriteRenderer>();
+    emoji._characterController = &racer;
+    emoji._playerController = &glue;
+
+    // The blob shadow that follows the body while it flies.
+    auto& shadow = GameObject::Create("PlayerBlobShadowProjectorManager").AddComponent<PlayerBlobShadowProjectorManager>();
+    shadow.playerBlobShadowProjectorRootTransform = &GameObject::Create("BlobShadow", shadow.gameObject()).transform();
+    shadow.playerPositionTransform = racer.charRigidContainer;
+}
+
+// The aids of the player's flight and dive: the predicted landing spot with its path line, the
+// pool's target rings and the first races' guidance towards the pool.
+void BuildLandingAids() {
+    auto& indicator =
+        GameObject::Create("LandingPositionIndicatorManager").AddComponent<LandingPositionIndicatorManager>();
+    GameObject& marker = GameObject::Create("LandingPositionIndicator", indicator.gameObject());
+    indicator.landingPositionIndicatorTransform = &marker.transform();
+    indicator.landingPositionShadowObject = &GameObject::Create("Shadow", marker);
+    indicator.landingPosition3dObject = &GameObject::Create("Marker3d", marker);
+    indicator.landingPositionGreenVfx = &GameObject::Create("GreenVfx", indicator.gameObject());
+    indicator.landingPositionRedVfx = &GameObject::Create("RedVfx", indicator.gameObject());
+    auto& line = GameObject::Create("PathLine", indicator.gameObject()).AddComponent<engine::render::LineRenderer>();
+    line.SetSharedMaterial(engine::render::Material::Create("LandingPath"));
+    indicator.lineRenderer = &line;
+
+    GameObject::Create("LandingObjectivesManager").AddComponent<LandingObjectivesManager>();
+    GameObject::Create("LandingGuidanceManager")
+        .AddComponent<Trevant::Features::LandingGuidance::Scripts::LandingGuidanceManager>();
 }
 
 template <class View>
@@ -209,10 +269,6 @@ ProgressBarView& AddBar(std::string_view name, GameObject& parent) {
     auto& bar = AddView<ProgressBarView>(name, parent);
     bar.fillBar = &UiObject("Fill", &bar.gameObject()).AddComponent<engine::ui::Image>();
     return bar;
-}
-
-engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
 }
 
 }  // namespace
@@ -233,9 +289,21 @@ void RegisterTemplates(engine::World& world) {
 }
 
 void BuildRaceScreens(GameObject& uiRoot) {
+    const RaceSetup setup = RaceSetup::Load();
     auto& preRun = AddView<PreRunScreen>("PreRunScreen", uiRoot);
     preRun.countDownText = &Label("CountDown", preRun.gameObject());
-    AddView<InGameScreen>("InGameScreen", uiRoot);
+    auto& inGame = AddView<InGameScreen>("InGameScreen", uiRoot);
+    // The edge arrow towards the pool in the first races; wired before its creation hook.
+    GameObject& guidance = UiObject("GuidanceArrow", &inGame.gameObject());
+    guidance.SetActive(false);
+    auto& arrow = guidance.AddComponent<GuidanceArrow>();
+    GameObject& arrowImage = UiObject("Arrow", &guidance);
+    arrowImage.AddComponent<engine::ui::Image>();
+    arrow._arrowObject = &arrowImage;
+    const RaceSetup::GuidanceArrow& look = setup.guidanceArrow;
+    arrow.margins = ScreenMargins{look.top, look.bottom, look.left, look.right};
+    arrow.rotationOffset = look.rotationOffset;
+    guidance.SetActive(true);
     AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
@@ -286,6 +354,7 @@ void BuildRace(engine::World& world) {
     auto& bots = GameObject::Create("BotManager").AddComponent<BotManager>();
     BotsConfiguration::Load(bots.smartBotsConfiguration, bots.smartBotsV4Configuration);
     BuildPlayer(setup, ApplyLayers(SmartBotSensorLayout::Load()));
+    BuildLandingAids();
 
     const RubberBandingSettings banding = RubberBandingSettings::Load();
     GameObject::Create("SmartBotRubberBanding").AddComponent<SmartBotRubberBanding>().Apply(banding);

@@ -35,8 +35,23 @@ struct RaceSetup {
     float botFollowSpeed = 10.0f;
     // Radius of the racer body's contact sphere.
     float bodyRadius = 0.5f;
+    // Heights above the racer's body of a bot's profile label and of the player's emoji.
+    float labelHeight = 1.6f;
+    float emojiHeight = 1.4f;
+    // The race screen's arrow towards the pool: margins as fractions of the screen, and the
+    // degrees added to its image's angle.
+    struct GuidanceArrow {
+        float top = 0.1f;
+        float bottom = 0.1f;
+        float left = 0.05f;
+        float right = 0.05f;
+        float rotationOffset = 0.0f;
+        SD_JSON_RECORD(GuidanceArrow, top, bottom, left, right, rotationOffset)
+    };
+    GuidanceArrow guidanceArrow;
 
-    SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius)
+    SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
+                   labelHeight, emojiHeight, guidanceArrow)
 
     static constexpr const char* DataFile = "race/RaceSetup.json";
     static RaceSetup Load();

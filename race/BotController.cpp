@@ -9,6 +9,7 @@
 #include "platform/runtime/Transform.h"
 #include "race/GameManager.h"
 #include "racers/BotCharController.h"
+#include "racers/CharPositionIndicatorController.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/PlayerCharController.h"
@@ -108,6 +109,13 @@ void BotController::Revive() {
 
 void BotController::ReviveCharacter(float distance) {
     if (auto* racer = characterController.get()) racer->ReviveCharacter(distance, false);
+}
+
+void BotController::SetProfile(std::shared_ptr<PlayerProfile> profile) {
+    Profile = std::move(profile);
+    if (!characterController) return;
+    if (auto* label = characterController->GetCharPositionIndicatorController())
+        label->UpdateProfile(Profile.get(), characterController.get());
 }
 
 void BotController::SetRacePosition(int newPos) {

@@ -83,7 +83,8 @@ public:
     // Puts the racer back on the course at `pos` at a random roll; not while landing ahead.
     virtual void RepositionBehindPlayer(float pos);
 
-    void SetProfile(std::shared_ptr<PlayerProfile> profile) { Profile = std::move(profile); }
+    // Keeps the profile and shows it on the racer's label.
+    void SetProfile(std::shared_ptr<PlayerProfile> profile);
     // The racer reached the end of the last tube.
     void ReachedLastTubeEnd() { FinishedRace = true; }
     // Control off and racer frozen; after `reviveDelay` seconds revived, or hidden when the race

@@ -26,6 +26,7 @@
 #include "racers/ISpeedProvider.h"
 
 class CameraController;
+class CharPositionIndicatorController;
 class DistanceFromCamera;
 class ICollectable;
 class InertiaRotation;
@@ -85,6 +86,8 @@ public:
     engine::Ref<::InertiaRotation> inertiaRotationRotation;
     // This racer's distance reading from the camera rig.
     engine::Ref<::DistanceFromCamera> distanceFromCamera;
+    // The profile label shown above a bot.
+    engine::Ref<::CharPositionIndicatorController> charPositionIndicatorController;
     int layerMask = ~0;
     // Rate (per second) at which the pivot's roll follows the roll angle.
     float controlDelay = 10.0f;
@@ -179,6 +182,9 @@ public:
     Controller::CharVisualController* GetCharVisualController() const { return charVisualController.get(); }
     Controller::CharRigidController* GetCharRigidController() const { return charRigidController.get(); }
     ::PathFollower* GetPathFollower() const { return pathFollower.get(); }
+    ::CharPositionIndicatorController* GetCharPositionIndicatorController() const {
+        return charPositionIndicatorController.get();
+    }
     bool IsFinishJump() const { return isFinishJump; }
     int KilledAmount() const { return killedAmount; }
     float DefaultJumpHeight() const;

@@ -67,6 +67,12 @@ public:
     // "slowdown", "normal"); sent with the analytics layer.
     static void TrackStartBoost(bool succeeded) { (void)succeeded; }
     static void TrackRpmMeterUsed(const std::string& result) { (void)result; }
+    // "pool_landed" with the ring "zone" of the player's pool landing ("none", "Small_Coins").
+    static void TrackPoolLanding(const std::string& landingZone) {
+        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
+        properties["zone"] = landingZone;
+        KelmorTarvo::TrackCustomEvent(std::string(poolLanded), std::move(properties));
+    }
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item) {

@@ -26,6 +26,7 @@
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/TubeGenerator.h"
+#include "race/GameManager.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
 #include "racers/PathFollower.h"
@@ -257,6 +258,16 @@ protected:
         auto& glue = CreateObject("PlayerController").AddComponent<PlayerController>();
         glue.characterController = static_cast<Controller::PlayerCharController*>(player.racer);
         return glue;
+    }
+
+    // The player racing towards the end of the jump course's cut piece, with its glue.
+    RacerParts PlayerBeforeTheCutEnd() {
+        RacerParts r = AddRacer(10.0f);
+        AddPlayerGlue(r);
+        GameManager::GameStarted = true;
+        r.racer->SetFollowOffset(kPieceLength - 3.0f);
+        r.racer->StartCharacter();
+        return r;
     }
 
     TestCourse& course = CreateObject("Course").AddComponent<TestCourse>();

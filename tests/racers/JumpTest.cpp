@@ -25,16 +25,6 @@ using engine::Vector3;
 class JumpTest : public CourseFixture {
 protected:
     static float HorizontalSpeed(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-    // The player racing towards the end of the jump course's cut piece, with its glue.
-    RacerParts PlayerBeforeTheCutEnd() {
-        RacerParts r = AddRacer(10.0f);
-        AddPlayerGlue(r);
-        GameManager::GameStarted = true;
-        r.racer->SetFollowOffset(kPieceLength - 3.0f);
-        r.racer->StartCharacter();
-        return r;
-    }
 };
 
 TEST_F(JumpTest, JumpOffTheCutPieceFliesAndLandsOnTheLowerPiece) {

@@ -107,7 +107,9 @@ TEST_F(RaceToastersTest, APoolLandingToasterIsStyledByTheRingLandedIn) {
     EXPECT_EQ(plain->_emojiImage->sprite(), nullptr);
     EXPECT_FALSE(plain->_bigRewardTextObj->activeSelf());
 
-    objectives.CurrentRing = {CurrencyType::Gems, 5, TargetRing::Size::Big};
+    objectives.CurrentRing.rewardType = CurrencyType::Gems;
+    objectives.CurrentRing.rewardAmount = 5;
+    objectives.CurrentRing.size = TargetRing::Size::Big;
     InGameNotificationManager::Show(Coin(T::PoolLanding, 5));
     auto* big = static_cast<PoolLandingToaster*>(middle->ActiveItems.front().element.get());
     EXPECT_EQ(big->_rewardText->color(), engine::Color::green());

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+// Marks the player's control sphere; no behaviour.
+class PlayerControlSphereController : public engine::Component {};

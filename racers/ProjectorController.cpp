@@ -1,0 +1,5 @@
+#include "racers/ProjectorController.h"
+
+#include "platform/runtime/Transform.h"
+
+void ProjectorController::LateUpdate() { transform().SetEulerAngles(angle); }
