@@ -8,6 +8,7 @@
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "course/LevelMechanicsManager.h"
+#include "course/SlidesBatchingParent.h"
 #include "course/TubeSceneController.h"
 #include "modes/CupManager.h"
 #include "platform/runtime/GameObject.h"
@@ -60,6 +61,10 @@ LevelMode CurrentMode() {
 
 void SceneManager::Awake() {
     SingletonMB<SceneManager>::Awake();
+    if (!SlideBatch) {
+        SlideBatch = GetComponent<SlidesBatchingParent>();
+        if (!SlideBatch) SlideBatch = &gameObject().AddComponent<SlidesBatchingParent>();
+    }
     // A generator without scene data takes the designer files.
     if (!m_FirstTubeObject && m_TubeObjects.empty()) {
         CourseData::RegisterTemplates();
