@@ -33,6 +33,8 @@ std::shared_ptr<engine::render::Material> WaterAnimation::GetMaterial() const {
 }
 
 void WaterAnimation::SetMaterial() {
+    // The debug switch reaches surfaces under inactive objects too, before their creation hook.
+    if (!meshRenderer) meshRenderer = GetComponent<engine::render::MeshRenderer>();
     std::shared_ptr<engine::render::Material> material = GetMaterial();
     if (material && meshRenderer) meshRenderer->SetSharedMaterial(std::move(material));
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/features/FeatureManager.h"
+#include "core/startup/ABTestLoader.h"
 #include "course/CoinTarget.h"
+#include "course/CollectableGlow.h"
 #include "course/ColorManager.h"
 #include "course/ConcentricTarget.h"
 #include "course/HighlightFinish.h"
@@ -30,6 +32,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "racers/CharRigidController.h"
+#include "racers/PlayerController.h"
 #include "screens/TargetModeScoreIndicator.h"
 
 namespace {
@@ -136,6 +139,64 @@ TEST_F(CoursePropsTest, TheFinishHighlightGoesUnlessTheGeneralRecordAsksForIt) {
     glow->AddComponent<HighlightFinish>();
     StepFrames(1);
     EXPECT_FALSE(glow);
+}
+
+// No glow at or within the near distance, full glow at or beyond the far one, measured flat.
+TEST_F(CoursePropsTest, TheFinishGlowGrowsWithThePlayersDistance) {
+    auto& loader = CreateObject("ABTestLoader").AddComponent<ABTestLoader>();
+    loader.SetEnabled(false);  // only its records are wanted here
+    loader.generalConfig.HighlightFinish = true;
+    GameObject& glowObject = CreateObject("Glow");
+    glowObject.AddComponent<engine::render::MeshRenderer>().SetSharedMaterial(engine::render::Material::Create("Glow"));
+    auto& glow = glowObject.AddComponent<HighlightFinish>();
+    glow.minMaxRange = engine::Vector2(10.0f, 30.0f);
+    StepFrames(3);
+    EXPECT_FALSE(glow.player) << "waits for the player";
+
+    GameObject& player = CreateObject("Player");
+    player.AddComponent<PlayerController>();
+    GameObject& body = CreateObject("Body", &player.transform());
+    body.AddComponent<engine::physics::Rigidbody>().SetIsKinematic(true);
+    body.AddComponent<Controller::CharRigidController>();
+    StepFrames(2);
+    ASSERT_TRUE(glow.player);
+    ASSERT_TRUE(glow.material);
+    const struct {
+        Vector3 at;
+        float glow;
+    } cases[] = {{Vector3(5.0f, 40.0f, 0.0f), 0.0f},
+                 {Vector3(0.0f, 0.0f, 10.0f), 0.0f},
+                 {Vector3(12.0f, -9.0f, 16.0f), 0.4f},
+                 {Vector3(30.0f, 0.0f, 0.0f), 0.8f},
+                 {Vector3(0.0f, 0.0f, -90.0f), 0.8f}};
+    for (const auto& c : cases) {
+        body.transform().SetPosition(c.at);
+        StepFrames(1);
+        EXPECT_NEAR(glow.material->GetFloat("_Glow"), c.glow, 1e-5f) << c.at.x << "," << c.at.z;
+    }
+}
+
+// The glow widens (not taller) and brightens from the near to the far camera distance.
+TEST_F(CoursePropsTest, ACollectablesGlowScalesAndFadesWithTheCameraDistance) {
+    GameObject& cameraObject = CreateObject("Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<engine::render::Camera>();
+    GameObject& glowObject = CreateObject("Glow");
+    glowObject.transform().SetLocalScale(Vector3(2.0f, 3.0f, 2.0f));
+    glowObject.AddComponent<engine::render::MeshRenderer>().SetSharedMaterial(engine::render::Material::Create("Glow"));
+    auto& glow = glowObject.AddComponent<CollectableGlow>();
+    const struct {
+        float distance, scale, alpha;
+    } cases[] = {{10.0f, 1.0f, 0.1f}, {175.0f, 5.5f, 0.325f}, {300.0f, 10.0f, 0.55f}, {900.0f, 10.0f, 0.55f}};
+    for (const auto& c : cases) {
+        glowObject.transform().SetPosition(Vector3(0.0f, 0.0f, c.distance));
+        StepFrames(1);
+        EXPECT_NEAR(glowObject.transform().localScale().x, 2.0f * c.scale, 1e-4f) << c.distance;
+        EXPECT_FLOAT_EQ(glowObject.transform().localScale().y, 3.0f) << c.distance;
+        const engine::Color tint = glow._glowMaterial->GetColor("_TintColor");
+        EXPECT_NEAR(tint.a, c.alpha, 1e-5f) << c.distance;
+        EXPECT_NEAR(tint.g, 235.0f / 255.0f, 1e-5f);
+    }
 }
 
 class ConcentricTargetTest : public CoursePropsTest {

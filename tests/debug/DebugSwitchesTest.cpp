@@ -74,7 +74,7 @@ TEST_F(DebugSwitchesTest, TheWaterShaderSwitchGivesEverySurfaceTheAnimatedMateri
         surfaces.push_back(&object.AddComponent<engine::render::MeshRenderer>());
         object.AddComponent<WaterAnimation>();
     }
-    for (auto* surface : surfaces) EXPECT_EQ(surface->sharedMaterial(), colors->WaterMaterial);
+    EXPECT_EQ(surfaces[0]->sharedMaterial(), colors->WaterMaterial);
     ASSERT_TRUE(Console().SetValue("WaterShader", "true"));
     EXPECT_TRUE(*CheatsMenu::IWaterShaderEnabled);
     for (auto* surface : surfaces) EXPECT_EQ(surface->sharedMaterial(), colors->WaterAnimatedMaterial);

@@ -16,6 +16,7 @@
 #include "screens/EnvironmentMapElement.h"
 #include "screens/NewsTicker.h"
 #include "screens/WeeklyEventMainScreenButtonView.h"
+#include "screens/settingsBtn.h"
 
 namespace {
 
@@ -181,6 +182,37 @@ TEST_F(MenuWidgetsTest, AMapElementShowsThePartsOfItsState) {
         EXPECT_EQ(outline.activeSelf(), c.outline) << s;
         EXPECT_EQ(element.m_ComingSoonTxt->gameObject().activeSelf(), c.comingSoon) << s;
     }
+}
+
+TEST_F(MenuWidgetsTest, TheSettingsPanelSlidesOpenAndShutInHalfASecond) {
+    SetFrameTime(0.05f);
+    GameObject& root = Canvas();
+    GameObject& panel = CreateObject("Panel", &root.transform());
+    auto& rect = panel.AddComponent<engine::ui::RectTransform>();
+    rect.SetSizeDelta(engine::Vector2(0.0f, 80.0f));
+    GameObject& buttonObject = CreateObject("Settings", &root.transform());
+    auto& button = buttonObject.AddComponent<settingsBtn>();
+    button.Container = &rect;
+    button.containerSize = 420.0f;
+    button.privacyIcon = &CreateObject("Privacy", &root.transform());
+    StepFrames(1);
+
+    button.ToggleSettings();
+    EXPECT_TRUE(button.isSettingsOpened);
+    StepSeconds(0.25);
+    EXPECT_GT(rect.rect().width, 210.0f) << "an out-quad ease is past half way at half time";
+    EXPECT_LT(rect.rect().width, 420.0f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(rect.rect().width, 420.0f);
+    button.ToggleSettings();
+    StepSeconds(0.55);
+    EXPECT_FALSE(button.isSettingsOpened);
+    EXPECT_FLOAT_EQ(rect.rect().width, 0.0f);
+
+    button.ShowHidePrivacy(false);
+    EXPECT_FALSE(button.privacyIcon->activeSelf());
+    button.ShowHidePrivacy(true);
+    EXPECT_TRUE(button.privacyIcon->activeSelf());
 }
 
 class NewsTickerTest : public MenuWidgetsTest {
