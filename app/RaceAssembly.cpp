@@ -6,8 +6,11 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/haptic/HapticManager.h"
 #include "core/utils/DataFile.h"
+#include "course/Environment3DOptimizer.h"
 #include "course/LevelManager.h"
 #include "course/SceneManager.h"
+#include "debug/CheatsMenu.h"
+#include "debug/UACustomizationManager.h"
 #include "modes/CupManager.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteScreen.h"
@@ -346,6 +349,7 @@ void BuildRace(engine::World& world) {
     GameObject::Create("CharsIteractionManager").AddComponent<CharsIteractionManager>();
 
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
+    GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();
     GameObject& levelObject = GameObject::Create("LevelManager");
     levelObject.SetActive(false);  // the default generator is wired before the creation hook
     levelObject.AddComponent<LevelManager>().DefaultLevelGenerator = &generator;
@@ -365,6 +369,11 @@ void BuildRace(engine::World& world) {
 
     auto& game = GameObject::Create("GameManager").AddComponent<GameManager>();
     game._hapticManager = &haptics;
+
+    // The debug switches; they change nothing until one is set.
+    GameObject& debug = GameObject::Create("CheatsMenu");
+    debug.AddComponent<UACustomizationManager>();
+    debug.AddComponent<CheatsMenu>();
 }
 
 }  // namespace RaceAssembly

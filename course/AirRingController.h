@@ -6,4 +6,6 @@
 class AirRingController : public engine::Component {
 public:
     float boostAmount = 0.0f;
+
+    float BoostAmount() const { return boostAmount; }
 };

@@ -9,6 +9,7 @@
 #include "course/LevelManager.h"
 #include "course/CollectableSpawnManager.h"
 #include "course/LevelMechanicsManager.h"
+#include "course/SlidesBatchingParent.h"
 #include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
 #include "modes/CupManager.h"
@@ -57,6 +58,10 @@ LevelMechanicsManager* ActiveMechanics() {
 
 void SceneManager::Awake() {
     SingletonMB<SceneManager>::Awake();
+    if (!SlideBatch) {
+        SlideBatch = GetComponent<SlidesBatchingParent>();
+        if (!SlideBatch) SlideBatch = &gameObject().AddComponent<SlidesBatchingParent>();
+    }
     // A generator without scene data takes the designer files.
     if (!m_FirstTubeObject && m_TubeObjects.empty()) {
         CourseData::RegisterTemplates();

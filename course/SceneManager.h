@@ -19,6 +19,7 @@
 #include "platform/runtime/Template.h"
 
 class PathFollower;
+class SlidesBatchingParent;
 
 namespace Marquel {
 
@@ -112,6 +113,8 @@ public:
     int RandomTube() const;
 
     // ---- state ----
+    // The batching groups of the built pieces (on this object; added when the scene has none).
+    engine::Ref<SlidesBatchingParent> SlideBatch;
     bool IsGemSpawned = false;
     bool isSpawningBoxes = false;
     const std::vector<engine::Ref<BoosterController>>& Boosters() const { return _boosters; }
