@@ -6,6 +6,7 @@
 
 #include "platform/physics/CollisionMesh.h"
 #include "platform/physics/detail/Bullet.h"
+#include "platform/physics/detail/TriangleTree.h"
 #include "platform/runtime/Transform.h"
 
 namespace engine::physics {
@@ -46,6 +47,7 @@ struct ColliderEntry final : TransformWatch {
     std::unique_ptr<btCollisionShape> innerShape;  // unscaled mesh behind a scaled one
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::shared_ptr<const CollisionMesh> mesh;
+    std::unique_ptr<const TriangleTree> rayTree;  // an unscaled triangle mesh's tree for rays
     // Analytic form of the primitives at the current scale.
     float radius = 0.0f;
     Vector3 halfExtents{0.0f};

@@ -160,12 +160,24 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
             }
             const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
             const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
-            ClosestRay cb;
-            btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
-                                            e.shape.get(), frame, cb);
-            if (!cb.hasHit()) return false;
-            h.distance = static_cast<double>(cb.m_closestHitFraction) * maxDistance;
-            glm::dvec3 n = Dv(cb.normal);
+            btScalar fraction = 1;
+            btVector3 normal(0, 0, 0);
+            if (e.rayTree) {
+                // As Bullet's ray test of one object: the segment in the mesh's frame.
+                const btTransform toMesh = frame.inverse();
+                if (!e.rayTree->Raycast(toMesh * from.getOrigin(), toMesh * to.getOrigin(), fraction, normal))
+                    return false;
+                normal = frame.getBasis() * normal;
+            } else {
+                ClosestRay cb;
+                btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
+                                                e.shape.get(), frame, cb);
+                if (!cb.hasHit()) return false;
+                fraction = cb.m_closestHitFraction;
+                normal = cb.normal;
+            }
+            h.distance = static_cast<double>(fraction) * maxDistance;
+            glm::dvec3 n = Dv(normal);
             const double len = glm::length(n);
             h.normal = len > 0.0 ? n / len : -dir;
             hit = true;

@@ -28,6 +28,7 @@ void Shapes::Retire(ColliderEntry& e) {
 
 void Shapes::Build(ColliderEntry& e) {
     Retire(e);
+    e.rayTree.reset();
     e.convexMesh = false;
     e.center = Vector3(0.0f);
     const Vector3 s = e.scale;
@@ -106,6 +107,7 @@ void Shapes::Build(ColliderEntry& e) {
                 static_cast<int>(sizeof(Vector3)));
             auto bvh = std::make_unique<btBvhTriangleMeshShape>(e.meshInterface.get(), true);
             if (s == Vector3(1.0f)) {
+                e.rayTree = std::make_unique<const TriangleTree>(*mesh, *bvh);
                 e.shape = std::move(bvh);
             } else {
                 e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(s));

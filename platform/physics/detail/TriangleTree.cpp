@@ -1,0 +1,303 @@
+#include "platform/physics/detail/TriangleTree.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+namespace engine::physics::detail {
+
+namespace {
+
+constexpr std::uint32_t kLeafSize = 2;
+constexpr int kMaxDepth = 56;  // bounds the walk's stack: at most three children wait per level
+constexpr int kBins = 12;
+
+struct Box {
+    btVector3 lo{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 hi{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    void Add(const btVector3& l, const btVector3& h) {
+        lo.setMin(l);
+        hi.setMax(h);
+    }
+    void Add(const btVector3& p) { Add(p, p); }
+    float Area() const {
+        if (lo.x() > hi.x()) return 0.0f;
+        const btVector3 d = hi - lo;
+        return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
+    }
+};
+
+// Bullet's ray-triangle test; keeps the last reported hit.
+struct TriangleRay final : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+    bool hit = false;
+    btVector3 normal{0, 0, 0};
+    btScalar reportHit(const btVector3& n, btScalar fraction, int, int) override {
+        hit = true;
+        normal = n;
+        return fraction;
+    }
+};
+
+}  // namespace
+
+struct TriangleTree::Builder {
+    // The binary tree first, then gathered four children a node.
+    struct Binary {
+        Box box;
+        std::uint32_t next = 0;  // inner: the second child (the first follows); leaf: first triangle
+        std::uint32_t count = 0;  // triangles of a leaf; 0 for an inner node
+    };
+    std::vector<btVector3> lo, hi, centre;
+    std::vector<std::uint32_t> order;
+    std::vector<Binary> binary;
+
+    // Builds the subtree of order[begin, end) at the back of `binary`.
+    void Build(std::uint32_t begin, std::uint32_t end, int depth) {
+        const auto index = static_cast<std::uint32_t>(binary.size());
+        binary.emplace_back();
+        for (std::uint32_t i = begin; i < end; ++i) binary[index].box.Add(lo[order[i]], hi[order[i]]);
+        const std::uint32_t count = end - begin;
+        const std::uint32_t mid = count > kLeafSize && depth < kMaxDepth ? SplitPoint(begin, end) : begin;
+        if (mid == begin || mid == end) {
+            binary[index].next = begin;
+            binary[index].count = count;
+            return;
+        }
+        Build(begin, mid, depth + 1);
+        binary[index].next = static_cast<std::uint32_t>(binary.size());
+        Build(mid, end, depth + 1);
+    }
+
+    // The four-wide node of the binary subtree at `b`, at the back of `nodes`: its children, with
+    // the largest inner ones opened until there are four (a lone leaf at the root: just it).
+    std::uint32_t Gather(std::uint32_t b, std::vector<Node>& nodes) const {
+        std::uint32_t children[4] = {b, 0, 0, 0};
+        int count = 1;
+        if (binary[b].count == 0) {
+            children[0] = b + 1;
+            children[count++] = binary[b].next;
+        }
+        while (count < 4) {
+            int open = -1;
+            for (int c = 0; c < count; ++c)
+                if (binary[children[c]].count == 0 &&
+                    (open < 0 || binary[children[c]].box.Area() > binary[children[open]].box.Area()))
+                    open = c;
+            if (open < 0) break;
+            const std::uint32_t inner = children[open];
+            children[open] = inner + 1;
+            children[count++] = binary[inner].next;
+        }
+        const auto index = static_cast<std::uint32_t>(nodes.size());
+        nodes.emplace_back();
+        for (int c = 0; c < 4; ++c) {
+            const bool real = c < count;
+            for (int k = 0; k < 3; ++k) {
+                // Far out of reach for a missing child: a ray of any finite length stops short of it.
+                nodes[index].lo[k][c] = real ? binary[children[c]].box.lo[k] : std::numeric_limits<float>::max();
+                nodes[index].hi[k][c] = real ? binary[children[c]].box.hi[k] : std::numeric_limits<float>::max();
+            }
+            nodes[index].first[c] = real ? binary[children[c]].next : 0;
+            nodes[index].count[c] = real ? binary[children[c]].count : 0;
+        }
+        for (int c = 0; c < count; ++c) {
+            if (binary[children[c]].count > 0) continue;
+            const std::uint32_t child = Gather(children[c], nodes);
+            nodes[index].first[c] = child;
+        }
+        return index;
+    }
+
+    // Partitions order[begin, end) at the cheapest of the binned planes across the longest extent
+    // of the triangles' centres and returns the split; `begin` when the centres all coincide.
+    std::uint32_t SplitPoint(std::uint32_t begin, std::uint32_t end) {
+        Box centres;
+        for (std::uint32_t i = begin; i < end; ++i) centres.Add(centre[order[i]]);
+        const btVector3 extent = centres.hi - centres.lo;
+        const int axis = extent.maxAxis();
+        const btScalar width = extent[axis];
+        if (!(width > 0)) return begin;  // every centre in one place
+        const btScalar scale = btScalar(kBins) / width;
+        auto binOf = [&](std::uint32_t t) {
+            const btScalar at = (centre[t][axis] - centres.lo[axis]) * scale;
+            return at > 0 ? std::min(kBins - 1, static_cast<int>(std::min(at, btScalar(kBins)))) : 0;
+        };
+        std::array<Box, kBins> bins;
+        std::array<std::uint32_t, kBins> counts{};
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const int b = binOf(order[i]);
+            bins[b].Add(lo[order[i]], hi[order[i]]);
+            ++counts[b];
+        }
+        // Cost of each plane: area times triangles on both sides.
+        std::array<float, kBins> rightCost{};
+        Box right;
+        std::uint32_t rightCount = 0;
+        for (int b = kBins - 1; b > 0; --b) {
+            right.Add(bins[b].lo, bins[b].hi);
+            rightCount += counts[b];
+            rightCost[b] = right.Area() * static_cast<float>(rightCount);
+        }
+        Box left;
+        std::uint32_t leftCount = 0;
+        float bestCost = std::numeric_limits<float>::max();
+        int bestPlane = 0;
+        for (int b = 1; b < kBins; ++b) {
+            left.Add(bins[b - 1].lo, bins[b - 1].hi);
+            leftCount += counts[b - 1];
+            const float cost = left.Area() * static_cast<float>(leftCount) + rightCost[b];
+            if (leftCount > 0 && leftCount < end - begin && cost < bestCost) {
+                bestCost = cost;
+                bestPlane = b;
+            }
+        }
+        if (bestPlane == 0) {  // every centre in one bin: halve by position
+            const std::uint32_t mid = begin + (end - begin) / 2;
+            std::nth_element(order.begin() + begin, order.begin() + mid, order.begin() + end,
+                             [&](std::uint32_t a, std::uint32_t b) { return centre[a][axis] < centre[b][axis]; });
+            return mid;
+        }
+        const auto split = std::partition(order.begin() + begin, order.begin() + end,
+                                          [&](std::uint32_t t) { return binOf(t) < bestPlane; });
+        return static_cast<std::uint32_t>(split - order.begin());
+    }
+};
+
+TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& shape) {
+    const std::size_t count = mesh.triangleCount();
+    if (count == 0) return;
+    // The order Bullet's walk meets the triangles: its leaves in node order (each once; spare
+    // nodes past the tree's end repeat a triangle already seen).
+    std::vector<int> rank(count, INT_MAX);
+    if (btOptimizedBvh* bvh = shape.getOptimizedBvh(); bvh && bvh->isQuantized()) {
+        int next = 0;
+        const auto& nodes = bvh->getQuantizedNodeArray();
+        for (int i = 0; i < nodes.size(); ++i) {
+            if (!nodes[i].isLeafNode()) continue;
+            const auto t = static_cast<std::size_t>(nodes[i].getTriangleIndex());
+            if (t < count && rank[t] == INT_MAX) rank[t] = next++;
+        }
+    }
+
+    Builder b;
+    b.lo.resize(count);
+    b.hi.resize(count);
+    b.centre.resize(count);
+    b.order.resize(count);
+    triangles_.resize(count);
+    for (std::size_t t = 0; t < count; ++t) {
+        Triangle& tri = triangles_[t];
+        btScalar edge = 0;
+        btScalar reach = 0;
+        for (int j = 0; j < 3; ++j) {
+            const Vector3& v = mesh.vertices[mesh.indices[3 * t + static_cast<std::size_t>(j)]];
+            tri.v[j] = btVector3(v.x, v.y, v.z);
+            reach = std::max({reach, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+        }
+        for (int j = 0; j < 3; ++j) edge = std::max(edge, (tri.v[j] - tri.v[(j + 1) % 3]).length());
+        tri.index = static_cast<int>(t);
+        tri.rank = rank[t] == INT_MAX ? static_cast<int>(t) : rank[t];
+        // Room for the ray test's edge tolerance and for rounding in the walk's box tests.
+        const btScalar margin = btScalar(1e-3) * edge + btScalar(1e-5) * (1 + reach);
+        const btVector3 m(margin, margin, margin);
+        Box box;
+        for (const btVector3& v : tri.v) box.Add(v);
+        b.lo[t] = box.lo - m;
+        b.hi[t] = box.hi + m;
+        b.centre[t] = (box.lo + box.hi) * btScalar(0.5);
+        b.order[t] = static_cast<std::uint32_t>(t);
+    }
+    b.binary.reserve(2 * count);
+    b.Build(0, static_cast<std::uint32_t>(count), 0);
+    std::vector<Triangle> sorted(count);
+    for (std::size_t i = 0; i < count; ++i) sorted[i] = triangles_[b.order[i]];
+    triangles_ = std::move(sorted);
+    nodes_.reserve(count / 2 + 1);
+    b.Gather(0, nodes_);
+}
+
+bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) const {
+    if (nodes_.empty()) return false;
+    const btVector3 d = to - from;
+    // Missing children are out of reach of finite rays only.
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(from[k]) || !std::isfinite(d[k])) return false;
+    float o[3], inv[3];
+    for (int k = 0; k < 3; ++k) {
+        o[k] = from[k];
+        inv[k] = std::fabs(d[k]) > 1e-30f ? 1.0f / d[k] : std::copysign(1e30f, d[k]);
+    }
+
+    TriangleRay ray(from, to);
+    btScalar best = 1;
+    int bestRank = INT_MAX;
+    struct Pending {
+        std::uint32_t first;
+        std::uint32_t count;
+        float t;  // where the ray enters its box
+    };
+    Pending stack[3 * kMaxDepth + 4];  // a node leaves at most three of its children waiting
+    int top = 0;
+    Pending at{0, 0, 0.0f};
+    for (;;) {
+        if (at.count > 0) {
+            for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
+                const Triangle& tri = triangles_[i];
+                // Bullet keeps the first of equally near hits its walk meets.
+                ray.m_hitFraction =
+                    tri.rank < bestRank && bestRank != INT_MAX ? std::nextafter(best, btScalar(2)) : best;
+                ray.hit = false;
+                ray.processTriangle(const_cast<btVector3*>(tri.v), 0, tri.index);
+                if (ray.hit) {
+                    best = ray.m_hitFraction;
+                    bestRank = tri.rank;
+                    normal = ray.normal;
+                }
+            }
+        } else {
+            // Where the ray enters each child's box, if it does before the closest hit so far.
+            const Node& n = nodes_[at.first];
+            float t0[4], t1[4];
+            for (int c = 0; c < 4; ++c) {
+                t0[c] = 0.0f;
+                t1[c] = best;
+            }
+            for (int k = 0; k < 3; ++k)
+                for (int c = 0; c < 4; ++c) {
+                    const float a = (n.lo[k][c] - o[k]) * inv[k];
+                    const float b = (n.hi[k][c] - o[k]) * inv[k];
+                    t0[c] = std::max(t0[c], std::min(a, b));
+                    t1[c] = std::min(t1[c], std::max(a, b));
+                }
+            // The children met, nearest first: the nearest next, the others waiting.
+            Pending met[4];
+            int count = 0;
+            for (int c = 0; c < 4; ++c) {
+                if (!(t0[c] <= t1[c])) continue;
+                int i = count++;
+                for (; i > 0 && met[i - 1].t > t0[c]; --i) met[i] = met[i - 1];
+                met[i] = Pending{n.first[c], n.count[c], t0[c]};
+            }
+            if (count > 0) {
+                for (int i = count - 1; i > 0; --i) stack[top++] = met[i];
+                at = met[0];
+                continue;
+            }
+        }
+        for (;;) {
+            if (top == 0) {
+                fraction = best;
+                return bestRank != INT_MAX;
+            }
+            at = stack[--top];
+            if (at.t <= best) break;
+        }
+    }
+}
+
+}  // namespace engine::physics::detail

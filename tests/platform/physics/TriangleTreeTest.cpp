@@ -1,0 +1,114 @@
+// The ray tree of a triangle mesh answers exactly as Bullet's ray test of the same triangles: same
+// fraction and normal, including rays that meet an edge or a vertex shared by several triangles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/detail/TriangleTree.h"
+
+namespace engine::physics::detail {
+namespace {
+
+// A closed ring tube along +Z, `rings` segments long, a vertex line at the bottom.
+CollisionMesh RingTube(float radius, float length, int sides, int rings) {
+    CollisionMesh m;
+    for (int r = 0; r <= rings; ++r)
+        for (int i = 0; i < sides; ++i) {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(sides) - 0.5f * Mathf::PI;
+            m.vertices.emplace_back(radius * std::cos(a), radius * std::sin(a),
+                                    length * static_cast<float>(r) / static_cast<float>(rings));
+        }
+    const auto s = static_cast<std::uint32_t>(sides);
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
+        for (std::uint32_t i = 0; i < s; ++i) {
+            const std::uint32_t a = r * s + i;
+            const std::uint32_t b = r * s + (i + 1) % s;
+            m.indices.insert(m.indices.end(), {a, a + s, b, b, a + s, b + s});
+        }
+    return m;
+}
+
+struct BulletClosest final : btCollisionWorld::RayResultCallback {
+    btVector3 normal{0, 0, 0};
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
+    const CollisionMesh mesh = RingTube(2.0f, 20.0f, 16, 60);
+    btTriangleIndexVertexArray array(static_cast<int>(mesh.triangleCount()),
+                                     reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh.indices.data())),
+                                     3 * sizeof(std::uint32_t), static_cast<int>(mesh.vertices.size()),
+                                     reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh.vertices.data())),
+                                     sizeof(Vector3));
+    btBvhTriangleMeshShape shape(&array, true);
+    const TriangleTree tree(mesh, shape);
+    btCollisionObject object;
+    object.setCollisionShape(&shape);
+
+    int hits = 0;
+    int rays = 0;
+    // Rays from near the centre line out through the wall, at angles that fall on vertex lines,
+    // on face middles and between, at positions on ring lines and between; some along the tube,
+    // some from outside, some too short to reach.
+    for (int step = 0; step < 4000; ++step) {
+        const float angle = 2.0f * Mathf::PI * static_cast<float>(step % 64) / 64.0f - 0.5f * Mathf::PI;
+        const float z = 0.05f + 19.9f * static_cast<float>((step * 37) % 400) / 400.0f;
+        const btVector3 out(std::cos(angle), std::sin(angle), 0.1f * static_cast<float>(step % 5 - 2));
+        btVector3 from(0.0f, 0.0f, z);
+        btScalar length = 10.0f;
+        switch (step % 4) {
+            case 1: from += btVector3(0.3f, -0.2f, 0.0f); break;
+            case 2: from = from + out * 6.0f; length = 12.0f; break;  // from outside, back through both sides
+            case 3: length = 1.9f; break;
+            default: break;
+        }
+        const btVector3 to = step % 4 == 2 ? from - out * length : from + out * length;
+        const btTransform frame(btQuaternion(btVector3(0.2f, 1.0f, 0.1f).normalized(), 0.3f), btVector3(3, -1, 7));
+        object.setWorldTransform(frame);
+        const btTransform start(btQuaternion::getIdentity(), frame * from);
+        const btTransform end(btQuaternion::getIdentity(), frame * to);
+        BulletClosest expected;
+        btCollisionWorld::rayTestSingle(start, end, &object, &shape, frame, expected);
+
+        btScalar fraction = 1;
+        btVector3 normal(0, 0, 0);
+        const btTransform toMesh = frame.inverse();
+        const bool hit = tree.Raycast(toMesh * start.getOrigin(), toMesh * end.getOrigin(), fraction, normal);
+        ++rays;
+        ASSERT_EQ(hit, expected.hasHit()) << "ray " << step;
+        if (!hit) continue;
+        ++hits;
+        normal = frame.getBasis() * normal;
+        ASSERT_EQ(fraction, expected.m_closestHitFraction) << "ray " << step;
+        ASSERT_EQ(normal, expected.normal) << "ray " << step;
+    }
+    EXPECT_GT(hits, rays / 2);
+    EXPECT_LT(hits, rays);
+}
+
+TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
+    CollisionMesh flat;  // one triangle of no area, and one real
+    flat.vertices = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, 1)};
+    flat.indices = {0, 1, 2, 0, 3, 1};
+    btTriangleIndexVertexArray array(2, reinterpret_cast<int*>(flat.indices.data()), 3 * sizeof(std::uint32_t), 4,
+                                     reinterpret_cast<btScalar*>(flat.vertices.data()), sizeof(Vector3));
+    btBvhTriangleMeshShape shape(&array, true);
+    const TriangleTree tree(flat, shape);
+    btScalar fraction = 1;
+    btVector3 normal(0, 0, 0);
+    ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal));
+    EXPECT_FLOAT_EQ(fraction, 0.5f);
+    EXPECT_FLOAT_EQ(normal.y(), 1.0f);  // facing the ray's start
+    EXPECT_FALSE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, 0.5f, 0.2f), fraction, normal));
+    EXPECT_FALSE(tree.Raycast(btVector3(5, 1, 5), btVector3(5, -1, 5), fraction, normal));
+}
+
+}  // namespace
+}  // namespace engine::physics::detail
