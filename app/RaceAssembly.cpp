@@ -15,6 +15,7 @@
 #include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
@@ -347,6 +348,13 @@ void BuildRace(engine::World& world) {
     GameObject::Create("GemReviveManager").AddComponent<GemReviveManager>();
     GameObject::Create("TouchManager").AddComponent<Managers::TouchManager>();
     GameObject::Create("CharsIteractionManager").AddComponent<CharsIteractionManager>();
+
+    GameObject& floor = GameObject::Create("GameOverFloor");
+    floor.SetTag(Controller::CharRigidController::GameOverTag);
+    floor.transform().SetPosition(engine::Vector3(0.0f, setup.gameOverFloorHeight, 0.0f));
+    auto& floorTrigger = floor.AddComponent<engine::physics::BoxCollider>();
+    floorTrigger.SetSize(engine::Vector3(setup.gameOverFloorSize, 1.0f, setup.gameOverFloorSize));
+    floorTrigger.SetIsTrigger(true);
 
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
     GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();

@@ -49,9 +49,14 @@ struct RaceSetup {
         SD_JSON_RECORD(GuidanceArrow, top, bottom, left, right, rotationOffset)
     };
     GuidanceArrow guidanceArrow;
+    // The "gameOver" floor under the course: a racer falling onto it is out (the player) or
+    // revived behind the player (a bot). Its height lies below the lowest course of the cups; its
+    // size is its full width and depth.
+    float gameOverFloorHeight = -400.0f;
+    float gameOverFloorSize = 20000.0f;
 
     SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
-                   labelHeight, emojiHeight, guidanceArrow)
+                   labelHeight, emojiHeight, guidanceArrow, gameOverFloorHeight, gameOverFloorSize)
 
     static constexpr const char* DataFile = "race/RaceSetup.json";
     static RaceSetup Load();

@@ -34,7 +34,9 @@ protected:
         return races;
     }
 
-    // Places 1 to n, the player once, the finishers first and in the order of their times.
+    // Places 1 to n, the player once; down to the player the finishers come first and in the order
+    // of their times. The player's finish fixes the order of the rest, so a bot that reaches the
+    // end later keeps the place it had then.
     static void ExpectStandings(const GameLoop::Result& result) {
         ASSERT_GE(result.racers.size(), 2u);
         int players = 0;
@@ -44,7 +46,9 @@ protected:
             const GameLoop::Racer& r = result.racers[i];
             EXPECT_EQ(r.place, static_cast<int>(i) + 1);
             EXPECT_FALSE(r.name.empty());
+            const bool aboveThePlayer = players == 0;
             players += r.isPlayer ? 1 : 0;
+            if (!aboveThePlayer) continue;
             if (r.finished) {
                 EXPECT_FALSE(unfinishedSeen) << "a finisher ranked below a racer that did not finish";
                 EXPECT_GE(r.seconds, lastTime);

@@ -5,6 +5,7 @@
 #include "app/ProgressBar.h"
 #include "core/startup/ABTestLoader.h"
 #include "modes/WorldManager.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/testing/WorldTest.h"
@@ -41,6 +42,18 @@ TEST_F(GameStartupTest, TheSameStartUpGivesTheSameState) {
     };
     const auto first = run();
     EXPECT_EQ(run(), first);
+}
+
+// A racer that leaves the course falls onto the game-over floor, which lies below the pool, the
+// lowest point of the course laid out behind the menu.
+TEST_F(GameStartupTest, TheCourseLiesAboveTheGameOverFloor) {
+    ASSERT_TRUE(Start().gameLoaded);
+    StepFrames(30);
+    const engine::GameObject* floor = engine::GameObject::FindWithTag("gameOver");
+    const engine::GameObject* pool = engine::GameObject::FindWithTag("poolWater");
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_LT(floor->transform().position().y, pool->transform().position().y - 100.0f);
 }
 
 TEST(ProgressBar, FillsByWholePercent) {
