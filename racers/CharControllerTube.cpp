@@ -27,11 +27,12 @@ using engine::Vector3;
 namespace {
 
 // The roll (Euler z, degrees) of a rotation, read off its axes instead of a full Euler conversion;
-// 0 at gimbal lock, as the conversion has it.
-float EulerRoll(const Quaternion& q) {
+// 0 at gimbal lock, as the conversion has it. `right` and `up` are the rotation's own axes.
+float EulerRoll(const Quaternion& q, const Vector3& right, const Vector3& up) {
     if (std::fabs((q * engine::Vec::forward).y) >= 0.99999f) return 0.0f;
-    return std::atan2((q * engine::Vec::right).y, (q * engine::Vec::up).y) * Mathf::Rad2Deg;
+    return std::atan2(right.y, up.y) * Mathf::Rad2Deg;
 }
+float EulerRoll(const Quaternion& q) { return EulerRoll(q, q * engine::Vec::right, q * engine::Vec::up); }
 
 // The rotation with its own pitch and yaw and the roll `roll` in place of `currentRoll` (its Euler z).
 Quaternion WithRoll(const Quaternion& q, float currentRoll, float roll) {
@@ -127,7 +128,7 @@ void CharController::UpdateCharVisualPosRaycasted() {
     const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
     const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
     const float s = (!degenerate && engine::Vec::Angle(right, hit.normal) > 90.0f) ? 1.0f : -1.0f;
-    const float pivotRoll = EulerRoll(pivotRotation);
+    const float pivotRoll = EulerRoll(pivotRotation, right, up);
     const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <bit>
 #include <unordered_set>
 
 namespace engine {
@@ -55,7 +56,7 @@ World::~World() {
     // services and may resume tasks that wait again.
     iterating_ = 0;
     startQueue_.clear();
-    ordered_.clear();
+    for (auto& list : hookOrder_) list.clear();
     for (int round = 0; round < 4 && (!deadComponents_.empty() || !deadObjects_.empty()); ++round) FlushGraveyard();
     objects_.clear();
     // Services last, newest first: older services may be used by newer ones.
@@ -231,21 +232,25 @@ void World::RunHookPass(const char* hook, std::uint8_t bit, F&& call, bool needs
     ++iterating_;
     // Components added meanwhile join at the next pass; removed ones stay in memory until the
     // end of the frame and read as disabled.
-    const std::size_t n = ordered_.size();
+    const auto& list = hookOrder_[static_cast<std::size_t>(std::countr_zero(bit))];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = ordered_[i];
-        if (!(c->frameHooks_ & bit) || !c->enabledState_ || (needsStart && !c->started_)) continue;
+        Component* c = list[i];
+        if (!c->enabledState_ || (needsStart && !c->started_)) continue;
         CallHook(*c, hook, [&] { call(*c); });
     }
     --iterating_;
 }
 
 void World::RebuildOrder() {
-    ordered_.clear();
+    for (auto& list : hookOrder_) list.clear();
     VisitObjects(
         [this](GameObject& go) {
-            for (const auto& c : go.components_)
-                if (c->hooked_) ordered_.push_back(c.get());
+            for (const auto& c : go.components_) {
+                if (!c->hooked_) continue;
+                for (std::size_t i = 0; i < hookOrder_.size(); ++i)
+                    if (c->frameHooks_ & (1u << i)) hookOrder_[i].push_back(c.get());
+            }
             return true;
         },
         false);

@@ -300,7 +300,8 @@ private:
     CallbackList<Scene> sceneUnloaded_;
 
     // Hook passes.
-    std::vector<Component*> ordered_;  // components of active objects in hierarchy order
+    // Per frame hook, the components of active objects that override it, in hierarchy order.
+    std::array<std::vector<Component*>, 4> hookOrder_;
     bool orderDirty_ = true;
     int iterating_ = 0;
     std::vector<Component*> startQueue_;

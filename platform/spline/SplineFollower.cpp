@@ -20,6 +20,7 @@ SplineFollower::SplineFollower(const SplineFollower& other)
       percent_(other.percent_),
       motionOffset_(other.motionOffset_),
       rotationOffset_(other.rotationOffset_),
+      rotationOffsetQ_(other.rotationOffsetQ_),
       applyRoll_(other.applyRoll_),
       atEnd_(other.atEnd_),
       result_(other.result_),
@@ -97,6 +98,7 @@ void SplineFollower::SetMotionOffset(const Vector3& offset) {
 
 void SplineFollower::SetRotationOffset(const Vector3& degrees) {
     rotationOffset_ = degrees;
+    rotationOffsetQ_ = Quat::Euler(degrees);
     Apply();
 }
 
@@ -131,7 +133,7 @@ void SplineFollower::Apply() {
     const Vector3 up = applyRoll_ ? result_.up : Vec::up;
     const Quaternion base = Quat::LookRotation(forward, up);
     position_ = result_.position + base * motionOffset_;
-    rotation_ = base * Quat::Euler(rotationOffset_);
+    rotation_ = base * rotationOffsetQ_;
     transform().SetPositionAndRotation(position_, rotation_);
 }
 

@@ -87,6 +87,7 @@ private:
     double percent_ = 0.0;
     Vector3 motionOffset_{0.0f};
     Vector3 rotationOffset_{0.0f};
+    Quaternion rotationOffsetQ_ = Quat::Euler(Vector3(0.0f));  // rotationOffset_ as a rotation
     bool applyRoll_ = true;
     bool atEnd_ = false;
     bool registered_ = false;

@@ -35,21 +35,25 @@ Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->vel
 }  // namespace
 
 template <class R>
-R* CallbackDelivery::Receiver(std::unordered_map<TypeKey, ReceiverKind>& known, Component& c) {
+R* CallbackDelivery::Receiver(ReceiverTable& table, Component& c) {
     const TypeKey key = c.typeKey();
     if (!key.IsValid()) return dynamic_cast<R*>(&c);
-    auto it = known.find(key);
-    if (it == known.end()) {
-        // The key names the class the component was created as, so where its R part sits relative
-        // to its Component part is the same for every component of the key.
-        R* r = dynamic_cast<R*>(&c);
-        ReceiverKind kind;
-        kind.receives = r != nullptr;
-        if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
-        it = known.emplace(key, kind).first;
+    auto& slot = table.recent[(key.Hash() >> 4) % table.recent.size()];
+    if (!(slot.first == key)) {
+        auto it = table.known.find(key);
+        if (it == table.known.end()) {
+            // The key names the class the component was created as, so where its R part sits
+            // relative to its Component part is the same for every component of the key.
+            R* r = dynamic_cast<R*>(&c);
+            ReceiverKind kind{};
+            kind.receives = r != nullptr;
+            if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
+            it = table.known.emplace(key, kind).first;
+        }
+        slot = {key, it->second};
     }
-    if (!it->second.receives) return nullptr;
-    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + it->second.offset));
+    if (!slot.second.receives) return nullptr;
+    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + slot.second.offset));
 }
 
 template <class Call>

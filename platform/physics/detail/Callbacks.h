@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -34,11 +36,16 @@ private:
     // The component as a receiver of R, or null. Whether a class receives, and where its receiver
     // part sits, is learnt once per class: the cast that tells is not cheap.
     struct ReceiverKind {
-        bool receives = false;
-        std::ptrdiff_t offset = 0;  // of the receiver part from the Component part
+        bool receives;
+        std::ptrdiff_t offset;  // of the receiver part from the Component part
+    };
+    struct ReceiverTable {
+        std::unordered_map<TypeKey, ReceiverKind> known;
+        // The classes asked about lately, one slot per key's hash: a step asks about the same few.
+        std::array<std::pair<TypeKey, ReceiverKind>, 32> recent{};
     };
     template <class R>
-    static R* Receiver(std::unordered_map<TypeKey, ReceiverKind>& known, Component& c);
+    static R* Receiver(ReceiverTable& table, Component& c);
     template <class Call>
     void DeliverTo(ColliderEntry& self, Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
@@ -50,8 +57,8 @@ private:
     // Scratch.
     std::vector<Component*> receivers_;
     Collision collision_;
-    std::unordered_map<TypeKey, ReceiverKind> triggerReceivers_;
-    std::unordered_map<TypeKey, ReceiverKind> collisionReceivers_;
+    ReceiverTable triggerReceivers_;
+    ReceiverTable collisionReceivers_;
 };
 
 }  // namespace engine::physics::detail
