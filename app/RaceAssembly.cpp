@@ -1,6 +1,6 @@
 #include "app/RaceAssembly.h"
 
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include "core/currency/CurrencyManager.h"
@@ -29,11 +29,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/behaviour/BehaviorTree.h"
-#include "platform/runtime/LayerMask.h"
-#include "platform/runtime/Log.h"
-#include "race/BehaviorTreeAIController.h"
-#include "race/BotBehaviorTreeConfig.h"
 #include "race/BotController.h"
 #include "race/BotManager.h"
 #include "race/BotsConfiguration.h"
@@ -45,10 +40,10 @@
 #include "race/RubberBandingManager.h"
 #include "race/RubberBandingSettings.h"
 #include "race/ScoreManager.h"
-#include "race/SimpleBehaviourTreeAIController.h"
+#include "race/SmartBotBuilder.h"
 #include "race/SmartBotController.h"
 #include "race/SmartBotRubberBanding.h"
-#include "race/SmartBotSensors.h"
+#include "race/SmartBotSensorLayout.h"
 #include "racers/BotCharController.h"
 #include "racers/CharPositionIndicatorController.h"
 #include "racers/CharRigidController.h"
@@ -121,84 +116,17 @@ void BuildRacerParts(GameObject& root, Controller::CharController& racer, float 
     body.charController = &racer;
 }
 
-// Names the layout's layers; the racers' body layer, or 0 (the default layer) when it has none.
-int ApplyLayers(const SmartBotSensorLayout& layout) {
-    for (const SmartBotSensorLayout::Layer& layer : layout.layers)
-        if (layer.index >= 0 && layer.index < engine::LayerMask::kLayerCount && !layer.name.empty())
-            engine::LayerMask::SetLayerName(layer.index, layer.name);
-    const int racerLayer = layout.racerLayer.empty() ? 0 : engine::LayerMask::NameToLayer(layout.racerLayer);
-    if (racerLayer < 0) engine::Log::Error("SmartBotSensorLayout: no layer named " + layout.racerLayer);
-    return racerLayer < 0 ? 0 : racerLayer;
-}
-
-engine::Vector3 Vector(const std::vector<float>& v) {
-    return {v.size() > 0 ? v[0] : 0.0f, v.size() > 1 ? v[1] : 0.0f, v.size() > 2 ? v[2] : 0.0f};
-}
-
-std::optional<SmartBotSensorCategory> CategoryNamed(std::string_view name) {
-    for (int i = 0; i <= static_cast<int>(SmartBotSensorCategory::Opponent); ++i)
-        if (ToString(static_cast<SmartBotSensorCategory>(i)) == name) return static_cast<SmartBotSensorCategory>(i);
-    return std::nullopt;
-}
-
-engine::LayerMask MaskOf(const std::vector<std::string>& layers) {
-    if (layers.empty()) return engine::LayerMask(~0);
-    int mask = 0;
-    for (const std::string& name : layers) {
-        const int layer = engine::LayerMask::NameToLayer(name);
-        if (layer < 0)
-            engine::Log::Error("SmartBotSensorLayout: no layer named " + name);
-        else
-            mask |= 1 << layer;
-    }
-    return engine::LayerMask(mask);
-}
-
-// The sensor sets of the layout on the bot's body, which carries them along the course.
-void BuildSensors(SmartBotSensors& sensors, Controller::BotCharController& racer, const SmartBotSensorLayout& layout) {
-    engine::Transform* body = racer.charRigidContainer.get();
-    sensors._characterController = &racer;
-    if (body) sensors._ignoredObjects.emplace_back(&body->gameObject());
-    for (const SmartBotSensorLayout::Set& set : layout.sensorSets) {
-        const auto category = CategoryNamed(set.category);
-        if (!category) {
-            engine::Log::Error("SmartBotSensorLayout: unknown sensor category " + set.category + " of set " + set.name);
-            continue;
-        }
-        SmartBotSensorSet& built = sensors._sensorSets.emplace_back(SmartBotSensorSet{set.name, *category, {}});
-        for (const SmartBotSensorLayout::Sensor& sensor : set.sensors) {
-            GameObject& object = body ? GameObject::Create(set.name, body->gameObject()) : GameObject::Create(set.name, racer.gameObject());
-            object.transform().SetLocalPosition(Vector(sensor.position));
-            object.transform().SetLocalEulerAngles(Vector(sensor.rotation));
-            SmartBotSensor& s = built.Sensors.emplace_back();
-            s.Type = sensor.type == "Sphere" ? SmartBotSensorType::Sphere : SmartBotSensorType::Line;
-            s.Size = sensor.size;
-            s.Transform = &object.transform();
-            s.LayerMask = MaskOf(sensor.layers);
-        }
-    }
-}
-
-// A smart bot: the racer parts, its driver, its sensors and both decision makers (the driver
-// chooses one per race).
-void BuildBot(GameObject& root, const RaceSetup& setup, const SmartBotSensorLayout& layout, int racerLayer) {
+// A smart bot: the racer parts, its driver, and the smart bot's own parts (sensors and both
+// decision makers; the driver chooses one per race).
+void BuildBot(GameObject& root, const RaceSetup& setup, const SmartBotBuilder& smart) {
     // Parts first: the racer's hooks run once it is wired.
     root.SetActive(false);
     auto& racer = root.AddComponent<Controller::BotCharController>();
     BuildRacerParts(root, racer, setup.botFollowSpeed, setup.bodyRadius);
-    if (engine::Transform* body = racer.charRigidContainer.get()) body->gameObject().SetLayer(racerLayer);
     auto& driver = root.AddComponent<SmartBotController>();
     driver.characterController = &racer;
     racer.botController = &driver;
-    auto& sensors = root.AddComponent<SmartBotSensors>();
-    BuildSensors(sensors, racer, layout);
-    driver._sensors = &sensors;
-    auto& simple = root.AddComponent<SimpleBehaviourTreeAIController>();
-    simple._aiConfig = &root.AddComponent<Trevant::Features::SmartBots::BotBehaviorTreeConfig>();
-    auto& packaged = root.AddComponent<BehaviorTreeAIController>();
-    packaged._behaviorTree = &root.AddComponent<engine::behaviour::BehaviorTree>();
-    driver._simpleAIController = &simple;
-    driver._defaultAIController = &packaged;
+    smart.Build(driver);
     // The name and flag label over the bot, shown once the bot gets its profile.
     GameObject& labelObject = GameObject::Create("ProfileLabel", racer.charRigidContainer.get());
     labelObject.transform().SetLocalPosition(engine::Vector3(0.0f, setup.labelHeight, 0.0f));
@@ -279,17 +207,13 @@ ProgressBarView& AddBar(std::string_view name, GameObject& parent) {
 
 RaceSetup RaceSetup::Load() { return Trevant::Common::Utils::LoadDataFile<RaceSetup>("RaceSetup", DataFile); }
 
-SmartBotSensorLayout SmartBotSensorLayout::Load() {
-    return Trevant::Common::Utils::LoadDataFile<SmartBotSensorLayout>("SmartBotSensorLayout", DataFile);
-}
-
 void RegisterTemplates(engine::World& world) {
     const RaceSetup setup = RaceSetup::Load();
-    const SmartBotSensorLayout layout = SmartBotSensorLayout::Load();
-    const int racerLayer = ApplyLayers(layout);
+    // One builder for every bot: the sensor layout and the packaged tree are read here once.
+    const auto smart = std::make_shared<const SmartBotBuilder>(SmartBotSensorLayout::Load());
     for (const char* name : {"SmartBot", "SmartBotSliding", "SmartBotV4", "SmartBotV4Sliding"})
         if (!world.templates().Find(name))
-            world.templates().Register(name, [setup, layout, racerLayer](GameObject& root) { BuildBot(root, setup, layout, racerLayer); });
+            world.templates().Register(name, [setup, smart](GameObject& root) { BuildBot(root, setup, *smart); });
 }
 
 void BuildRaceScreens(GameObject& uiRoot) {
@@ -365,7 +289,7 @@ void BuildRace(engine::World& world) {
 
     auto& bots = GameObject::Create("BotManager").AddComponent<BotManager>();
     BotsConfiguration::Load(bots.smartBotsConfiguration, bots.smartBotsV4Configuration);
-    BuildPlayer(setup, ApplyLayers(SmartBotSensorLayout::Load()));
+    BuildPlayer(setup, SmartBotSensorLayout::Load().ApplyLayers());
     BuildLandingAids();
 
     const RubberBandingSettings banding = RubberBandingSettings::Load();

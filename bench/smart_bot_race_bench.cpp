@@ -7,18 +7,18 @@
 // the first finish, the cost per frame (thread CPU time), how many times faster than real time
 // that is, and how many bots are still on the tube.
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/ThreadClock.h"
-#include "platform/behaviour/BehaviorTree.h"
 #include "platform/runtime/Random.h"
-#include "race/BehaviorTreeAIController.h"
-#include "race/BotBehaviorTreeConfig.h"
 #include "race/RubberBandingSettings.h"
-#include "race/SimpleBehaviourTreeAIController.h"
+#include "race/SmartBotBuilder.h"
 #include "race/SmartBotController.h"
 #include "race/SmartBotRubberBanding.h"
-#include "race/SmartBotSensors.h"
+#include "race/SmartBotSensorLayout.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
 #include "tests/race/RaceFixture.h"
 
@@ -47,13 +47,22 @@ public:
             course.scene.push_back(i % 3);
         }
         race->defaultSceneLength = CourseLength();
-        const engine::Template smart = RegisterTemplate("SmartBotBench", [this](engine::GameObject& root) { BuildSmartBot(root); });
+        // The game's sensor layout; the fixture lays its tubes on a layer of their own, where the
+        // game's land sensors look for the default layer.
+        SmartBotSensorLayout layout = SmartBotSensorLayout::Load();
+        layout.layers.push_back({kTubeLayer, "FixtureTube"});
+        for (SmartBotSensorLayout::Set& set : layout.sensorSets)
+            for (SmartBotSensorLayout::Sensor& sensor : set.sensors)
+                for (std::string& layer : sensor.layers)
+                    if (layer == "Default") layer = "FixtureTube";
+        smart.emplace(std::move(layout));
+        const engine::Template bot = RegisterTemplate("SmartBotBench", [this](engine::GameObject& root) { BuildSmartBot(root); });
         std::vector<BotsConfiguration::ProfilePtr> profiles;
         for (const char* name : {"Passive", "Neutral", "Competitive", "Aggressive"})
             profiles.push_back(BotsConfiguration::LoadProfile(name));
         for (BotsConfiguration* c : {&bots->smartBotsConfiguration, &bots->smartBotsV4Configuration}) {
-            c->_botPrefabConfig._entries = {{0, smart}, {1, smart}};
-            c->_botPrefabConfig._defaultObject = smart;
+            c->_botPrefabConfig._entries = {{0, bot}, {1, bot}};
+            c->_botPrefabConfig._defaultObject = bot;
             c->Profiles = profiles;
         }
         bots->OverrideBotsCount(kBots);
@@ -61,45 +70,8 @@ public:
     }
     void End() { TearDown(); }
 
-    // The bot of the fixture with the sensor sets of the game's layout and both decision makers.
-    void BuildSmartBot(engine::GameObject& root) {
-        auto& bot = BuildBot<SmartBotController>(root);
-        engine::Transform& body = *bot.characterController->charRigidContainer;
-        body.gameObject().SetLayer(kRacerLayer);
-        auto& sensors = root.AddComponent<SmartBotSensors>();
-        sensors._characterController = bot.characterController.get();
-        sensors._ignoredObjects.emplace_back(&body.gameObject());
-        auto add = [&](SmartBotSensorCategory category, SmartBotSensorType type, float size, engine::Vector3 at,
-                       engine::Vector3 euler, int mask) {
-            SmartBotSensorSet* set = nullptr;
-            for (auto& s : sensors._sensorSets)
-                if (s.Category == category) set = &s;
-            if (!set) set = &sensors._sensorSets.emplace_back(SmartBotSensorSet{"", category, {}});
-            engine::GameObject& origin = CreateObject("Sensor", &body);
-            origin.transform().SetLocalPosition(at);
-            origin.transform().SetLocalEulerAngles(euler);
-            SmartBotSensor& sensor = set->Sensors.emplace_back();
-            sensor.Type = type;
-            sensor.Size = size;
-            sensor.Transform = &origin.transform();
-            sensor.LayerMask = mask;
-        };
-        using C = SmartBotSensorCategory;
-        using T = SmartBotSensorType;
-        for (float x : {-0.8f, 0.0f, 0.8f}) add(C::Obstacle, T::Line, 18.0f, {x, 0.5f, 0.5f}, {}, 1 << kObstacleLayer);
-        add(C::Player, T::Sphere, 2.5f, {0.0f, 0.5f, 0.5f}, {}, 1 << kRacerLayer);
-        for (float y : {-70.0f, 70.0f}) add(C::Player, T::Sphere, 2.0f, {0.0f, 0.5f, 0.0f}, {0.0f, y, 0.0f}, 1 << kRacerLayer);
-        add(C::Opponent, T::Sphere, 3.0f, {0.0f, 0.5f, 0.0f}, {}, 1 << kRacerLayer);
-        for (float y : {-35.0f, 35.0f}) add(C::Jump, T::Line, 25.0f, {0.0f, 0.5f, 0.5f}, {0.0f, y, 0.0f}, 1 << kObstacleLayer);
-        for (float y : {-20.0f, 0.0f, 20.0f}) add(C::Land, T::Line, 40.0f, {}, {60.0f, y, 0.0f}, 1 << kTubeLayer);
-        bot._sensors = &sensors;
-        auto& simple = root.AddComponent<SimpleBehaviourTreeAIController>();
-        simple._aiConfig = &root.AddComponent<Trevant::Features::SmartBots::BotBehaviorTreeConfig>();
-        auto& packaged = root.AddComponent<BehaviorTreeAIController>();
-        packaged._behaviorTree = &root.AddComponent<engine::behaviour::BehaviorTree>();
-        bot._simpleAIController = &simple;
-        bot._defaultAIController = &packaged;
-    }
+    // The bot of the fixture with the smart bot's own parts.
+    void BuildSmartBot(engine::GameObject& root) { smart->Build(BuildBot<SmartBotController>(root)); }
 
     struct Run {
         int frames = 0;
@@ -126,8 +98,7 @@ public:
         return run;
     }
 
-    static constexpr int kRacerLayer = 9;
-    static constexpr int kObstacleLayer = 10;
+    std::optional<SmartBotBuilder> smart;
 };
 
 }  // namespace

@@ -8,7 +8,13 @@
 void BehaviorTreeAIController::Init(SmartBotController& controller) {
     engine::behaviour::BehaviorTree* tree = _behaviorTree.get();
     if (!tree) return;
-    if (!tree->root()) Trevant::Features::ImprovedBots::Behavior::LoadBotBehaviorTree(*tree);
+    if (!tree->root()) {
+        namespace behavior = Trevant::Features::ImprovedBots::Behavior;
+        if (_treeDescription)
+            behavior::LoadBotBehaviorTree(*tree, *_treeDescription);
+        else
+            behavior::LoadBotBehaviorTree(*tree);
+    }
     tree->SetVariable("SmartBotController", engine::Ref<engine::Component>(&controller));
     tree->DisableBehavior();
 }

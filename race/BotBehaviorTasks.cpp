@@ -282,14 +282,22 @@ void RegisterBotBehaviorTasks() {
     TaskFactory::Register<JumpWithPlayer>("JumpWithPlayer");
 }
 
+std::optional<std::string> ReadBotBehaviorTree() {
+    auto text = engine::storage::DataFolder::App().ReadText(BotBehaviorTreeFile);
+    if (!text)
+        engine::Log::Error("Bot behaviour tree: " + std::string(BotBehaviorTreeFile) + " not found in the data folder.");
+    return text;
+}
+
 bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree) {
     RegisterBotBehaviorTasks();
-    const auto text = engine::storage::DataFolder::App().ReadText(BotBehaviorTreeFile);
-    if (!text) {
-        engine::Log::Error("Bot behaviour tree: " + std::string(BotBehaviorTreeFile) + " not found in the data folder.");
-        return false;
-    }
-    return engine::behaviour::TaskFactory::Load(tree, *text);
+    const auto text = ReadBotBehaviorTree();
+    return text && engine::behaviour::TaskFactory::Load(tree, *text);
+}
+
+bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree, std::string_view description) {
+    RegisterBotBehaviorTasks();
+    return engine::behaviour::TaskFactory::Load(tree, description);
 }
 
 }  // namespace Trevant::Features::ImprovedBots::Behavior

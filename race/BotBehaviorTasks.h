@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/behaviour/Action.h"
@@ -137,7 +139,11 @@ void RegisterBotBehaviorTasks();
 
 // The smart bot's data-built tree: the same nodes as the game's own fixed tree.
 inline constexpr std::string_view BotBehaviorTreeFile = "bots/SmartBotBehaviorTree.json";
+// That file's text; nothing (logged) when it is not in the data folder.
+std::optional<std::string> ReadBotBehaviorTree();
 // Sets `tree` up from that file, the tasks registered first; false (logged) when it cannot.
 bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree);
+// The same from a description already read from it.
+bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree, std::string_view description);
 
 }  // namespace Trevant::Features::ImprovedBots::Behavior

@@ -56,7 +56,6 @@
 #include "screens/PreRunScreen.h"
 #include "screens/ReviveScreen.h"
 #include "services/AnalyticsController.h"
-#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
 #include "ui/loading/LoadingView.h"
@@ -356,11 +355,7 @@ void GameManager::PlayClosure() {
 
 void GameManager::GameStartWithBoostBtn(const std::string& placement) {
     auto callback = [this](bool success) { StartWithBoostVideoCallback(success); };
-    if (Features().HybridMeta && SkipItsManager::IsSkipItsEnabled()) {
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(callback, placement, nullptr);
-    } else if (auto* ads = AdsController::Instance()) {
-        ads->ShowRewarded(callback, placement);
-    }
+    SkipItsManager::ShowRewarded(callback, placement, nullptr, static_cast<bool>(Features().HybridMeta));
 }
 
 void GameManager::StartWithBoostVideoCallback(bool success) {
@@ -493,15 +488,14 @@ void GameManager::ReviveRequested() {
         return;
     }
     auto callback = [this](bool success) { ReviveVideoCallback(success); };
-    if (Features().HybridMeta && SkipItsManager::IsSkipItsEnabled()) {
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(callback, std::string(AnalyticsController::Revive), nullptr);
-    } else if (!Features().HybridMeta && !KelmorTarvo::IsRewardedVideoAvailable(true)) {
+    const bool hybrid = static_cast<bool>(Features().HybridMeta);
+    // Without the hybrid meta there are no skip-its, and no video loaded means no revive.
+    if (!hybrid && !KelmorTarvo::IsRewardedVideoAvailable(true)) {
         DontRevive();
-    } else if (auto* ads = AdsController::Instance()) {
-        ads->ShowRewarded(callback, std::string(AnalyticsController::Revive));
-    } else {
-        DontRevive();
+        return;
     }
+    if (!SkipItsManager::ShowRewarded(callback, std::string(AnalyticsController::Revive), nullptr, hybrid))
+        DontRevive();
 }
 
 void GameManager::ReviveVideoCallback(bool success) {

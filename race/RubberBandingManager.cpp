@@ -65,14 +65,14 @@ float RubberBandingManager::CalculatePlayerLeaderDistance() const {
     return std::abs(Share(Distance(ranking->front().get())) - Share(Distance(PlayerRacer())));
 }
 
-std::vector<float> RubberBandingManager::CalculatePlayerBotsDistances() const {
-    std::vector<float> distances;
+const std::vector<float>& RubberBandingManager::CalculatePlayerBotsDistances() {
+    _playerBotsDistances.clear();
     const auto* ranking = Ranking();
-    if (!ranking) return distances;
+    if (!ranking) return _playerBotsDistances;
     const float playerDistance = Distance(PlayerRacer());
     for (const auto& racer : *ranking)
-        if (racer && !racer->IsPlayer()) distances.push_back(std::abs(Distance(racer.get()) - playerDistance));
-    return distances;
+        if (racer && !racer->IsPlayer()) _playerBotsDistances.push_back(std::abs(Distance(racer.get()) - playerDistance));
+    return _playerBotsDistances;
 }
 
 void RubberBandingManager::ControlCharactersSpeeds() {
@@ -127,7 +127,7 @@ engine::Routine RubberBandingManager::RubberBandingRoutine() {
             Controller::CharController* player = PlayerRacer();
             const float playerDistance = Distance(player);
             const float playerRaceSpeed = player ? player->raceSpeed : 0.0f;
-            const std::vector<float> distances = CalculatePlayerBotsDistances();
+            const std::vector<float>& distances = CalculatePlayerBotsDistances();
             int moved = 0;
             for (std::size_t i = 1; i - 1 < distances.size(); ++i) {
                 // The ranking is read afresh: the wait above may have changed it.

@@ -25,8 +25,9 @@ public:
     void StopRace();
     // The leader's and the player's gap as a share of the course.
     float CalculatePlayerLeaderDistance() const;
-    // Gaps of the other ranked racers to the player, in ranking order.
-    std::vector<float> CalculatePlayerBotsDistances() const;
+    // Gaps of the other ranked racers to the player, in ranking order; the list is refilled in place
+    // on every call (no allocation once it has held a full field).
+    const std::vector<float>& CalculatePlayerBotsDistances();
     void ControlCharactersSpeeds();
 
 private:
@@ -34,4 +35,5 @@ private:
 
     float _playerLeaderDistanceHardness = 0.0f;
     bool _isRaceRunning = false;
+    std::vector<float> _playerBotsDistances;
 };

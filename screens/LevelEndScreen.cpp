@@ -27,7 +27,6 @@
 #include "screens/LevelEndPlayerRankWidget.h"
 #include "screens/TranslatedText.h"
 #include "screens/VictoryScreenReworkManager.h"
-#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
 
@@ -476,13 +475,9 @@ void LevelEndScreen::OnDoubleRewardButtonClicked() {
     auto handler = [ref = engine::Ref<LevelEndScreen>(this)](bool success) {
         if (LevelEndScreen* screen = ref.get()) screen->OnDoubleRewardResult(success);
     };
-    if (SkipItsManager::IsSkipItsEnabled()) {
-        engine::ui::RectTransform* rect =
-            doubleRewardButton ? doubleRewardButton->GetComponent<engine::ui::RectTransform>() : nullptr;
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(handler, "double_reward", rect);
-    } else if (auto* ads = AdsController::Instance()) {
-        ads->ShowRewarded(handler, "double_reward");
-    }
+    engine::ui::RectTransform* rect =
+        doubleRewardButton ? doubleRewardButton->GetComponent<engine::ui::RectTransform>() : nullptr;
+    SkipItsManager::ShowRewarded(handler, "double_reward", rect);
 }
 
 void LevelEndScreen::OnDoubleRewardResult(bool success) {

@@ -68,6 +68,22 @@ public:
                 });
     }
 
+    // The one rewarded-video choice of every placement: skip-its where they are enabled and the caller
+    // allows them, else the ads controller's video. False when neither was there to ask, so the caller
+    // decides what a missing ads controller means for its offer.
+    static bool ShowRewarded(std::function<void(bool)> onWatched, const std::string& placement,
+                             engine::ui::RectTransform* button, bool skipItsAllowed = true) {
+        if (skipItsAllowed && IsSkipItsEnabled()) {
+            ShowRewardedVideoOrConsumeSkipIts(std::move(onWatched), placement, button);
+            return true;
+        }
+        if (auto* ads = AdsController::Instance()) {
+            ads->ShowRewarded(std::move(onWatched), placement);
+            return true;
+        }
+        return false;
+    }
+
     // Spends a held skip-it in place of the video when they are enabled; otherwise the video.
     static void ShowRewardedVideoOrConsumeSkipIts(std::function<void(bool)> onComplete, const std::string& placement,
                                                   engine::ui::RectTransform* buttonRect) {

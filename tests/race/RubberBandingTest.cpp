@@ -252,5 +252,23 @@ TEST_F(RubberBandingTest, TheOlderSystemBandsEveryFifthOfASecond) {
     }
 }
 
+TEST_F(RubberBandingTest, GapsToThePlayerComeInRankingOrderInOneReusedList) {
+    configuration->SmartBots.Config().IsEnabled = false;
+    StartAndSettle();
+    Place(100.0f, {10.0f, 20.0f, 30.0f, 40.0f, 50.0f});
+    StepFrames(1);
+    const std::vector<float>& gaps = older->CalculatePlayerBotsDistances();
+    ASSERT_EQ(gaps.size(), 5u);
+    const float playerDistance = Distance(playerParts.racer);
+    const auto roster = Bots();
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        EXPECT_NEAR(gaps[i], playerDistance - Distance(roster[gaps.size() - 1 - i]->characterController.get()), 1e-2f) << i;
+    const float* storage = gaps.data();
+    Place(100.0f, {50.0f, 40.0f, 30.0f, 20.0f, 10.0f});
+    StepFrames(1);
+    EXPECT_EQ(older->CalculatePlayerBotsDistances().data(), storage) << "refilled in place, not allocated anew";
+    EXPECT_NEAR(gaps.front(), Distance(playerParts.racer) - Distance(roster[0]->characterController.get()), 1e-2f);
+}
+
 }  // namespace
 }  // namespace race_testing

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "core/currency/TransactionPlacement.h"
+#include "core/features/FeatureManager.h"
+#include "core/ftue/FlowConfiguration.h"
+#include "core/ftue/FlowController.h"
+#include "core/kit/KelmorTarvo.h"
+#include "platform/kit/Ads.h"
+#include "shop/AdsController.h"
+#include "shop/SkipItsManager.h"
+#include "tests/ui/MenuFixture.h"
+
+namespace {
+
+// Which way a rewarded offer goes: a held skip-it, the ads controller's video, or nowhere.
+struct RewardedCase {
+    const char* name;
+    bool skipItsStep, callerAllowsSkipIts, adsController;
+    int held;
+    bool asked;                   // what ShowRewarded returned
+    int skipItsLeft, videosShown;
+    std::optional<bool> watched;  // what the offer heard, if anything
+};
+
+class SkipItsRewardedTest : public ui_test::MenuTest, public ::testing::WithParamInterface<RewardedCase> {};
+
+TEST_P(SkipItsRewardedTest, SpendsASkipItOrShowsTheVideo) {
+    const RewardedCase& c = GetParam();
+    FeatureManager::Initialize([] { return 1; });  // the first race: flow level 0
+    if (c.skipItsStep) {
+        auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+        flow->FlowLevels = {{0, Trevant::Features::FTUE::Feature::SkipIts}};
+        CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+    }
+    CurrencyManager& wallet = AddWallet();
+    wallet.SetBalance(CurrencyType::SkipIts, c.held, Tracking::TransactionPlacement::Null);
+    if (c.adsController) CreateObject("AdsController").AddComponent<AdsController>();
+    engine::kit::Ads& ads = KelmorTarvo::Kit().GetAds();
+    KelmorTarvo::Kit().FinishInitialisation();
+    ads.SetRewardedAvailable(true);
+    ads.ScriptRewarded({engine::kit::RewardedOutcome::Rewarded, 0.5});
+
+    std::optional<bool> watched;
+    const bool asked = SkipItsManager::ShowRewarded([&](bool success) { watched = success; }, "double_reward",
+                                                    nullptr, c.callerAllowsSkipIts);
+    StepSeconds(1.0);
+
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(wallet.GetBalance(CurrencyType::SkipIts), c.skipItsLeft);
+    EXPECT_EQ(ads.RewardedVideosShown(), c.videosShown);
+    EXPECT_EQ(watched, c.watched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SkipItsRewardedTest,
+    ::testing::Values(RewardedCase{"skipit_spent", true, true, true, 1, true, 0, 0, true},
+                      RewardedCase{"caller_refuses_skipits", true, false, true, 1, true, 1, 1, true},
+                      RewardedCase{"skipits_not_reached", false, true, true, 1, true, 1, 1, true},
+                      RewardedCase{"none_held_video", true, true, true, 0, true, 0, 1, true},
+                      RewardedCase{"none_held_no_ads", true, true, false, 0, true, 0, 0, false},
+                      RewardedCase{"no_ads_controller", false, true, false, 1, false, 1, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<RewardedCase>& info) { return info.param.name; });
+
+}  // namespace
