@@ -290,9 +290,8 @@ std::optional<std::string> ReadBotBehaviorTree() {
 }
 
 bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree) {
-    RegisterBotBehaviorTasks();
     const auto text = ReadBotBehaviorTree();
-    return text && engine::behaviour::TaskFactory::Load(tree, *text);
+    return text && LoadBotBehaviorTree(tree, *text);
 }
 
 bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree, std::string_view description) {

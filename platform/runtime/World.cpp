@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <bit>
 #include <unordered_set>
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "platform/runtime/TypeKey.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -300,8 +301,9 @@ private:
     CallbackList<Scene> sceneUnloaded_;
 
     // Hook passes.
-    // Per frame hook, the components of active objects that override it, in hierarchy order.
-    std::array<std::vector<Component*>, 4> hookOrder_;
+    // Per frame hook (list i for bit i of Component::FrameHook), the components of active objects
+    // that override it, in hierarchy order.
+    std::array<std::vector<Component*>, std::bit_width(unsigned{Component::kAllFrameHooks})> hookOrder_;
     bool orderDirty_ = true;
     int iterating_ = 0;
     std::vector<Component*> startQueue_;
