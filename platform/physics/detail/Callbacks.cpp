@@ -36,22 +36,30 @@ Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->vel
 
 template <class R>
 R* CallbackDelivery::Receiver(ReceiverTable& table, Component& c) {
+    // Kept small enough to inline into the delivery loop: most components hit their slot.
+    const TypeKey key = c.typeKey();
+    const auto& slot = table.recent[(key.Hash() >> 4) % table.recent.size()];
+    if (!(slot.first == key) || !key.IsValid()) return LearnReceiver<R>(table, c);
+    if (!slot.second.receives) return nullptr;
+    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + slot.second.offset));
+}
+
+template <class R>
+R* CallbackDelivery::LearnReceiver(ReceiverTable& table, Component& c) {
     const TypeKey key = c.typeKey();
     if (!key.IsValid()) return dynamic_cast<R*>(&c);
     auto& slot = table.recent[(key.Hash() >> 4) % table.recent.size()];
-    if (!(slot.first == key)) {
-        auto it = table.known.find(key);
-        if (it == table.known.end()) {
-            // The key names the class the component was created as, so where its R part sits
-            // relative to its Component part is the same for every component of the key.
-            R* r = dynamic_cast<R*>(&c);
-            ReceiverKind kind{};
-            kind.receives = r != nullptr;
-            if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
-            it = table.known.emplace(key, kind).first;
-        }
-        slot = {key, it->second};
+    auto it = table.known.find(key);
+    if (it == table.known.end()) {
+        // The key names the class the component was created as, so where its R part sits
+        // relative to its Component part is the same for every component of the key.
+        R* r = dynamic_cast<R*>(&c);
+        ReceiverKind kind{};
+        kind.receives = r != nullptr;
+        if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
+        it = table.known.emplace(key, kind).first;
     }
+    slot = {key, it->second};
     if (!slot.second.receives) return nullptr;
     return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + slot.second.offset));
 }

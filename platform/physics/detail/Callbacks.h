@@ -46,6 +46,9 @@ private:
     };
     template <class R>
     static R* Receiver(ReceiverTable& table, Component& c);
+    // The slot missed: asks the table (or the cast) and fills the slot.
+    template <class R>
+    [[gnu::noinline]] static R* LearnReceiver(ReceiverTable& table, Component& c);
     template <class Call>
     void DeliverTo(ColliderEntry& self, Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);

@@ -1,6 +1,11 @@
 #include "platform/physics/detail/MeshOverlap.h"
 
+#include <cstddef>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -22,6 +27,7 @@ struct Probe {
     const btTransform& local;  // in the mesh's frame
     bool rounded = false;      // a sphere or capsule: its core and radius below
     glm::dvec3 p{0.0}, q{0.0};
+    bool point = false;  // p == q: a sphere
     double reach = 0.0;  // radius + triangle margin + touch distance
 
     Probe(const btConvexShape& s, const btTransform& l, btScalar triangleMargin, btScalar touch)
@@ -40,6 +46,7 @@ struct Probe {
         rounded = true;
         p = Dv(l * -half);
         q = Dv(l * half);
+        point = p == q;
         reach = radius + static_cast<double>(triangleMargin) + static_cast<double>(touch);
     }
 };
@@ -53,11 +60,12 @@ bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
         const double area = glm::length(n);
         if (area > 0.0) {  // both ends beyond reach on one side of the triangle's plane
             const double dp = glm::dot(probe.p - da, n) / area;
-            const double dq = glm::dot(probe.q - da, n) / area;
+            // A point's two ends differ at most in the sign of a zero, which no comparison sees.
+            const double dq = probe.point ? dp : glm::dot(probe.q - da, n) / area;
             if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
         }
         const double reach2 = probe.reach * probe.reach;
-        if (probe.p == probe.q) {
+        if (probe.point) {
             // A sphere: the distance to the triangle bounds the full measure from above, and decides
             // alone unless it lies at the reach itself, where the edges' own rounding could tip it.
             const double d2 = Geometry::PointTriangleDistanceSq(probe.p, da, Dv(b), Dv(c));
@@ -148,10 +156,26 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     const QuantizedNodeArray& nodes = bvh->getQuantizedNodeArray();
     if (nodes.size() == 0) return false;
     const int count = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+#if defined(__SSE2__)
+    // A node's 16 bytes are its six bounds, lower then upper, and its index: one saturating
+    // difference a side tells which bounds lie beyond the probe's (Bullet's test, all at once).
+    static_assert(sizeof(btQuantizedBvhNode) == 16 && offsetof(btQuantizedBvhNode, m_quantizedAabbMax) == 6);
+    const auto bound = [](unsigned short v) { return static_cast<short>(v); };
+    const __m128i probeHi = _mm_setr_epi16(bound(qhi[0]), bound(qhi[1]), bound(qhi[2]), -1, -1, -1, -1, -1);
+    const __m128i probeLo = _mm_setr_epi16(0, 0, 0, bound(qlo[0]), bound(qlo[1]), bound(qlo[2]), 0, 0);
+    const auto overlap = [&](const btQuantizedBvhNode& node) {
+        const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&node));
+        const __m128i beyond = _mm_or_si128(_mm_subs_epu16(n, probeHi), _mm_subs_epu16(probeLo, n));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) == 0xFFFF;
+    };
+#else
+    const auto overlap = [&](const btQuantizedBvhNode& node) {
+        return testQuantizedAabbAgainstQuantizedAabb(qlo, qhi, node.m_quantizedAabbMin, node.m_quantizedAabbMax) != 0;
+    };
+#endif
     for (int i = 0; i < count;) {
         const btQuantizedBvhNode& node = nodes[i];
-        const bool overlaps =
-            testQuantizedAabbAgainstQuantizedAabb(qlo, qhi, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
+        const bool overlaps = overlap(node);
         if (node.isLeafNode()) {
             if (overlaps && touches(node.getTriangleIndex())) {
                 hint = node.getTriangleIndex();

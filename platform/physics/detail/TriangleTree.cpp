@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace engine::physics::detail {
@@ -30,6 +34,17 @@ struct Box {
         return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
     }
 };
+
+#if defined(__SSE2__)
+// One axis of four children's slab test. The operands stand in the order that picks the values the
+// scalar form's std::min(a, b) (b < a ? b : a) and std::max(a, b) (a < b ? b : a) pick.
+inline void Slab(const float* lo, const float* hi, __m128 o, __m128 inv, __m128& enter, __m128& leave) {
+    const __m128 a = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(lo), o), inv);
+    const __m128 b = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(hi), o), inv);
+    enter = _mm_max_ps(_mm_min_ps(b, a), enter);
+    leave = _mm_min_ps(_mm_max_ps(b, a), leave);
+}
+#endif
 
 // Bullet's ray-triangle test; keeps the last reported hit.
 struct TriangleRay final : btTriangleRaycastCallback {
@@ -232,6 +247,10 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         o[k] = from[k];
         inv[k] = std::fabs(d[k]) > 1e-30f ? 1.0f / d[k] : std::copysign(1e30f, d[k]);
     }
+#if defined(__SSE2__)
+    const __m128 wideO0 = _mm_set1_ps(o[0]), wideO1 = _mm_set1_ps(o[1]), wideO2 = _mm_set1_ps(o[2]);
+    const __m128 wideInv0 = _mm_set1_ps(inv[0]), wideInv1 = _mm_set1_ps(inv[1]), wideInv2 = _mm_set1_ps(inv[2]);
+#endif
 
     TriangleRay ray(from, to);
     btScalar best = 1;
@@ -241,7 +260,8 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         std::uint32_t count;
         float t;  // where the ray enters its box
     };
-    Pending stack[3 * kMaxDepth + 4];  // a node leaves at most three of its children waiting
+    // A node leaves at most three of its children waiting; its nearest passes through the top.
+    Pending stack[3 * kMaxDepth + 4];
     int top = 0;
     Pending at{0, 0, 0.0f};
     for (;;) {
@@ -262,7 +282,18 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.
             const Node& n = nodes_[at.first];
-            float t0[4], t1[4];
+            alignas(16) float t0[4];
+            unsigned metMask = 0;
+#if defined(__SSE2__)
+            __m128 enter = _mm_setzero_ps();
+            __m128 leave = _mm_set1_ps(best);
+            Slab(n.lo[0], n.hi[0], wideO0, wideInv0, enter, leave);
+            Slab(n.lo[1], n.hi[1], wideO1, wideInv1, enter, leave);
+            Slab(n.lo[2], n.hi[2], wideO2, wideInv2, enter, leave);
+            _mm_store_ps(t0, enter);
+            metMask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(enter, leave)));
+#else
+            float t1[4];
             for (int c = 0; c < 4; ++c) {
                 t0[c] = 0.0f;
                 t1[c] = best;
@@ -274,18 +305,28 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
                     t0[c] = std::max(t0[c], std::min(a, b));
                     t1[c] = std::min(t1[c], std::max(a, b));
                 }
-            // The children met, nearest first: the nearest next, the others waiting.
-            Pending met[4];
-            int count = 0;
-            for (int c = 0; c < 4; ++c) {
-                if (!(t0[c] <= t1[c])) continue;
-                int i = count++;
-                for (; i > 0 && met[i - 1].t > t0[c]; --i) met[i] = met[i - 1];
-                met[i] = Pending{n.first[c], n.count[c], t0[c]};
-            }
-            if (count > 0) {
-                for (int i = count - 1; i > 0; --i) stack[top++] = met[i];
-                at = met[0];
+            for (int c = 0; c < 4; ++c)
+                if (t0[c] <= t1[c]) metMask |= 1u << c;
+#endif
+            // The children met, nearest first: the nearest next, the others waiting. They go
+            // straight onto the stack farthest first; of equally near ones the earlier child is
+            // taken first.
+            if (metMask != 0) {
+                if ((metMask & (metMask - 1)) == 0) {  // most often just one
+                    const int c = __builtin_ctz(metMask);
+                    at = Pending{n.first[c], n.count[c], t0[c]};
+                    continue;
+                }
+                Pending* met = stack + top;
+                int count = 0;
+                for (; metMask != 0; metMask &= metMask - 1) {
+                    const int c = __builtin_ctz(metMask);
+                    int i = count++;
+                    for (; i > 0 && met[i - 1].t <= t0[c]; --i) met[i] = met[i - 1];
+                    met[i] = Pending{n.first[c], n.count[c], t0[c]};
+                }
+                top += count - 1;
+                at = stack[top];
                 continue;
             }
         }
