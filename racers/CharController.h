@@ -365,9 +365,13 @@ private:
     engine::Routine ElectricSparksRoutine(engine::Ref<ElectricPowerupController> owner);
     engine::PerInstance<engine::RoutineHandle> electricRoutine_;
     void CharControlUpdatePos();
-    void RaycastCharVisualPos();
-    void UpdateCharVisualPosRaycasted();
-    void CharVelocityCalculate();
+    // The pivot's pose is read once for both casts and the body's pose; true with the visual's
+    // world position when the body was placed, so the velocity need not read it again.
+    bool RaycastCharVisualPos(engine::Vector3& visualPosition);
+    bool UpdateCharVisualPosRaycasted(const engine::Vector3& pivotPosition, const engine::Quaternion& pivotRotation,
+                                      const engine::Vector3& up, engine::Vector3& visualPosition);
+    // From `visualPosition` when given, else from the visual's transform.
+    void CharVelocityCalculate(const engine::Vector3* visualPosition);
     void StopSpeedChange();
     void StartSpeedChange(float duration, float maxAcc, const engine::anim::AnimationCurve& curve, bool speedUp,
                           AccelerationCallback callback);

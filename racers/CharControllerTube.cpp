@@ -35,8 +35,21 @@ float EulerRoll(const Quaternion& q, const Vector3& right, const Vector3& up) {
 float EulerRoll(const Quaternion& q) { return EulerRoll(q, q * engine::Vec::right, q * engine::Vec::up); }
 
 // The rotation with its own pitch and yaw and the roll `roll` in place of `currentRoll` (its Euler z).
+// (The unit axis needs none of Quat::AngleAxis's normalising: it would come out the same.)
 Quaternion WithRoll(const Quaternion& q, float currentRoll, float roll) {
-    return q * engine::Quat::AngleAxis(roll - currentRoll, engine::Vec::forward);
+    return q * glm::angleAxis((roll - currentRoll) * Mathf::Deg2Rad, engine::Vec::forward);
+}
+
+// Vec::Angle(a, b) > 90. Where the cosine is further than 1e-4 from 0 its sign settles it: the
+// angle is then over 0.005 degrees from 90, far beyond the arc cosine's error.
+bool Obtuse(const Vector3& a, const Vector3& b) {
+    const float denominator = std::sqrt(engine::Vec::SqrMagnitude(a) * engine::Vec::SqrMagnitude(b));
+    if (denominator >= 1e-14f) {
+        const float cosine = glm::dot(a, b) / denominator;
+        if (cosine < -1e-4f) return true;
+        if (cosine > 1e-4f) return false;
+    }
+    return engine::Vec::Angle(a, b) > 90.0f;
 }
 
 }  // namespace
@@ -67,8 +80,9 @@ void CharController::FollowSplineUpdate() {
 void CharController::ForceUpdatePositionAndRotation() {
     CharControlUpdatePos();
     UpdateCharControlRot();
-    RaycastCharVisualPos();
-    CharVelocityCalculate();
+    Vector3 visualPosition;
+    const bool placed = RaycastCharVisualPos(visualPosition);
+    CharVelocityCalculate(placed ? &visualPosition : nullptr);
     CheckPassedDistance();
 }
 
@@ -106,39 +120,51 @@ bool CharController::RaycastSphere(float range) {
                                                 layerMask);
 }
 
-void CharController::RaycastCharVisualPos() {
-    if (RaycastDown(10.0f)) {
+bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
+    engine::Transform* pivot = charControlGo.get();
+    if (!pivot) {
+        tubeAtBottomExists = false;
+        return false;
+    }
+    // The casts only read the scene: the pivot stays where it is through them.
+    const Vector3 origin = pivot->position();
+    const Quaternion rotation = pivot->rotation();
+    const Vector3 up = rotation * engine::Vec::up;
+    if (engine::physics::Physics::Raycast(origin, -up, hit, 10.0f, layerMask)) {
         tubeAtBottomExists = true;
     } else {
         tubeAtBottomExists = RaycastSphere(10.0f);
-        if (!tubeAtBottomExists) return;
+        if (!tubeAtBottomExists) return false;
     }
     engine::physics::Collider* collider = hit.collider.get();
     if (collider && collider->CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
-        UpdateCharVisualPosRaycasted();
+        return UpdateCharVisualPosRaycasted(origin, rotation, up, visualPosition);
+    return false;
 }
 
-void CharController::UpdateCharVisualPosRaycasted() {
-    engine::Transform* pivot = charControlGo.get();
+bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, const Quaternion& pivotRotation,
+                                                  const Vector3& up, Vector3& visualPosition) {
     engine::Transform* container = charRigidContainer.get();
-    if (!pivot || !container) return;
-    const Quaternion pivotRotation = pivot->rotation();
-    const Vector3 up = pivotRotation * engine::Vec::up;
+    if (!container) return false;
     const Vector3 right = pivotRotation * engine::Vec::right;
     const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
     const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
-    const float s = (!degenerate && engine::Vec::Angle(right, hit.normal) > 90.0f) ? 1.0f : -1.0f;
+    const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
     const float pivotRoll = EulerRoll(pivotRotation, right, up);
     const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
-    if (engine::Transform* visual = CharVisualContainer.get()) charVisualControlR = visual->position() - pivot->position();
+    engine::Transform* visual = CharVisualContainer.get();
+    if (!visual) return false;
+    visualPosition = visual->position();
+    charVisualControlR = visualPosition - pivotPosition;
+    return true;
 }
 
-void CharController::CharVelocityCalculate() {
+void CharController::CharVelocityCalculate(const Vector3* visualPosition) {
     engine::Transform* visual = CharVisualContainer.get();
     if (!visual) return;
-    const Vector3 p = visual->position();
+    const Vector3 p = visualPosition ? *visualPosition : visual->position();
     if (engine::Vec::SqrMagnitude(p - lastPos) < 1e-10f) return;
     const float now = engine::Time::fixedTime();
     deltaTime = now - lastTime;
