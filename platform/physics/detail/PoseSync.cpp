@@ -100,7 +100,7 @@ void PoseSync::Attach(ColliderEntry& e, BodyEntry* body) {
     e.object->setCollisionFlags(flags);
     e.object->setActivationState(ISLAND_SLEEPING);  // moved by the push only (see Simulation)
     e.object->setWorldTransform(ToBt(e.position + e.rotation * (e.scale * e.center), e.rotation));
-    sim_.dynamics.addCollisionObject(e.object.get(), 1, -1);
+    sim_.AddObject(*e.object);
     if (!body) sim_.StaticsMoved();
 }
 
@@ -283,7 +283,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
         if (!b.kinematic) b.rb->activate(true);
         // A body without solid colliders pairs with nothing and no query reads it (its triggers
         // are objects of their own): its bounds can wait for the step.
-        if (!b.solids.empty() && b.inDynamics) sim_.dynamics.updateSingleAabb(b.rb.get());
+        if (!b.solids.empty() && b.inDynamics) sim_.UpdateBounds(*b.rb);
     }
 }
 
@@ -347,7 +347,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
                 btTransform t = local;
                 t.setOrigin(t.getOrigin() - ToBt(body->com));
                 body->compound->updateChildTransform(e.childIndex, t, true);
-                if (body->inDynamics) sim_.dynamics.updateSingleAabb(body->rb.get());
+                if (body->inDynamics) sim_.UpdateBounds(*body->rb);
             }
         }
     }
@@ -357,7 +357,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
         e.placementDirty = false;
     } else if (moved && e.object) {
         e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
-        sim_.dynamics.updateSingleAabb(e.object.get());
+        sim_.UpdateBounds(*e.object);
         if (!e.body) sim_.StaticsMoved();
     }
 }

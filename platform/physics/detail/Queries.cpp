@@ -111,7 +111,8 @@ bool Queries::ClipToWorld(const glm::dvec3& origin, const glm::dvec3& dir, doubl
     return true;
 }
 
-void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, double length, double inflate) {
+void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, double length, double inflate,
+                              int mask, bool triggers) {
     candidates_.clear();
     RayCandidates cb;
     cb.out = &candidates_;
@@ -128,7 +129,21 @@ void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, d
     cb.m_signs[2] = cb.m_rayDirectionInverse[2] < 0.0;
     cb.m_lambda_max = rayDir.dot(to - from);
     const btScalar r = static_cast<btScalar>(inflate);
-    sim_.broadphase.rayTest(from, to, cb, btVector3(-r, -r, -r), btVector3(r, r, r));
+    const btVector3 lo(-r, -r, -r), hi(r, r, r);
+    if (sim_.MovingMayMatch(mask, triggers)) {
+        sim_.broadphase.rayTest(from, to, cb, lo, hi);
+        return;
+    }
+    // Nothing among the moving objects (racers' triggers, say) can be hit: only the resting tree,
+    // as the broadphase's own ray test walks it.
+    struct Leaves final : btDbvt::ICollide {
+        RayCandidates& cb;
+        explicit Leaves(RayCandidates& c) : cb(c) {}
+        void Process(const btDbvtNode* leaf) override { cb.process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
+    } leaves(cb);
+    const btDbvt& resting = sim_.broadphase.m_sets[1];
+    resting.rayTestInternal(resting.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, lo, hi,
+                            rayStack_, leaves);
 }
 
 bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance,
@@ -303,7 +318,7 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
     double maxDistance = static_cast<double>(maxDistanceF);
     if (!ClipToWorld(origin, dir, sphere ? radius : 0.0, maxDistance)) return false;
     maxDistance = std::max(maxDistance, 0.0);
-    CollectAlongRay(origin, dir, std::max(maxDistance, 1e-4), sphere ? radius : 0.0);
+    CollectAlongRay(origin, dir, std::max(maxDistance, 1e-4), sphere ? radius : 0.0, mask, triggers);
     for (const btCollisionObject* o : candidates_) {
         ForEachCollider(o, [&](ColliderEntry& e) {
             if (!Eligible(e, mask, triggers)) return;

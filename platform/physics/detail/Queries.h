@@ -44,7 +44,9 @@ private:
     template <class Test>
     void Overlap(const btVector3& mn, const btVector3& mx, int mask, bool triggers, Test&& test);
     bool ClipToWorld(const glm::dvec3& origin, const glm::dvec3& dir, double inflate, double& maxDistance);
-    void CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, double length, double inflate);
+    // The broadphase objects whose bounds the cast passes, of what a query of `mask` could hit.
+    void CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, double length, double inflate, int mask,
+                         bool triggers);
     bool RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance, Hit& out);
     bool SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center, double radius);
     bool ShapesOverlap(btCollisionShape& probe, const btTransform& probeFrame, ColliderEntry& e,
@@ -56,6 +58,7 @@ private:
     PoseSync& sync_;
     // Scratch.
     std::vector<const btCollisionObject*> candidates_;
+    btAlignedObjectArray<const btDbvtNode*> rayStack_;
     std::vector<Hit> hits_;
 };
 

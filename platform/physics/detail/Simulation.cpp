@@ -16,6 +16,23 @@ Simulation::Simulation() {
     layerMatrix.fill(0xFFFFFFFFu);
 }
 
+void Simulation::NoteMoving(const btCollisionObject& o) {
+    if (o.getUserIndex() == kColliderKind) {
+        const auto* e = static_cast<const ColliderEntry*>(o.getUserPointer());
+        if (e->layer < 0 || e->layer > 31) return;  // no query hits it
+        (e->trigger ? movingTriggerLayers : movingSolidLayers) |= 1u << e->layer;
+    } else if (o.getUserIndex() == kBodyKind) {
+        movingSolidLayers |= static_cast<const BodyEntry*>(o.getUserPointer())->layerBits;
+    }
+}
+
+void Simulation::RecountMoving() {
+    movingSolidLayers = movingTriggerLayers = 0;
+    for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage)
+        for (const btDbvtProxy* p = broadphase.m_stageRoots[stage]; p; p = p->links[1])
+            NoteMoving(*static_cast<const btCollisionObject*>(p->m_clientObject));
+}
+
 Simulation::~Simulation() {
     for (auto& b : bodies)
         if (b->inDynamics) dynamics.removeRigidBody(b->rb.get());

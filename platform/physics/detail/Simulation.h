@@ -74,12 +74,35 @@ struct Simulation {
     void EnterDynamics(BodyEntry& b) {
         if (b.inDynamics || (b.kinematic && b.solids.empty())) return;
         dynamics.addRigidBody(b.rb.get(), 1, -1);
+        NoteMoving(*b.rb);
         b.inDynamics = true;
     }
     void LeaveDynamics(BodyEntry& b) {
         if (!b.inDynamics) return;
         dynamics.removeRigidBody(b.rb.get());
         b.inDynamics = false;
+    }
+
+    // Layers that objects in the broadphase's tree of moving objects may have, solid and trigger
+    // apart: a superset, grown as objects join or move and recounted after each step. Objects
+    // join that tree when added and whenever their bounds change; the step settles the resting
+    // ones into the other tree. A ray none of whose layers are here walks only the resting tree.
+    std::uint32_t movingSolidLayers = 0;
+    std::uint32_t movingTriggerLayers = 0;
+    void NoteMoving(const btCollisionObject& o);
+    void RecountMoving();
+    bool MovingMayMatch(int mask, bool triggers) const {
+        const std::uint32_t layers = triggers ? movingSolidLayers | movingTriggerLayers : movingSolidLayers;
+        return (layers & static_cast<std::uint32_t>(mask)) != 0;
+    }
+    // Every bounds update and addition outside the step goes through these, so the layers stay a superset.
+    void UpdateBounds(btCollisionObject& o) {
+        dynamics.updateSingleAabb(&o);
+        NoteMoving(o);
+    }
+    void AddObject(btCollisionObject& o) {
+        dynamics.addCollisionObject(&o, 1, -1);
+        NoteMoving(o);
     }
 
     ColliderEntry* FindCollider(int id) const {

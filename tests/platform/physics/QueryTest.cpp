@@ -253,6 +253,56 @@ TEST_F(QueryTest, EveryChangeBetweenQueriesIsSeen) {
     EXPECT_EQ(hit.rigidbody, nullptr);  // the disabled body no longer carries it
 }
 
+// Rays walk the broadphase's tree of moving objects only when it may hold something they can hit:
+// each case moves, relayers or retriggers the mover (or wakes the resting far sphere) and casts at
+// once, after steps that settled what rests.
+TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
+    auto& far = Place<SphereCollider>("far", Vector3(0, 0, 20));
+    far.gameObject().SetLayer(8);
+    auto& mover = Place<SphereCollider>("mover", Vector3(0, 0, 10));
+    mover.gameObject().SetLayer(9);
+    float z = 10.0f;
+    auto keepMoving = [&] {  // a few steps, moving every frame, so it never rests
+        for (int i = 0; i < 4; ++i) {
+            z = z == 10.0f ? 10.5f : 10.0f;
+            mover.transform().SetPosition(Vector3(0, 0, z));
+            StepFrames(1);
+        }
+    };
+    auto first = [&](int mask, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) -> std::string {
+        RaycastHit hit;
+        if (!physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, mask, q)) return "none";
+        return hit.gameObject()->name();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int mask;
+        const char* expected;
+        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
+    };
+    const Case cases[] = {
+        {"the resting one alone", [] {}, 1 << 8, "far"},
+        {"the mover on its layer", [] {}, 1 << 9, "mover"},
+        {"both layers", [] {}, (1 << 8) | (1 << 9), "mover"},
+        {"mover relayered", [&] { mover.gameObject().SetLayer(8); }, 1 << 8, "mover"},
+        {"mover a trigger, triggers ignored", [&] { mover.SetIsTrigger(true); }, 1 << 8, "far",
+         QueryTriggerInteraction::Ignore},
+        {"mover a trigger, triggers hit", [] {}, 1 << 8, "mover", QueryTriggerInteraction::Collide},
+        {"mover back on its layer", [&] { mover.gameObject().SetLayer(9); }, 1 << 8, "far",
+         QueryTriggerInteraction::Collide},
+        {"resting one moved in front", [&] { far.transform().SetPosition(Vector3(0, 0, 5)); }, 1 << 8, "far",
+         QueryTriggerInteraction::Collide},
+    };
+    for (const Case& c : cases) {
+        keepMoving();
+        c.change();
+        EXPECT_EQ(first(c.mask, c.q), c.expected) << c.name;
+        mover.transform().SetPosition(Vector3(0, 0, z == 10.0f ? 10.5f : 10.0f));  // moved since the step
+        EXPECT_EQ(first(c.mask, c.q), c.expected) << c.name << " (moved again)";
+    }
+}
+
 // A collider comes under a body when an ancestor of it is reparented below the body, and leaves it
 // the same way; queries see the body at once and the collider follows the body's moves.
 TEST_F(QueryTest, AncestorReparentingMovesCollidersInAndOutOfBodies) {
