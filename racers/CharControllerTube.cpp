@@ -126,7 +126,8 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
         tubeAtBottomExists = false;
         return false;
     }
-    // The casts only read the scene: the pivot stays where it is through them.
+    // The casts only read the scene, and the pivot is no child of the body container placed below:
+    // its pose read here holds for the whole placement.
     const Vector3 origin = pivot->position();
     const Quaternion rotation = pivot->rotation();
     const Vector3 up = rotation * engine::Vec::up;
