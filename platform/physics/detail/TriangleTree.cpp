@@ -10,8 +10,6 @@
 #include <xmmintrin.h>
 #endif
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 namespace engine::physics::detail {
 
 namespace {
@@ -45,18 +43,6 @@ inline void Slab(const float* lo, const float* hi, __m128 o, __m128 inv, __m128&
     leave = _mm_min_ps(_mm_max_ps(b, a), leave);
 }
 #endif
-
-// Bullet's ray-triangle test; keeps the last reported hit.
-struct TriangleRay final : btTriangleRaycastCallback {
-    using btTriangleRaycastCallback::btTriangleRaycastCallback;
-    bool hit = false;
-    btVector3 normal{0, 0, 0};
-    btScalar reportHit(const btVector3& n, btScalar fraction, int, int) override {
-        hit = true;
-        normal = n;
-        return fraction;
-    }
-};
 
 }  // namespace
 
@@ -215,6 +201,13 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
             reach = std::max({reach, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
         }
         for (int j = 0; j < 3; ++j) edge = std::max(edge, (tri.v[j] - tri.v[(j + 1) % 3]).length());
+        // As Bullet's ray test works them out for every ray, operation for operation.
+        const btVector3 v10 = tri.v[1] - tri.v[0];
+        const btVector3 v20 = tri.v[2] - tri.v[0];
+        tri.normal = v10.cross(v20);
+        tri.plane = tri.v[0].dot(tri.normal);
+        tri.tolerance = tri.normal.length2();
+        tri.tolerance *= btScalar(-0.0001);
         tri.index = static_cast<int>(t);
         tri.rank = rank[t] == INT_MAX ? static_cast<int>(t) : rank[t];
         // Room for the ray test's edge tolerance and for rounding in the walk's box tests.
@@ -236,6 +229,32 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
     b.Gather(0, nodes_);
 }
 
+bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar limit,
+                               btScalar& fraction, btVector3& normal) {
+    // Bullet's steps and rounding exactly (btTriangleRaycastCallback::processTriangle, no flags):
+    // both ends' signed distances to the plane, the crossing, then the three edges.
+    btScalar distA = tri.normal.dot(from);
+    distA -= tri.plane;
+    btScalar distB = tri.normal.dot(to);
+    distB -= tri.plane;
+    if (distA * distB >= btScalar(0.0)) return false;  // both on one side
+    const btScalar distance = distA / (distA - distB);
+    if (!(distance < limit)) return false;
+    btVector3 point;
+    point.setInterpolate3(from, to, distance);
+    const btVector3 v0p = tri.v[0] - point;
+    const btVector3 v1p = tri.v[1] - point;
+    if (!(v0p.cross(v1p).dot(tri.normal) >= tri.tolerance)) return false;
+    const btVector3 v2p = tri.v[2] - point;
+    if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return false;
+    if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return false;
+    btVector3 n = tri.normal;
+    n.normalize();
+    normal = distA <= btScalar(0.0) ? -n : n;
+    fraction = distance;
+    return true;
+}
+
 bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) const {
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
@@ -252,7 +271,6 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
     const __m128 wideInv0 = _mm_set1_ps(inv[0]), wideInv1 = _mm_set1_ps(inv[1]), wideInv2 = _mm_set1_ps(inv[2]);
 #endif
 
-    TriangleRay ray(from, to);
     btScalar best = 1;
     int bestRank = INT_MAX;
     struct Pending {
@@ -269,15 +287,9 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
                 // Bullet keeps the first of equally near hits its walk meets.
-                ray.m_hitFraction =
+                const btScalar limit =
                     tri.rank < bestRank && bestRank != INT_MAX ? std::nextafter(best, btScalar(2)) : best;
-                ray.hit = false;
-                ray.processTriangle(const_cast<btVector3*>(tri.v), 0, tri.index);
-                if (ray.hit) {
-                    best = ray.m_hitFraction;
-                    bestRank = tri.rank;
-                    normal = ray.normal;
-                }
+                if (RayTriangle(tri, from, to, limit, best, normal)) bestRank = tri.rank;
             }
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.

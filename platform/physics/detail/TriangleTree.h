@@ -14,7 +14,8 @@ namespace engine::physics::detail {
 // nodes near it.
 //
 // A ray gets exactly the answer of Bullet's ray test against the mesh: every triangle is tested by
-// Bullet's own ray-triangle test, and of hits at the same distance the one Bullet's walk meets
+// Bullet's ray-triangle test step for step (its normal and plane kept from the build instead of
+// worked out anew for every ray), and of hits at the same distance the one Bullet's walk meets
 // first wins.
 class TriangleTree {
 public:
@@ -36,9 +37,16 @@ private:
     };
     struct Triangle {
         btVector3 v[3];
+        btVector3 normal;     // unnormalised, as the ray test computes it
+        btScalar plane;       // the normal's dot product with v[0]
+        btScalar tolerance;   // how far outside an edge a hit may lie, scaled as the normal
         int index;  // in the mesh
         int rank;   // order of its leaf in Bullet's tree walk
     };
+    // Bullet's ray-triangle test, on the triangle's normal and plane worked out once: a hit nearer
+    // than `limit` gives its fraction of from..to and the normal facing `from`.
+    static bool RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar limit,
+                            btScalar& fraction, btVector3& normal);
     struct Builder;
 
     std::vector<Node> nodes_;
