@@ -278,6 +278,8 @@ public:
     TubeType GetCurrentTubeType() const;
     void EnableOuterTubeCollision(bool enable);
     bool RaycastDown(float range);
+    // From a pivot pose already read: `origin` and its `up` axis.
+    bool RaycastDown(const engine::Vector3& origin, const engine::Vector3& up, float range);
     bool RaycastSphere(float range);
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;

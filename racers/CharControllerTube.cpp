@@ -110,7 +110,11 @@ void CharController::UpdateCharControlRot() {
 bool CharController::RaycastDown(float range) {
     engine::Transform* pivot = charControlGo.get();
     if (!pivot) return false;
-    return engine::physics::Physics::Raycast(pivot->position(), -pivot->up(), hit, range, layerMask);
+    return RaycastDown(pivot->position(), pivot->up(), range);
+}
+
+bool CharController::RaycastDown(const Vector3& origin, const Vector3& up, float range) {
+    return engine::physics::Physics::Raycast(origin, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastSphere(float range) {
@@ -131,7 +135,7 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
     const Vector3 origin = pivot->position();
     const Quaternion rotation = pivot->rotation();
     const Vector3 up = rotation * engine::Vec::up;
-    if (engine::physics::Physics::Raycast(origin, -up, hit, 10.0f, layerMask)) {
+    if (RaycastDown(origin, up, 10.0f)) {
         tubeAtBottomExists = true;
     } else {
         tubeAtBottomExists = RaycastSphere(10.0f);

@@ -223,7 +223,6 @@ void PhysicsWorld::Simulate(float deltaTime) {
     impl_->pairs.BeginStep();
     impl_->sim.dynamics.stepSimulation(deltaTime, 1, deltaTime);
     impl_->sim.Stepped();
-    impl_->sim.RecountMoving();
     impl_->sync.WriteBackBodies();
     impl_->pairs.FindPairs(lastCallbacks_);
     impl_->callbacks.Arm();

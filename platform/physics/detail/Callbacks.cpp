@@ -35,20 +35,24 @@ Vector3 BodyVelocity(const ColliderEntry& e) { return e.body ? e.body->body->vel
 }  // namespace
 
 template <class R>
+R* CallbackDelivery::Part(Component& c, const ReceiverKind& kind) {
+    if (!kind.receives) return nullptr;
+    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + kind.offset));
+}
+
+template <class R>
 R* CallbackDelivery::Receiver(ReceiverTable& table, Component& c) {
     // Kept small enough to inline into the delivery loop: most components hit their slot.
     const TypeKey key = c.typeKey();
-    const auto& slot = table.recent[(key.Hash() >> 4) % table.recent.size()];
+    const auto& slot = table.Slot(key);
     if (!(slot.first == key) || !key.IsValid()) return LearnReceiver<R>(table, c);
-    if (!slot.second.receives) return nullptr;
-    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + slot.second.offset));
+    return Part<R>(c, slot.second);
 }
 
 template <class R>
 R* CallbackDelivery::LearnReceiver(ReceiverTable& table, Component& c) {
     const TypeKey key = c.typeKey();
     if (!key.IsValid()) return dynamic_cast<R*>(&c);
-    auto& slot = table.recent[(key.Hash() >> 4) % table.recent.size()];
     auto it = table.known.find(key);
     if (it == table.known.end()) {
         // The key names the class the component was created as, so where its R part sits
@@ -59,9 +63,8 @@ R* CallbackDelivery::LearnReceiver(ReceiverTable& table, Component& c) {
         if (r) kind.offset = reinterpret_cast<const char*>(r) - reinterpret_cast<const char*>(&c);
         it = table.known.emplace(key, kind).first;
     }
-    slot = {key, it->second};
-    if (!slot.second.receives) return nullptr;
-    return std::launder(reinterpret_cast<R*>(reinterpret_cast<char*>(&c) + slot.second.offset));
+    table.Slot(key) = {key, it->second};
+    return Part<R>(c, it->second);
 }
 
 template <class Call>

@@ -43,7 +43,10 @@ private:
         std::unordered_map<TypeKey, ReceiverKind> known;
         // The classes asked about lately, one slot per key's hash: a step asks about the same few.
         std::array<std::pair<TypeKey, ReceiverKind>, 32> recent{};
+        std::pair<TypeKey, ReceiverKind>& Slot(const TypeKey& key) { return recent[(key.Hash() >> 4) % recent.size()]; }
     };
+    template <class R>
+    static R* Part(Component& c, const ReceiverKind& kind);
     template <class R>
     static R* Receiver(ReceiverTable& table, Component& c);
     // The slot missed: asks the table (or the cast) and fills the slot.

@@ -66,6 +66,7 @@ struct Simulation {
     // After a step.
     void Stepped() {
         if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) broadphase.optimize();
+        RecountMoving();
     }
 
     // A built body joins the simulation's world unless it is kinematic with no solid collider:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -325,14 +326,14 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             // taken first.
             if (metMask != 0) {
                 if ((metMask & (metMask - 1)) == 0) {  // most often just one
-                    const int c = __builtin_ctz(metMask);
+                    const int c = std::countr_zero(metMask);
                     at = Pending{n.first[c], n.count[c], t0[c]};
                     continue;
                 }
                 Pending* met = stack + top;
                 int count = 0;
                 for (; metMask != 0; metMask &= metMask - 1) {
-                    const int c = __builtin_ctz(metMask);
+                    const int c = std::countr_zero(metMask);
                     int i = count++;
                     for (; i > 0 && met[i - 1].t <= t0[c]; --i) met[i] = met[i - 1];
                     met[i] = Pending{n.first[c], n.count[c], t0[c]};
