@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/ThreadClock.h"
@@ -53,6 +55,24 @@ public:
     std::vector<racers_testing::RacerParts> racers;
 };
 
+// A fingerprint of where every racer's parts ended, bit for bit: a change meant only to make the
+// race cheaper must leave it as it was.
+std::uint64_t PoseDigest(const std::vector<racers_testing::RacerParts>& racers) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const auto& r : racers)
+        for (const engine::Transform* t : {r.pivot, r.container, r.visual, &r.rigidbody->transform()}) {
+            const Vector3 p = t->position();
+            const engine::Quaternion q = t->rotation();
+            for (const float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(v);
+        }
+    return h;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -62,6 +82,7 @@ void Run(int pieces) {
     std::vector<double> frameTimes;
     double stepsPerFrame = 0.0;
     int following = 0;
+    std::uint64_t digest = 0;
     for (int run = 0; run < kRuns; ++run) {
         RaceBench race;
         race.Begin();
@@ -77,12 +98,14 @@ void Run(int pieces) {
         frameTimes.push_back(us / kFrames);
         following = static_cast<int>(std::count_if(race.racers.begin(), race.racers.end(),
                                                    [](const auto& r) { return r.follower->IsFollowing(); }));
+        digest = PoseDigest(race.racers);
         race.End();
     }
     const double frame = Median(frameTimes);
     const double perRacerStep = frame / stepsPerFrame / kRacers;
     std::printf(
-        "%4d pieces  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following)\n", pieces, frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers);
+        "%4d pieces  %7.1f us/frame  %6.0fx real time  %5.2f us per racer-step  (%d of %d following, poses %016llx)\n", pieces, frame, 1e6 * kFrame / frame, perRacerStep, following, kRacers,
+        static_cast<unsigned long long>(digest));
 }
 
 }  // namespace
