@@ -1,7 +1,13 @@
 #include "platform/physics/detail/Queries.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -69,6 +75,143 @@ bool HitOrder(const Queries::Hit& x, const Queries::Hit& y) {
 
 }  // namespace
 
+void RestingRayTree::Refresh(const Simulation& sim) {
+    const btDbvt& set = sim.broadphase.m_sets[1];
+    if (built_ && epoch_ == sim.restingEpoch && leafCount_ == set.m_leaves) return;
+    built_ = true;
+    epoch_ = sim.restingEpoch;
+    leafCount_ = set.m_leaves;
+    finite_ = true;
+    leaves_.clear();
+    nodes_.clear();
+    walk_.clear();
+    if (set.m_root) walk_.push_back(set.m_root);
+    while (!walk_.empty()) {
+        const btDbvtNode* n = walk_.back();
+        walk_.pop_back();
+        if (n->isinternal()) {
+            walk_.push_back(n->childs[0]);
+            walk_.push_back(n->childs[1]);
+            continue;
+        }
+        const btVector3& lo = n->volume.Mins();
+        const btVector3& hi = n->volume.Maxs();
+        for (int k = 0; k < 3; ++k) finite_ = finite_ && std::isfinite(lo[k]) && std::isfinite(hi[k]);
+        leaves_.push_back(Leaf{lo, hi, (lo + hi) * btScalar(0.5),
+                               static_cast<const btCollisionObject*>(
+                                   static_cast<const btBroadphaseProxy*>(n->data)->m_clientObject)});
+    }
+    if (!leaves_.empty()) Build(0, static_cast<std::uint32_t>(leaves_.size()));
+}
+
+// A node over leaves_[begin, end) (at least one) at the back of nodes_: four parts of about equal
+// size, halves of halves split at the median along the longest extent of their centres.
+std::int32_t RestingRayTree::Build(std::uint32_t begin, std::uint32_t end) {
+    auto halve = [this](std::uint32_t b, std::uint32_t e) {
+        btVector3 lo = leaves_[b].centre, hi = lo;
+        for (std::uint32_t i = b + 1; i < e; ++i) {
+            lo.setMin(leaves_[i].centre);
+            hi.setMax(leaves_[i].centre);
+        }
+        const int axis = (hi - lo).maxAxis();
+        const std::uint32_t mid = b + (e - b) / 2;
+        std::nth_element(leaves_.begin() + b, leaves_.begin() + mid, leaves_.begin() + e,
+                         [axis](const Leaf& x, const Leaf& y) { return x.centre[axis] < y.centre[axis]; });
+        return mid;
+    };
+    std::uint32_t cut[5] = {begin, begin + 1, begin + 2, begin + 3, end};
+    std::uint32_t parts = std::min(end - begin, 4u);
+    if (end - begin > 4) {
+        cut[2] = halve(begin, end);
+        cut[1] = halve(begin, cut[2]);
+        cut[3] = halve(cut[2], end);
+    }
+    cut[parts] = end;
+    const auto index = static_cast<std::int32_t>(nodes_.size());
+    nodes_.emplace_back();
+    Node node{};
+    node.count = parts;
+    for (std::uint32_t c = 0; c < parts; ++c) {
+        btVector3 lo = leaves_[cut[c]].lo, hi = leaves_[cut[c]].hi;
+        for (std::uint32_t i = cut[c] + 1; i < cut[c + 1]; ++i) {
+            lo.setMin(leaves_[i].lo);
+            hi.setMax(leaves_[i].hi);
+        }
+        for (int k = 0; k < 3; ++k) {
+            node.bounds[0][k][c] = lo[k];
+            node.bounds[1][k][c] = hi[k];
+        }
+        node.child[c] = cut[c + 1] - cut[c] == 1 ? ~static_cast<std::int32_t>(cut[c]) : Build(cut[c], cut[c + 1]);
+    }
+    nodes_[static_cast<std::size_t>(index)] = node;
+    return index;
+}
+
+bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, const unsigned signs[3],
+                             btScalar lambdaMax, btScalar radius, std::vector<const btCollisionObject*>& out) const {
+    // Finite values round monotonically, so a box passes whenever a box inside it does.
+    if (!finite_ || !std::isfinite(radius) || std::isnan(lambdaMax)) return false;
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(from[k]) || !std::isfinite(invDir[k])) return false;
+    if (nodes_.empty()) return true;
+#if defined(__SSE2__)
+    // As the broadphase's walk: each box's lower corner less the probe's upper one (r), its upper
+    // corner less the probe's lower one (-r); per axis the near one first, as the ray's sign picks.
+    const __m128 less[2] = {_mm_set1_ps(radius), _mm_set1_ps(-radius)};
+    const unsigned near0 = signs[0], near1 = signs[1], near2 = signs[2];
+    const __m128 o0 = _mm_set1_ps(from[0]), o1 = _mm_set1_ps(from[1]), o2 = _mm_set1_ps(from[2]);
+    const __m128 inv0 = _mm_set1_ps(invDir[0]), inv1 = _mm_set1_ps(invDir[1]), inv2 = _mm_set1_ps(invDir[2]);
+    auto slab = [&less](const Node& n, int k, unsigned nearSide, __m128 o, __m128 inv, __m128& t0, __m128& t1) {
+        const unsigned farSide = 1 - nearSide;
+        t0 = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_load_ps(n.bounds[nearSide][k]), less[nearSide]), o), inv);
+        t1 = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_load_ps(n.bounds[farSide][k]), less[farSide]), o), inv);
+    };
+    const __m128 lambdaHi = _mm_set1_ps(lambdaMax);
+    const __m128 lambdaLo = _mm_setzero_ps();
+#else
+    const btVector3 probeMin(-radius, -radius, -radius), probeMax(radius, radius, radius);
+#endif
+    std::array<std::int32_t, 3 * 32 + 4> stack;  // NOLINT: filled as walked; the tree is balanced
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
+        unsigned met = 0;
+#if defined(__SSE2__)
+        // btRayAabb2 on four boxes at once, step for step: x against y, that overlap against z,
+        // then the segment.
+        __m128 t0[3], t1[3];
+        slab(n, 0, near0, o0, inv0, t0[0], t1[0]);
+        slab(n, 1, near1, o1, inv1, t0[1], t1[1]);
+        slab(n, 2, near2, o2, inv2, t0[2], t1[2]);
+        __m128 miss = _mm_or_ps(_mm_cmpgt_ps(t0[0], t1[1]), _mm_cmpgt_ps(t0[1], t1[0]));
+        __m128 enter = _mm_max_ps(t0[1], t0[0]);  // t0[1] > t0[0] ? t0[1] : t0[0]
+        __m128 leave = _mm_min_ps(t1[1], t1[0]);  // t1[1] < t1[0] ? t1[1] : t1[0]
+        miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmpgt_ps(enter, t1[2]), _mm_cmpgt_ps(t0[2], leave)));
+        enter = _mm_max_ps(t0[2], enter);
+        leave = _mm_min_ps(t1[2], leave);
+        const __m128 within = _mm_and_ps(_mm_cmplt_ps(enter, lambdaHi), _mm_cmpgt_ps(leave, lambdaLo));
+        met = static_cast<unsigned>(_mm_movemask_ps(_mm_andnot_ps(miss, within)));
+#else
+        for (std::uint32_t c = 0; c < n.count; ++c) {
+            const btVector3 bounds[2] = {
+                btVector3(n.bounds[0][0][c], n.bounds[0][1][c], n.bounds[0][2][c]) - probeMax,
+                btVector3(n.bounds[1][0][c], n.bounds[1][1][c], n.bounds[1][2][c]) - probeMin};
+            btScalar t = 1;
+            if (btRayAabb2(from, invDir, signs, bounds, t, 0, lambdaMax)) met |= 1u << c;
+        }
+#endif
+        for (met &= (1u << n.count) - 1; met != 0; met &= met - 1) {
+            const std::int32_t child = n.child[std::countr_zero(met)];
+            if (child < 0)
+                out.push_back(leaves_[static_cast<std::size_t>(~child)].object);
+            else
+                stack[top++] = child;
+        }
+    }
+    return true;
+}
+
 bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
     if (!sim_.Placed(e)) return false;
     if (e.trigger && !triggers) return false;
@@ -134,8 +277,10 @@ void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, d
         sim_.broadphase.rayTest(from, to, cb, lo, hi);
         return;
     }
-    // Nothing among the moving objects (racers' triggers, say) can be hit: only the resting tree,
-    // as the broadphase's own ray test walks it.
+    // Nothing among the moving objects (racers' triggers, say) can be hit: only the resting tree's
+    // leaves, by our tree of them, or as the broadphase's own ray test walks it.
+    resting_.Refresh(sim_);
+    if (resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_)) return;
     struct Leaves final : btDbvt::ICollide {
         RayCandidates& cb;
         explicit Leaves(RayCandidates& c) : cb(c) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/RaycastHit.h"
@@ -9,6 +10,41 @@ namespace engine::physics::detail {
 
 class PoseSync;
 struct Simulation;
+
+// The broadphase's resting tree's leaves again, four boxes a node, for rays that can hit nothing
+// else: it finds the very leaves Bullet's walk of that tree finds, by the same box test lane for
+// lane, with a quarter of the tests. Bullet's tree holds exact unions of its children, so its walk
+// reports just the leaves whose own box passes; so does this one, in another order.
+class RestingRayTree {
+public:
+    // Rebuilds from the resting tree when its leaves may have changed (see Simulation::restingEpoch).
+    void Refresh(const Simulation& sim);
+    // Appends the objects of the leaves whose box, grown by `radius`, the ray passes as
+    // btRayAabb2 tests it. False, with nothing appended, when that test's rounding could order a
+    // box and its parent differently (a non-finite value): the caller walks Bullet's tree then.
+    bool Collect(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
+                 btScalar radius, std::vector<const btCollisionObject*>& out) const;
+
+private:
+    struct alignas(16) Node {
+        float bounds[2][3][4];  // [lower, upper][axis][child]
+        std::int32_t child[4];  // a node, or ~leaf for a leaf
+        std::uint32_t count;    // children in use
+    };
+    struct Leaf {
+        btVector3 lo, hi, centre;
+        const btCollisionObject* object;
+    };
+    std::int32_t Build(std::uint32_t begin, std::uint32_t end);
+
+    bool built_ = false;
+    std::uint64_t epoch_ = 0;
+    int leafCount_ = 0;
+    bool finite_ = true;  // every leaf box
+    std::vector<Node> nodes_;
+    std::vector<Leaf> leaves_;
+    std::vector<const btDbvtNode*> walk_;  // scratch
+};
 
 // Ray casts, sphere casts and overlap tests against the placed colliders. Every query pushes moved
 // transforms first.
@@ -59,6 +95,7 @@ private:
     // Scratch.
     std::vector<const btCollisionObject*> candidates_;
     btAlignedObjectArray<const btDbvtNode*> rayStack_;
+    RestingRayTree resting_;
     std::vector<Hit> hits_;
 };
 

@@ -14,6 +14,14 @@ Simulation::Simulation() {
     filter.sim = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     layerMatrix.fill(0xFFFFFFFFu);
+    dynamics.setInternalTickCallback(&Simulation::BeforeTick, this, true);
+}
+
+void Simulation::BeforeTick(btDynamicsWorld* world, btScalar) {
+    auto& sim = *static_cast<Simulation*>(world->getWorldUserInfo());
+    const btDbvtBroadphase& bp = sim.broadphase;
+    // The step's pair search moves this stage's objects (those not moved since) into the resting tree.
+    if (bp.m_stageRoots[(bp.m_stageCurrent + 1) % btDbvtBroadphase::STAGECOUNT]) ++sim.restingEpoch;
 }
 
 void Simulation::NoteMoving(const btCollisionObject& o) {

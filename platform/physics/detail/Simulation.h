@@ -63,6 +63,12 @@ struct Simulation {
     int rebuildTreesIn = 0;
     // Static colliders were placed or moved: their tree is rebuilt once they have settled.
     void StaticsMoved() { rebuildTreesIn = 3; }
+    // Grows before every internal step that may settle objects into the broadphase's resting
+    // tree (it holds what its stage about to be retired holds). Outside the step, objects only
+    // leave that tree (moved or removed), so this and the tree's leaf count change whenever its
+    // leaves do.
+    std::uint64_t restingEpoch = 0;
+    static void BeforeTick(btDynamicsWorld* world, btScalar);
     // After a step.
     void Stepped() {
         if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) broadphase.optimize();

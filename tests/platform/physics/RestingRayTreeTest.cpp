@@ -1,0 +1,162 @@
+// Rays that need only the broadphase's resting tree read our four-wide tree of its leaves: it must
+// report exactly the objects Bullet's walk of that tree reports, however the tree's leaves came
+// and went since it was built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/detail/Queries.h"
+#include "platform/physics/detail/Simulation.h"
+
+namespace engine::physics::detail {
+namespace {
+
+struct Ray {
+    btVector3 from, to;
+    btScalar radius;
+};
+
+class RestingRayTreeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // Bare objects, no entries behind them: nothing pairs.
+        sim_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&noPairs_);
+        std::uint32_t seed = 12345;
+        auto next = [&seed](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int i = 0; i < 60; ++i) {
+            shapes_.push_back(std::make_unique<btBoxShape>(btVector3(next(0.2f, 3), next(0.2f, 3), next(0.2f, 3))));
+            auto o = std::make_unique<btCollisionObject>();
+            o->setCollisionShape(shapes_.back().get());
+            o->setWorldTransform(btTransform(btQuaternion(next(-1, 1), next(-1, 1), next(-1, 1), 1),
+                                             btVector3(next(-30, 30), next(-5, 5), next(-30, 30))));
+            o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            o->setActivationState(ISLAND_SLEEPING);
+            sim_->AddObject(*o);
+            objects_.push_back(std::move(o));
+        }
+        // Downward rays on a grid (two direction components zero, as the racers cast), a few
+        // slanted ones, and the same swept with a radius.
+        for (float x = -32; x <= 32; x += 4)
+            for (float z = -32; z <= 32; z += 4) {
+                rays_.push_back(Ray{btVector3(x, 20, z), btVector3(x, -20, z), 0});
+                rays_.push_back(Ray{btVector3(x, 20, z), btVector3(x + 7, -20, z - 3), 0});
+                rays_.push_back(Ray{btVector3(x, 20, z), btVector3(x, -20, z), 0.5f});
+            }
+    }
+    void TearDown() override {
+        for (auto& o : objects_)
+            if (o->getBroadphaseHandle()) sim_->dynamics.removeCollisionObject(o.get());
+    }
+
+    void Step(int steps) {
+        for (int i = 0; i < steps; ++i) sim_->dynamics.stepSimulation(0.02f, 1, 0.02f);
+    }
+    void Move(int i, const btVector3& by) {
+        btCollisionObject& o = *objects_[static_cast<std::size_t>(i)];
+        o.getWorldTransform().setOrigin(o.getWorldTransform().getOrigin() + by);
+        sim_->UpdateBounds(o);
+    }
+
+    // The objects each ray finds, by Bullet's walk and by the tree; sorted, as only the set counts.
+    using Found = std::vector<std::vector<const btCollisionObject*>>;
+    Found Cast(bool ours) {
+        Found found;
+        const btDbvt& set = sim_->broadphase.m_sets[1];
+        for (const Ray& ray : rays_) {
+            // The ray as the broadphase's ray test sets it up.
+            btVector3 dir = (ray.to - ray.from).normalized();
+            btVector3 inv;
+            unsigned signs[3];
+            for (int k = 0; k < 3; ++k) {
+                inv[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+                signs[k] = inv[k] < 0;
+            }
+            const btScalar lambda = dir.dot(ray.to - ray.from);
+            const btVector3 lo(-ray.radius, -ray.radius, -ray.radius), hi(ray.radius, ray.radius, ray.radius);
+            std::vector<const btCollisionObject*> out;
+            if (ours) {
+                tree_.Refresh(*sim_);
+                EXPECT_TRUE(tree_.Collect(ray.from, inv, signs, lambda, ray.radius, out));
+            } else {
+                struct Leaves final : btDbvt::ICollide {
+                    std::vector<const btCollisionObject*>* out;
+                    void Process(const btDbvtNode* leaf) override {
+                        out->push_back(static_cast<const btCollisionObject*>(
+                            static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject));
+                    }
+                } leaves;
+                leaves.out = &out;
+                set.rayTestInternal(set.m_root, ray.from, ray.to, inv, signs, lambda, lo, hi, stack_, leaves);
+            }
+            std::sort(out.begin(), out.end());
+            found.push_back(std::move(out));
+        }
+        return found;
+    }
+    void ExpectSame(const char* when) {
+        const Found bullet = Cast(false);
+        std::size_t hits = 0;
+        for (const auto& f : bullet) hits += f.size();
+        EXPECT_GT(hits, 50u) << when;  // the rays do meet the boxes
+        EXPECT_EQ(Cast(true), bullet) << when;
+    }
+
+    struct NoPairs final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return false; }
+    } noPairs_;
+    std::vector<std::unique_ptr<btBoxShape>> shapes_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;  // outlive the simulation
+    std::unique_ptr<Simulation> sim_ = std::make_unique<Simulation>();
+    RestingRayTree tree_;
+    std::vector<Ray> rays_;
+    btAlignedObjectArray<const btDbvtNode*> stack_;
+};
+
+TEST_F(RestingRayTreeTest, SeesWhatBulletsWalkSeesAsLeavesComeAndGo) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"settled", [&] { Step(3); }},
+        {"some moved away (out of the tree)", [&] { for (int i = 0; i < 60; i += 7) Move(i, btVector3(0.5f, 0, 0)); }},
+        {"one step later", [&] { Step(1); }},
+        {"settled again where they went", [&] { Step(2); }},
+        {"as many moved and settled with no ray between",
+         [&] {
+             for (int i = 3; i < 60; i += 5) Move(i, btVector3(0, 0, -2));
+             Step(3);
+         }},
+        {"the tree rebuilt", [&] { sim_->broadphase.optimize(); }},
+        {"some removed", [&] {
+             for (int i = 1; i < 60; i += 9) sim_->dynamics.removeCollisionObject(objects_[static_cast<std::size_t>(i)].get());
+         }},
+        {"one moved, then settled as another left", [&] {
+             Move(2, btVector3(1, 0, 1));
+             Step(1);
+             sim_->dynamics.removeCollisionObject(objects_[4].get());
+             Move(5, btVector3(-1, 0, 0));
+             Step(2);
+         }},
+        {"one added and settled", [&] {
+             objects_[1]->getWorldTransform().setOrigin(btVector3(0, 0, 0));
+             sim_->AddObject(*objects_[1]);
+             Step(3);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        ExpectSame(c.name);
+    }
+}
+
+}  // namespace
+}  // namespace engine::physics::detail
