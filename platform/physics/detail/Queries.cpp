@@ -318,20 +318,21 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
                     ToBt(Fv(origin)), 0, static_cast<btConvexShape*>(e.shape.get()), frame, res);
                 if (d < 0) return false;  // starts inside the hull
             }
-            const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
-            const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
+            const btVector3 from = ToBt(Fv(origin));
+            const btVector3 to = ToBt(Fv(origin + dir * maxDistance));
             btScalar fraction = 1;
             btVector3 normal(0, 0, 0);
             if (e.rayTree) {
                 // As Bullet's ray test of one object: the segment in the mesh's frame.
                 const btTransform toMesh = frame.inverse();
-                if (!e.rayTree->Raycast(toMesh * from.getOrigin(), toMesh * to.getOrigin(), fraction, normal))
-                    return false;
+                if (!e.rayTree->Raycast(toMesh * from, toMesh * to, fraction, normal)) return false;
                 normal = frame.getBasis() * normal;
             } else {
                 ClosestRay cb;
-                btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
-                                                e.shape.get(), frame, cb);
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                                btTransform(btQuaternion::getIdentity(), to),
+                                                const_cast<btCollisionObject*>(sim_.OwnerObject(e)), e.shape.get(),
+                                                frame, cb);
                 if (!cb.hasHit()) return false;
                 fraction = cb.m_closestHitFraction;
                 normal = cb.normal;
