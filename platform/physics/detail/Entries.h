@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,6 +49,12 @@ struct ColliderEntry final : TransformWatch {
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::shared_ptr<const CollisionMesh> mesh;
     std::unique_ptr<const TriangleTree> rayTree;  // an unscaled triangle mesh's tree for rays
+    // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
+    struct MeshTriangle {
+        std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)
+        Vector3 centre{0.0f};                   // unscaled
+    };
+    std::vector<MeshTriangle> meshTriangles;
     // Analytic form of the primitives at the current scale.
     float radius = 0.0f;
     Vector3 halfExtents{0.0f};
@@ -62,9 +69,14 @@ struct ColliderEntry final : TransformWatch {
     BodyEntry* body = nullptr;
     int childIndex = -1;
     btTransform localToBody = btTransform::getIdentity();  // shape frame in the body frame
-    // The triangle of `touchMesh` this collider last touched, tried first the next step.
-    const ColliderEntry* touchMesh = nullptr;
-    int touchTriangle = -1;
+    // The triangle this collider last touched of each of the last two meshes it met, tried first
+    // the next step: where two pieces join, a trigger meets both every step. Most recent first.
+    struct TouchHint {
+        const ColliderEntry* mesh = nullptr;
+        int triangle = -1;
+        btVector3 centre{0, 0, 0};  // the collider's centre in the mesh's frame then
+    };
+    std::array<TouchHint, 2> touchHints;
 };
 
 // What the physics world keeps per registered body; it watches the body's transform.

@@ -1,6 +1,12 @@
 #include "platform/physics/detail/MeshOverlap.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -19,6 +25,11 @@
 namespace engine::physics::detail {
 
 namespace {
+
+// How far a failed hint steps towards the probe before the tree walk takes over.
+constexpr int kMaxHintSteps = 8;
+// How far ahead of the probe a new hint is sought, in steps it took since last time.
+constexpr btScalar kLead = btScalar(2);
 
 // A trigger's shape in the mesh's frame. Spheres and capsules are measured exactly, as a point or
 // a segment within reach of a triangle.
@@ -93,27 +104,100 @@ bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
 
 }  // namespace
 
+std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
+    // Corners at the same place are one, so that triangles join across split vertices too.
+    std::map<std::array<std::uint32_t, 3>, int> places;
+    std::vector<int> place(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vector3& v = mesh.vertices[i];
+        const std::array<std::uint32_t, 3> key{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                               std::bit_cast<std::uint32_t>(v.z)};
+        place[i] = places.try_emplace(key, static_cast<int>(places.size())).first->second;
+    }
+    const std::size_t count = mesh.triangleCount();
+    std::vector<ColliderEntry::MeshTriangle> triangles(count);
+    std::unordered_map<std::uint64_t, std::pair<int, int>> open;  // an edge's places -> triangle, side
+    for (std::size_t t = 0; t < count; ++t) {
+        const std::uint32_t* corners = &mesh.indices[3 * t];
+        triangles[t].centre = (mesh.vertices[corners[0]] + mesh.vertices[corners[1]] + mesh.vertices[corners[2]]) / 3.0f;
+        for (int k = 0; k < 3; ++k) {
+            const auto a = static_cast<std::uint32_t>(place[corners[k]]);
+            const auto b = static_cast<std::uint32_t>(place[corners[(k + 1) % 3]]);
+            if (a == b) continue;
+            const std::uint64_t edge = (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
+            const auto [it, first] = open.try_emplace(edge, static_cast<int>(t), k);
+            if (first) continue;
+            // A third triangle on the same edge stays unlinked there.
+            const auto [other, side] = it->second;
+            if (other < 0) continue;
+            triangles[t].across[static_cast<std::size_t>(k)] = other;
+            triangles[static_cast<std::size_t>(other)].across[static_cast<std::size_t>(side)] = static_cast<int>(t);
+            it->second.first = -1;
+        }
+    }
+    return triangles;
+}
+
 bool IsTriangleMesh(const ColliderEntry& e) {
     return e.shape && e.mesh && !e.convexMesh && e.collider->shape() == Collider::Shape::Mesh;
 }
 
 bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld, ColliderEntry& mesh,
-                       const btTransform& meshWorld, btScalar touch, int& hint) {
+                       const btTransform& meshWorld, btScalar touch, ColliderEntry::TouchHint& hint) {
     // The tree is of the unscaled triangles; a scaled mesh wraps it.
     auto* tree = static_cast<btBvhTriangleMeshShape*>(mesh.innerShape ? mesh.innerShape.get() : mesh.shape.get());
     const btVector3 scale = mesh.innerShape ? mesh.shape->getLocalScaling() : btVector3(1, 1, 1);
-    const btTransform local = meshWorld.inverseTimes(probeWorld);
+    // A sphere needs only its centre in the mesh's frame (its core and its box are that point): the
+    // full change adds its turned zero offset to the centre, which leaves a coordinate other than
+    // zero as it is. A centre on a plane of the frame takes the full change, sign of zero and all.
+    const btVector3 centre = (probeWorld.getOrigin() - meshWorld.getOrigin()) * meshWorld.getBasis();
+    const bool sphere = probe.getShapeType() == SPHERE_SHAPE_PROXYTYPE && centre.x() != btScalar(0) &&
+                        centre.y() != btScalar(0) && centre.z() != btScalar(0);
+    const btTransform local =
+        sphere ? btTransform(btMatrix3x3::getIdentity(), centre) : meshWorld.inverseTimes(probeWorld);
     const CollisionMesh& triangles = *mesh.mesh;
     const btScalar margin = tree->getMargin();
     const Probe shape(probe, local, margin, touch);
-    auto touches = [&](int index) {
-        const auto at = [&](int corner) {
-            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
-        };
-        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
+    const auto corner = [&](int index, int k) {
+        return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + k)]]) * scale;
     };
-    // The triangle that touched last time most often still does.
-    if (hint >= 0 && static_cast<std::size_t>(hint) < triangles.triangleCount() && touches(hint)) return true;
+    auto touches = [&](int index) {
+        return TouchesTriangle(shape, corner(index, 0), corner(index, 1), corner(index, 2), margin, touch);
+    };
+    // Where the probe heads: as far on again as it came since last time.
+    const btVector3 heading = local.getOrigin() + (local.getOrigin() - hint.centre) * kLead;
+    hint.centre = local.getOrigin();
+    const int last = hint.triangle;
+    if (last >= 0 && static_cast<std::size_t>(last) < triangles.triangleCount()) {
+        // The triangle that touched last time most often still does.
+        if (touches(last)) return true;
+        // Else one on the way: step across edges while a neighbour's centre comes nearer where the
+        // probe heads, and try where that ends, a hint that lasts the next steps too.
+        if (mesh.meshTriangles.size() == triangles.triangleCount()) {
+            const auto distance = [&](int index) {
+                return (ToBt(mesh.meshTriangles[static_cast<std::size_t>(index)].centre) * scale - heading).length2();
+            };
+            int at = last;
+            btScalar nearest = distance(at);
+            for (int steps = 0; steps < kMaxHintSteps; ++steps) {
+                int next = -1;
+                for (const int n : mesh.meshTriangles[static_cast<std::size_t>(at)].across) {
+                    if (n < 0) continue;
+                    const btScalar d = distance(n);
+                    if (d < nearest) {
+                        nearest = d;
+                        next = n;
+                    }
+                }
+                if (next < 0) break;
+                at = next;
+            }
+            if (at != last && touches(at)) {
+                hint.triangle = at;
+                return true;
+            }
+        }
+    }
 
     // The probe's box in the tree's frame, for the walk.
     btVector3 lo, hi;
@@ -146,7 +230,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         } search;
         search.test = &touches;
         tree->processAllTriangles(&search, lo, hi);
-        if (search.found) hint = search.index;
+        if (search.found) hint.triangle = search.index;
         return search.found;
     }
     // The tree's stackless walk: an internal node that misses the box skips its whole subtree.
@@ -178,7 +262,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         const bool overlaps = overlap(node);
         if (node.isLeafNode()) {
             if (overlaps && touches(node.getTriangleIndex())) {
-                hint = node.getTriangleIndex();
+                hint.triangle = node.getTriangleIndex();
                 return true;
             }
             ++i;

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/Pairs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/MeshOverlap.h"
@@ -31,10 +32,13 @@ namespace {
 
 // A convex collider against a triangle mesh, trying first the triangle it touched last.
 bool Touches(ColliderEntry& probe, const btTransform& probeWorld, ColliderEntry& mesh, const btTransform& meshWorld) {
-    if (probe.touchMesh != &mesh) probe.touchTriangle = -1;
-    probe.touchMesh = &mesh;
+    auto& hints = probe.touchHints;
+    if (hints[0].mesh != &mesh) {
+        std::swap(hints[0], hints[1]);
+        if (hints[0].mesh != &mesh) hints[0] = {&mesh};
+    }
     return ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe.shape.get()), probeWorld, mesh, meshWorld,
-                             kTouchDistance, probe.touchTriangle);
+                             kTouchDistance, hints[0]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/detail/MeshOverlap.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -29,6 +30,7 @@ void Shapes::Retire(ColliderEntry& e) {
 void Shapes::Build(ColliderEntry& e) {
     Retire(e);
     e.rayTree.reset();
+    e.meshTriangles.clear();
     e.convexMesh = false;
     e.center = Vector3(0.0f);
     const Vector3 s = e.scale;
@@ -99,6 +101,7 @@ void Shapes::Build(ColliderEntry& e) {
                 }
             }
             e.mesh = mesh;
+            e.meshTriangles = MeshTriangles(*mesh);
             // Bullet reads the vertex and index arrays in place; `mesh` keeps them alive.
             e.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(triangles), reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh->indices.data())),
