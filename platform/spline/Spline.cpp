@@ -88,15 +88,17 @@ void Spline::SetPrecision(double precision) {
     dirty_ = true;
 }
 
-bool Spline::NeedsRebuild() const {
-    if (!built_) return true;
-    if (!autoUpdate_) return false;
-    if (dirty_) return true;
-    return space_ == SplineSpace::Local && PoseMatrix() != builtPose_;
+bool Spline::PoseMoved() const {
+    const std::uint64_t now = Transform::changeCount();
+    if (now == poseCheckedAt_.count) return false;
+    if (PoseMatrix() != builtPose_) return true;
+    poseCheckedAt_.count = now;
+    return false;
 }
 
 void Spline::RebuildNow() const {
     builtPose_ = PoseMatrix();
+    poseCheckedAt_.count = Transform::changeCount();
     std::vector<SplinePoint> world;
     world.reserve(points_.size());
     if (space_ == SplineSpace::Local) {
@@ -116,10 +118,5 @@ void Spline::RebuildNow() const {
 }
 
 void Spline::Rebuild() { RebuildNow(); }
-
-const SplineCurve& Spline::Curve() const {
-    if (NeedsRebuild()) RebuildNow();
-    return curve_;
-}
 
 }  // namespace engine::spline

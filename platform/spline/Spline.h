@@ -64,12 +64,21 @@ public:
     // Nearest point of the spline to a world point; the sample carries its percent.
     SplineSample Project(const Vector3& worldPoint) const { return Curve().Project(worldPoint); }
     // The measured world-space curve (rebuilt first when automatic updates ask for it).
-    const SplineCurve& Curve() const;
+    const SplineCurve& Curve() const {
+        if (NeedsRebuild()) RebuildNow();
+        return curve_;
+    }
     // Rises with every rebuild, so users of the geometry can tell it changed.
     std::uint64_t version() const { return version_; }
 
 private:
-    bool NeedsRebuild() const;
+    bool NeedsRebuild() const {
+        if (!built_) return true;
+        if (!autoUpdate_) return false;
+        return dirty_ || (space_ == SplineSpace::Local && PoseMoved());
+    }
+    // Whether the object's pose differs from the one the curve was built with.
+    bool PoseMoved() const;
     void RebuildNow() const;
     Matrix4x4 PoseMatrix() const;
 
@@ -83,7 +92,20 @@ private:
     mutable SplineCurve curve_;
     mutable bool built_ = false;
     mutable bool dirty_ = true;
+    // Transform::changeCount() when the pose last matched builtPose_: while it stands nothing
+    // moved, so the matrix need not be built again. A copy sits on another object: unknown.
+    struct PoseStamp {
+        static constexpr std::uint64_t kUnknown = ~std::uint64_t{0};
+        std::uint64_t count = kUnknown;
+        PoseStamp() = default;
+        PoseStamp(const PoseStamp&) {}
+        PoseStamp& operator=(const PoseStamp&) {
+            count = kUnknown;
+            return *this;
+        }
+    };
     mutable Matrix4x4 builtPose_{1.0f};
+    mutable PoseStamp poseCheckedAt_;
     mutable std::uint64_t version_ = 0;
 };
 

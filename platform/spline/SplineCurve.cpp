@@ -23,8 +23,14 @@ constexpr std::array<double, 5> kGaussW{0.5688888888888889, 0.4786286704993665, 
 dvec3 D(const Vector3& v) { return dvec3(v.x, v.y, v.z); }
 Vector3 F(const dvec3& v) { return Vector3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)); }
 
-dvec3 Eval(const std::array<dvec3, 4>& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * c[3])); }
-dvec3 EvalDerivative(const std::array<dvec3, 4>& c, double t) { return c[1] + t * (2.0 * c[2] + t * 3.0 * c[3]); }
+// Inlined: every sample evaluates a position, a tangent and a normal, and calls would pass each
+// vector through memory.
+[[gnu::always_inline]] inline dvec3 Eval(const std::array<dvec3, 4>& c, double t) {
+    return c[0] + t * (c[1] + t * (c[2] + t * c[3]));
+}
+[[gnu::always_inline]] inline dvec3 EvalDerivative(const std::array<dvec3, 4>& c, double t) {
+    return c[1] + t * (2.0 * c[2] + t * 3.0 * c[3]);
+}
 
 std::array<dvec3, 4> CatmullRom(const dvec3& p0, const dvec3& p1, const dvec3& p2, const dvec3& p3) {
     return {p1, 0.5 * (p2 - p0), 0.5 * (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3), 0.5 * (-p0 + 3.0 * p1 - 3.0 * p2 + p3)};
@@ -41,14 +47,22 @@ dvec3 NormalizeOr(const dvec3& v, const dvec3& fallback) {
     return len > 1e-12 ? v / len : fallback;
 }
 
+// `candidate` less its part along the unit `forward`, normalised; false when that is degenerate.
+[[gnu::always_inline]] inline bool OrthogonalPart(const dvec3& candidate, const dvec3& forward, dvec3& out) {
+    const dvec3 v = candidate - glm::dot(candidate, forward) * forward;
+    const double len = glm::length(v);
+    if (!(len > 1e-9)) return false;
+    out = v / len;
+    return true;
+}
+
 // The up vector: `raw` made orthogonal to the unit `forward`, with world up and forward as fallbacks
 // when it is degenerate.
 dvec3 Orthogonalise(const dvec3& raw, const dvec3& forward) {
-    for (const dvec3& candidate : {raw, dvec3(0, 1, 0), dvec3(0, 0, 1)}) {
-        const dvec3 v = candidate - glm::dot(candidate, forward) * forward;
-        const double len = glm::length(v);
-        if (len > 1e-9) return v / len;
-    }
+    dvec3 up;
+    if (OrthogonalPart(raw, forward, up) || OrthogonalPart(dvec3(0, 1, 0), forward, up) ||
+        OrthogonalPart(dvec3(0, 0, 1), forward, up))
+        return up;
     return dvec3(0, 1, 0);
 }
 
@@ -158,8 +172,8 @@ void SplineCurve::Rebuild() {
             e.u = static_cast<double>(seg) + t0;
             e.s = s;
             e.position = F(Eval(coeffs_[seg], t0));
-            e.invSpeedStart = invSpeed(seg, t0);
-            e.invSpeedEnd = invSpeed(seg, t1);
+            e.m0 = invSpeed(seg, t0);  // scaled by the length below
+            e.m1 = invSpeed(seg, t1);
             entries_.push_back(e);
             s += ArcLength(seg, t0, t1);
         }
@@ -170,6 +184,17 @@ void SplineCurve::Rebuild() {
     last.position = F(Eval(coeffs_.back(), 1.0));
     entries_.push_back(last);
     length_ = s;
+    for (std::size_t k = 0; k + 1 < entries_.size(); ++k) {
+        Entry& a = entries_[k];
+        const Entry& b = entries_[k + 1];
+        a.h = b.s - a.s;
+        a.du = b.u - a.u;
+        a.m0 *= a.h;
+        a.m1 *= a.h;
+        const double alpha = a.m0 / a.du;
+        const double beta = a.m1 / a.du;
+        a.straight = a.m0 <= 0.0 || a.m1 <= 0.0 || alpha * alpha + beta * beta > 9.0;
+    }
 }
 
 void SplineCurve::Locate(double u, std::size_t& segment, double& t) const {
@@ -187,36 +212,41 @@ glm::dvec3 SplineCurve::DerivativeAt(std::size_t segment, double t) const {
     return EvalDerivative(coeffs_[segment], t);
 }
 
-double SplineCurve::ParamAtDistance(double s) const {
-    if (entries_.size() < 2) return 0.0;
-    if (length_ <= 0.0) return 0.0;
-    if (s <= 0.0) return 0.0;
-    if (s >= length_) return entries_.back().u;
+std::size_t SplineCurve::EntryAt(double s, Cursor& cursor) const {
+    // The distances never fall, so an entry k with s in [s_k, s_k+1) is the one the search finds.
+    const auto holds = [&](std::size_t k) {
+        return k < entries_.size() - 1 && entries_[k].s <= s && s < entries_[k + 1].s;
+    };
+    if (holds(cursor.entry)) return cursor.entry;
+    if (holds(cursor.entry + 1)) return ++cursor.entry;
     // First entry whose distance exceeds s; the sub-interval starts one before it.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), s,
                                [](double value, const Entry& e) { return value < e.s; });
     std::size_t k = static_cast<std::size_t>(it - entries_.begin());
     k = k == 0 ? 0 : k - 1;
     if (k >= entries_.size() - 1) k = entries_.size() - 2;
+    return cursor.entry = k;
+}
+
+double SplineCurve::ParamAtDistance(double s, Cursor& cursor) const {
+    if (entries_.size() < 2) return 0.0;
+    if (length_ <= 0.0) return 0.0;
+    if (s <= 0.0) return 0.0;
+    if (s >= length_) return entries_.back().u;
+    const std::size_t k = EntryAt(s, cursor);
     const Entry& a = entries_[k];
     const Entry& b = entries_[k + 1];
-    const double h = b.s - a.s;
-    const double du = b.u - a.u;
-    if (h <= 0.0) return a.u;
-    const double x = std::clamp((s - a.s) / h, 0.0, 1.0);
-    // Cubic Hermite of the inverse map u(s), with the table's end slopes; falls back to a straight
-    // line where the slopes would make it non-monotone (a near-stationary point of the curve).
-    const double m0 = a.invSpeedStart * h;
-    const double m1 = a.invSpeedEnd * h;
-    const double alpha = m0 / du;
-    const double beta = m1 / du;
+    if (a.h <= 0.0) return a.u;
+    const double x = std::clamp((s - a.s) / a.h, 0.0, 1.0);
+    // Cubic Hermite of the inverse map u(s), with the table's end slopes; a straight line where
+    // the slopes would make it non-monotone (a near-stationary point of the curve).
     double u;
-    if (m0 <= 0.0 || m1 <= 0.0 || alpha * alpha + beta * beta > 9.0) {
-        u = a.u + du * x;
+    if (a.straight) {
+        u = a.u + a.du * x;
     } else {
         const double x2 = x * x;
         const double x3 = x2 * x;
-        u = (2 * x3 - 3 * x2 + 1) * a.u + (x3 - 2 * x2 + x) * m0 + (-2 * x3 + 3 * x2) * b.u + (x3 - x2) * m1;
+        u = (2 * x3 - 3 * x2 + 1) * a.u + (x3 - 2 * x2 + x) * a.m0 + (-2 * x3 + 3 * x2) * b.u + (x3 - x2) * a.m1;
     }
     return std::clamp(u, a.u, b.u);
 }
@@ -273,13 +303,15 @@ SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
     double t;
     Locate(u, seg, t);
     const dvec3 pos = PositionAt(seg, t);
-    dvec3 forward = DerivativeAt(seg, t);
-    if (glm::length(forward) <= 1e-12) {
+    const dvec3 tangent = DerivativeAt(seg, t);
+    const double speed = glm::length(tangent);
+    dvec3 forward;
+    if (speed <= 1e-12) {
         // A stationary point: look a little along the curve, then along the chord.
         forward = PositionAt(seg, std::min(1.0, t + 1e-4)) - PositionAt(seg, std::max(0.0, t - 1e-4));
         forward = NormalizeOr(forward, NormalizeOr(PositionAt(seg, 1.0) - PositionAt(seg, 0.0), dvec3(0, 0, 1)));
     } else {
-        forward = glm::normalize(forward);
+        forward = tangent * (1.0 / speed);  // glm::normalize, reusing the length
     }
     const dvec3 up = Orthogonalise(Eval(normalCoeffs_[seg], t), forward);
     out.position = F(pos);
@@ -290,16 +322,22 @@ SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
 }
 
 SplineSample SplineCurve::Evaluate(double percent) const {
+    Cursor cursor;
+    return Evaluate(percent, cursor);
+}
+
+SplineSample SplineCurve::Evaluate(double percent, Cursor& cursor) const {
     percent = std::clamp(percent, 0.0, 1.0);
     if (length_ <= 0.0) return SampleAtParam(percent * static_cast<double>(coeffs_.size()), percent);
-    return SampleAtParam(ParamAtDistance(DistanceAtPercent(percent)), percent);
+    return SampleAtParam(ParamAtDistance(DistanceAtPercent(percent), cursor), percent);
 }
 
 Vector3 SplineCurve::EvaluatePosition(double percent) const {
     if (coeffs_.empty()) return single_ ? points_[0].position : Vector3(0.0f);
     percent = std::clamp(percent, 0.0, 1.0);
+    Cursor cursor;
     const double u = length_ <= 0.0 ? percent * static_cast<double>(coeffs_.size())
-                                     : ParamAtDistance(DistanceAtPercent(percent));
+                                     : ParamAtDistance(DistanceAtPercent(percent), cursor);
     std::size_t seg;
     double t;
     Locate(u, seg, t);

@@ -47,7 +47,15 @@ public:
     // result reaches exactly 1 or 0.
     double Travel(double fromPercent, double distance, Direction direction = Direction::Forward) const;
 
+    // Where a traveller's last query fell in the table. Handed back with its next query, the
+    // search tries that sub-interval and the next one first; any value is safe, a cursor that no
+    // longer fits (another curve, a rebuild, a jump) only costs the full search.
+    struct Cursor {
+        std::size_t entry = 0;
+    };
+
     SplineSample Evaluate(double percent) const;
+    SplineSample Evaluate(double percent, Cursor& cursor) const;
     Vector3 EvaluatePosition(double percent) const;
     // Nearest point of the curve to `point`; the sample carries its percent.
     SplineSample Project(const Vector3& point) const;
@@ -59,9 +67,14 @@ private:
         double u = 0.0;  // global curve parameter: segment index + local t
         double s = 0.0;  // arc length from the start
         Vector3 position{0.0f};
-        // Inverse speeds (dt/ds) at both ends of the sub-interval that starts here.
-        double invSpeedStart = 0.0;
-        double invSpeedEnd = 0.0;
+        // The inverse map u(s) over the sub-interval that starts here: its length and parameter
+        // span, the cubic Hermite's end slopes (inverse speeds dt/ds scaled by the length) and
+        // whether those would make it non-monotone, so it is a straight line instead.
+        double h = 0.0;
+        double du = 0.0;
+        double m0 = 0.0;
+        double m1 = 0.0;
+        bool straight = true;
     };
 
     void BuildSegments();
@@ -69,7 +82,9 @@ private:
     glm::dvec3 PositionAt(std::size_t segment, double t) const;
     glm::dvec3 DerivativeAt(std::size_t segment, double t) const;
     double ArcLength(std::size_t segment, double t0, double t1) const;
-    double ParamAtDistance(double s) const;
+    // The table entry starting the sub-interval that holds s, 0 < s < Length().
+    std::size_t EntryAt(double s, Cursor& cursor) const;
+    double ParamAtDistance(double s, Cursor& cursor) const;
     double DistanceAtParam(double u) const;
     SplineSample SampleAtParam(double u, double percent) const;
 

@@ -23,6 +23,7 @@ SplineFollower::SplineFollower(const SplineFollower& other)
       rotationOffsetQ_(other.rotationOffsetQ_),
       applyRoll_(other.applyRoll_),
       atEnd_(other.atEnd_),
+      cursor_(other.cursor_),
       result_(other.result_),
       position_(other.position_),
       rotation_(other.rotation_) {}
@@ -112,9 +113,10 @@ void SplineFollower::Step(float deltaTime) {
     Spline* s = spline_.get();
     if (!s) return;
     if (!atEnd_) {
-        percent_ = s->Travel(percent_, static_cast<double>(followSpeed_) * deltaTime, direction_);
+        const SplineCurve& curve = s->Curve();
+        percent_ = curve.Travel(percent_, static_cast<double>(followSpeed_) * deltaTime, direction_);
         const bool reached = percent_ == EndPercent() && followSpeed_ != 0.0f;
-        Apply();
+        Place(curve);
         if (reached) {
             atEnd_ = true;
             onStep.Raise();
@@ -126,9 +128,11 @@ void SplineFollower::Step(float deltaTime) {
 }
 
 void SplineFollower::Apply() {
-    Spline* s = spline_.get();
-    if (!s) return;
-    result_ = s->Evaluate(percent_);
+    if (Spline* s = spline_.get()) Place(s->Curve());
+}
+
+void SplineFollower::Place(const SplineCurve& curve) {
+    result_ = curve.Evaluate(percent_, cursor_);
     const Vector3 forward = result_.forward * static_cast<float>(Sign(direction_));
     const Vector3 up = applyRoll_ ? result_.up : Vec::up;
     const Quaternion base = Quat::LookRotation(forward, up);

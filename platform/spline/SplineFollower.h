@@ -3,6 +3,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
+#include "platform/spline/SplineCurve.h"
 #include "platform/spline/SplineSample.h"
 #include "platform/spline/SplineTypes.h"
 
@@ -77,6 +78,8 @@ protected:
 
 private:
     void Apply();
+    // Apply on the spline's curve, already brought up to date.
+    void Place(const SplineCurve& curve);
     double EndPercent() const;
 
     Ref<Spline> spline_;
@@ -91,6 +94,8 @@ private:
     bool applyRoll_ = true;
     bool atEnd_ = false;
     bool registered_ = false;
+    // Steps are short, so each query starts its table search where the last one ended.
+    SplineCurve::Cursor cursor_;
 
     SplineSample result_;
     Vector3 position_{0.0f};

@@ -155,6 +155,33 @@ TEST(SplineCurveTest, NotANumberReadsTheStart) {
     EXPECT_EQ(c.Evaluate(nan).forward, c.Evaluate(0.0).forward);
 }
 
+// A cursor only speeds the table search: samples equal those of a search from nowhere, bit for
+// bit, whatever the cursor held (small steps both ways, jumps, the ends, another curve's cursor).
+TEST(SplineCurveTest, ACursorNeverChangesASample) {
+    const SplineCurve c = Build(QuarterCircle(10.0, 15.0, false), SplineType::CatmullRom);
+    const SplineCurve other = Build(QuarterCircle(3.0, 45.0, true), SplineType::Bezier);
+    const auto same = [&](double p, SplineCurve::Cursor& cursor) {
+        SplineCurve::Cursor lost{~std::size_t{0}};
+        const SplineSample hinted = c.Evaluate(p, cursor);
+        const SplineSample searched = c.Evaluate(p, lost);
+        EXPECT_EQ(hinted.position, searched.position) << p;
+        EXPECT_EQ(hinted.forward, searched.forward) << p;
+        EXPECT_EQ(hinted.up, searched.up) << p;
+        EXPECT_EQ(hinted.size, searched.size) << p;
+    };
+    SplineCurve::Cursor cursor;
+    for (int i = 0; i <= 400; ++i) same(i / 400.0, cursor);
+    EXPECT_EQ(cursor.entry, c.SampleCount() - 2);
+    for (int i = 400; i >= 0; i -= 7) same(i / 400.0, cursor);
+    for (double p : {0.9, 0.1, 1.0, 0.0, 0.5, 1e-12, 1.0 - 1e-12}) same(p, cursor);
+    other.Evaluate(0.99, cursor);
+    same(0.3, cursor);
+    for (std::size_t entry : {std::size_t{1}, c.SampleCount() - 1, c.SampleCount(), ~std::size_t{0} - 1}) {
+        SplineCurve::Cursor stale{entry};
+        same(0.42, stale);
+    }
+}
+
 TEST(SplineCurveTest, PrecisionSetsTheSampleDensity) {
     LogCapture capture;
     const std::vector<SplinePoint> pts = {SplinePoint(Vector3(0, 0, 0)), SplinePoint(Vector3(0, 0, 5)),

@@ -178,5 +178,34 @@ TEST_F(SplineFollowerTest, LocalSplinesFollowTheirObjectUnlessUpdatesAreOff) {
     EXPECT_NEAR(s.length(), 20.0, 1e-5);
 }
 
+TEST_F(SplineFollowerTest, LocalSplinesRebuildOnlyWhenTheirWorldPoseChanged) {
+    GameObject& parent = CreateObject("course");
+    GameObject& go = CreateObject("piece", &parent.transform());
+    auto& s = go.AddComponent<Spline>();
+    s.SetSpace(SplineSpace::Local);
+    s.SetType(SplineType::Linear);
+    s.SetPoints({SplinePoint(Vector3(0.0f)), SplinePoint(Vector3(0, 0, 10))});
+    EXPECT_EQ(s.EvaluatePosition(1.0), Vector3(0, 0, 10));
+    const std::uint64_t built = s.version();
+
+    CreateObject("bystander").transform().SetPosition(Vector3(1, 2, 3));  // another object moving
+    go.transform().SetPosition(Vector3(4, 0, 0));
+    go.transform().SetPosition(Vector3(0.0f));  // and back, before any query
+    EXPECT_EQ(s.EvaluatePosition(1.0), Vector3(0, 0, 10));
+    EXPECT_EQ(s.version(), built);
+
+    parent.transform().SetPosition(Vector3(0, 3, 0));  // an ancestor moves it
+    EXPECT_EQ(s.EvaluatePosition(1.0), Vector3(0, 3, 10));
+    EXPECT_EQ(s.version(), built + 1);
+    EXPECT_EQ(s.EvaluatePosition(0.0), Vector3(0, 3, 0));
+    EXPECT_EQ(s.version(), built + 1);
+
+    // A duplicate measures itself where it stands.
+    GameObject* copy = Object::Instantiate(go, Vector3(0, 0, 20), Quat::identity);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Spline>()->EvaluatePosition(1.0), Vector3(0, 0, 30));
+    EXPECT_EQ(s.EvaluatePosition(1.0), Vector3(0, 3, 10));
+}
+
 }  // namespace
 }  // namespace engine::spline
