@@ -21,9 +21,11 @@ void SetTemplateFallback(engine::Component& owner, TemplateFallback fallback) {
 }
 
 void RunTemplateFallback() {
-    // A copy: the fallback may register another while it runs.
-    const Registration registration = Registered();
-    if (registration.owner && registration.fallback) registration.fallback(*registration.owner);
+    // Read before the call: the fallback may register another while it runs.
+    const Registration& registration = Registered();
+    engine::Component* owner = registration.owner.get();
+    const TemplateFallback fallback = registration.fallback;
+    if (owner && fallback) fallback(*owner);
 }
 
 }  // namespace singleton_detail

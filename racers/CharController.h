@@ -372,6 +372,15 @@ private:
     bool RaycastCharVisualPos(engine::Vector3& visualPosition);
     bool UpdateCharVisualPosRaycasted(const engine::Vector3& pivotPosition, const engine::Quaternion& pivotRotation,
                                       const engine::Vector3& up, engine::Vector3& visualPosition);
+    // The pivot's roll as the placement last read it, with the world rotation it was read off. The
+    // next step steers from the pivot's local rotation, which under an unturned parent at the origin
+    // is mostly that rotation bit for bit: its roll is then the one at hand.
+    struct RollReading {
+        engine::Quaternion rotation{engine::Quat::identity};
+        float roll = 0.0f;
+        bool taken = false;
+    };
+    RollReading pivotRollReading_;
     // From `visualPosition` when given, else from the visual's transform.
     void CharVelocityCalculate(const engine::Vector3* visualPosition);
     void StopSpeedChange();

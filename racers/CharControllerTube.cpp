@@ -2,6 +2,7 @@
 // angle, the water speed part and the pieces under the racer.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/features/FeatureManager.h"
@@ -33,6 +34,9 @@ float EulerRoll(const Quaternion& q, const Vector3& right, const Vector3& up) {
     return std::atan2(right.y, up.y) * Mathf::Rad2Deg;
 }
 float EulerRoll(const Quaternion& q) { return EulerRoll(q, q * engine::Vec::right, q * engine::Vec::up); }
+
+// Bit for bit (a signed zero flips the roll's atan2), where == would take +0 for -0.
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
 
 // The rotation with its own pitch and yaw and the roll `roll` in place of `currentRoll` (its Euler z).
 // (The unit axis needs none of Quat::AngleAxis's normalising: it would come out the same.)
@@ -98,7 +102,10 @@ void CharController::CharControlUpdatePos() {
     engine::Transform* follower = FollowerTransform();
     if (!pivot || !follower) return;
     const Quaternion heading = follower->rotation();
-    const float roll = Mathf::LerpAngle(EulerRoll(pivot->localRotation()), currRot,
+    const Quaternion& local = pivot->localRotation();
+    const RollReading& last = pivotRollReading_;
+    const float localRoll = last.taken && SameBits(local, last.rotation) ? last.roll : EulerRoll(local);
+    const float roll = Mathf::LerpAngle(localRoll, currRot,
                                         Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
     pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));
 }
@@ -156,6 +163,7 @@ bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, 
     const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
     const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
     const float pivotRoll = EulerRoll(pivotRotation, right, up);
+    pivotRollReading_ = {pivotRotation, pivotRoll, true};
     const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
@@ -282,7 +290,10 @@ void CharController::OnReachedSplineEnd() {
 }
 
 void CharController::CleanupMissingTubes() {
-    TubesThatCharacterIsOn.remove_if([](const auto& t) { return !t; });
+    // remove_if gathers into a scratch list even when nothing goes, as on nearly every step.
+    const auto missing = [](const auto& t) { return !t; };
+    if (std::any_of(TubesThatCharacterIsOn.begin(), TubesThatCharacterIsOn.end(), missing))
+        TubesThatCharacterIsOn.remove_if(missing);
 }
 
 bool CharController::IsCharacterOnTube(TubeType tubeType) const {

@@ -130,7 +130,8 @@ void PathFollower::FollowStep() {
     } else {
         engine::Log::Error("PathFollower: follow step without a step callback.", gameObject().name());
     }
-    previousSpline = currentSpline;
+    // A copy of a ref costs a shared count; most steps stay on the piece.
+    if (previousSpline != currentSpline) previousSpline = currentSpline;
 }
 
 void PathFollower::OnSplineEnd() {

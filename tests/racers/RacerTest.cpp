@@ -87,6 +87,11 @@ TEST_F(RacerTest, PivotRollsTowardsTheTargetAngleAndTheBodyClimbsTheWall) {
         EXPECT_NEAR(engine::Vec::Magnitude(offset), kRadius, 0.1f);
         EXPECT_NEAR(engine::Vec::Angle(offset, -r.pivot->up()), 0.0f, 2.0f);
     }
+    // A roll given to the pivot between steps is the one the next step starts from.
+    const Vector3 e = r.pivot->localEulerAngles();
+    r.pivot->SetLocalEulerAngles(Vector3(e.x, e.y, 30.0f));
+    StepFixed();
+    EXPECT_NEAR(Roll(*r.pivot), -60.0f + (30.0f + 60.0f) * 0.9f, 0.05f);
 }
 
 TEST_F(RacerTest, WaterSpeedFollowsTheRoll) {
