@@ -69,7 +69,10 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? Quat::Normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    // A root's rotation is its local one: no call down for the usual shallow chain.
+    const Quaternion above = parent_->parent_ ? parent_->rotation() : parent_->localRotation_;
+    return Quat::Normalize(above * localRotation_);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -78,8 +81,18 @@ void Transform::SetRotation(const Quaternion& q) {
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     // As SetPosition then SetRotation, with one word to the watches.
-    const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
-    const Quaternion rotation = Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Vector3 position = p;
+    Quaternion rotation = q;
+    if (parent_ && parent_->parent_) {
+        position = parent_->InverseTransformPoint(p);
+        rotation = glm::inverse(parent_->rotation()) * q;
+    } else if (parent_) {
+        // Under a root the point and the rotation undo the same rotation: invert it once.
+        const Quaternion undo = glm::inverse(parent_->localRotation_);
+        position = parent_->FromParentSpace(p, undo);
+        rotation = undo * q;
+    }
+    rotation = Quat::Normalize(rotation);
     if (position == localPosition_ && rotation == localRotation_) return;
     ++s_changeCount;
     localPosition_ = position;
@@ -97,13 +110,18 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    Vector3 point = p;
+    for (const Transform* t = this; t; t = t->parent_) point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    return FromParentSpace(inParent, glm::inverse(localRotation_));
+}
+
+Vector3 Transform::FromParentSpace(const Vector3& inParent, const Quaternion& undoLocalRotation) const {
+    return SafeDivide(undoLocalRotation * (inParent - localPosition_), localScale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {

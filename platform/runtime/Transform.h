@@ -152,6 +152,8 @@ private:
         localRotation_ = q;
         if (watchedBelow_) NotifyWatches(true);
     }
+    // A point in the parent's space in this transform's, given the inverse of the local rotation.
+    Vector3 FromParentSpace(const Vector3& inParent, const Quaternion& undoLocalRotation) const;
     // Tells the watches of this transform, and with `subtree` those below it.
     void NotifyWatches(bool subtree);
     // The watches at or below this transform move with it to another parent.

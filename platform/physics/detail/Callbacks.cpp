@@ -67,19 +67,27 @@ R* CallbackDelivery::LearnReceiver(ReceiverTable& table, Component& c) {
     return Part<R>(c, it->second);
 }
 
-template <class Call>
-void CallbackDelivery::DeliverTo(ColliderEntry& self, Call&& call) {
-    const std::size_t start = receivers_.size();
+template <class R, class Call>
+void CallbackDelivery::DeliverTo(ColliderEntry& self, ReceiverTable& table, std::vector<Target<R>>& targets,
+                                 Call&& call) {
+    // Only the receivers are listed, before any runs: a receiver may add or remove components.
+    const std::size_t start = targets.size();
+    auto take = [&](GameObject& go) {
+        for (std::size_t i = 0; i < go.componentCount(); ++i) {
+            Component& c = go.componentAt(i);
+            if (R* r = Receiver<R>(table, c)) targets.push_back({&c, r});
+        }
+    };
     GameObject& go = self.collider->gameObject();
-    for (std::size_t i = 0; i < go.componentCount(); ++i) receivers_.push_back(&go.componentAt(i));
+    take(go);
     Rigidbody* rb = self.body ? self.body->body : nullptr;
-    if (rb && &rb->gameObject() != &go) {
-        GameObject& bo = rb->gameObject();
-        for (std::size_t i = 0; i < bo.componentCount(); ++i) receivers_.push_back(&bo.componentAt(i));
+    if (rb && &rb->gameObject() != &go) take(rb->gameObject());
+    const std::size_t end = targets.size();
+    for (std::size_t i = start; i < end; ++i) {
+        const Target<R> t = targets[i];
+        call(*t.component, *t.receiver);
     }
-    const std::size_t end = receivers_.size();
-    for (std::size_t i = start; i < end; ++i) call(*receivers_[i]);
-    receivers_.resize(start);
+    targets.resize(start);
 }
 
 void CallbackDelivery::FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other,
@@ -112,16 +120,14 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
             const char* hook = cb.type == Type::TriggerEnter  ? "OnTriggerEnter"
                                : cb.type == Type::TriggerStay ? "OnTriggerStay"
                                                               : "OnTriggerExit";
-            DeliverTo(self, [&](Component& comp) {
-                auto* r = Receiver<ITriggerReceiver>(triggerReceivers_, comp);
-                if (!r) return;
+            DeliverTo(self, triggerReceivers_, triggerTargets_, [&](Component& comp, ITriggerReceiver& r) {
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::TriggerEnter)
-                        r->OnTriggerEnter(otherCollider);
+                        r.OnTriggerEnter(otherCollider);
                     else if (cb.type == Type::TriggerStay)
-                        r->OnTriggerStay(otherCollider);
+                        r.OnTriggerStay(otherCollider);
                     else
-                        r->OnTriggerExit(otherCollider);
+                        r.OnTriggerExit(otherCollider);
                 });
             });
             break;
@@ -131,16 +137,14 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
                                : cb.type == Type::CollisionStay ? "OnCollisionStay"
                                                                 : "OnCollisionExit";
             FillCollision(cb, self, other, selfIsA);
-            DeliverTo(self, [&](Component& comp) {
-                auto* r = Receiver<ICollisionReceiver>(collisionReceivers_, comp);
-                if (!r) return;
+            DeliverTo(self, collisionReceivers_, collisionTargets_, [&](Component& comp, ICollisionReceiver& r) {
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::CollisionEnter)
-                        r->OnCollisionEnter(collision_);
+                        r.OnCollisionEnter(collision_);
                     else if (cb.type == Type::CollisionStay)
-                        r->OnCollisionStay(collision_);
+                        r.OnCollisionStay(collision_);
                     else
-                        r->OnCollisionExit(collision_);
+                        r.OnCollisionExit(collision_);
                 });
             });
             break;

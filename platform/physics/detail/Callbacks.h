@@ -14,6 +14,11 @@ namespace engine {
 class Component;
 }
 
+namespace engine::physics {
+class ICollisionReceiver;
+class ITriggerReceiver;
+}  // namespace engine::physics
+
 namespace engine::physics::detail {
 
 class PairTracker;
@@ -52,8 +57,16 @@ private:
     // The slot missed: asks the table (or the cast) and fills the slot.
     template <class R>
     [[gnu::noinline]] static R* LearnReceiver(ReceiverTable& table, Component& c);
-    template <class Call>
-    void DeliverTo(ColliderEntry& self, Call&& call);
+    // A receiver found on one side, with the component it is part of (named in errors).
+    template <class R>
+    struct Target {
+        Component* component;
+        R* receiver;
+    };
+    // Calls `call(component, receiver)` for the receivers among the components of the collider's
+    // object and then of its body's, as they are when it starts.
+    template <class R, class Call>
+    void DeliverTo(ColliderEntry& self, ReceiverTable& table, std::vector<Target<R>>& targets, Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
     void DeliverSide(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
 
@@ -61,7 +74,8 @@ private:
     PairTracker& pairs_;
     bool delivered_ = true;
     // Scratch.
-    std::vector<Component*> receivers_;
+    std::vector<Target<ITriggerReceiver>> triggerTargets_;
+    std::vector<Target<ICollisionReceiver>> collisionTargets_;
     Collision collision_;
     ReceiverTable triggerReceivers_;
     ReceiverTable collisionReceivers_;

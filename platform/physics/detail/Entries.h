@@ -107,6 +107,9 @@ struct BodyEntry final : TransformWatch {
     Vector3 scale{1.0f};
     std::uint64_t chain = 0;
     bool posed = false;
+    // The rotation matrix of `basisRotation` (bit for bit), remade when `rotation` differs from it.
+    btMatrix3x3 basis = btMatrix3x3::getIdentity();
+    Quaternion basisRotation{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine::physics::detail

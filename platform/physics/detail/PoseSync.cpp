@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -48,6 +49,26 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     position = pos;
     rotation = rot;
     scale = scl;
+}
+
+// The rotation matrix Bullet makes of the identity quaternion.
+const btMatrix3x3 kIdentityBasis = btTransform(btQuaternion::getIdentity()).getBasis();
+
+// The rotation matrix of the body's rotation, made again only when that rotation's bits changed:
+// the body and the colliders on its own object are placed with it.
+const btMatrix3x3& Basis(BodyEntry& b) {
+    if (std::memcmp(&b.basisRotation, &b.rotation, sizeof(Quaternion)) != 0) {
+        b.basis.setRotation(ToBt(b.rotation));
+        b.basisRotation = b.rotation;
+    }
+    return b.basis;
+}
+
+template <class Entry>
+void SortByOrder(std::vector<Entry*>& queue) {
+    // In registration order, as a full pass over the world would go.
+    if (queue.size() < 2) return;
+    std::sort(queue.begin(), queue.end(), [](const Entry* x, const Entry* y) { return x->order < y->order; });
 }
 
 }  // namespace
@@ -245,10 +266,8 @@ void PoseSync::Sync() {
         shapes_.ReleaseRetired();
         return;
     }
-    // In registration order, as a full pass over the world would go.
-    auto byOrder = [](const auto* x, const auto* y) { return x->order < y->order; };
-    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byOrder);
-    std::sort(queuedColliders_.begin(), queuedColliders_.end(), byOrder);
+    SortByOrder(queuedBodies_);
+    SortByOrder(queuedColliders_);
     for (BodyEntry* b : queuedBodies_) SyncBodyPose(*b);
     for (ColliderEntry* e : queuedColliders_) {
         e->queued = false;
@@ -256,7 +275,7 @@ void PoseSync::Sync() {
     }
     queuedColliders_.clear();
     // Placing the colliders may have queued more bodies to build.
-    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byOrder);
+    SortByOrder(queuedBodies_);
     for (BodyEntry* b : queuedBodies_) {
         b->queued = false;
         SyncBody(*b);
@@ -277,7 +296,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
     b.chain = chain;
     b.posed = true;
     if (moved && b.inWorld) {
-        const btTransform t = ToBt(pos + rot * b.com, rot);
+        const btTransform t(Basis(b), ToBt(pos + rot * b.com));
         b.rb->setWorldTransform(t);
         b.rb->setInterpolationWorldTransform(t);
         if (!b.kinematic) b.rb->activate(true);
@@ -292,7 +311,8 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
     Vector3 pos, scale;
     Quaternion rot;
     std::uint64_t chain;
-    if (e.body && e.body->posed && &e.body->body->transform() == &c.transform()) {
+    const bool onBodyObject = e.body && e.body->posed && &e.body->body->transform() == &c.transform();
+    if (onBodyObject) {
         // On its body's object: the body's pose, read just before or still current, is its own.
         pos = e.body->position;
         rot = e.body->rotation;
@@ -336,7 +356,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
         // object, so moving the body does not touch its compound.
         btTransform local;
         if (&c.transform() == &body->body->transform()) {
-            local = btTransform(btQuaternion::getIdentity(), ToBt(scale * e.center));
+            local = btTransform(kIdentityBasis, ToBt(scale * e.center));
         } else {
             const Quaternion inv = glm::inverse(body->rotation);
             local = ToBt(inv * (pos + rot * (scale * e.center) - body->position), inv * rot);
@@ -356,7 +376,9 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
         Attach(e, body);
         e.placementDirty = false;
     } else if (moved && e.object) {
-        e.object->setWorldTransform(ToBt(pos + rot * (scale * e.center), rot));
+        // On its body's object its rotation is the body's, whose matrix is made already.
+        const btVector3 origin = ToBt(pos + rot * (scale * e.center));
+        e.object->setWorldTransform(onBodyObject ? btTransform(Basis(*e.body), origin) : btTransform(ToBt(rot), origin));
         sim_.UpdateBounds(*e.object);
         if (!e.body) sim_.StaticsMoved();
     }
