@@ -5,8 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <unordered_map>
+#include <numeric>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -105,35 +104,56 @@ bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
 }  // namespace
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
+    // Sorted, not hashed: a course builds thousands of triangles a piece, and node-based maps cost
+    // more than the rest of the piece's build.
     // Corners at the same place are one, so that triangles join across split vertices too.
-    std::map<std::array<std::uint32_t, 3>, int> places;
-    std::vector<int> place(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const std::size_t vertexCount = mesh.vertices.size();
+    const auto place = [&mesh](std::uint32_t i) {
         const Vector3& v = mesh.vertices[i];
-        const std::array<std::uint32_t, 3> key{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
-                                               std::bit_cast<std::uint32_t>(v.z)};
-        place[i] = places.try_emplace(key, static_cast<int>(places.size())).first->second;
+        return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                            std::bit_cast<std::uint32_t>(v.z)};
+    };
+    std::vector<std::uint32_t> byPlace(vertexCount);
+    std::iota(byPlace.begin(), byPlace.end(), 0u);
+    std::sort(byPlace.begin(), byPlace.end(), [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
+    std::vector<std::uint32_t> placeOf(vertexCount);
+    for (std::size_t i = 0, id = 0; i < vertexCount; ++i) {
+        if (i > 0 && place(byPlace[i]) != place(byPlace[i - 1])) ++id;
+        placeOf[byPlace[i]] = static_cast<std::uint32_t>(id);
     }
     const std::size_t count = mesh.triangleCount();
     std::vector<ColliderEntry::MeshTriangle> triangles(count);
-    std::unordered_map<std::uint64_t, std::pair<int, int>> open;  // an edge's places -> triangle, side
+    struct Edge {
+        std::uint64_t places;  // the lower place, then the higher
+        std::uint32_t side;    // 3 * triangle + edge
+    };
+    std::vector<Edge> edges;
+    edges.reserve(3 * count);
     for (std::size_t t = 0; t < count; ++t) {
         const std::uint32_t* corners = &mesh.indices[3 * t];
         triangles[t].centre = (mesh.vertices[corners[0]] + mesh.vertices[corners[1]] + mesh.vertices[corners[2]]) / 3.0f;
-        for (int k = 0; k < 3; ++k) {
-            const auto a = static_cast<std::uint32_t>(place[corners[k]]);
-            const auto b = static_cast<std::uint32_t>(place[corners[(k + 1) % 3]]);
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const std::uint32_t a = placeOf[corners[k]];
+            const std::uint32_t b = placeOf[corners[(k + 1) % 3]];
             if (a == b) continue;
-            const std::uint64_t edge = (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
-            const auto [it, first] = open.try_emplace(edge, static_cast<int>(t), k);
-            if (first) continue;
-            // A third triangle on the same edge stays unlinked there.
-            const auto [other, side] = it->second;
-            if (other < 0) continue;
-            triangles[t].across[static_cast<std::size_t>(k)] = other;
-            triangles[static_cast<std::size_t>(other)].across[static_cast<std::size_t>(side)] = static_cast<int>(t);
-            it->second.first = -1;
+            edges.push_back(Edge{(std::uint64_t{std::min(a, b)} << 32) | std::max(a, b),
+                                 static_cast<std::uint32_t>(3 * t + k)});
         }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) {
+        return x.places != y.places ? x.places < y.places : x.side < y.side;
+    });
+    // The first two triangles on an edge are neighbours across it; a third stays unlinked there.
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i + 1;
+        while (j < edges.size() && edges[j].places == edges[i].places) ++j;
+        if (j - i >= 2) {
+            const Edge& x = edges[i];
+            const Edge& y = edges[i + 1];
+            triangles[x.side / 3].across[x.side % 3] = static_cast<int>(y.side / 3);
+            triangles[y.side / 3].across[y.side % 3] = static_cast<int>(x.side / 3);
+        }
+        i = j;
     }
     return triangles;
 }
