@@ -374,11 +374,11 @@ private:
                                       const engine::Vector3& up, engine::Vector3& visualPosition);
     // The pivot's roll as the placement last read it, with the world rotation it was read off. The
     // next step steers from the pivot's local rotation, which under an unturned parent at the origin
-    // is mostly that rotation bit for bit: its roll is then the one at hand.
+    // is mostly that rotation bit for bit: its roll is then the one at hand. Before any reading,
+    // the identity's roll, which is 0.
     struct RollReading {
         engine::Quaternion rotation{engine::Quat::identity};
         float roll = 0.0f;
-        bool taken = false;
     };
     RollReading pivotRollReading_;
     // From `visualPosition` when given, else from the visual's transform.

@@ -104,7 +104,7 @@ void CharController::CharControlUpdatePos() {
     const Quaternion heading = follower->rotation();
     const Quaternion& local = pivot->localRotation();
     const RollReading& last = pivotRollReading_;
-    const float localRoll = last.taken && SameBits(local, last.rotation) ? last.roll : EulerRoll(local);
+    const float localRoll = SameBits(local, last.rotation) ? last.roll : EulerRoll(local);
     const float roll = Mathf::LerpAngle(localRoll, currRot,
                                         Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
     pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));
@@ -163,7 +163,7 @@ bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, 
     const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
     const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
     const float pivotRoll = EulerRoll(pivotRotation, right, up);
-    pivotRollReading_ = {pivotRotation, pivotRoll, true};
+    pivotRollReading_ = {pivotRotation, pivotRoll};
     const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));

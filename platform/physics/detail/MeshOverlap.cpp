@@ -178,11 +178,11 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     const CollisionMesh& triangles = *mesh.mesh;
     const btScalar margin = tree->getMargin();
     const Probe shape(probe, local, margin, touch);
-    const auto corner = [&](int index, int k) {
-        return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + k)]]) * scale;
-    };
     auto touches = [&](int index) {
-        return TouchesTriangle(shape, corner(index, 0), corner(index, 1), corner(index, 2), margin, touch);
+        const auto at = [&](int corner) {
+            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
+        };
+        return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
     };
     // Where the probe heads: as far on again as it came since last time.
     const btVector3 heading = local.getOrigin() + (local.getOrigin() - hint.centre) * kLead;

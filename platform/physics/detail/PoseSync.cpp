@@ -51,9 +51,6 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     scale = scl;
 }
 
-// The rotation matrix Bullet makes of the identity quaternion.
-const btMatrix3x3 kIdentityBasis = btTransform(btQuaternion::getIdentity()).getBasis();
-
 // The rotation matrix of the body's rotation, made again only when that rotation's bits changed:
 // the body and the colliders on its own object are placed with it.
 const btMatrix3x3& Basis(BodyEntry& b) {
@@ -356,7 +353,7 @@ void PoseSync::SyncCollider(ColliderEntry& e) {
         // object, so moving the body does not touch its compound.
         btTransform local;
         if (&c.transform() == &body->body->transform()) {
-            local = btTransform(kIdentityBasis, ToBt(scale * e.center));
+            local = btTransform(btMatrix3x3::getIdentity(), ToBt(scale * e.center));
         } else {
             const Quaternion inv = glm::inverse(body->rotation);
             local = ToBt(inv * (pos + rot * (scale * e.center) - body->position), inv * rot);
