@@ -34,6 +34,21 @@ void Simulation::NoteMoving(const btCollisionObject& o) {
     }
 }
 
+void Simulation::UpdateBounds(btCollisionObject& o) {
+    if (o.isStaticObject()) {
+        // What the world's own update does for an object it neither sweeps nor checks for runaway
+        // size (a collider's own object): the shape's bounds at its pose grown by the contact
+        // threshold, handed straight to the broadphase without the virtual calls on the way.
+        btVector3 lo, hi;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        broadphase.setAabb(o.getBroadphaseHandle(), lo - grow, hi + grow, &dispatcher);
+    } else {
+        dynamics.updateSingleAabb(&o);
+    }
+    NoteMoving(o);
+}
+
 void Simulation::RecountMoving() {
     movingSolidLayers = movingTriggerLayers = 0;
     for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage)

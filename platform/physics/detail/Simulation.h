@@ -103,10 +103,7 @@ struct Simulation {
         return (layers & static_cast<std::uint32_t>(mask)) != 0;
     }
     // Every bounds update and addition outside the step goes through these, so the layers stay a superset.
-    void UpdateBounds(btCollisionObject& o) {
-        dynamics.updateSingleAabb(&o);
-        NoteMoving(o);
-    }
+    void UpdateBounds(btCollisionObject& o);
     void AddObject(btCollisionObject& o) {
         dynamics.addCollisionObject(&o, 1, -1);
         NoteMoving(o);
