@@ -76,8 +76,12 @@ bool HitOrder(const Queries::Hit& x, const Queries::Hit& y) {
 }  // namespace
 
 void RestingRayTree::Refresh(const Simulation& sim) {
+    if (built_ && epoch_ == sim.restingEpoch && leafCount_ == sim.broadphase.m_sets[1].m_leaves) return;
+    Rebuild(sim);
+}
+
+void RestingRayTree::Rebuild(const Simulation& sim) {
     const btDbvt& set = sim.broadphase.m_sets[1];
-    if (built_ && epoch_ == sim.restingEpoch && leafCount_ == set.m_leaves) return;
     built_ = true;
     epoch_ = sim.restingEpoch;
     leafCount_ = set.m_leaves;
@@ -149,10 +153,11 @@ std::int32_t RestingRayTree::Build(std::uint32_t begin, std::uint32_t end) {
 
 bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, const unsigned signs[3],
                              btScalar lambdaMax, btScalar radius, std::vector<const btCollisionObject*>& out) const {
-    // Finite values round monotonically, so a box passes whenever a box inside it does.
-    if (!finite_ || !std::isfinite(radius) || std::isnan(lambdaMax)) return false;
-    for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(from[k]) || !std::isfinite(invDir[k])) return false;
+    // Finite values round monotonically, so a box passes whenever a box inside it does. A value
+    // times zero is zero when finite and NaN otherwise, so one sum checks them all.
+    const btScalar zero = (from[0] * 0 + from[1] * 0 + from[2] * 0) + (invDir[0] * 0 + invDir[1] * 0 + invDir[2] * 0) +
+                          radius * 0;
+    if (!finite_ || zero != 0 || std::isnan(lambdaMax)) return false;
     if (nodes_.empty()) return true;
 #if defined(__SSE2__)
     // As the broadphase's walk: each box's lower corner less the probe's upper one (r), its upper

@@ -35,6 +35,7 @@ private:
         btVector3 lo, hi, centre;
         const btCollisionObject* object;
     };
+    void Rebuild(const Simulation& sim);
     std::int32_t Build(std::uint32_t begin, std::uint32_t end);
 
     bool built_ = false;
