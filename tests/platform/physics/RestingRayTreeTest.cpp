@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,6 +156,21 @@ TEST_F(RestingRayTreeTest, SeesWhatBulletsWalkSeesAsLeavesComeAndGo) {
     for (const Case& c : cases) {
         c.change();
         ExpectSame(c.name);
+    }
+}
+
+// The push hands a collider's own object's bounds to the broadphase itself: they must be the very
+// bounds the world's own update gives it (which leaves them as they are then).
+TEST_F(RestingRayTreeTest, PushedBoundsAreTheWorldsOwn) {
+    for (int i = 0; i < 60; ++i) {
+        Move(i, btVector3(0.37f, -0.11f, 0.05f * static_cast<float>(i)));
+        const btBroadphaseProxy& proxy = *objects_[static_cast<std::size_t>(i)]->getBroadphaseHandle();
+        const btVector3 lo = proxy.m_aabbMin, hi = proxy.m_aabbMax;
+        sim_->dynamics.updateSingleAabb(objects_[static_cast<std::size_t>(i)].get());
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(lo[k]), std::bit_cast<std::uint32_t>(proxy.m_aabbMin[k])) << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(hi[k]), std::bit_cast<std::uint32_t>(proxy.m_aabbMax[k])) << i;
+        }
     }
 }
 
