@@ -152,19 +152,31 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
     }
 }
 
+void CallbackDelivery::Arm() {
+    delivered_ = false;
+    departuresAtArm_ = pairs_.departures();
+}
+
 void CallbackDelivery::Deliver() {
     if (delivered_) return;
     delivered_ = true;
     const std::vector<PendingCallback>& pending = pairs_.pending();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const PendingCallback cb = pending[i];
-        ColliderEntry* a = sim_.FindCollider(cb.key.a);
-        ColliderEntry* b = sim_.FindCollider(cb.key.b);
-        if (!a || !b) continue;
-        DeliverSide(cb, *a, *b, true);
+    // The entries found with a callback hold until a collider leaves the world (a receiver may
+    // remove one); from then on they are looked up again, and a callback whose collider has gone
+    // is not delivered further.
+    auto current = [this](const PendingCallback& cb, ColliderEntry*& a, ColliderEntry*& b) {
+        if (pairs_.departures() == departuresAtArm_) return true;
         a = sim_.FindCollider(cb.key.a);
         b = sim_.FindCollider(cb.key.b);
-        if (!a || !b) continue;
+        return a && b;
+    };
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingCallback cb = pending[i];
+        ColliderEntry* a = cb.a;
+        ColliderEntry* b = cb.b;
+        if (!current(cb, a, b)) continue;
+        DeliverSide(cb, *a, *b, true);
+        if (!current(cb, a, b)) continue;
         DeliverSide(cb, *b, *a, false);
     }
 }
