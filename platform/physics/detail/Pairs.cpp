@@ -56,7 +56,7 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
         other = o0;
         if (!mesh || !IsTriangleMesh(*mesh)) return false;
     }
-    const btTransform meshWorld = mesh->object->getWorldTransform();
+    const btTransform& meshWorld = mesh->object->getWorldTransform();
     if (ColliderEntry* probe = standalone(other)) {
         if (!(mesh->trigger || probe->trigger) || !probe->shape || !probe->shape->isConvex()) return false;
         if (Touches(*probe, other->getWorldTransform(), *mesh, meshWorld)) meshTouches_.emplace_back(mesh, probe);
