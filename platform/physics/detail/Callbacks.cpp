@@ -1,5 +1,6 @@
 #include "platform/physics/detail/Callbacks.h"
 
+#include <array>
 #include <exception>
 #include <new>
 #include <string>
@@ -72,16 +73,14 @@ void CallbackDelivery::DeliverTo(ColliderEntry& self, ReceiverTable& table, std:
                                  Call&& call) {
     // Only the receivers are listed, before any runs: a receiver may add or remove components.
     const std::size_t start = targets.size();
-    auto take = [&](GameObject& go) {
-        for (std::size_t i = 0; i < go.componentCount(); ++i) {
-            Component& c = go.componentAt(i);
+    GameObject& go = self.collider->gameObject();
+    Rigidbody* rb = self.body ? self.body->body : nullptr;
+    GameObject* bodyObject = rb && &rb->gameObject() != &go ? &rb->gameObject() : nullptr;
+    for (GameObject* o = &go; o; o = o == &go ? bodyObject : nullptr)
+        for (std::size_t i = 0, n = o->componentCount(); i < n; ++i) {
+            Component& c = o->componentAt(i);
             if (R* r = Receiver<R>(table, c)) targets.push_back({&c, r});
         }
-    };
-    GameObject& go = self.collider->gameObject();
-    take(go);
-    Rigidbody* rb = self.body ? self.body->body : nullptr;
-    if (rb && &rb->gameObject() != &go) take(rb->gameObject());
     const std::size_t end = targets.size();
     for (std::size_t i = start; i < end; ++i) {
         const Target<R> t = targets[i];
@@ -112,14 +111,15 @@ void CallbackDelivery::FillCollision(const PendingCallback& cb, ColliderEntry& s
 }
 
 void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA) {
+    static constexpr std::array<const char*, 6> kHooks{"OnTriggerEnter",   "OnTriggerStay",   "OnTriggerExit",
+                                                       "OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    static_assert(static_cast<int>(Type::CollisionExit) == 5, "hooks listed in the order of the types");
+    const char* hook = kHooks[static_cast<std::size_t>(cb.type)];
     Collider& otherCollider = *other.collider;
     switch (cb.type) {
         case Type::TriggerEnter:
         case Type::TriggerStay:
         case Type::TriggerExit: {
-            const char* hook = cb.type == Type::TriggerEnter  ? "OnTriggerEnter"
-                               : cb.type == Type::TriggerStay ? "OnTriggerStay"
-                                                              : "OnTriggerExit";
             DeliverTo(self, triggerReceivers_, triggerTargets_, [&](Component& comp, ITriggerReceiver& r) {
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::TriggerEnter)
@@ -133,9 +133,6 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
             break;
         }
         default: {
-            const char* hook = cb.type == Type::CollisionEnter  ? "OnCollisionEnter"
-                               : cb.type == Type::CollisionStay ? "OnCollisionStay"
-                                                                : "OnCollisionExit";
             FillCollision(cb, self, other, selfIsA);
             DeliverTo(self, collisionReceivers_, collisionTargets_, [&](Component& comp, ICollisionReceiver& r) {
                 Guarded(comp, hook, [&] {
@@ -152,19 +149,31 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
     }
 }
 
+void CallbackDelivery::Arm() {
+    delivered_ = false;
+    departuresAtArm_ = pairs_.departures();
+}
+
 void CallbackDelivery::Deliver() {
     if (delivered_) return;
     delivered_ = true;
     const std::vector<PendingCallback>& pending = pairs_.pending();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const PendingCallback cb = pending[i];
-        ColliderEntry* a = sim_.FindCollider(cb.key.a);
-        ColliderEntry* b = sim_.FindCollider(cb.key.b);
-        if (!a || !b) continue;
-        DeliverSide(cb, *a, *b, true);
+    // The entries found with a callback hold until a collider leaves the world (a receiver may
+    // remove one); from then on they are looked up again, and a callback whose collider has gone
+    // is not delivered further.
+    auto current = [this](const PendingCallback& cb, ColliderEntry*& a, ColliderEntry*& b) {
+        if (pairs_.departures() == departuresAtArm_) return true;
         a = sim_.FindCollider(cb.key.a);
         b = sim_.FindCollider(cb.key.b);
-        if (!a || !b) continue;
+        return a && b;
+    };
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingCallback cb = pending[i];
+        ColliderEntry* a = cb.a;
+        ColliderEntry* b = cb.b;
+        if (!current(cb, a, b)) continue;
+        DeliverSide(cb, *a, *b, true);
+        if (!current(cb, a, b)) continue;
         DeliverSide(cb, *b, *a, false);
     }
 }

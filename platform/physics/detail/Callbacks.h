@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     CallbackDelivery(Simulation& sim, PairTracker& pairs) : sim_(sim), pairs_(pairs) {}
 
     // The next Deliver runs the callbacks the pair tracker found last.
-    void Arm() { delivered_ = false; }
+    void Arm();
     // Runs them, once.
     void Deliver();
 
@@ -73,6 +74,7 @@ private:
     Simulation& sim_;
     PairTracker& pairs_;
     bool delivered_ = true;
+    std::uint64_t departuresAtArm_ = 0;  // the tracker's departures() when its callbacks were found
     // Scratch.
     std::vector<Target<ITriggerReceiver>> triggerTargets_;
     std::vector<Target<ICollisionReceiver>> collisionTargets_;

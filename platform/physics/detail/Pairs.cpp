@@ -56,7 +56,7 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
         other = o0;
         if (!mesh || !IsTriangleMesh(*mesh)) return false;
     }
-    const btTransform meshWorld = mesh->object->getWorldTransform();
+    const btTransform& meshWorld = mesh->object->getWorldTransform();
     if (ColliderEntry* probe = standalone(other)) {
         if (!(mesh->trigger || probe->trigger) || !probe->shape || !probe->shape->isConvex()) return false;
         if (Touches(*probe, other->getWorldTransform(), *mesh, meshWorld)) meshTouches_.emplace_back(mesh, probe);
@@ -71,18 +71,24 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
     return true;
 }
 
+StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
+    const PairKey key = PairKey::Of(c0->id, c1->id, trigger);
+    const bool swap = key.a != c0->id;
+    const auto seq = static_cast<std::uint32_t>(arrivals_.size());
+    ranks_.push_back(Rank{key.ids, std::uint32_t(trigger) << 31 | seq});
+    Arrival& arrival = arrivals_.emplace_back();
+    arrival.a = swap ? c1 : c0;
+    arrival.b = swap ? c0 : c1;
+    arrival.contact.key = key;
+    arrival.contact.seq = static_cast<int>(seq);
+    return arrival.contact;
+}
+
 void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
-    contacts_.clear();
-    for (const auto& [c0, c1] : meshTouches_) {
-        if (!sim_.CollidersMayPair(c0, c1)) continue;
-        StepContact sc{};
-        const bool swap = c1->id < c0->id;
-        sc.key.a = swap ? c1->id : c0->id;
-        sc.key.b = swap ? c0->id : c1->id;
-        sc.key.trigger = true;
-        sc.seq = static_cast<int>(contacts_.size());
-        contacts_.push_back(sc);
-    }
+    arrivals_.clear();
+    ranks_.clear();
+    for (const auto& [c0, c1] : meshTouches_)
+        if (sim_.CollidersMayPair(c0, c1)) Arrive(c0, c1, true);
     const int manifolds = sim_.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = sim_.dispatcher.getManifoldByIndexInternal(i);
@@ -94,59 +100,18 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
             ColliderEntry* c0 = sim_.Resolve(m->getBody0(), p.m_index0);
             ColliderEntry* c1 = sim_.Resolve(m->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1 || !sim_.CollidersMayPair(c0, c1)) continue;
-            StepContact sc;
+            StepContact& sc = Arrive(c0, c1, c0->trigger || c1->trigger);
             const bool swap = c1->id < c0->id;
-            sc.key.a = swap ? c1->id : c0->id;
-            sc.key.b = swap ? c0->id : c1->id;
-            sc.key.trigger = c0->trigger || c1->trigger;
             // Bullet's normal points from body1 towards body0.
             const Vector3 n01 = FromBt(p.m_normalWorldOnB);
             sc.normal = swap ? -n01 : n01;
             sc.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
             sc.separation = p.getDistance();
             sc.impulse = sc.normal * p.getAppliedImpulse();
-            sc.seq = static_cast<int>(contacts_.size());
-            contacts_.push_back(sc);
         }
     }
-    // A stable order without the scratch buffer a stable sort allocates.
-    std::sort(contacts_.begin(), contacts_.end(), [](const StepContact& x, const StepContact& y) {
-        if (!(x.key == y.key)) return x.key < y.key;
-        return x.seq < y.seq;
-    });
-    nextPairs_.clear();
-    for (std::size_t i = 0; i < contacts_.size();) {
-        std::size_t j = i;
-        while (j < contacts_.size() && contacts_[j].key == contacts_[i].key) ++j;
-        nextPairs_.push_back(Pair{contacts_[i].key, static_cast<int>(i), static_cast<int>(j - i)});
-        i = j;
-    }
-    // Enters in pair order, then stays in pair order, then exits.
-    pending_.clear();
-    for (const bool enters : {true, false}) {
-        std::size_t k = 0;
-        for (const Pair& p : nextPairs_) {
-            while (k < pairs_.size() && pairs_[k].key < p.key) ++k;
-            const bool existed = k < pairs_.size() && pairs_[k].key == p.key;
-            if (existed == enters) continue;
-            PendingCallback cb;
-            cb.key = p.key;
-            cb.contactBegin = p.contactBegin;
-            cb.contactCount = p.contactCount;
-            cb.type = p.key.trigger ? (existed ? Type::TriggerStay : Type::TriggerEnter)
-                                    : (existed ? Type::CollisionStay : Type::CollisionEnter);
-            pending_.push_back(cb);
-        }
-    }
-    std::size_t k = 0;
-    for (const Pair& p : pairs_) {
-        while (k < nextPairs_.size() && nextPairs_[k].key < p.key) ++k;
-        if (k < nextPairs_.size() && nextPairs_[k].key == p.key) continue;
-        PendingCallback cb;
-        cb.key = p.key;
-        cb.type = p.key.trigger ? Type::TriggerExit : Type::CollisionExit;
-        pending_.push_back(cb);
-    }
+    GroupContacts();
+    CompareWithLastStep();
     pairs_.swap(nextPairs_);
     // Most records name the same colliders step after step: keep their handles then.
     log.resize(pending_.size());
@@ -154,20 +119,75 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
         const PendingCallback& cb = pending_[i];
         PhysicsWorld::CallbackRecord& record = log[i];
         record.type = cb.type;
-        auto keep = [this](Ref<Collider>& ref, int id) {
-            ColliderEntry* e = sim_.FindCollider(id);
-            Collider* c = e ? e->collider : nullptr;
+        auto keep = [](Ref<Collider>& ref, Collider* c) {
             if (!c)
                 ref = Ref<Collider>();
             else if (ref.get() != c)
                 ref = Ref<Collider>(c);
         };
-        keep(record.a, cb.key.a);
-        keep(record.b, cb.key.b);
+        keep(record.a, cb.a->collider);
+        keep(record.b, cb.b->collider);
+    }
+}
+
+void PairTracker::GroupContacts() {
+    // By pair, in the order of arrival within one: the ranks are a few words and unique, so a
+    // plain sort keeps that order without a stable sort's scratch buffer.
+    std::sort(ranks_.begin(), ranks_.end());
+    const std::size_t n = ranks_.size();
+    contacts_.resize(n);
+    nextPairs_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Arrival& arrival = arrivals_[ranks_[i].triggerAndSeq & 0x7fffffffu];
+        contacts_[i] = arrival.contact;
+        if (!nextPairs_.empty() && nextPairs_.back().key == arrival.contact.key)
+            ++nextPairs_.back().contactCount;
+        else
+            nextPairs_.push_back(Pair{arrival.contact.key, static_cast<int>(i), 1, arrival.a, arrival.b});
+    }
+}
+
+void PairTracker::CompareWithLastStep() {
+    // Both lists are sorted and without repeats: one walk tells which pairs are new.
+    const Pair* next = nextPairs_.data();
+    const Pair* last = pairs_.data();
+    const std::size_t nextCount = nextPairs_.size();
+    const std::size_t lastCount = pairs_.size();
+    existed_.resize(nextCount);
+    std::uint8_t* existed = existed_.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0, k = 0; i < nextCount; ++i) {
+        while (k < lastCount && last[k].key < next[i].key) ++k;
+        const bool found = k < lastCount && last[k].key == next[i].key;
+        existed[i] = found;
+        kept += found;
+        k += found;
+    }
+    // Enters in pair order, then stays in pair order, then exits.
+    pending_.resize(nextCount + lastCount - kept);
+    PendingCallback* out = pending_.data();
+    auto add = [&out](const Pair& p, Type type, int contactBegin, int contactCount) {
+        *out++ = PendingCallback{type, p.key, contactBegin, contactCount, p.a, p.b};
+    };
+    for (const bool enters : {true, false})
+        for (std::size_t i = 0; i < nextCount; ++i) {
+            if (bool(existed[i]) == enters) continue;
+            const Pair& p = next[i];
+            const Type type = p.key.trigger ? (enters ? Type::TriggerEnter : Type::TriggerStay)
+                                            : (enters ? Type::CollisionEnter : Type::CollisionStay);
+            add(p, type, p.contactBegin, p.contactCount);
+        }
+    if (kept == lastCount) return;
+    for (std::size_t k = 0, i = 0; k < lastCount; ++k) {
+        const Pair& p = last[k];
+        while (i < nextCount && next[i].key < p.key) ++i;
+        if (i < nextCount && next[i].key == p.key) continue;
+        add(p, p.key.trigger ? Type::TriggerExit : Type::CollisionExit, 0, 0);
     }
 }
 
 void PairTracker::DropPairsOf(int id) {
+    ++departures_;
     std::erase_if(pairs_, [id](const Pair& p) { return p.key.a == id || p.key.b == id; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,26 @@ struct PairKey {
     int a = 0;  // lower collider id
     int b = 0;
     bool trigger = false;
-    friend bool operator==(const PairKey&, const PairKey&) = default;
+    // a and b in one word whose unsigned order is theirs: keys are compared often.
+    std::uint64_t ids = Pack(0, 0);
+
+    static PairKey Of(int x, int y, bool trigger) {
+        const bool swap = y < x;
+        PairKey k;
+        k.a = swap ? y : x;
+        k.b = swap ? x : y;
+        k.trigger = trigger;
+        k.ids = Pack(k.a, k.b);
+        return k;
+    }
+    static std::uint64_t Pack(int a, int b) {
+        // The sign bit flipped makes signed order unsigned.
+        auto biased = [](int v) { return std::uint64_t(std::uint32_t(v) ^ 0x80000000u); };
+        return biased(a) << 32 | biased(b);
+    }
+    friend bool operator==(const PairKey& x, const PairKey& y) { return x.ids == y.ids && x.trigger == y.trigger; }
     friend bool operator<(const PairKey& x, const PairKey& y) {
-        if (x.a != y.a) return x.a < y.a;
-        if (x.b != y.b) return x.b < y.b;
-        return x.trigger < y.trigger;
+        return x.ids != y.ids ? x.ids < y.ids : x.trigger < y.trigger;
     }
 };
 
@@ -35,6 +51,10 @@ struct Pair {
     PairKey key;
     int contactBegin = 0;
     int contactCount = 0;
+    // The colliders' entries: a collider leaves its pairs before it leaves the world, so these
+    // stay valid while the pair is listed.
+    ColliderEntry* a = nullptr;
+    ColliderEntry* b = nullptr;
 };
 
 struct PendingCallback {
@@ -42,6 +62,10 @@ struct PendingCallback {
     PairKey key;
     int contactBegin = 0;
     int contactCount = 0;
+    // The colliders' entries when the callback was found; valid until the tracker's departures()
+    // grows.
+    ColliderEntry* a = nullptr;
+    ColliderEntry* b = nullptr;
 };
 
 // The touching pairs of colliders, step to step, and the callbacks their changes call for.
@@ -59,8 +83,11 @@ public:
     // After a step: the pairs touching now from the simulation's contacts, and the enter, stay and
     // exit callbacks against the pairs of the step before (also written to `log`).
     void FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log);
-    // A collider that leaves the world leaves its pairs without exit callbacks.
+    // A collider that leaves the world leaves its pairs without exit callbacks (and leaves
+    // them before its entry goes).
     void DropPairsOf(int id);
+    // Grows with every DropPairsOf: while it stays, the entries the tracker found stay valid.
+    std::uint64_t departures() const { return departures_; }
 
     const std::vector<Pair>& pairs() const { return pairs_; }
     const std::vector<PendingCallback>& pending() const { return pending_; }
@@ -71,12 +98,36 @@ private:
     // True when the pair is a trigger pair against a triangle mesh, answered into meshTouches_.
     bool AnswerMeshTrigger(const btCollisionObject* o0, const btCollisionObject* o1);
 
+    // A contact of the step as found, and its place in the sorted order: by pair, then by arrival.
+    struct Arrival {
+        StepContact contact;
+        ColliderEntry* a;  // of key.a
+        ColliderEntry* b;
+    };
+    struct Rank {
+        std::uint64_t ids;
+        std::uint32_t triggerAndSeq;  // trigger << 31 | seq
+        friend bool operator<(Rank x, Rank y) {
+            return x.ids != y.ids ? x.ids < y.ids : x.triggerAndSeq < y.triggerAndSeq;
+        }
+    };
+    // Lists a contact of the step, to be filled in.
+    StepContact& Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger);
+    // contacts_ and nextPairs_ from the arrivals.
+    void GroupContacts();
+    // pending_ from nextPairs_ against pairs_.
+    void CompareWithLastStep();
+
     Simulation& sim_;
     std::vector<std::pair<ColliderEntry*, ColliderEntry*>> meshTouches_;  // this step's, mesh first
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<Pair> nextPairs_;
+    std::vector<Arrival> arrivals_;
+    std::vector<Rank> ranks_;
     std::vector<StepContact> contacts_;  // contacts of the last step, grouped by pair
     std::vector<PendingCallback> pending_;
+    std::vector<std::uint8_t> existed_;  // per next pair: whether it was a pair the step before
+    std::uint64_t departures_ = 0;
 };
 
 }  // namespace engine::physics::detail

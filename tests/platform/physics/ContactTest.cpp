@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@ public:
     std::vector<std::string> events;
     std::vector<Collision> collisions;
     bool throwOnEnter = false;
+    std::function<void()> onEnter;
 
     void OnTriggerEnter(Collider& other) override {
         events.push_back("TriggerEnter " + other.gameObject().name());
         if (throwOnEnter) throw std::runtime_error("boom");
+        if (onEnter) onEnter();
     }
     void OnTriggerStay(Collider& other) override { events.push_back("TriggerStay " + other.gameObject().name()); }
     void OnTriggerExit(Collider& other) override { events.push_back("TriggerExit " + other.gameObject().name()); }
@@ -198,6 +201,37 @@ TEST_F(ContactTest, ExitsComeAfterEntersOfTheSameStep) {
     log.events.clear();
     StepFixed(1);
     EXPECT_EQ(log.events, (std::vector<std::string>{"TriggerEnter second", "TriggerExit first"}));
+}
+
+TEST_F(ContactTest, AColliderAReceiverRemovesHearsNothingMoreOfTheStep) {
+    // The rider enters two gates in one step; hearing the first, the first gate's receiver
+    // switches a collider off. What it removed hears nothing more, and the rest still does.
+    struct Case {
+        const char* removed;
+        std::vector<std::string> rider, second;
+    };
+    const Case cases[] = {
+        {"second", {"TriggerEnter first"}, {}},
+        {"rider", {}, {}},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        GameObject& first = Gate("first", x);
+        GameObject& second = Gate("second", x + 0.5f);
+        GameObject& rider = Rider("rider", x);
+        auto& firstLog = first.AddComponent<Recorder>();
+        auto& secondLog = second.AddComponent<Recorder>();
+        auto& riderLog = rider.AddComponent<Recorder>();
+        Collider* removed = std::string(c.removed) == "second" ? static_cast<Collider*>(second.GetComponent<BoxCollider>())
+                                                               : rider.GetComponent<SphereCollider>();
+        firstLog.onEnter = [removed] { removed->SetEnabled(false); };
+        StepFixed(1);
+        EXPECT_EQ(firstLog.events, std::vector<std::string>{"TriggerEnter rider"});
+        EXPECT_EQ(riderLog.events, c.rider);
+        EXPECT_EQ(secondLog.events, c.second);
+        x += 20.0f;
+    }
 }
 
 TEST_F(ContactTest, AThrowingHandlerIsLoggedAndOthersStillHear) {
