@@ -39,8 +39,10 @@ struct Probe {
     glm::dvec3 p{0.0}, q{0.0};
     bool point = false;  // p == q: a sphere
     double reach = 0.0;  // radius + triangle margin + touch distance
+    double reach2 = 0.0;
 
-    Probe(const btConvexShape& s, const btTransform& l, btScalar triangleMargin, btScalar touch)
+    // `centred`: a sphere whose centre is `local`'s origin, its core as the full change gives it.
+    Probe(const btConvexShape& s, const btTransform& l, bool centred, btScalar triangleMargin, btScalar touch)
         : shape(s), local(l) {
         double radius = 0.0;
         btVector3 half(0, 0, 0);
@@ -54,51 +56,71 @@ struct Probe {
             return;
         }
         rounded = true;
-        p = Dv(l * -half);
-        q = Dv(l * half);
-        point = p == q;
+        if (centred) {
+            p = q = Dv(l.getOrigin());
+            point = true;
+        } else {
+            p = Dv(l * -half);
+            q = Dv(l * half);
+            point = p == q;
+        }
         reach = radius + static_cast<double>(triangleMargin) + static_cast<double>(touch);
+        reach2 = reach * reach;
     }
 };
 
-// Whether the probe comes within the touch distance of one triangle, margins included.
-bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b, const btVector3& c,
-                     btScalar triangleMargin, btScalar touch) {
-    if (probe.rounded) {
-        const glm::dvec3 da = Dv(a);
-        const glm::dvec3 n = glm::cross(Dv(b) - da, Dv(c) - da);
-        const double area = glm::length(n);
-        if (area > 0.0) {  // both ends beyond reach on one side of the triangle's plane
-            const double dp = glm::dot(probe.p - da, n) / area;
-            // A point's two ends differ at most in the sign of a zero, which no comparison sees.
-            const double dq = probe.point ? dp : glm::dot(probe.q - da, n) / area;
-            if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
-        }
-        const double reach2 = probe.reach * probe.reach;
-        if (probe.point) {
-            // A sphere: the distance to the triangle bounds the full measure from above, and decides
-            // alone unless it lies at the reach itself, where the edges' own rounding could tip it.
-            const double d2 = Geometry::PointTriangleDistanceSq(probe.p, da, Dv(b), Dv(c));
-            if (d2 <= reach2) return true;
-            if (d2 > reach2 * (1.0 + 1e-9) + 1e-18) return false;
-        }
-        const double d2 = Geometry::SegmentTriangleDistanceSq(probe.p, probe.q, da, Dv(b), Dv(c));
-        return d2 <= reach2;
+// Whether a sphere or capsule comes within reach of one triangle, by the exact measures.
+[[gnu::noinline]] bool RoundedTouchesTriangle(const Probe& probe, const glm::dvec3& a, const glm::dvec3& b,
+                                              const glm::dvec3& c) {
+    const glm::dvec3 n = glm::cross(b - a, c - a);
+    const double area = glm::length(n);
+    if (area > 0.0) {  // both ends beyond reach on one side of the triangle's plane
+        const double dp = glm::dot(probe.p - a, n) / area;
+        // A point's two ends differ at most in the sign of a zero, which no comparison sees.
+        const double dq = probe.point ? dp : glm::dot(probe.q - a, n) / area;
+        if ((dp > probe.reach && dq > probe.reach) || (dp < -probe.reach && dq < -probe.reach)) return false;
     }
-    const btConvexShape& shape = probe.shape;
-    const btTransform& local = probe.local;
-    // Other shapes by the closest points the contact generation would find, margins included.
+    const double reach2 = probe.reach2;
+    if (probe.point) {
+        // A sphere: the distance to the triangle bounds the full measure from above, and decides
+        // alone unless it lies at the reach itself, where the edges' own rounding could tip it.
+        const double d2 = Geometry::PointTriangleDistanceSq(probe.p, a, b, c);
+        if (d2 <= reach2) return true;
+        if (d2 > reach2 * (1.0 + 1e-9) + 1e-18) return false;
+    }
+    return Geometry::SegmentTriangleDistanceSq(probe.p, probe.q, a, b, c) <= reach2;
+}
+
+// Whether another convex shape comes within the touch distance of one triangle, margins included:
+// by the closest points the contact generation would find.
+[[gnu::noinline]] bool ClosestPointsTouch(const Probe& probe, const btVector3& a, const btVector3& b,
+                                          const btVector3& c, btScalar triangleMargin, btScalar touch) {
     btTriangleShape triangle(a, b, c);
     triangle.setMargin(triangleMargin);
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&shape, &triangle, &simplex, &penetration);
+    btGjkPairDetector detector(&probe.shape, &triangle, &simplex, &penetration);
     btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = local;
+    input.m_transformA = probe.local;
     input.m_transformB = btTransform::getIdentity();
     btPointCollector closest;
     detector.getClosestPoints(input, closest, nullptr);
     return !closest.m_hasResult || closest.m_distance <= touch;  // none found: deep inside
+}
+
+// Whether the probe comes within the touch distance of one triangle, margins included. Inline: the
+// common case, a sphere settled without the exact measure, is a few dozen operations.
+[[gnu::always_inline]] inline bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
+                                                   const btVector3& c, btScalar triangleMargin, btScalar touch) {
+    if (!probe.rounded) return ClosestPointsTouch(probe, a, b, c, triangleMargin, touch);
+    const glm::dvec3 da = Dv(a), db = Dv(b), dc = Dv(c);
+    // A sphere near a corner, over the inside or well off an edge. (Settled beyond is past the exact
+    // measure's allowance while the reach is not tiny.)
+    if (probe.point && probe.reach2 > 1e-12) {
+        const int settled = Geometry::PointTriangleSettled(probe.p, da, db, dc, probe.reach2);
+        if (settled >= 0) return settled == 1;
+    }
+    return RoundedTouchesTriangle(probe, da, db, dc);
 }
 
 }  // namespace
@@ -177,10 +199,13 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         sphere ? btTransform(btMatrix3x3::getIdentity(), centre) : meshWorld.inverseTimes(probeWorld);
     const CollisionMesh& triangles = *mesh.mesh;
     const btScalar margin = tree->getMargin();
-    const Probe shape(probe, local, margin, touch);
+    const Probe shape(probe, local, sphere, margin, touch);
+    // Scaling by ones changes nothing; most meshes are unscaled.
+    const bool scaled = mesh.innerShape != nullptr;
+    const auto scaledBy = [&](const Vector3& v) { return scaled ? ToBt(v) * scale : ToBt(v); };
     auto touches = [&](int index) {
         const auto at = [&](int corner) {
-            return ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]) * scale;
+            return scaledBy(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]);
         };
         return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
     };
@@ -195,14 +220,15 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         // probe heads, and try where that ends, a hint that lasts the next steps too.
         if (mesh.meshTriangles.size() == triangles.triangleCount()) {
             const auto distance = [&](int index) {
-                return (ToBt(mesh.meshTriangles[static_cast<std::size_t>(index)].centre) * scale - heading).length2();
+                return (scaledBy(mesh.meshTriangles[static_cast<std::size_t>(index)].centre) - heading).length2();
             };
             int at = last;
+            int from = -1;  // farther than `at`, so never the next
             btScalar nearest = distance(at);
             for (int steps = 0; steps < kMaxHintSteps; ++steps) {
                 int next = -1;
                 for (const int n : mesh.meshTriangles[static_cast<std::size_t>(at)].across) {
-                    if (n < 0) continue;
+                    if (n < 0 || n == from) continue;
                     const btScalar d = distance(n);
                     if (d < nearest) {
                         nearest = d;
@@ -210,6 +236,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
                     }
                 }
                 if (next < 0) break;
+                from = at;
                 at = next;
             }
             if (at != last && touches(at)) {

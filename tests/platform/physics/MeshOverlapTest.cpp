@@ -1,11 +1,15 @@
 // A trigger's hint, stepped across triangle neighbours from where it last touched, gives the same
-// answers as the plain tree walk.
+// answers as the plain tree walk; a sphere's centre settled against a triangle without the exact
+// measure agrees with it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <random>
 
+#include "platform/physics/detail/Geometry.h"
 #include "platform/physics/detail/MeshOverlap.h"
 
 namespace engine::physics::detail {
@@ -77,6 +81,81 @@ TEST(MeshOverlapTest, HintedAnswersMatchTheWalkAlongATube) {
     }
     EXPECT_GT(touched, 500);
     EXPECT_GT(missed, 200);
+}
+
+TEST(MeshOverlapTest, SettledPointTriangleAnswersAgreeWithTheMeasure) {
+    using glm::dvec3;
+    const dvec3 a(0, 0, 0), b(2, 0, 0), c(0, 2, 0);
+    const double reach2 = 0.25;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        dvec3 p, a, b, c;
+        int settled;
+    };
+    const Case cases[] = {
+        {"over the inside, within reach", {0.5, 0.5, 0.3}, a, b, c, 1},
+        {"under the inside, within reach", {0.5, 0.5, -0.3}, a, b, c, 1},
+        {"over the inside, out of reach", {0.5, 0.5, 0.7}, a, b, c, 0},
+        {"over the inside, at the reach", {0.5, 0.5, 0.5}, a, b, c, -1},
+        {"beside an edge, out of reach", {1.0, -0.6, 0.0}, a, b, c, 0},
+        {"beside the long edge, out of reach", {1.5, 1.5, 0.1}, a, b, c, 0},
+        {"beside an edge, within reach", {1.0, -0.3, 0.0}, a, b, c, -1},
+        {"past a corner, out of reach but near both edges' lines", {-0.45, -0.45, 0.0}, a, b, c, -1},
+        {"a triangle of one point", {0.1, 0.1, 0.1}, a, a, a, -1},
+        {"a triangle on a line", {0.1, 0.1, 0.1}, a, b, 2.0 * b, -1},
+        {"a sliver", {1.0, 0.0, 0.1}, a, b, {1.0, 1e-4, 0.0}, -1},
+        {"a triangle far larger than the reach", {0.5, 0.5, 0.1}, a, 1e5 * b, 1e5 * c, -1},
+        {"a triangle far from the origin", dvec3(1e8 + 0.5, 0.5, 0.1), dvec3(1e8, 0, 0), dvec3(1e8 + 2, 0, 0),
+         dvec3(1e8, 2, 0), -1},
+        {"not a number", {nan, 0.5, 0.1}, a, b, c, -1},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Geometry::PointTriangleSettled(k.p, k.a, k.b, k.c, reach2), k.settled) << k.name;
+        if (k.settled >= 0) {
+            EXPECT_EQ(Geometry::PointTriangleDistanceSq(k.p, k.a, k.b, k.c) <= reach2, k.settled == 1) << k.name;
+        }
+    }
+
+    // Float corners of every shape and size, points scattered near the reach and the edges: whatever
+    // is settled lies clear of the measure by its margin, and most is settled.
+    std::mt19937 random(7);
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int settled = 0;
+    const int count = 200000;
+    for (int i = 0; i < count; ++i) {
+        const double size = std::pow(10.0, uniform(-2.0, 2.0));
+        const dvec3 origin(uniform(-1e3, 1e3), uniform(-1e3, 1e3), uniform(-1e3, 1e3));
+        const auto corner = [&] {
+            const dvec3 v = origin + size * dvec3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
+            return dvec3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
+        };
+        const dvec3 ta = corner(), tb = corner();
+        // Every fourth triangle nearly flat: its third corner close to the first edge.
+        const auto nearFirstEdge = [&] {
+            return dvec3(glm::vec3(glm::mix(ta, tb, uniform(0, 1)) + dvec3(1e-3 * size * uniform(-1, 1))));
+        };
+        const dvec3 tc = i % 4 == 0 ? nearFirstEdge() : corner();
+        const double reach = size * std::pow(10.0, uniform(-1.5, 0.5));
+        // A point on the triangle (or its plane just past it), moved along the normal about the reach.
+        const double u = uniform(-0.2, 1.1), v = uniform(-0.2, 1.1 - u);
+        const dvec3 n = glm::cross(tb - ta, tc - ta);
+        const double length = glm::length(n);
+        if (!(length > 0.0)) continue;
+        const double height = reach * (i % 2 == 0 ? uniform(0.0, 1.5) : 1.0 + uniform(-1e-4, 1e-4));
+        const dvec3 p = ta + u * (tb - ta) + v * (tc - ta) + height * n / length;
+        const double r2 = reach * reach;
+        const int s = Geometry::PointTriangleSettled(p, ta, tb, tc, r2);
+        if (s < 0) continue;
+        ++settled;
+        const double d2 = Geometry::PointTriangleDistanceSq(p, ta, tb, tc);
+        if (s == 1) {
+            ASSERT_LE(d2, r2 * (1.0 - 1e-5)) << "case " << i;
+        } else {
+            ASSERT_GT(d2, r2 * (1.0 + 1e-5)) << "case " << i;
+        }
+    }
+    EXPECT_GT(settled, count / 4);
 }
 
 }  // namespace
