@@ -204,8 +204,8 @@ int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->sim.col
 std::vector<PhysicsWorld::PairInfo> PhysicsWorld::CurrentPairs() const {
     std::vector<PairInfo> out;
     for (const Pair& p : impl_->pairs.pairs()) {
-        ColliderEntry* a = impl_->sim.FindCollider(p.key.a);
-        ColliderEntry* b = impl_->sim.FindCollider(p.key.b);
+        ColliderEntry* a = impl_->sim.FindCollider(p.key.a());
+        ColliderEntry* b = impl_->sim.FindCollider(p.key.b());
         if (!a || !b) continue;
         out.push_back(PairInfo{p.key.trigger, Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
     }

@@ -163,8 +163,8 @@ void CallbackDelivery::Deliver() {
     // is not delivered further.
     auto current = [this](const PendingCallback& cb, ColliderEntry*& a, ColliderEntry*& b) {
         if (pairs_.departures() == departuresAtArm_) return true;
-        a = sim_.FindCollider(cb.key.a);
-        b = sim_.FindCollider(cb.key.b);
+        a = sim_.FindCollider(cb.key.a());
+        b = sim_.FindCollider(cb.key.b());
         return a && b;
     };
     for (std::size_t i = 0; i < pending.size(); ++i) {

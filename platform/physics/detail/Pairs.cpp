@@ -73,7 +73,7 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
 
 StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
     const PairKey key = PairKey::Of(c0->id, c1->id, trigger);
-    const bool swap = key.a != c0->id;
+    const bool swap = c1->id < c0->id;
     const auto seq = static_cast<std::uint32_t>(arrivals_.size());
     ranks_.push_back(Rank{key.ids, std::uint32_t(trigger) << 31 | seq});
     Arrival& arrival = arrivals_.emplace_back();
@@ -188,7 +188,7 @@ void PairTracker::CompareWithLastStep() {
 
 void PairTracker::DropPairsOf(int id) {
     ++departures_;
-    std::erase_if(pairs_, [id](const Pair& p) { return p.key.a == id || p.key.b == id; });
+    std::erase_if(pairs_, [id](const Pair& p) { return p.key.a() == id || p.key.b() == id; });
 }
 
 }  // namespace engine::physics::detail

@@ -12,30 +12,31 @@ namespace engine::physics::detail {
 struct Simulation;
 
 struct PairKey {
-    int a = 0;  // lower collider id
-    int b = 0;
-    bool trigger = false;
-    // a and b in one word whose unsigned order is theirs: keys are compared often.
+    // The two collider ids, the lower first, in one word whose unsigned order is theirs: keys are
+    // compared often.
     std::uint64_t ids = Pack(0, 0);
+    bool trigger = false;
 
     static PairKey Of(int x, int y, bool trigger) {
-        const bool swap = y < x;
         PairKey k;
-        k.a = swap ? y : x;
-        k.b = swap ? x : y;
+        k.ids = y < x ? Pack(y, x) : Pack(x, y);
         k.trigger = trigger;
-        k.ids = Pack(k.a, k.b);
         return k;
     }
-    static std::uint64_t Pack(int a, int b) {
-        // The sign bit flipped makes signed order unsigned.
-        auto biased = [](int v) { return std::uint64_t(std::uint32_t(v) ^ 0x80000000u); };
-        return biased(a) << 32 | biased(b);
-    }
+    int a() const { return Unbiased(ids >> 32); }  // the lower id
+    int b() const { return Unbiased(ids); }
     friend bool operator==(const PairKey& x, const PairKey& y) { return x.ids == y.ids && x.trigger == y.trigger; }
     friend bool operator<(const PairKey& x, const PairKey& y) {
         return x.ids != y.ids ? x.ids < y.ids : x.trigger < y.trigger;
     }
+
+private:
+    // The sign bit flipped makes signed order unsigned.
+    static std::uint64_t Pack(int a, int b) {
+        auto biased = [](int v) { return std::uint64_t(std::uint32_t(v) ^ 0x80000000u); };
+        return biased(a) << 32 | biased(b);
+    }
+    static int Unbiased(std::uint64_t word) { return static_cast<int>(std::uint32_t(word) ^ 0x80000000u); }
 };
 
 struct StepContact {
@@ -101,7 +102,7 @@ private:
     // A contact of the step as found, and its place in the sorted order: by pair, then by arrival.
     struct Arrival {
         StepContact contact;
-        ColliderEntry* a;  // of key.a
+        ColliderEntry* a;  // of key.a()
         ColliderEntry* b;
     };
     struct Rank {
