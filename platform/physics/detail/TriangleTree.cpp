@@ -230,8 +230,9 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
     b.Gather(0, nodes_);
 }
 
-bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar limit,
-                               btScalar& fraction, btVector3& normal) {
+[[gnu::always_inline]] inline bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
+                                                           const btVector3& to, btScalar best, bool tieWins,
+                                                           btScalar& fraction, bool& behind) {
     // Bullet's steps and rounding exactly (btTriangleRaycastCallback::processTriangle, no flags):
     // both ends' signed distances to the plane, the crossing, then the three edges.
     btScalar distA = tri.normal.dot(from);
@@ -240,7 +241,7 @@ bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const
     distB -= tri.plane;
     if (distA * distB >= btScalar(0.0)) return false;  // both on one side
     const btScalar distance = distA / (distA - distB);
-    if (!(distance < limit)) return false;
+    if (!(distance < best || (tieWins && distance == best))) return false;
     btVector3 point;
     point.setInterpolate3(from, to, distance);
     const btVector3 v0p = tri.v[0] - point;
@@ -249,9 +250,7 @@ bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const
     const btVector3 v2p = tri.v[2] - point;
     if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return false;
     if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return false;
-    btVector3 n = tri.normal;
-    n.normalize();
-    normal = distA <= btScalar(0.0) ? -n : n;
+    behind = distA <= btScalar(0.0);
     fraction = distance;
     return true;
 }
@@ -272,8 +271,11 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
     const __m128 wideInv0 = _mm_set1_ps(inv[0]), wideInv1 = _mm_set1_ps(inv[1]), wideInv2 = _mm_set1_ps(inv[2]);
 #endif
 
+    // The closest hit so far: its fraction, its triangle and the side the ray comes from.
     btScalar best = 1;
     int bestRank = INT_MAX;
+    const Triangle* hit = nullptr;
+    bool behind = false;
     struct Pending {
         std::uint32_t first;
         std::uint32_t count;
@@ -288,9 +290,11 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
                 // Bullet keeps the first of equally near hits its walk meets.
-                const btScalar limit =
-                    tri.rank < bestRank && bestRank != INT_MAX ? std::nextafter(best, btScalar(2)) : best;
-                if (RayTriangle(tri, from, to, limit, best, normal)) bestRank = tri.rank;
+                const bool tieWins = hit != nullptr && tri.rank < bestRank;
+                if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
+                    bestRank = tri.rank;
+                    hit = &tri;
+                }
             }
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.
@@ -346,7 +350,11 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         for (;;) {
             if (top == 0) {
                 fraction = best;
-                return bestRank != INT_MAX;
+                if (hit == nullptr) return false;
+                btVector3 n = hit->normal;
+                n.normalize();
+                normal = behind ? -n : n;
+                return true;
             }
             at = stack[--top];
             if (at.t <= best) break;
