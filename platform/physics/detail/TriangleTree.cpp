@@ -34,6 +34,9 @@ struct Box {
     }
 };
 
+// The reciprocal of a ray's extent along an axis, kept finite for the slab test.
+inline float Reciprocal(float d) { return std::fabs(d) > 1e-30f ? 1.0f / d : std::copysign(1e30f, d); }
+
 #if defined(__SSE2__)
 // One axis of four children's slab test. The operands stand in the order that picks the values the
 // scalar form's std::min(a, b) (b < a ? b : a) and std::max(a, b) (a < b ? b : a) pick.
@@ -259,13 +262,11 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
     // Missing children are out of reach of finite rays only.
-    for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(from[k]) || !std::isfinite(d[k])) return false;
-    float o[3], inv[3];
-    for (int k = 0; k < 3; ++k) {
-        o[k] = from[k];
-        inv[k] = std::fabs(d[k]) > 1e-30f ? 1.0f / d[k] : std::copysign(1e30f, d[k]);
-    }
+    if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(from.z()) && std::isfinite(d.x()) &&
+          std::isfinite(d.y()) && std::isfinite(d.z())))
+        return false;
+    const float o[3] = {from.x(), from.y(), from.z()};
+    const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
 #if defined(__SSE2__)
     const __m128 wideO0 = _mm_set1_ps(o[0]), wideO1 = _mm_set1_ps(o[1]), wideO2 = _mm_set1_ps(o[2]);
     const __m128 wideInv0 = _mm_set1_ps(inv[0]), wideInv1 = _mm_set1_ps(inv[1]), wideInv2 = _mm_set1_ps(inv[2]);
