@@ -277,6 +277,9 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
     int bestRank = INT_MAX;
     const Triangle* hit = nullptr;
     bool behind = false;
+#if defined(__SSE2__)
+    __m128 wideBest = _mm_set1_ps(best);
+#endif
     struct Pending {
         std::uint32_t first;
         std::uint32_t count;
@@ -295,6 +298,9 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
                 if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
                     bestRank = tri.rank;
                     hit = &tri;
+#if defined(__SSE2__)
+                    wideBest = _mm_set1_ps(best);
+#endif
                 }
             }
         } else {
@@ -304,7 +310,7 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             unsigned metMask = 0;
 #if defined(__SSE2__)
             __m128 enter = _mm_setzero_ps();
-            __m128 leave = _mm_set1_ps(best);
+            __m128 leave = wideBest;
             Slab(n.lo[0], n.hi[0], wideO0, wideInv0, enter, leave);
             Slab(n.lo[1], n.hi[1], wideO1, wideInv1, enter, leave);
             Slab(n.lo[2], n.hi[2], wideO2, wideInv2, enter, leave);
