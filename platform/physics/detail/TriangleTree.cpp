@@ -15,7 +15,7 @@ namespace engine::physics::detail {
 
 namespace {
 
-constexpr std::uint32_t kLeafSize = 2;
+constexpr std::uint32_t kLeafSize = 1;  // fewest triangle tests a ray; they cost more than the deeper walk
 constexpr int kMaxDepth = 56;  // bounds the walk's stack: at most three children wait per level
 constexpr int kBins = 12;
 
@@ -33,6 +33,9 @@ struct Box {
         return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
     }
 };
+
+// The reciprocal of a ray's extent along an axis, kept finite for the slab test.
+inline float Reciprocal(float d) { return std::fabs(d) > 1e-30f ? 1.0f / d : std::copysign(1e30f, d); }
 
 #if defined(__SSE2__)
 // One axis of four children's slab test. The operands stand in the order that picks the values the
@@ -230,8 +233,9 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
     b.Gather(0, nodes_);
 }
 
-bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar limit,
-                               btScalar& fraction, btVector3& normal) {
+[[gnu::always_inline]] inline bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
+                                                           const btVector3& to, btScalar best, bool tieWins,
+                                                           btScalar& fraction, bool& behind) {
     // Bullet's steps and rounding exactly (btTriangleRaycastCallback::processTriangle, no flags):
     // both ends' signed distances to the plane, the crossing, then the three edges.
     btScalar distA = tri.normal.dot(from);
@@ -240,7 +244,7 @@ bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const
     distB -= tri.plane;
     if (distA * distB >= btScalar(0.0)) return false;  // both on one side
     const btScalar distance = distA / (distA - distB);
-    if (!(distance < limit)) return false;
+    if (!(distance < best || (tieWins && distance == best))) return false;
     btVector3 point;
     point.setInterpolate3(from, to, distance);
     const btVector3 v0p = tri.v[0] - point;
@@ -249,9 +253,7 @@ bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from, const
     const btVector3 v2p = tri.v[2] - point;
     if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return false;
     if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return false;
-    btVector3 n = tri.normal;
-    n.normalize();
-    normal = distA <= btScalar(0.0) ? -n : n;
+    behind = distA <= btScalar(0.0);
     fraction = distance;
     return true;
 }
@@ -260,20 +262,24 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
     // Missing children are out of reach of finite rays only.
-    for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(from[k]) || !std::isfinite(d[k])) return false;
-    float o[3], inv[3];
-    for (int k = 0; k < 3; ++k) {
-        o[k] = from[k];
-        inv[k] = std::fabs(d[k]) > 1e-30f ? 1.0f / d[k] : std::copysign(1e30f, d[k]);
-    }
+    if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(from.z()) && std::isfinite(d.x()) &&
+          std::isfinite(d.y()) && std::isfinite(d.z())))
+        return false;
+    const float o[3] = {from.x(), from.y(), from.z()};
+    const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
 #if defined(__SSE2__)
     const __m128 wideO0 = _mm_set1_ps(o[0]), wideO1 = _mm_set1_ps(o[1]), wideO2 = _mm_set1_ps(o[2]);
     const __m128 wideInv0 = _mm_set1_ps(inv[0]), wideInv1 = _mm_set1_ps(inv[1]), wideInv2 = _mm_set1_ps(inv[2]);
 #endif
 
+    // The closest hit so far: its fraction, its triangle and the side the ray comes from.
     btScalar best = 1;
     int bestRank = INT_MAX;
+    const Triangle* hit = nullptr;
+    bool behind = false;
+#if defined(__SSE2__)
+    __m128 wideBest = _mm_set1_ps(best);
+#endif
     struct Pending {
         std::uint32_t first;
         std::uint32_t count;
@@ -288,9 +294,14 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
                 // Bullet keeps the first of equally near hits its walk meets.
-                const btScalar limit =
-                    tri.rank < bestRank && bestRank != INT_MAX ? std::nextafter(best, btScalar(2)) : best;
-                if (RayTriangle(tri, from, to, limit, best, normal)) bestRank = tri.rank;
+                const bool tieWins = hit != nullptr && tri.rank < bestRank;
+                if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
+                    bestRank = tri.rank;
+                    hit = &tri;
+#if defined(__SSE2__)
+                    wideBest = _mm_set1_ps(best);
+#endif
+                }
             }
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.
@@ -299,7 +310,7 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             unsigned metMask = 0;
 #if defined(__SSE2__)
             __m128 enter = _mm_setzero_ps();
-            __m128 leave = _mm_set1_ps(best);
+            __m128 leave = wideBest;
             Slab(n.lo[0], n.hi[0], wideO0, wideInv0, enter, leave);
             Slab(n.lo[1], n.hi[1], wideO1, wideInv1, enter, leave);
             Slab(n.lo[2], n.hi[2], wideO2, wideInv2, enter, leave);
@@ -346,7 +357,11 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         for (;;) {
             if (top == 0) {
                 fraction = best;
-                return bestRank != INT_MAX;
+                if (hit == nullptr) return false;
+                btVector3 n = hit->normal;
+                n.normalize();
+                normal = behind ? -n : n;
+                return true;
             }
             at = stack[--top];
             if (at.t <= best) break;

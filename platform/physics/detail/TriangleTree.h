@@ -44,9 +44,10 @@ private:
         int rank;   // order of its leaf in Bullet's tree walk
     };
     // Bullet's ray-triangle test, on the triangle's normal and plane worked out once: a hit nearer
-    // than `limit` gives its fraction of from..to and the normal facing `from`.
-    static bool RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar limit,
-                            btScalar& fraction, btVector3& normal);
+    // than `best` (or as near, if `tieWins`) gives its fraction of from..to and whether `from` lies
+    // behind the triangle's normal.
+    static bool RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar best,
+                            bool tieWins, btScalar& fraction, bool& behind);
     struct Builder;
 
     std::vector<Node> nodes_;
