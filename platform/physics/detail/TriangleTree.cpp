@@ -15,7 +15,7 @@ namespace engine::physics::detail {
 
 namespace {
 
-constexpr std::uint32_t kLeafSize = 1;  // fewest triangle tests a ray; they cost more than the deeper walk
+constexpr std::uint32_t kLeafSize = 2;
 constexpr int kMaxDepth = 56;  // bounds the walk's stack: at most three children wait per level
 constexpr int kBins = 12;
 
