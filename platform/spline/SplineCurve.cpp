@@ -56,14 +56,19 @@ dvec3 NormalizeOr(const dvec3& v, const dvec3& fallback) {
     return true;
 }
 
-// The up vector: `raw` made orthogonal to the unit `forward`, with world up and forward as fallbacks
-// when it is degenerate.
-dvec3 Orthogonalise(const dvec3& raw, const dvec3& forward) {
+// Orthogonalise's fallbacks for a degenerate candidate: world up or else world forward made
+// orthogonal, world up itself when both are degenerate.
+dvec3 FallbackUp(const dvec3& forward) {
     dvec3 up;
-    if (OrthogonalPart(raw, forward, up) || OrthogonalPart(dvec3(0, 1, 0), forward, up) ||
-        OrthogonalPart(dvec3(0, 0, 1), forward, up))
-        return up;
+    if (OrthogonalPart(dvec3(0, 1, 0), forward, up) || OrthogonalPart(dvec3(0, 0, 1), forward, up)) return up;
     return dvec3(0, 1, 0);
+}
+
+// The up vector: `raw` made orthogonal to the unit `forward`, with fallbacks when it is degenerate.
+// Inlined for every sample; the rare fallbacks are not.
+[[gnu::always_inline]] inline dvec3 Orthogonalise(const dvec3& raw, const dvec3& forward) {
+    dvec3 up;
+    return OrthogonalPart(raw, forward, up) ? up : FallbackUp(forward);
 }
 
 }  // namespace
@@ -206,9 +211,11 @@ void SplineCurve::Locate(double u, std::size_t& segment, double& t) const {
     t = u - static_cast<double>(seg);
 }
 
-glm::dvec3 SplineCurve::PositionAt(std::size_t segment, double t) const { return Eval(coeffs_[segment], t); }
+[[gnu::always_inline]] inline glm::dvec3 SplineCurve::PositionAt(std::size_t segment, double t) const {
+    return Eval(coeffs_[segment], t);
+}
 
-glm::dvec3 SplineCurve::DerivativeAt(std::size_t segment, double t) const {
+[[gnu::always_inline]] inline glm::dvec3 SplineCurve::DerivativeAt(std::size_t segment, double t) const {
     return EvalDerivative(coeffs_[segment], t);
 }
 
