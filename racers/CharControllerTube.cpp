@@ -148,8 +148,9 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
         tubeAtBottomExists = RaycastSphere(10.0f);
         if (!tubeAtBottomExists) return false;
     }
+    // The object's tag compare is inline, the component's is a call.
     engine::physics::Collider* collider = hit.collider.get();
-    if (collider && collider->CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
+    if (collider && collider->gameObject().CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
         return UpdateCharVisualPosRaycasted(origin, rotation, up, visualPosition);
     return false;
 }
