@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <type_traits>
 
 #include "platform/runtime/Component.h"
@@ -26,13 +25,15 @@ class SingletonMB : public engine::Component {
 public:
     // The registered instance. While none is alive: search the loaded scenes, then run the
     // template fallback (whose managers register themselves from their creation hooks). May still
-    // be null. Takes a per-type re-entrant lock.
+    // be null. Re-entrant: the search and the fallback may run hooks that look managers up again.
     //
     // A search that found none holds until a manager of this type (or of a type deriving from it)
     // is created, so an absent manager costs no scan of the scene per lookup. Managers that exist
     // but were not found (on inactive objects) register from their creation hooks when active.
+    //
+    // Main thread only, as are the objects it finds and the world-local state it reads (Awake
+    // registers unguarded too), so it takes no lock: racers look managers up every physics step.
     static T* Instance() {
-        std::lock_guard<std::recursive_mutex> guard(_lock);
         if (!instance) {
             if (!*searchedInVain) {
                 instance = engine::Object::FindObjectOfType<T>();
@@ -64,7 +65,6 @@ protected:
 private:
     // Liveness handle: a destroyed manager reads as absent and the next Instance() searches again.
     static inline engine::Ref<T> instance;
-    static inline std::recursive_mutex _lock;
     // The last search found no manager and none has been created since (in this world).
     static inline engine::WorldLocal<bool> searchedInVain{false};
 };

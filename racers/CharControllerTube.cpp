@@ -29,9 +29,12 @@ namespace {
 
 // The roll (Euler z, degrees) of a rotation, read off its axes instead of a full Euler conversion;
 // 0 at gimbal lock, as the conversion has it. `right` and `up` are the rotation's own axes.
+// Where up.y > 0 the roll is atan(right.y / up.y): the C library's atan2 returns exactly that
+// there, after checks costing about as much as the arc tangent itself.
 float EulerRoll(const Quaternion& q, const Vector3& right, const Vector3& up) {
     if (std::fabs((q * engine::Vec::forward).y) >= 0.99999f) return 0.0f;
-    return std::atan2(right.y, up.y) * Mathf::Rad2Deg;
+    const float radians = up.y > 0.0f ? std::atan(right.y / up.y) : std::atan2(right.y, up.y);
+    return radians * Mathf::Rad2Deg;
 }
 float EulerRoll(const Quaternion& q) { return EulerRoll(q, q * engine::Vec::right, q * engine::Vec::up); }
 
@@ -148,8 +151,9 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
         tubeAtBottomExists = RaycastSphere(10.0f);
         if (!tubeAtBottomExists) return false;
     }
+    // The object's tag compare is inline, the component's is a call.
     engine::physics::Collider* collider = hit.collider.get();
-    if (collider && collider->CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
+    if (collider && collider->gameObject().CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
         return UpdateCharVisualPosRaycasted(origin, rotation, up, visualPosition);
     return false;
 }
