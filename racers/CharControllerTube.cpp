@@ -2,7 +2,6 @@
 // angle, the water speed part and the pieces under the racer.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core/features/FeatureManager.h"
@@ -37,9 +36,6 @@ float EulerRoll(const Quaternion& q, const Vector3& right, const Vector3& up) {
     return radians * Mathf::Rad2Deg;
 }
 float EulerRoll(const Quaternion& q) { return EulerRoll(q, q * engine::Vec::right, q * engine::Vec::up); }
-
-// Bit for bit (a signed zero flips the roll's atan2), where == would take +0 for -0.
-bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
 
 // The rotation with its own pitch and yaw and the roll `roll` in place of `currentRoll` (its Euler z).
 // (The unit axis needs none of Quat::AngleAxis's normalising: it would come out the same.)
@@ -107,7 +103,8 @@ void CharController::CharControlUpdatePos() {
     const Quaternion heading = follower->rotation();
     const Quaternion& local = pivot->localRotation();
     const RollReading& last = pivotRollReading_;
-    const float localRoll = SameBits(local, last.rotation) ? last.roll : EulerRoll(local);
+    // Bit for bit: a signed zero flips the roll's atan2, where == would take -0 for +0.
+    const float localRoll = engine::Bits::Same(local, last.rotation) ? last.roll : EulerRoll(local);
     const float roll = Mathf::LerpAngle(localRoll, currRot,
                                         Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
     pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));

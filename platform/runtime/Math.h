@@ -5,7 +5,10 @@
 
 #include "platform/system/Mathf.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -108,6 +111,27 @@ struct Quat {
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
     static void ToAngleAxis(const Quaternion& q, float& degrees, Vector3& axis);
+};
+
+// Bit-level tests, for code that skips work it can show would change nothing.
+struct Bits {
+    // The same bits: unlike ==, tells -0 from +0.
+    template <class T> [[gnu::always_inline]] static bool Same(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // Every part nonzero and finite. Composed with an identity pose or rotation, such a value comes
+    // back bit for bit: the identity's zero terms add only signed zeros to nonzero parts (a zero part
+    // could change its sign, an infinite one would meet 0 x inf).
+    [[gnu::always_inline]] static bool NonzeroFinite(float x) {
+        // The magnitude's bits from the least subnormal to the greatest finite value.
+        return (std::bit_cast<std::uint32_t>(x) & 0x7fffffffu) - 1u < 0x7f7fffffu;
+    }
+    // By the product: a zero, infinite or NaN part cannot give a nonzero finite one (a product that
+    // underflows or overflows only says no).
+    [[gnu::always_inline]] static bool NonzeroFinite(const Vector3& v) { return NonzeroFinite(v.x * v.y * v.z); }
+    [[gnu::always_inline]] static bool NonzeroFinite(const Quaternion& q) {
+        return NonzeroFinite(q.x * q.y * q.z * q.w);
+    }
 };
 
 // Matrix helpers.

@@ -4,8 +4,6 @@
 #include "platform/runtime/World.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -14,31 +12,6 @@ namespace {
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
-}
-
-// Composed with an identity pose or rotation, a value whose every part is nonzero and finite comes
-// back bit for bit: the identity's zero terms add only signed zeros to nonzero parts. (A zero part
-// could change its sign, an infinite one would meet 0 x inf.) The race's objects sit under
-// unmoved roots, so their poses skip the composing.
-[[gnu::always_inline]] inline bool NonzeroFinite(float x) {
-    // The magnitude's bits from the least subnormal to the greatest finite value.
-    return (std::bit_cast<std::uint32_t>(x) & 0x7fffffffu) - 1u < 0x7f7fffffu;
-}
-// By the product: a zero, infinite or NaN part cannot give a nonzero finite one (a product that
-// underflows only sends its value down the full path).
-[[gnu::always_inline]] inline bool NonzeroFinite(const Vector3& v) { return NonzeroFinite(v.x * v.y * v.z); }
-[[gnu::always_inline]] inline bool NonzeroFinite(const Quaternion& q) { return NonzeroFinite(q.x * q.y * q.z * q.w); }
-
-// Exactly equal bits: the identity tests run on every pose read, where float compares cost more.
-template <class T>
-[[gnu::always_inline]] inline bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// The exact identity, positive zeros only: anything else takes the full path.
-[[gnu::always_inline]] inline bool IdentityPose(const Transform& t) {
-    return SameBits(t.localPosition(), Vec::zero) && SameBits(t.localRotation(), Quat::identity) &&
-           SameBits(t.localScale(), Vec::one);
 }
 }  // namespace
 
@@ -99,7 +72,7 @@ Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
     // A root's rotation is its local one: no call down for the usual shallow chain.
     const Quaternion above = parent_->parent_ ? parent_->rotation() : parent_->localRotation_;
-    if (SameBits(above, Quat::identity) && NonzeroFinite(localRotation_)) return Quat::Normalize(localRotation_);
+    if (Bits::Same(above, Quat::identity) && Bits::NonzeroFinite(localRotation_)) return Quat::Normalize(localRotation_);
     return Quat::Normalize(above * localRotation_);
 }
 
@@ -114,8 +87,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     if (parent_ && parent_->parent_) {
         position = parent_->InverseTransformPoint(p);
         rotation = glm::inverse(parent_->rotation()) * q;
-    } else if (parent_ && IdentityPose(*parent_) && NonzeroFinite(p) && NonzeroFinite(q)) {
-        // Nothing to undo (see NonzeroFinite).
+    } else if (parent_ && parent_->hasIdentityLocalPose() && Bits::NonzeroFinite(p) && Bits::NonzeroFinite(q)) {
+        // Nothing to undo: an unmoved root (see hasIdentityLocalPose).
     } else if (parent_) {
         // Under a root the point and the rotation undo the same rotation: invert it once.
         const Quaternion undo = glm::inverse(parent_->localRotation_);
@@ -142,7 +115,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 point = p;
     for (const Transform* t = this; t; t = t->parent_) {
-        if (!t->parent_ && IdentityPose(*t) && NonzeroFinite(point)) break;
+        if (!t->parent_ && t->hasIdentityLocalPose() && Bits::NonzeroFinite(point)) break;
         point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
     }
     return point;

@@ -54,6 +54,12 @@ public:
         localScale_ = s;
         if (watchedBelow_) NotifyWatches(true);
     }
+    // The local pose is exactly the identity, positive zeros only: composing a pose with it
+    // changes no bit where Bits::NonzeroFinite holds, so pose maths may skip it.
+    bool hasIdentityLocalPose() const {
+        return Bits::Same(localPosition_, Vec::zero) && Bits::Same(localRotation_, Quat::identity) &&
+               Bits::Same(localScale_, Vec::one);
+    }
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { StoreLocalRotation(Quat::Euler(e)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,7 +39,21 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     Vector3 pos(0.0f);
     Quaternion rot = Quat::identity;
     Vector3 scl(1.0f);
-    for (std::size_t i = n; i-- > 0;) {
+    // Levels at the exact identity from the root down leave this start as it is, bit for bit, and
+    // the first other level then composes to its own pose where its parts are nonzero and finite.
+    std::size_t i = n;
+    while (i > 0 && stack[i - 1]->hasIdentityLocalPose()) --i;
+    if (i > 0) {
+        const Transform& first = *stack[i - 1];
+        if (Bits::NonzeroFinite(first.localPosition()) && Bits::NonzeroFinite(first.localRotation()) &&
+            Bits::NonzeroFinite(first.localScale())) {
+            pos = first.localPosition();
+            rot = first.localRotation();
+            scl = first.localScale();
+            --i;
+        }
+    }
+    while (i-- > 0) {
         const Transform* c = stack[i];
         pos = pos + rot * (scl * c->localPosition());
         rot = rot * c->localRotation();
@@ -54,7 +67,7 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
 // The rotation matrix of the body's rotation, made again only when that rotation's bits changed:
 // the body and the colliders on its own object are placed with it.
 const btMatrix3x3& Basis(BodyEntry& b) {
-    if (std::memcmp(&b.basisRotation, &b.rotation, sizeof(Quaternion)) != 0) {
+    if (!Bits::Same(b.basisRotation, b.rotation)) {
         b.basis.setRotation(ToBt(b.rotation));
         b.basisRotation = b.rotation;
     }
