@@ -75,9 +75,9 @@ void CallbackDelivery::DeliverTo(ColliderEntry& self, ReceiverTable& table, std:
     const std::size_t start = targets.size();
     GameObject& go = self.collider->gameObject();
     Rigidbody* rb = self.body ? self.body->body : nullptr;
-    GameObject* bodyObject = rb && &rb->gameObject() != &go ? &rb->gameObject() : nullptr;
-    for (GameObject* o = &go; o; o = o == &go ? bodyObject : nullptr)
-        for (std::size_t i = 0, n = o->componentCount(); i < n; ++i) {
+    GameObject* const objects[] = {&go, rb && &rb->gameObject() != &go ? &rb->gameObject() : nullptr};
+    for (GameObject* o : objects)
+        for (std::size_t i = 0, n = o ? o->componentCount() : 0; i < n; ++i) {
             Component& c = o->componentAt(i);
             if (R* r = Receiver<R>(table, c)) targets.push_back({&c, r});
         }

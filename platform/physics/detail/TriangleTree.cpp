@@ -274,7 +274,6 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
 
     // The closest hit so far: its fraction, its triangle and the side the ray comes from.
     btScalar best = 1;
-    int bestRank = INT_MAX;
     const Triangle* hit = nullptr;
     bool behind = false;
 #if defined(__SSE2__)
@@ -294,9 +293,8 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
                 // Bullet keeps the first of equally near hits its walk meets.
-                const bool tieWins = hit != nullptr && tri.rank < bestRank;
+                const bool tieWins = hit != nullptr && tri.rank < hit->rank;
                 if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
-                    bestRank = tri.rank;
                     hit = &tri;
 #if defined(__SSE2__)
                     wideBest = _mm_set1_ps(best);
