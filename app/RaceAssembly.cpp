@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "cards/CardManager.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/haptic/HapticManager.h"
 #include "core/utils/DataFile.h"
@@ -259,6 +260,10 @@ void BuildRace(engine::World& world) {
 
     auto& cups = GameObject::Create("CupManager").AddComponent<CupManager>();
     for (const RaceSetup::Cup& cup : setup.cups) cups.cups.emplace_back(CupSettings{cup.name, cup.worldId, cup.levels});
+    // The analytics' default context reads the selected items; the card catalogue and its
+    // selection come with the card collection.
+    if (!Trevant::Features::Cards::CardManager::Instance())
+        GameObject::Create("CardManager").AddComponent<Trevant::Features::Cards::CardManager>();
     GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
     GameObject::Create("EliminationRaceManager").AddComponent<Trevant::Features::EliminationRace::EliminationRaceManager>();
 
