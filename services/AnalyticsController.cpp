@@ -1,5 +1,6 @@
 #include "services/AnalyticsController.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "cards/CardData.h"
@@ -232,133 +233,112 @@ std::string AnalyticsController::GetCardsIds(const std::vector<std::shared_ptr<C
     return ids;
 }
 
-void AnalyticsController::Send(std::string_view eventName, Properties context) {
-    KelmorTarvo::TrackCustomEvent(std::string(eventName), std::nullopt, std::string("custom"), Providers(),
-                                  std::move(context));
+namespace {
+
+using Entries = std::initializer_list<std::pair<const char*, AnalyticsController::Properties>>;
+
+// A "custom" event to the providers: no event properties, the context with the event's own keys
+// added in order.
+void Send(std::string_view eventName, AnalyticsController::Properties context, Entries entries = {}) {
+    for (const auto& [key, value] : entries) context[key] = value;
+    KelmorTarvo::TrackCustomEvent(std::string(eventName), std::nullopt, std::string("custom"),
+                                  AnalyticsController::Providers(), std::move(context));
 }
 
-void AnalyticsController::TrackRaceIndexEvent(std::string_view eventName, int raceIndex) {
-    Properties context = GetDefaultContext();
-    context["race_index"] = raceIndex;
-    Send(eventName, std::move(context));
+void SendWithDefaultContext(std::string_view eventName, Entries entries = {}) {
+    Send(eventName, AnalyticsController::GetDefaultContext(), entries);
 }
+
+}  // namespace
 
 void AnalyticsController::SharkModeFinished(float startTime, int kills) {
-    Properties context = ContextWithTotalRaces();
-    context["shark_mode_triggered_times"] = startTime;
-    context["kills_shark"] = kills;
-    Send("shark_mode_triggered", std::move(context));
+    Send("shark_mode_triggered", ContextWithTotalRaces(),
+         {{"shark_mode_triggered_times", startTime}, {"kills_shark", kills}});
 }
 
 void AnalyticsController::TrackSkipItUsed(const std::string& placement) {
-    Properties context = GetDefaultContext();
-    context["placement"] = placement;
-    Send(SkipItUsed, std::move(context));
+    SendWithDefaultContext(SkipItUsed, {{"placement", placement}});
 }
 
-void AnalyticsController::TrackGemReviveShown() { Send(GemReviveShown, GetDefaultContext()); }
+void AnalyticsController::TrackGemReviveShown() { SendWithDefaultContext(GemReviveShown); }
 
 void AnalyticsController::TrackGemReviveUsed(int totalReviveCount, int gemReviveCount, int gemCost) {
-    Properties context = GetDefaultContext();
-    context["total_revive_count"] = totalReviveCount;
-    context["gem_revive_count"] = gemReviveCount;
-    context["gem_cost"] = gemCost;
-    Send(GemReviveUsed, std::move(context));
+    SendWithDefaultContext(GemReviveUsed, {{"total_revive_count", totalReviveCount},
+                                           {"gem_revive_count", gemReviveCount},
+                                           {"gem_cost", gemCost}});
 }
 
-void AnalyticsController::TrackFreeReviveShown() { Send(FreeReviveShown, GetDefaultContext()); }
+void AnalyticsController::TrackFreeReviveShown() { SendWithDefaultContext(FreeReviveShown); }
 
-void AnalyticsController::TrackFreeReviveUsed() { Send(FreeReviveUsed, GetDefaultContext()); }
+void AnalyticsController::TrackFreeReviveUsed() { SendWithDefaultContext(FreeReviveUsed); }
 
-void AnalyticsController::TrackChestRoomKeySpawned(int raceIndex) { TrackRaceIndexEvent(ChestKeySpawned, raceIndex); }
+void AnalyticsController::TrackChestRoomKeySpawned(int raceIndex) {
+    SendWithDefaultContext(ChestKeySpawned, {{"race_index", raceIndex}});
+}
 
 void AnalyticsController::TrackChestRoomKeyCollected(int raceIndex) {
-    TrackRaceIndexEvent(ChestKeyCollected, raceIndex);
+    SendWithDefaultContext(ChestKeyCollected, {{"race_index", raceIndex}});
 }
 
 void AnalyticsController::TrackSpecialOfferPromptShown(int raceIndex) {
-    TrackRaceIndexEvent(SpecialOfferPromptShown, raceIndex);
+    SendWithDefaultContext(SpecialOfferPromptShown, {{"race_index", raceIndex}});
 }
 
 void AnalyticsController::TrackSpecialOfferPromptBought(int raceIndex) {
-    TrackRaceIndexEvent(SpecialOfferPromptBought, raceIndex);
+    SendWithDefaultContext(SpecialOfferPromptBought, {{"race_index", raceIndex}});
 }
 
 void AnalyticsController::TrackCardOfferOnCardsScreenClicked(int raceIndex) {
-    TrackRaceIndexEvent(CardOfferOnCardsScreenClicked, raceIndex);
+    SendWithDefaultContext(CardOfferOnCardsScreenClicked, {{"race_index", raceIndex}});
 }
 
 void AnalyticsController::TrackCardCollected(const CardData& card, int cardCount, const std::string& placement) {
-    Properties context = GetDefaultContext();
-    context["card_name"] = card.Settings().name;
-    context["card_type"] = NameOf(card.Settings().type);
-    context["nb_received"] = cardCount;
-    context["placement"] = placement;
-    Send(CardCollected, std::move(context));
+    SendWithDefaultContext(CardCollected, {{"card_name", card.Settings().name},
+                                           {"card_type", NameOf(card.Settings().type)},
+                                           {"nb_received", cardCount},
+                                           {"placement", placement}});
 }
 
 void AnalyticsController::TrackCardUpgraded(const CardData& card) {
-    Properties context = GetDefaultContext();
-    context["card_name"] = card.Settings().name;
-    context["card_type"] = NameOf(card.Settings().type);
-    Send(CardUpgraded, std::move(context));
+    SendWithDefaultContext(CardUpgraded,
+                           {{"card_name", card.Settings().name}, {"card_type", NameOf(card.Settings().type)}});
 }
 
 void AnalyticsController::PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel) {
-    Properties context = GetDefaultContext();
-    context["power_up_type"] = powerUpType;
-    context["power_up_level"] = std::to_string(powerUpLevel);
-    Send("power_up_upgrade_bought", std::move(context));
+    SendWithDefaultContext("power_up_upgrade_bought",
+                           {{"power_up_type", powerUpType}, {"power_up_level", std::to_string(powerUpLevel)}});
 }
 
 void AnalyticsController::PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex) {
-    Properties context = GetDefaultContext();
-    context["power_up_type"] = powerUpType;
-    context["power_up_level"] = std::to_string(powerUpLevel);
-    context["race_index"] = raceIndex;
-    Send("power_up_upgrade_bought", std::move(context));
+    SendWithDefaultContext("power_up_upgrade_bought", {{"power_up_type", powerUpType},
+                                                       {"power_up_level", std::to_string(powerUpLevel)},
+                                                       {"race_index", raceIndex}});
 }
 
 void AnalyticsController::CardDealPurchased(const std::string& cardId, int raceIndex) {
-    Properties context = GetDefaultContext();
-    context["card_id"] = cardId;
-    context["race_index"] = raceIndex;
-    Send("card_deal_purchased", std::move(context));
+    SendWithDefaultContext("card_deal_purchased", {{"card_id", cardId}, {"race_index", raceIndex}});
 }
 
 void AnalyticsController::TrackStartBoost(bool result) {
-    Properties context = GetDefaultContext();
-    context["is_successful"] = result;
-    Send(StartBoostTouch, std::move(context));
+    SendWithDefaultContext(StartBoostTouch, {{"is_successful", result}});
 }
 
 void AnalyticsController::TrackPoolLanding(const std::string& landingZone) {
-    Properties context = GetDefaultContext();
-    context["zone"] = landingZone;
-    Send(poolLanded, std::move(context));
+    SendWithDefaultContext(poolLanded, {{"zone", landingZone}});
 }
 
 void AnalyticsController::TrackRvMeterMultiplierUsed(int multiplier, int coinsValue) {
-    Properties context = GetDefaultContext();
-    context["multiplier"] = multiplier;
-    context["coins_value"] = coinsValue;
-    Send("rv_meter_multiplier_used", std::move(context));
+    SendWithDefaultContext("rv_meter_multiplier_used", {{"multiplier", multiplier}, {"coins_value", coinsValue}});
 }
 
 void AnalyticsController::TrackChestOpened(const std::string& chestRarity, int timerDuration, int numOfAdsWatched) {
-    Properties context = GetDefaultContext();
-    context["type"] = chestRarity;
-    context["timer"] = timerDuration;
-    context["ads_watched"] = numOfAdsWatched;
-    Send("chest_opened", std::move(context));
+    SendWithDefaultContext("chest_opened",
+                           {{"type", chestRarity}, {"timer", timerDuration}, {"ads_watched", numOfAdsWatched}});
 }
 
 void AnalyticsController::SimpleChestTrack(const std::string& chestRarity, int timerDuration,
                                            std::string_view eventName) {
-    Properties context = GetDefaultContext();
-    context["type"] = chestRarity;
-    context["timer"] = timerDuration;
-    Send(eventName, std::move(context));
+    SendWithDefaultContext(eventName, {{"type", chestRarity}, {"timer", timerDuration}});
 }
 
 void AnalyticsController::TrackChestAppear(const std::string& chestRarity, int timerDuration) {
@@ -373,46 +353,31 @@ void AnalyticsController::TrackChestStarted(const std::string& chestRarity, int 
     SimpleChestTrack(chestRarity, timerDuration, "chest_started");
 }
 
-void AnalyticsController::TrackAvatarChanged() { Send("avatar_changed", GetDefaultContext()); }
+void AnalyticsController::TrackAvatarChanged() { SendWithDefaultContext("avatar_changed"); }
 
 void AnalyticsController::TrackNavigationTabSelected(const std::string& tabId) {
-    Properties context = GetDefaultContext();
-    context["tab_id"] = tabId;
-    Send("tab_opened", std::move(context));
+    SendWithDefaultContext("tab_opened", {{"tab_id", tabId}});
 }
 
 void AnalyticsController::TrackVanitySelected(const std::string& vanityType, const std::string& vanityId) {
-    Properties context = GetDefaultContext();
-    context["type"] = vanityType;
-    context["id"] = vanityId;
-    Send("cosmetics_changed", std::move(context));
+    SendWithDefaultContext("cosmetics_changed", {{"type", vanityType}, {"id", vanityId}});
 }
 
 void AnalyticsController::TrackEventUserEnrolled(const std::string& popupName, bool enrolled) {
-    Properties context = GetDefaultContext();
-    context["popup_name"] = popupName;
-    context["enrolled"] = enrolled;
-    Send("event_user_enroll", std::move(context));
+    SendWithDefaultContext("event_user_enroll", {{"popup_name", popupName}, {"enrolled", enrolled}});
 }
 
 void AnalyticsController::TrackEventScreenShow(const std::string& screenName, const std::string& source) {
-    Properties context = GetDefaultContext();
-    context["source"] = source;
-    context["screen_name"] = screenName;
-    Send("event_screen_show", std::move(context));
+    SendWithDefaultContext("event_screen_show", {{"source", source}, {"screen_name", screenName}});
 }
 
 void AnalyticsController::TrackEventFinished(const std::string& screenName, int starsResult,
                                              const std::string& opponentsResults) {
-    Properties context = GetDefaultContext();
-    context["stars_result"] = starsResult;
-    context["screen_name"] = screenName;
-    context["stars_result_opponents"] = opponentsResults;
-    Send("event_finished", std::move(context));
+    SendWithDefaultContext("event_finished", {{"stars_result", starsResult},
+                                              {"screen_name", screenName},
+                                              {"stars_result_opponents", opponentsResults}});
 }
 
 void AnalyticsController::TrackRpmMeterUsed(const std::string& boostResult) {
-    Properties context = GetDefaultContext();
-    context["start_boost"] = boostResult;
-    Send("start_booster_pressed", std::move(context));
+    SendWithDefaultContext("start_booster_pressed", {{"start_boost", boostResult}});
 }

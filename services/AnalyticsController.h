@@ -135,10 +135,6 @@ private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
                               Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type);
     static void SimpleChestTrack(const std::string& chestRarity, int timerDuration, std::string_view eventName);
-    // The default context with one "race_index" key.
-    static void TrackRaceIndexEvent(std::string_view eventName, int raceIndex);
-    // A "custom" event to the providers, with the context and no event properties.
-    static void Send(std::string_view eventName, Properties context);
     // The default context with "total_races" (the stored race number + 1).
     static Properties ContextWithTotalRaces();
     // The names of the course's level mechanics while that feature is on.

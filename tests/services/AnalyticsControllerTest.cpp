@@ -250,7 +250,9 @@ TEST_F(AnalyticsControllerTest, GameStartRecords) {
         EXPECT_EQ(line["level"], "3");
         EXPECT_EQ(line["context"]["total_races"], 9);
         EXPECT_EQ(line["context"].contains("level_mechanics"), mechanicsOn);
-        if (mechanicsOn) EXPECT_EQ(line["context"]["level_mechanics"], "None") << "no mechanics on the course";
+        if (mechanicsOn) {
+            EXPECT_EQ(line["context"]["level_mechanics"], "None") << "no mechanics on the course";
+        }
     }
     Kit().ClearEvents();
     AnalyticsController::GameStart();
