@@ -9,6 +9,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/detail/MeshOverlap.h"
+#include "platform/physics/detail/Simulation.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -30,6 +31,8 @@ void Shapes::Retire(ColliderEntry& e) {
 void Shapes::Build(ColliderEntry& e) {
     Retire(e);
     e.rayTree.reset();
+    e.bulletTreePending = false;
+    e.bulletOrder.clear();
     e.meshTriangles.clear();
     e.convexMesh = false;
     e.center = Vector3(0.0f);
@@ -108,9 +111,13 @@ void Shapes::Build(ColliderEntry& e) {
                 static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(count),
                 reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh->vertices.data())),
                 static_cast<int>(sizeof(Vector3)));
-            auto bvh = std::make_unique<btBvhTriangleMeshShape>(e.meshInterface.get(), true);
-            if (s == Vector3(1.0f)) {
-                e.rayTree = std::make_unique<const TriangleTree>(*mesh, *bvh);
+            // Rays at an unscaled mesh go through the collider's tree and triggers walk it too, so
+            // Bullet's tree (about as costly to build) waits until Bullet itself needs it.
+            const bool unscaled = s == Vector3(1.0f) && mc->rayTree();
+            auto bvh = std::make_unique<btBvhTriangleMeshShape>(e.meshInterface.get(), true, !unscaled);
+            if (unscaled) {
+                e.rayTree = mc->rayTree();
+                e.bulletTreePending = true;
                 e.shape = std::move(bvh);
             } else {
                 e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(s));
@@ -118,6 +125,20 @@ void Shapes::Build(ColliderEntry& e) {
             }
             break;
         }
+    }
+}
+
+void Shapes::BulletTree(ColliderEntry& e) {
+    if (!e.bulletTreePending) return;
+    e.bulletTreePending = false;
+    static_cast<btBvhTriangleMeshShape&>(*e.shape).buildOptimizedBvh();
+}
+
+void Shapes::BulletTrees(const btCollisionObject& object) {
+    if (object.getUserIndex() == kColliderKind) {
+        BulletTree(*static_cast<ColliderEntry*>(object.getUserPointer()));
+    } else if (object.getUserIndex() == kBodyKind) {
+        for (ColliderEntry* s : static_cast<const BodyEntry*>(object.getUserPointer())->solids) BulletTree(*s);
     }
 }
 

@@ -18,6 +18,12 @@ public:
     // sync, so old shapes are freed only once the sync is over.
     void ReleaseRetired() { retired_.clear(); }
 
+    // Builds an unscaled triangle mesh's Bullet tree if it is still pending: before Bullet's own
+    // contact generation, queries or walks meet the shape.
+    static void BulletTree(ColliderEntry& e);
+    // Every pending tree among the shapes of a simulation object (a collider's or a body's).
+    static void BulletTrees(const btCollisionObject& object);
+
     // Volume of the built shape, the weight of its centre in its body's centre of mass.
     static float Volume(const ColliderEntry& e);
 

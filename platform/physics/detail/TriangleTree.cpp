@@ -16,7 +16,6 @@ namespace engine::physics::detail {
 namespace {
 
 constexpr std::uint32_t kLeafSize = 2;
-constexpr int kMaxDepth = 56;  // bounds the walk's stack: at most three children wait per level
 constexpr int kBins = 12;
 
 struct Box {
@@ -173,13 +172,12 @@ struct TriangleTree::Builder {
     }
 };
 
-TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& shape) {
-    const std::size_t count = mesh.triangleCount();
-    if (count == 0) return;
-    // The order Bullet's walk meets the triangles: its leaves in node order (each once; spare
-    // nodes past the tree's end repeat a triangle already seen).
+std::vector<int> TriangleTree::BulletOrder(const btBvhTriangleMeshShape& shape, std::size_t count) {
+    // Its leaves in node order (each once; spare nodes past the tree's end repeat a triangle
+    // already seen). A triangle the tree leaves out keeps its own index.
     std::vector<int> rank(count, INT_MAX);
-    if (btOptimizedBvh* bvh = shape.getOptimizedBvh(); bvh && bvh->isQuantized()) {
+    if (btOptimizedBvh* bvh = const_cast<btBvhTriangleMeshShape&>(shape).getOptimizedBvh();
+        bvh && bvh->isQuantized()) {
         int next = 0;
         const auto& nodes = bvh->getQuantizedNodeArray();
         for (int i = 0; i < nodes.size(); ++i) {
@@ -188,7 +186,14 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
             if (t < count && rank[t] == INT_MAX) rank[t] = next++;
         }
     }
+    for (std::size_t t = 0; t < count; ++t)
+        if (rank[t] == INT_MAX) rank[t] = static_cast<int>(t);
+    return rank;
+}
 
+TriangleTree::TriangleTree(const CollisionMesh& mesh) {
+    const std::size_t count = mesh.triangleCount();
+    if (count == 0) return;
     Builder b;
     b.lo.resize(count);
     b.hi.resize(count);
@@ -213,7 +218,6 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
         tri.tolerance = tri.normal.length2();
         tri.tolerance *= btScalar(-0.0001);
         tri.index = static_cast<int>(t);
-        tri.rank = rank[t] == INT_MAX ? static_cast<int>(t) : rank[t];
         // Room for the ray test's edge tolerance and for rounding in the walk's box tests.
         const btScalar margin = btScalar(1e-3) * edge + btScalar(1e-5) * (1 + reach);
         const btVector3 m(margin, margin, margin);
@@ -233,32 +237,35 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
     b.Gather(0, nodes_);
 }
 
-[[gnu::always_inline]] inline bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
-                                                           const btVector3& to, btScalar best, bool tieWins,
-                                                           btScalar& fraction, bool& behind) {
+[[gnu::always_inline]] inline TriangleTree::Met TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
+                                                                         const btVector3& to, btScalar best,
+                                                                         bool anyHit, btScalar& fraction,
+                                                                         bool& behind) {
     // Bullet's steps and rounding exactly (btTriangleRaycastCallback::processTriangle, no flags):
     // both ends' signed distances to the plane, the crossing, then the three edges.
     btScalar distA = tri.normal.dot(from);
     distA -= tri.plane;
     btScalar distB = tri.normal.dot(to);
     distB -= tri.plane;
-    if (distA * distB >= btScalar(0.0)) return false;  // both on one side
+    if (distA * distB >= btScalar(0.0)) return Met::No;  // both on one side
     const btScalar distance = distA / (distA - distB);
-    if (!(distance < best || (tieWins && distance == best))) return false;
+    const Met met = distance < best ? Met::Nearer : anyHit && distance == best ? Met::AsNear : Met::No;
+    if (met == Met::No) return Met::No;
     btVector3 point;
     point.setInterpolate3(from, to, distance);
     const btVector3 v0p = tri.v[0] - point;
     const btVector3 v1p = tri.v[1] - point;
-    if (!(v0p.cross(v1p).dot(tri.normal) >= tri.tolerance)) return false;
+    if (!(v0p.cross(v1p).dot(tri.normal) >= tri.tolerance)) return Met::No;
     const btVector3 v2p = tri.v[2] - point;
-    if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return false;
-    if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return false;
+    if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return Met::No;
+    if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return Met::No;
     behind = distA <= btScalar(0.0);
     fraction = distance;
-    return true;
+    return met;
 }
 
-bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) const {
+bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal,
+                           TieBreak& ties) const {
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
     // Missing children are out of reach of finite rays only.
@@ -292,14 +299,18 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         if (at.count > 0) {
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
+                btScalar at;
+                bool side;
+                const Met met = RayTriangle(tri, from, to, best, hit != nullptr, at, side);
+                if (met == Met::No) continue;
                 // Bullet keeps the first of equally near hits its walk meets.
-                const bool tieWins = hit != nullptr && tri.rank < hit->rank;
-                if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
-                    hit = &tri;
+                if (met == Met::AsNear && !(ties.Rank(tri.index) < ties.Rank(hit->index))) continue;
+                best = at;
+                behind = side;
+                hit = &tri;
 #if defined(__SSE2__)
-                    wideBest = _mm_set1_ps(best);
+                wideBest = _mm_set1_ps(best);
 #endif
-                }
             }
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.

@@ -30,6 +30,17 @@ CollisionMesh RingTube(float radius, float length, int sides, int rings) {
     return m;
 }
 
+// Ties in the order of Bullet's walk of `shape`, as the world orders them.
+struct BulletTies final : TriangleTree::TieBreak {
+    std::vector<int> order;
+    int asked = 0;
+    BulletTies(const btBvhTriangleMeshShape& shape, std::size_t count) : order(TriangleTree::BulletOrder(shape, count)) {}
+    int Rank(int triangle) override {
+        ++asked;
+        return order[static_cast<std::size_t>(triangle)];
+    }
+};
+
 struct BulletClosest final : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
@@ -48,7 +59,8 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
                                      reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh.vertices.data())),
                                      sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
-    const TriangleTree tree(mesh, shape);
+    const TriangleTree tree(mesh);
+    BulletTies ties(shape, mesh.triangleCount());
     btCollisionObject object;
     object.setCollisionShape(&shape);
 
@@ -80,7 +92,7 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
         btScalar fraction = 1;
         btVector3 normal(0, 0, 0);
         const btTransform toMesh = frame.inverse();
-        const bool hit = tree.Raycast(toMesh * start.getOrigin(), toMesh * end.getOrigin(), fraction, normal);
+        const bool hit = tree.Raycast(toMesh * start.getOrigin(), toMesh * end.getOrigin(), fraction, normal, ties);
         ++rays;
         ASSERT_EQ(hit, expected.hasHit()) << "ray " << step;
         if (!hit) continue;
@@ -91,6 +103,7 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
     }
     EXPECT_GT(hits, rays / 2);
     EXPECT_LT(hits, rays);
+    EXPECT_GT(ties.asked, 0);  // rays through edges and vertices were settled by Bullet's order
 }
 
 TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
@@ -100,14 +113,16 @@ TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
     btTriangleIndexVertexArray array(2, reinterpret_cast<int*>(flat.indices.data()), 3 * sizeof(std::uint32_t), 4,
                                      reinterpret_cast<btScalar*>(flat.vertices.data()), sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
-    const TriangleTree tree(flat, shape);
+    const TriangleTree tree(flat);
+    BulletTies ties(shape, flat.triangleCount());
     btScalar fraction = 1;
     btVector3 normal(0, 0, 0);
-    ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal));
+    ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal, ties));
     EXPECT_FLOAT_EQ(fraction, 0.5f);
     EXPECT_FLOAT_EQ(normal.y(), 1.0f);  // facing the ray's start
-    EXPECT_FALSE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, 0.5f, 0.2f), fraction, normal));
-    EXPECT_FALSE(tree.Raycast(btVector3(5, 1, 5), btVector3(5, -1, 5), fraction, normal));
+    EXPECT_FALSE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, 0.5f, 0.2f), fraction, normal, ties));
+    EXPECT_FALSE(tree.Raycast(btVector3(5, 1, 5), btVector3(5, -1, 5), fraction, normal, ties));
+    EXPECT_EQ(TriangleTree(CollisionMesh{}).FirstInBox(btVector3(-1, -1, -1), btVector3(1, 1, 1), [](int) { return true; }), -1);
 }
 
 }  // namespace
