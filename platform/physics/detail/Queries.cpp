@@ -20,16 +20,15 @@ namespace engine::physics::detail {
 
 namespace {
 
-// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, built
-// for the mesh at the first such tie.
+// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
+// out for the mesh at its first such tie.
 struct BulletWalkOrder final : TriangleTree::TieBreak {
     ColliderEntry& mesh;
     explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
     int Rank(int triangle) override {
         if (mesh.bulletOrder.empty()) {
-            Shapes::BulletTree(mesh);
-            mesh.bulletOrder = TriangleTree::BulletOrder(static_cast<const btBvhTriangleMeshShape&>(*mesh.shape),
-                                                         mesh.mesh->triangleCount());
+            const auto& shape = static_cast<const btBvhTriangleMeshShape&>(*mesh.shape);
+            mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
         }
         return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
     }

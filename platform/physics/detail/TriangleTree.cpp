@@ -172,23 +172,89 @@ struct TriangleTree::Builder {
     }
 };
 
-std::vector<int> TriangleTree::BulletOrder(const btBvhTriangleMeshShape& shape, std::size_t count) {
-    // Its leaves in node order (each once; spare nodes past the tree's end repeat a triangle
-    // already seen). A triangle the tree leaves out keeps its own index.
-    std::vector<int> rank(count, INT_MAX);
-    if (btOptimizedBvh* bvh = const_cast<btBvhTriangleMeshShape&>(shape).getOptimizedBvh();
-        bvh && bvh->isQuantized()) {
-        int next = 0;
-        const auto& nodes = bvh->getQuantizedNodeArray();
-        for (int i = 0; i < nodes.size(); ++i) {
-            if (!nodes[i].isLeafNode()) continue;
-            const auto t = static_cast<std::size_t>(nodes[i].getTriangleIndex());
-            if (t < count && rank[t] == INT_MAX) rank[t] = next++;
+namespace {
+
+// Bullet's build of its quantized tree, reduced to the order of its leaves: each level splits its
+// range at the mean of the leaves' centres on the axis where they vary most, the larger ones first,
+// and at the middle when that leaves a side with less than a third. Operation for operation as
+// Bullet's build, on centres worked out once instead of at every pass.
+struct BulletLeafOrder {
+    std::vector<btVector3> centre;
+    std::vector<int> triangle;
+    std::vector<int> rank;
+    int next = 0;
+
+    void Order(int start, int end) {
+        const int n = end - start;
+        if (n == 1) {
+            rank[static_cast<std::size_t>(triangle[static_cast<std::size_t>(start)])] = next++;
+            return;
         }
+        btVector3 means(0, 0, 0);
+        for (int i = start; i < end; ++i) means += centre[static_cast<std::size_t>(i)];
+        means *= (btScalar(1.) / static_cast<btScalar>(n));
+        btVector3 variance(0, 0, 0);
+        for (int i = start; i < end; ++i) {
+            btVector3 diff2 = centre[static_cast<std::size_t>(i)] - means;
+            diff2 = diff2 * diff2;
+            variance += diff2;
+        }
+        variance *= (btScalar(1.) / (static_cast<btScalar>(n) - 1));
+        const int axis = variance.maxAxis();
+        const btScalar splitValue = means[axis];
+        int split = start;
+        for (int i = start; i < end; ++i) {
+            if (centre[static_cast<std::size_t>(i)][axis] > splitValue) {
+                std::swap(centre[static_cast<std::size_t>(i)], centre[static_cast<std::size_t>(split)]);
+                std::swap(triangle[static_cast<std::size_t>(i)], triangle[static_cast<std::size_t>(split)]);
+                ++split;
+            }
+        }
+        const int balanced = n / 3;
+        if (split <= start + balanced || split >= end - 1 - balanced) split = start + (n >> 1);
+        Order(start, split);
+        Order(split, end);
     }
-    for (std::size_t t = 0; t < count; ++t)
-        if (rank[t] == INT_MAX) rank[t] = static_cast<int>(t);
-    return rank;
+};
+
+}  // namespace
+
+std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
+                                           const btVector3& aabbMax) {
+    const std::size_t count = mesh.triangleCount();
+    BulletLeafOrder order;
+    order.rank.resize(count);
+    if (count == 0) return order.rank;
+    btQuantizedBvh quantized;
+    quantized.setQuantizationValues(aabbMin, aabbMax);
+    order.centre.resize(count);
+    order.triangle.resize(count);
+    // A leaf's box: its triangle's, widened where thinner than Bullet's least size, quantized.
+    const btScalar minSize = btScalar(0.002);
+    const btScalar minHalf = btScalar(0.001);
+    for (std::size_t t = 0; t < count; ++t) {
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        btVector3 hi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+        for (int j = 0; j < 3; ++j) {
+            const Vector3& v = mesh.vertices[mesh.indices[3 * t + static_cast<std::size_t>(j)]];
+            const btVector3 corner(v.x, v.y, v.z);
+            lo.setMin(corner);
+            hi.setMax(corner);
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (hi[k] - lo[k] < minSize) {
+                hi[k] = hi[k] + minHalf;
+                lo[k] = lo[k] - minHalf;
+            }
+        }
+        unsigned short qlo[3], qhi[3];
+        quantized.quantize(qlo, lo, 0);
+        quantized.quantize(qhi, hi, 1);
+        order.centre[t] = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
+        order.triangle[t] = static_cast<int>(t);
+    }
+    order.Order(0, static_cast<int>(count));
+    return order.rank;
 }
 
 TriangleTree::TriangleTree(const CollisionMesh& mesh) {

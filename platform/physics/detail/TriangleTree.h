@@ -44,8 +44,10 @@ public:
     template <class Test>
     int FirstInBox(const btVector3& lo, const btVector3& hi, Test&& test) const;
 
-    // The place of each of `count` triangles in the walk of Bullet's quantized tree `shape`.
-    static std::vector<int> BulletOrder(const btBvhTriangleMeshShape& shape, std::size_t count);
+    // The place of each triangle of `mesh` in the walk of the quantized tree Bullet builds of it
+    // within the box aabbMin..aabbMax (its shape's local box), worked out as Bullet's build orders
+    // its leaves, without the rest of that build.
+    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
 
 private:
     // Four children side by side, so that one pass of the box test answers all four. A child is

@@ -30,11 +30,12 @@ CollisionMesh RingTube(float radius, float length, int sides, int rings) {
     return m;
 }
 
-// Ties in the order of Bullet's walk of `shape`, as the world orders them.
+// Ties in the order of Bullet's walk of `shape`'s tree, as the world works it out.
 struct BulletTies final : TriangleTree::TieBreak {
     std::vector<int> order;
     int asked = 0;
-    BulletTies(const btBvhTriangleMeshShape& shape, std::size_t count) : order(TriangleTree::BulletOrder(shape, count)) {}
+    BulletTies(const CollisionMesh& mesh, const btBvhTriangleMeshShape& shape)
+        : order(TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax())) {}
     int Rank(int triangle) override {
         ++asked;
         return order[static_cast<std::size_t>(triangle)];
@@ -60,7 +61,7 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
                                      sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
     const TriangleTree tree(mesh);
-    BulletTies ties(shape, mesh.triangleCount());
+    BulletTies ties(mesh, shape);
     btCollisionObject object;
     object.setCollisionShape(&shape);
 
@@ -106,6 +107,49 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
     EXPECT_GT(ties.asked, 0);  // rays through edges and vertices were settled by Bullet's order
 }
 
+// The leaves of Bullet's own tree of `mesh`, in the order its walk meets them.
+std::vector<int> LeavesOfBulletsTree(CollisionMesh& mesh) {
+    btTriangleIndexVertexArray array(static_cast<int>(mesh.triangleCount()), reinterpret_cast<int*>(mesh.indices.data()),
+                                     3 * sizeof(std::uint32_t), static_cast<int>(mesh.vertices.size()),
+                                     reinterpret_cast<btScalar*>(mesh.vertices.data()), sizeof(Vector3));
+    btBvhTriangleMeshShape shape(&array, true);
+    std::vector<int> rank(mesh.triangleCount(), -1);
+    int next = 0;
+    const auto& nodes = shape.getOptimizedBvh()->getQuantizedNodeArray();
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes[i].isLeafNode() && rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] < 0)
+            rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] = next++;
+    const std::vector<int> worked = TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+    EXPECT_EQ(worked, rank);
+    return rank;
+}
+
+TEST(TriangleTreeTest, BulletsLeafOrderIsWorkedOutWithoutItsTree) {
+    CollisionMesh tube = RingTube(2.0f, 20.0f, 16, 60);
+    LeavesOfBulletsTree(tube);
+    // A soup of triangles of every size, thin ones and flat ones among them, far from the origin.
+    CollisionMesh soup;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int t = 0; t < 3000; ++t) {
+        const Vector3 at(300.0f + 80.0f * next(), -40.0f * next(), 1000.0f * next());
+        const float size = t % 7 == 0 ? 1e-4f : 5.0f * next();
+        for (int j = 0; j < 3; ++j) {
+            Vector3 v = at + size * Vector3(next(), t % 5 == 0 ? 0.0f : next(), next());
+            soup.vertices.push_back(v);
+            soup.indices.push_back(static_cast<std::uint32_t>(soup.vertices.size() - 1));
+        }
+    }
+    LeavesOfBulletsTree(soup);
+    CollisionMesh one;
+    one.vertices = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1)};
+    one.indices = {0, 1, 2};
+    EXPECT_EQ(LeavesOfBulletsTree(one), std::vector<int>{0});
+}
+
 TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
     CollisionMesh flat;  // one triangle of no area, and one real
     flat.vertices = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, 1)};
@@ -114,7 +158,7 @@ TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
                                      reinterpret_cast<btScalar*>(flat.vertices.data()), sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
     const TriangleTree tree(flat);
-    BulletTies ties(shape, flat.triangleCount());
+    BulletTies ties(flat, shape);
     btScalar fraction = 1;
     btVector3 normal(0, 0, 0);
     ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal, ties));
