@@ -103,14 +103,14 @@ void Shapes::Build(ColliderEntry& e) {
                     return;
                 }
             }
-            e.mesh = mesh;
-            e.meshTriangles = MeshTriangles(*mesh);
+            e.mesh = mesh;  // its neighbour list waits for the first trigger that needs it
             // Bullet reads the vertex and index arrays in place; `mesh` keeps them alive.
             e.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(triangles), reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh->indices.data())),
                 static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(count),
                 reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh->vertices.data())),
                 static_cast<int>(sizeof(Vector3)));
+            if (btVector3 lo, hi; MeshBox(*mesh, lo, hi)) e.meshInterface->setPremadeAabb(lo, hi);
             // Rays at an unscaled mesh go through the collider's tree and triggers walk it too, so
             // Bullet's tree (about as costly to build) waits until Bullet itself needs it.
             const bool unscaled = s == Vector3(1.0f) && mc->rayTree();
@@ -126,6 +126,37 @@ void Shapes::Build(ColliderEntry& e) {
             break;
         }
     }
+}
+
+bool Shapes::MeshBox(const CollisionMesh& mesh, btVector3& lo, btVector3& hi) {
+    // The support search's best dot product along each axis, both ways; the first corner that
+    // beats the best so far wins, so of +0 and -0 the first met is kept.
+    btVector3 best[2] = {btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT),
+                         btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT)};
+    btVector3 corner[2] = {btVector3(0, 0, 0), btVector3(0, 0, 0)};  // [0] the largest, [1] the smallest
+    const btScalar limit = btScalar(1e17);  // past this the search's own box leaves triangles out
+    for (const std::uint32_t index : mesh.indices) {
+        const Vector3& v = mesh.vertices[index];
+        if (!(std::fabs(v.x) < limit && std::fabs(v.y) < limit && std::fabs(v.z) < limit)) return false;
+        const btScalar c[3] = {v.x, v.y, v.z};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] > best[0][k]) {
+                best[0][k] = c[k];
+                corner[0][k] = c[k];
+            }
+            if (-c[k] > best[1][k]) {
+                best[1][k] = -c[k];
+                corner[1][k] = c[k];
+            }
+        }
+    }
+    // The shape's margin is zero; adding it is what turns a -0 top into +0.
+    const btScalar margin = 0;
+    for (int k = 0; k < 3; ++k) {
+        hi[k] = corner[0][k] + margin;
+        lo[k] = corner[1][k] - margin;
+    }
+    return !mesh.indices.empty();
 }
 
 void Shapes::BulletTree(ColliderEntry& e) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/TriangleTree.h"
 
 namespace engine::physics::detail {
@@ -121,6 +122,13 @@ std::vector<int> LeavesOfBulletsTree(CollisionMesh& mesh) {
             rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] = next++;
     const std::vector<int> worked = TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
     EXPECT_EQ(worked, rank);
+    // The shape's box, which the world works out in one pass and hands Bullet ready, to the bit.
+    btVector3 lo, hi;
+    EXPECT_TRUE(Shapes::MeshBox(mesh, lo, hi));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(Bits::Same(lo[k], shape.getLocalAabbMin()[k])) << k;
+        EXPECT_TRUE(Bits::Same(hi[k], shape.getLocalAabbMax()[k])) << k;
+    }
     return rank;
 }
 
@@ -144,8 +152,8 @@ TEST(TriangleTreeTest, BulletsLeafOrderIsWorkedOutWithoutItsTree) {
         }
     }
     LeavesOfBulletsTree(soup);
-    CollisionMesh one;
-    one.vertices = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1)};
+    CollisionMesh one;  // a -0 corner after a +0 one, and a -0 top
+    one.vertices = {Vector3(0, -1, 0), Vector3(-0.0f, -0.0f, 1), Vector3(-1, -2, -0.0f)};
     one.indices = {0, 1, 2};
     EXPECT_EQ(LeavesOfBulletsTree(one), std::vector<int>{0});
 }
