@@ -21,9 +21,11 @@ constexpr int kBins = 12;
 struct Box {
     btVector3 lo{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
     btVector3 hi{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    // The same picks as btVector3's setMin and setMax, written so that they compile without branches
+    // (a build makes a few dozen of these a triangle).
     void Add(const btVector3& l, const btVector3& h) {
-        lo.setMin(l);
-        hi.setMax(h);
+        lo.setValue(std::min(lo.x(), l.x()), std::min(lo.y(), l.y()), std::min(lo.z(), l.z()));
+        hi.setValue(std::max(hi.x(), h.x()), std::max(hi.y(), h.y()), std::max(hi.z(), h.z()));
     }
     void Add(const btVector3& p) { Add(p, p); }
     float Area() const {
