@@ -52,7 +52,7 @@ struct ColliderEntry final : TransformWatch {
     // An unscaled triangle mesh's Bullet tree is built only once something asks Bullet about the
     // mesh (see Shapes::BulletTree); until then `shape` holds none.
     bool bulletTreePending = false;
-    std::vector<int> bulletOrder;  // each triangle's place in that tree's walk, once a ray needs it
+    std::vector<int> bulletOrder;  // each triangle's place in that tree's walk (ties between ray hits)
     // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
     struct MeshTriangle {
         std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)

@@ -218,9 +218,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         // The triangle that touched last time most often still does.
         if (touches(last)) return true;
         // Else one on the way: step across edges while a neighbour's centre comes nearer where the
-        // probe heads, and try where that ends, a hint that lasts the next steps too. The mesh's
-        // neighbour list is made for the first trigger that comes this far.
-        if (mesh.meshTriangles.empty()) mesh.meshTriangles = MeshTriangles(triangles);
+        // probe heads, and try where that ends, a hint that lasts the next steps too.
         if (mesh.meshTriangles.size() == triangles.triangleCount()) {
             const auto distance = [&](int index) {
                 return (scaledBy(mesh.meshTriangles[static_cast<std::size_t>(index)].centre) - heading).length2();

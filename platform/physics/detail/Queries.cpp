@@ -21,17 +21,11 @@ namespace engine::physics::detail {
 namespace {
 
 // Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
-// out for the mesh at its first such tie.
+// out when the shape was built.
 struct BulletWalkOrder final : TriangleTree::TieBreak {
-    ColliderEntry& mesh;
-    explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
-    int Rank(int triangle) override {
-        if (mesh.bulletOrder.empty()) {
-            const auto& shape = static_cast<const btBvhTriangleMeshShape&>(*mesh.shape);
-            mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
-        }
-        return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
-    }
+    const ColliderEntry& mesh;
+    explicit BulletWalkOrder(const ColliderEntry& e) : mesh(e) {}
+    int Rank(int triangle) override { return mesh.bulletOrder[static_cast<std::size_t>(triangle)]; }
 };
 
 struct RayCandidates final : btBroadphaseRayCallback {

@@ -103,14 +103,17 @@ void Shapes::Build(ColliderEntry& e) {
                     return;
                 }
             }
-            e.mesh = mesh;  // its neighbour list waits for the first trigger that needs it
+            e.mesh = mesh;
+            e.meshTriangles = MeshTriangles(*mesh);
             // Bullet reads the vertex and index arrays in place; `mesh` keeps them alive.
             e.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(triangles), reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh->indices.data())),
                 static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(count),
                 reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh->vertices.data())),
                 static_cast<int>(sizeof(Vector3)));
-            if (btVector3 lo, hi; MeshBox(*mesh, lo, hi)) e.meshInterface->setPremadeAabb(lo, hi);
+            btVector3 lo, hi;
+            const bool box = MeshBox(*mesh, lo, hi);
+            if (box) e.meshInterface->setPremadeAabb(lo, hi);
             // Rays at an unscaled mesh go through the collider's tree and triggers walk it too, so
             // Bullet's tree (about as costly to build) waits until Bullet itself needs it.
             const bool unscaled = s == Vector3(1.0f) && mc->rayTree();
@@ -118,6 +121,11 @@ void Shapes::Build(ColliderEntry& e) {
             if (unscaled) {
                 e.rayTree = mc->rayTree();
                 e.bulletTreePending = true;
+                if (!box) {
+                    lo = bvh->getLocalAabbMin();
+                    hi = bvh->getLocalAabbMax();
+                }
+                e.bulletOrder = TriangleTree::BulletOrder(*mesh, lo, hi);
                 e.shape = std::move(bvh);
             } else {
                 e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(s));

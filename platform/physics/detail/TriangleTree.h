@@ -21,8 +21,8 @@ namespace engine::physics::detail {
 // first wins.
 class TriangleTree {
 public:
-    // Which of two equally near hits Bullet's walk meets first: asked only on such a tie, so
-    // Bullet's own tree, which gives the order, is built only for a mesh where one happens.
+    // Which of two equally near hits Bullet's walk of its own tree meets first (asked only on such
+    // a tie); the order comes from BulletOrder, so that tree need not be built.
     struct TieBreak {
         // The place of mesh triangle `triangle` in Bullet's walk; lower is met first.
         virtual int Rank(int triangle) = 0;
