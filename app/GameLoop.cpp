@@ -29,13 +29,6 @@ namespace {
 
 using Trevant::UISystem::UIManager;
 
-bool MenuUp() {
-    UIManager* ui = UIManager::Instance();
-    const LevelManager* level = LevelManager::Instance();
-    return ui && level && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<MainMenuScreen>() &&
-           level->IsLoaded() && !*GameManager::GameStarted;
-}
-
 bool ReviveOfferUp() {
     UIManager* ui = UIManager::Instance();
     return ui && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<ReviveScreen>();
@@ -84,6 +77,13 @@ void StepPastUnspunRoulette() {
 }
 
 }  // namespace
+
+bool GameLoop::MenuUp() {
+    UIManager* ui = UIManager::Instance();
+    const LevelManager* level = LevelManager::Instance();
+    return ui && level && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<MainMenuScreen>() &&
+           level->IsLoaded() && !*GameManager::GameStarted;
+}
 
 GameLoop::Result GameLoop::PlayRace(engine::World& world, const std::string& inputScript, int maxFrames) {
     Result result;

@@ -43,6 +43,9 @@ public:
         std::vector<Racer> racers;
     };
 
+    // Whether the main menu is up with its course laid out behind it, and no race started.
+    static bool MenuUp();
+
     // `inputScript` is the JSON text of the player's touches (see engine::input::InputSystem),
     // counted from "GO!"; empty for none.
     static Result PlayRace(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
