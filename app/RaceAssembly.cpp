@@ -1,5 +1,7 @@
 #include "app/RaceAssembly.h"
 
+#include "app/CupAssembly.h"
+
 #include <memory>
 #include <string_view>
 
@@ -11,10 +13,7 @@
 #include "course/SceneManager.h"
 #include "debug/CheatsMenu.h"
 #include "debug/UACustomizationManager.h"
-#include "modes/CupManager.h"
-#include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteScreen.h"
-#include "modes/EliminationRaceManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -238,6 +237,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
 
     AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
+    CupAssembly::BuildRoundScreen(uiRoot);
 
     auto& levelEnd = AddView<LevelEndScreen>("LevelEndScreen", uiRoot);
     GameObject& panel = levelEnd.gameObject();
@@ -257,10 +257,7 @@ void BuildRace(engine::World& world) {
     GameObject::Create("AdsController").AddComponent<AdsController>();
     GameObject::Create("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>().LoadDesignerData();
 
-    auto& cups = GameObject::Create("CupManager").AddComponent<CupManager>();
-    for (const RaceSetup::Cup& cup : setup.cups) cups.cups.emplace_back(CupSettings{cup.name, cup.worldId, cup.levels});
-    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
-    GameObject::Create("EliminationRaceManager").AddComponent<Trevant::Features::EliminationRace::EliminationRaceManager>();
+    CupAssembly::BuildCupManagers();
 
     auto& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
     race.defaultSceneLength = setup.sceneLength;

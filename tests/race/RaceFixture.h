@@ -82,8 +82,8 @@ protected:
         race->defaultBotsNumber = 5;
         score = &CreateObject("ScoreManager").AddComponent<ScoreManager>();
         cups = &CreateObject("CupManager").AddComponent<CupManager>();
-        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 3});
-        cups->cups.emplace_back(CupSettings{"Cup 2", "world_b", 3});
+        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 3}, 1).SetProgress(1);
+        cups->cups.emplace_back(CupSettings{"Cup 2", "world_b", 3}, 1);
         elimination = &CreateObject("EliminationRaceManager").AddComponent<EliminationRaceManager>();
         worlds = &CreateObject("WorldManager").AddComponent<WorldManager>();
         touch = &CreateObject("TouchManager").AddComponent<Managers::TouchManager>();

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The cup career's part of the scenes: its managers in "Game" (the cups from the designer's cup
+// configuration, the roulette's flags, the elimination rounds with their finish scenery, the coin
+// groups) and the round's screen in "UI".
+namespace CupAssembly {
+
+void BuildCupManagers();
+void BuildRoundScreen(engine::GameObject& uiRoot);
+
+}  // namespace CupAssembly
