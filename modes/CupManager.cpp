@@ -72,7 +72,15 @@ void CupManager::CreateCups(int iteration) {
     for (std::size_t i = 0; i < settings.size(); ++i)
         cups.emplace_back(elimination ? OverrideCupSettingsForEliminationRace(settings[i], i == 0) : settings[i],
                           iteration);
-    if (!cups.empty() && !cups.front().IsUnlocked()) cups.front().AddProgress();
+    if (cups.empty()) return;
+    // A won onboarding cup is built at the normal length once the career has moved past it; its
+    // stored progress, counted at the shorter length, must still read as won.
+    const auto& record = Features().EliminationRace.Config();
+    CupData& first = cups.front();
+    if (elimination && record.EnableOnboardingCup && CurrentCupNumber() > 1 && iteration <= 1 &&
+        first.GetProgress() > record.OnboardingLevelsPerCup && !first.IsCompleted())
+        first.Complete();
+    if (!first.IsUnlocked()) first.AddProgress();
 }
 
 CupSettings CupManager::OverrideCupSettingsForEliminationRace(const CupSettings& cupSettings, bool isFirstCup) const {
