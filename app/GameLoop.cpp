@@ -67,16 +67,6 @@ engine::ui::Button* OfferedWayOn() {
     return nullptr;
 }
 
-bool ReachedEnd(const Controller::CharController& racer) {
-    if (racer.IsPlayer()) {
-        const PlayerController* player = PlayerController::Instance();
-        return player && player->isFinishedLineReached;
-    }
-    const auto& bot = static_cast<const Controller::BotCharController&>(racer);
-    const BotController* driver = bot.botController.get();
-    return driver && driver->FinishedRace;
-}
-
 float CourseDistance(const Controller::CharController& racer) {
     const PathFollower* follower = racer.GetPathFollower();
     return follower ? follower->FollowerDistancePassed : 0.0f;
@@ -231,6 +221,7 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
 
     Fingerprint paths;
     double playerFinishedAt = -1.0;
+    std::size_t seenFinishers = 0;
     bool frozen = false;
     engine::ui::Button* wayOn = nullptr;
     while (result.frames < maxFrames) {
@@ -254,14 +245,25 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
                 if (driver && driver->TriggeredGameOver) track.fell = true;
                 if (driver && track.fell && !driver->TriggeredGameOver) track.revived = true;
             }
-            if (track.finished || !ReachedEnd(*racer)) continue;
-            track.finished = true;
-            track.seconds = static_cast<float>(now - go);
-            if (racer->IsPlayer()) playerFinishedAt = now;
+        }
+        // The race's finish order: a racer joins it at the end of the course (or in the pool);
+        // the player's finish appends the others unfinished.
+        if (race && !frozen) {
+            const auto& finishers = race->FinishedCharacters();
+            const int player = race->GetPlayerFinishPosition();
+            const std::size_t reached = player >= 0 ? static_cast<std::size_t>(player) + 1 : finishers.size();
+            for (; seenFinishers < reached && seenFinishers < finishers.size(); ++seenFinishers) {
+                const Controller::CharController* racer = finishers[seenFinishers].get();
+                if (Track* track = TrackOf(tracks, racer)) {
+                    track->finished = true;
+                    track->seconds = static_cast<float>(now - go);
+                }
+                if (racer && racer->IsPlayer()) playerFinishedAt = now;
+            }
         }
         // The player's finish freezes the order: the finishers, the player, then the others as
         // they were ranked at that instant.
-        if (!frozen && race && race->GetPlayerFinishPosition() >= 0) {
+        if (!frozen && playerFinishedAt >= 0.0) {
             frozen = true;
             Standings(result, race->FinishedCharacters(), tracks, false);
             result.endedBy = "finish";
