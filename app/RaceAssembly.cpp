@@ -238,6 +238,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
 
     AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
     CupAssembly::BuildRoundScreen(uiRoot);
+    CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
 
     auto& levelEnd = AddView<LevelEndScreen>("LevelEndScreen", uiRoot);
     GameObject& panel = levelEnd.gameObject();
