@@ -11,4 +11,8 @@ public:
     // their rules come with the chest room, so far it counts.
     void CollectKey() { ++collectedKeys; }
     int collectedKeys = 0;
+    // Whether this race placed its key and whether the player took it; set by the keys of the
+    // race when they come.
+    bool KeySpawned = false;
+    bool KeyCollected = false;
 };

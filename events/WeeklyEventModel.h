@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "events/EventPlayerData.h"
@@ -24,6 +25,8 @@ public:
     // The player's record, or null before the set is built.
     const std::shared_ptr<PlayerData>& MainPlayerData() const { return _mainPlayer; }
     int GetMainPlayerProgress() const { return _mainPlayer ? _mainPlayer->GetPoints() : 0; }
+    // The opponents' points in set order, joined by "," without blanks.
+    std::string GetOpponentsProgressString() const;
 
     int LastCollectedProgressiveRewardIndex() const { return _lastCollectedProgressiveRewardIndex; }
     void SetLastCollectedProgressiveRewardIndex(int index) { _lastCollectedProgressiveRewardIndex = index; }
@@ -48,4 +51,14 @@ inline void WeeklyEventModel::SetEventPlayersData(std::vector<std::shared_ptr<Pl
             _mainPlayer = player;
             break;
         }
+}
+
+inline std::string WeeklyEventModel::GetOpponentsProgressString() const {
+    std::string text;
+    for (const auto& player : _players) {
+        if (!player || player->IsMainPlayer()) continue;
+        if (!text.empty()) text += ',';
+        text += std::to_string(player->GetPoints());
+    }
+    return text;
 }

@@ -28,6 +28,7 @@
 #include "race/ScoreManager.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "screens/notifications/InGameNotificationManager.h"
+#include "services/AnalyticsController.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -386,7 +387,8 @@ void PlayerController::EndSharkMode() {
         PlaySharkPowerUpExitAnimation();
         return;
     }
-    // The analytics report of a finished shark mode waits for the analytics events.
+    // Game over stops shark mode whether or not it ran; only a running one is reported.
+    if (SharkModeEnabled()) AnalyticsController::SharkModeFinished(sharkModeStartTime, killsWhileShark);
     if (auto* shark = m_sharkVisuals.get()) shark->SetActive(false);
     SharkModeEnabled(false);
     controlEnabled = true;

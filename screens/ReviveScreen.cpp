@@ -151,6 +151,7 @@ void ReviveScreen::ShowGemRevive(bool forceShowGemRevive) {
         SetActive(freeReviveButton, true);
         SetActive(rvReviveButton, false);
         SetActive(gemReviveButton, false);
+        AnalyticsController::TrackFreeReviveShown();
         return;
     }
     SetActive(freeReviveButton, false);
@@ -166,6 +167,7 @@ void ReviveScreen::ShowGemRevive(bool forceShowGemRevive) {
     SetActive(gemReviveButton, true);
     if (engine::ui::TextLabel* cost = gemReviveCostText.get())
         cost->SetText(std::to_string(gems ? gems->GetGemCost() : record.BaseGemsCost));
+    AnalyticsController::TrackGemReviveShown();
 }
 
 ReviveScreen::Offer ReviveScreen::ShownOffer() const {
@@ -197,6 +199,7 @@ void ReviveScreen::Callback_OnReviveButtonClicked() {
 
 void ReviveScreen::Callback_OnFreeReviveButtonClicked() {
     StopCountDown();
+    AnalyticsController::TrackFreeReviveUsed();
     if (auto* game = GameManager::Instance()) game->DoRevive();
 }
 
@@ -207,6 +210,9 @@ void ReviveScreen::Callback_OnGemReviveButtonClicked() {
     CurrencyManager* wallet = CurrencyManager::Instance();
     if (wallet && wallet->IsEnoughBalance(CurrencyType::Gems, cost)) {
         wallet->RemoveBalance(CurrencyType::Gems, cost, Tracking::TransactionPlacement::gem_revive);
+        // The counts before this revive.
+        AnalyticsController::TrackGemReviveUsed(gems ? gems->NumberOfReviveUsed() : 0,
+                                                gems ? gems->NumberOfGemReviveUsed() : 0, cost);
         if (auto* game = GameManager::Instance()) game->DoRevive();
         return;
     }

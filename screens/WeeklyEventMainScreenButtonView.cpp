@@ -21,6 +21,8 @@ void WeeklyEventMainScreenButtonView::Awake() {
     if (auto* rewards = manager->ProgressiveRewardSystem())
         rewards->OnProgressUpdated.Add(this, &WeeklyEventMainScreenButtonView::OnProgressUpdated);
     subscribed = true;
+    // The initialisation is announced once: a button made after it reads the event as it stands.
+    if (manager->IsInitialized()) UpdateVisuals();
 }
 
 void WeeklyEventMainScreenButtonView::OnDestroy() {

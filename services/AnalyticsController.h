@@ -1,24 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-#include "core/currency/CurrencyManager.h"
-#include "core/currency/TransactionInfo.h"
 #include "core/currency/TransactionItem.h"
 #include "core/currency/TransactionPlacement.h"
 #include "core/currency/TransactionSubPlacement.h"
 #include "core/kit/KelmorTarvo.h"
+#include "platform/kit/Analytics.h"
 #include "platform/kit/ItemTransactionParameters.h"
-#include "platform/system/EnumTable.h"
-#include "race/RaceManager.h"
 
-// The analytics event layer over the publisher kit. Its static strings are also ad placement
-// names. The currency operations are inline: the wallet in core reports through them.
+namespace Trevant::Features::Cards {
+class CardData;
+}
+
+// The analytics event layer over the publisher kit: game starts and finishes, currency
+// transactions and custom events, each game and custom event carrying the default context. Its
+// static strings are also the ad placement names, so ads and analytics share one vocabulary. No
+// state beyond its constant names; every operation builds fresh dictionaries and hands them over.
 class AnalyticsController {
 public:
     AnalyticsController() = delete;
+
+    using Properties = KelmorTarvo::Properties;
 
     // Ad placements and custom event names; their values are sent as they stand.
     static constexpr std::string_view BeforeLeaderboard = "before_leaderboard";
@@ -56,88 +62,81 @@ public:
     static constexpr std::string_view StartBoostTouch = "start_boost_touch";
     static constexpr std::string_view poolLanded = "pool_landed";
 
-    // Game start and end records of the race modes; their contents come with the analytics layer.
-    static void EliminationRaceGameStart() {}
-    static void GameStart() {}
-    static void EliminationRaceGameEnd(bool qualified) { (void)qualified; }
+    // The kit's providers of every custom event here: the game-analytics service, then the kit's.
+    static const std::vector<engine::kit::AnalyticsProvider>& Providers();
+
+    // The balances, selected items and career position attached to game and custom events; empty
+    // (with a warning) while the wallet, the card manager or the cup career is missing.
+    static Properties GetDefaultContext();
+
+    // Game start of a jurassic race.
+    static void GameStart();
+    // Game start of a normal race.
+    static void EliminationRaceGameStart();
+    // Game finish of a normal race (after the game manager has set its end reason) or of a
+    // failed one (`qualified` false).
+    static void EliminationRaceGameEnd(bool qualified);
+    // The jurassic race's end; its record comes with the jurassic event.
     static void TrackJurassicLevelEnded() {}
-    // The custom event "avatar_changed"; sent with the analytics layer.
-    static void TrackAvatarChanged() {}
-    // The start boost's result at "GO!" and the RPM meter's zone ("super_booster", "booster",
-    // "slowdown", "normal"); sent with the analytics layer.
-    static void TrackStartBoost(bool succeeded) { (void)succeeded; }
-    static void TrackRpmMeterUsed(const std::string& result) { (void)result; }
-    // "pool_landed" with the ring "zone" of the player's pool landing ("none", "Small_Coins").
-    static void TrackPoolLanding(const std::string& landingZone) {
-        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
-        properties["zone"] = landingZone;
-        KelmorTarvo::TrackCustomEvent(std::string(poolLanded), std::move(properties));
-    }
 
     // The kit's item type of a currency.
-    static std::string GetItemType(Tracking::TransactionItem item) {
-        switch (item) {
-            case Tracking::TransactionItem::coins: return "soft_currency";
-            case Tracking::TransactionItem::gems: return "hard_currency";
-            case Tracking::TransactionItem::skipits:
-            case Tracking::TransactionItem::xp: return "other";
-        }
-        return "unknown";
-    }
-
+    static std::string GetItemType(Tracking::TransactionItem item);
     // One currency transaction in or out, with the balance read after the change.
-    static void TrackCurrencyReceived(Tracking::TransactionItem item, int amount,
-                                      Tracking::TransactionPlacement placement,
-                                      Tracking::TransactionSubPlacement subPlacement) {
-        TrackCurrency(item, amount, placement, subPlacement, engine::kit::TransactionType::In);
-    }
+    static void TrackCurrencyReceived(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
+                                      Tracking::TransactionSubPlacement subPlacement);
     static void TrackCurrencySpent(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
-                                   Tracking::TransactionSubPlacement subPlacement) {
-        TrackCurrency(item, amount, placement, subPlacement, engine::kit::TransactionType::Out);
-    }
-
+                                   Tracking::TransactionSubPlacement subPlacement);
     // Cheat transactions are not sent; an empty level becomes the 0-based race number while a race
     // manager exists; the "NULL" placement and sub-placement are sent as none.
-    static void OnItemTransaction(engine::kit::ItemTransactionParameters parameters) {
-        const std::string cheat(engine::system::Enum<Tracking::TransactionPlacement>::NameOf(
-            Tracking::TransactionPlacement::cheat));
-        const std::string null(engine::system::Enum<Tracking::TransactionPlacement>::NameOf(
-            Tracking::TransactionPlacement::Null));
-        if (parameters.placement && *parameters.placement == cheat) return;
-        if (parameters.level.empty()) {
-            if (const RaceManager* raceManager = RaceManager::Instance()) {
-                parameters.level = std::to_string(raceManager->RaceNumber());
-            }
-        }
-        if (parameters.placement && *parameters.placement == null) parameters.placement.reset();
-        if (parameters.subPlacement && *parameters.subPlacement == "NULL") parameters.subPlacement.reset();
-        KelmorTarvo::OnItemTransaction(std::move(parameters));
-    }
+    static void OnItemTransaction(engine::kit::ItemTransactionParameters parameters);
 
-    // "tab_opened" with the selected tab's "tab_id", once per tab selection of the navigation bar.
-    static void TrackNavigationTabSelected(const std::string& tabId) {
-        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
-        properties["tab_id"] = tabId;
-        KelmorTarvo::TrackCustomEvent("tab_opened", std::move(properties));
-    }
+    // Every card's id followed by ",", cut to its first 32 characters.
+    static std::string GetCardsIds(const std::vector<std::shared_ptr<Trevant::Features::Cards::CardData>>& cards);
 
-    // "power_up_upgrade_bought" with the kind's name, the level reached and the 1-based race index.
-    static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex) {
-        KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
-        properties["power_up_type"] = powerUpType;
-        properties["power_up_level"] = powerUpLevel;
-        properties["race_index"] = raceIndex;
-        KelmorTarvo::TrackCustomEvent("power_up_upgrade_bought", std::move(properties));
-    }
+    // Custom events, each with the default context and its own keys in the order listed.
+    static void SharkModeFinished(float startTime, int kills);
+    static void TrackSkipItUsed(const std::string& placement);
+    static void TrackGemReviveShown();
+    static void TrackGemReviveUsed(int totalReviveCount, int gemReviveCount, int gemCost);
+    static void TrackFreeReviveShown();
+    static void TrackFreeReviveUsed();
+    static void TrackChestRoomKeySpawned(int raceIndex);
+    static void TrackChestRoomKeyCollected(int raceIndex);
+    static void TrackSpecialOfferPromptShown(int raceIndex);
+    static void TrackSpecialOfferPromptBought(int raceIndex);
+    static void TrackCardOfferOnCardsScreenClicked(int raceIndex);
+    static void TrackCardCollected(const Trevant::Features::Cards::CardData& card, int cardCount,
+                                   const std::string& placement);
+    static void TrackCardUpgraded(const Trevant::Features::Cards::CardData& card);
+    // "power_up_level" is sent as decimal text.
+    static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel);
+    static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex);
+    static void CardDealPurchased(const std::string& cardId, int raceIndex);
+    // The start boost's result at "GO!".
+    static void TrackStartBoost(bool result);
+    // The ring "zone" of the player's pool landing ("none", "Small_Coins").
+    static void TrackPoolLanding(const std::string& landingZone);
+    static void TrackRvMeterMultiplierUsed(int multiplier, int coinsValue);
+    static void TrackChestOpened(const std::string& chestRarity, int timerDuration, int numOfAdsWatched);
+    static void TrackChestAppear(const std::string& chestRarity, int timerDuration);
+    static void TrackChestPressed(const std::string& chestRarity, int timerDuration);
+    static void TrackChestStarted(const std::string& chestRarity, int timerDuration);
+    static void TrackAvatarChanged();
+    // Once per tab selection of the navigation bar.
+    static void TrackNavigationTabSelected(const std::string& tabId);
+    static void TrackVanitySelected(const std::string& vanityType, const std::string& vanityId);
+    static void TrackEventUserEnrolled(const std::string& popupName, bool enrolled);
+    static void TrackEventScreenShow(const std::string& screenName, const std::string& source);
+    static void TrackEventFinished(const std::string& screenName, int starsResult, const std::string& opponentsResults);
+    // The RPM meter's zone at "GO!" ("super_booster", "booster", "slowdown", "normal").
+    static void TrackRpmMeterUsed(const std::string& boostResult);
 
 private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
-                              Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type) {
-        const TransactionInfo info(placement, subPlacement);
-        const engine::kit::ItemTransactionInfo itemInfo{
-            std::string(engine::system::Enum<Tracking::TransactionItem>::NameOf(item)), GetItemType(item)};
-        const CurrencyManager* wallet = CurrencyManager::Instance();
-        const int balance = wallet ? wallet->GetBalance(item) : 0;
-        OnItemTransaction(info.GetItemTransactionParameters(itemInfo, type, amount, balance));
-    }
+                              Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type);
+    static void SimpleChestTrack(const std::string& chestRarity, int timerDuration, std::string_view eventName);
+    // The default context with "total_races" (the stored race number + 1).
+    static Properties ContextWithTotalRaces();
+    // The names of the course's level mechanics while that feature is on.
+    static void AddLevelMechanics(Properties& context);
 };

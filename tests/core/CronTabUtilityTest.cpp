@@ -27,6 +27,8 @@ TEST_F(CronTabUtilityTest, LastAndNextOccurrences) {
         // Both searches start on the day itself, whatever the time of day.
         {"SameDayEarlier", wednesday, "0 10 * * 3", DateTime(2024, 3, 13, 10, 0, 0), DateTime(2024, 3, 13, 10, 0, 0)},
         {"SameDayLater", wednesday, "0 18 * * 3", DateTime(2024, 3, 13, 18, 0, 0), DateTime(2024, 3, 13, 18, 0, 0)},
+        // The minute field is not read: the occurrence is on the hour.
+        {"MinuteFieldIgnored", wednesday, "45 10 * * 3", DateTime(2024, 3, 13, 10, 0, 0), DateTime(2024, 3, 13, 10, 0, 0)},
         {"OtherWeekday", wednesday, "0 10 * * 5", DateTime(2024, 3, 8, 10, 0, 0), DateTime(2024, 3, 15, 10, 0, 0)},
         {"AcrossMonthEnd", DateTime(2024, 3, 2, 9, 0, 0), "0 10 * * 4", DateTime(2024, 2, 29, 10, 0, 0),
          DateTime(2024, 3, 7, 10, 0, 0)},

@@ -44,6 +44,21 @@ TEST_F(PlayerPrefsVarTest, EachKindKeepsItsStoredForm) {
     count.Clean();  // absent: nothing to do
 }
 
+// Values bound to one key read the store on every read, so a write through one is seen by all.
+TEST_F(PlayerPrefsVarTest, ValuesOfOneKeyAlwaysAgree) {
+    PlayerPrefsInt first("Shared", 1);
+    PlayerPrefsInt second("Shared", 2);
+    EXPECT_EQ(first.Value(), 1) << "absent: each its own default";
+    second.SetValue(9);
+    EXPECT_EQ(first.Value(), 9);
+    PlayerPrefsBool flagA("SharedFlag", false);
+    PlayerPrefsBool flagB("SharedFlag", false);
+    flagA.SetValue(true);
+    EXPECT_TRUE(flagB.Value());
+    flagB.Clean();
+    EXPECT_FALSE(flagA.HasValue());
+}
+
 TEST_F(PlayerPrefsVarTest, BoolReadsTrueOnlyForOne) {
     PlayerPrefsBool on("On", true);
     EXPECT_TRUE(on.Value()) << "absent key: the default";

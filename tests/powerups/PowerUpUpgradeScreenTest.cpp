@@ -116,8 +116,8 @@ protected:
     std::vector<std::string> Bought() {
         std::vector<std::string> kinds;
         for (const auto* event : kit().GetAnalytics().CustomEvents("power_up_upgrade_bought")) {
-            EXPECT_EQ(event->line["properties"]["race_index"].get<int>(), 1);
-            kinds.push_back(event->line["properties"]["power_up_type"].get<std::string>());
+            EXPECT_EQ(event->line["context"]["race_index"].get<int>(), 1);
+            kinds.push_back(event->line["context"]["power_up_type"].get<std::string>());
         }
         return kinds;
     }

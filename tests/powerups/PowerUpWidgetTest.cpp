@@ -53,9 +53,9 @@ protected:
     std::vector<int> BoughtLevels() {
         std::vector<int> levels;
         for (const auto* event : kit().GetAnalytics().CustomEvents("power_up_upgrade_bought")) {
-            EXPECT_EQ(event->line["properties"]["power_up_type"].get<std::string>(), "Freeze");
-            EXPECT_EQ(event->line["properties"]["race_index"].get<int>(), 1);
-            levels.push_back(event->line["properties"]["power_up_level"].get<int>());
+            EXPECT_EQ(event->line["context"]["power_up_type"].get<std::string>(), "Freeze");
+            EXPECT_EQ(event->line["context"]["race_index"].get<int>(), 1);
+            levels.push_back(std::stoi(event->line["context"]["power_up_level"].get<std::string>()));
         }
         return levels;
     }

@@ -107,7 +107,7 @@ TEST_F(LandingObjectivesTest, TheDiveIsPaidByTheLastListedRingThatHoldsIt) {
         EXPECT_EQ(manager->IsRewardReceived, c.receivedAtOnce);
         const auto landed = world().Service<engine::kit::PublisherKit>().GetAnalytics().CustomEvents("pool_landed");
         ASSERT_FALSE(landed.empty());
-        EXPECT_EQ(landed.back()->line["properties"]["zone"].get<std::string>(), c.zone);
+        EXPECT_EQ(landed.back()->line["context"]["zone"].get<std::string>(), c.zone);
         if (!c.receivedAtOnce) {
             // Paid: the elimination race may show its result 2.5 s later.
             StepSeconds(2.3);

@@ -5,6 +5,7 @@
 #include "core/EventBus.h"
 #include "core/RemoteConfigsManager.h"
 #include "platform/input/Input.h"
+#include "platform/kit/PublisherKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/testing/WorldFixture.h"
@@ -179,6 +180,11 @@ TEST_F(PlayerGlueTest, SharkModeWaitsForTheTubeThenLastsItsDurationInFrameTime) 
     EXPECT_TRUE(glue->controlEnabled);
     EXPECT_FALSE(shark->activeSelf());
     EXPECT_EQ(collider->size(), Vector3(1.0f, 2.0f, 1.5f));
+    const auto reports = world().Service<engine::kit::PublisherKit>().GetAnalytics().CustomEvents("shark_mode_triggered");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports[0]->line["context"]["shark_mode_triggered_times"].get<float>(), started, 2.0f / 60.0f)
+        << "the game time at which it started";
+    EXPECT_EQ(reports[0]->line["context"]["kills_shark"], 0);
 }
 
 TEST_F(PlayerGlueTest, AFallEndsTheRaceAndAReviveBringsTheRacerBack) {
@@ -191,6 +197,8 @@ TEST_F(PlayerGlueTest, AFallEndsTheRaceAndAReviveBringsTheRacerBack) {
     camera->shakeCameraValues = quick;
 
     glue->GameOver(false);
+    EXPECT_TRUE(world().Service<engine::kit::PublisherKit>().GetAnalytics().CustomEvents("shark_mode_triggered").empty())
+        << "a game over stops a shark mode that never ran without a report";
     EXPECT_FALSE(player.racer->CharacterAlive);
     EXPECT_FALSE(*GameManager::GameStarted);
     EXPECT_FALSE(touch->TouchActive);

@@ -107,7 +107,7 @@ TEST_F(WeeklyEventButtonTest, AnEnrolledPlayerSeesPlaceAndRewardFromTheEventReco
     events->Model()->SetUserEnrolled(true);
     Participants(90);
     WeeklyEventMainScreenButtonView& button = Button();
-    EXPECT_FALSE(button.gameObject().activeSelf()) << "hidden until the event speaks";
+    ASSERT_TRUE(button.gameObject().activeSelf()) << "made after the initialisation, it reads the event at once";
     events->WeeklyEventInitialized.Raise();
     ASSERT_TRUE(button.gameObject().activeSelf());
     EXPECT_EQ(button.positionText->text(), "2");

@@ -74,7 +74,7 @@ protected:
     std::vector<std::string> TabEvents() {
         std::vector<std::string> ids;
         for (const auto* event : kit().GetAnalytics().CustomEvents("tab_opened"))
-            ids.push_back(event->line["properties"]["tab_id"].get<std::string>());
+            ids.push_back(event->line["context"]["tab_id"].get<std::string>());
         return ids;
     }
 
