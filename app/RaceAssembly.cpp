@@ -1,5 +1,7 @@
 #include "app/RaceAssembly.h"
 
+#include "app/CupAssembly.h"
+
 #include <memory>
 #include <string_view>
 
@@ -12,10 +14,7 @@
 #include "course/SceneManager.h"
 #include "debug/CheatsMenu.h"
 #include "debug/UACustomizationManager.h"
-#include "modes/CupManager.h"
-#include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteScreen.h"
-#include "modes/EliminationRaceManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -239,6 +238,8 @@ void BuildRaceScreens(GameObject& uiRoot) {
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
 
     AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
+    CupAssembly::BuildRoundScreen(uiRoot);
+    CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
 
     auto& levelEnd = AddView<LevelEndScreen>("LevelEndScreen", uiRoot);
     GameObject& panel = levelEnd.gameObject();
@@ -258,14 +259,11 @@ void BuildRace(engine::World& world) {
     GameObject::Create("AdsController").AddComponent<AdsController>();
     GameObject::Create("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>().LoadDesignerData();
 
-    auto& cups = GameObject::Create("CupManager").AddComponent<CupManager>();
-    for (const RaceSetup::Cup& cup : setup.cups) cups.cups.emplace_back(CupSettings{cup.name, cup.worldId, cup.levels});
+    CupAssembly::BuildCupManagers();
     // The analytics' default context reads the selected items; the card catalogue and its
     // selection come with the card collection.
     if (!Trevant::Features::Cards::CardManager::Instance())
         GameObject::Create("CardManager").AddComponent<Trevant::Features::Cards::CardManager>();
-    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
-    GameObject::Create("EliminationRaceManager").AddComponent<Trevant::Features::EliminationRace::EliminationRaceManager>();
 
     auto& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
     race.defaultSceneLength = setup.sceneLength;

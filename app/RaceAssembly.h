@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "modes/CupSettings.h"
 #include "platform/json/Json.h"
 
 namespace engine {
@@ -18,13 +17,6 @@ namespace RaceAssembly {
 
 // Designer values of the race set-up (data/race/RaceSetup.json).
 struct RaceSetup {
-    struct Cup {
-        std::string name;
-        std::string worldId;
-        int levels = 3;
-        SD_JSON_RECORD(Cup, name, worldId, levels)
-    };
-    std::vector<Cup> cups;
     // Bots of a jurassic race.
     int jurassicBots = 5;
     // Course length while the longer levels are off.
@@ -55,7 +47,7 @@ struct RaceSetup {
     float gameOverFloorHeight = -400.0f;
     float gameOverFloorSize = 20000.0f;
 
-    SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
+    SD_JSON_RECORD(RaceSetup, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
                    labelHeight, emojiHeight, guidanceArrow, gameOverFloorHeight, gameOverFloorSize)
 
     static constexpr const char* DataFile = "race/RaceSetup.json";

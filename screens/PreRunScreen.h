@@ -31,6 +31,9 @@ struct PreRunSettings {
 // The screen between the play button and the race: on the very first launch it waits for a tap,
 // then counts down "3", "2", "1", "GO!" (a leading "4" with the start-boost RPM meter), starts the
 // race at "GO!" and opens the race HUD.
+class PlayerProfilesGridUI;
+class QualificationPopUp;
+
 class PreRunScreen : public Trevant::UISystem::UIScreen {
 public:
     // The RPM meter sits below the countdown: the countdown moves up by this much.
@@ -54,6 +57,9 @@ public:
     float countDownTotalTime = 0.0f;
     float beforeProfilesTime = 0.0f;
     engine::Ref<engine::GameObject> playersContainer;
+    // The round's field and its qualified counter, in the normal mode.
+    engine::Ref<PlayerProfilesGridUI> playerProfilesGridUI;
+    engine::Ref<QualificationPopUp> qualificationPopUp;
     engine::Ref<engine::ui::Button> tapToStartButton;
     std::vector<engine::Ref<engine::GameObject>> firstStartHideObject;
 

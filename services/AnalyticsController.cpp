@@ -73,9 +73,7 @@ AnalyticsController::Properties AnalyticsController::GetDefaultContext() {
     context["glider"] = SelectedCardId(*cards, CardType::Glider);
     context["floatie"] = SelectedCardId(*cards, CardType::Floatie);
     context["level"] = std::to_string(cups->CurrentCupNumber());
-    // The current cup's position in the cup list; 0 without cups.
-    const CupData* cup = cups->CurrentCup();
-    context["cup_index"] = cup ? static_cast<int>(cup - cups->cups.data()) : 0;
+    context["cup_index"] = cups->CurrentCupIndex();
     context["race_number"] = std::to_string(cups->GetCurrentRaceNumber());
     return context;
 }

@@ -27,13 +27,13 @@ protected:
         generator = &CreateObject("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>();
         generator->LoadDesignerData();
         for (int cup = 3; cup <= 9; ++cup)
-            cups->cups.emplace_back(CupSettings{"Cup " + std::to_string(cup), "world_a", 3});
+            cups->cups.emplace_back(CupSettings{"Cup " + std::to_string(cup), "world_a", 3}, 1).SetProgress(1);
     }
 
     // Race index `race` (0-based) of cup `cup`.
     void AtRace(int cup, int race) {
         cups->SetCurrentCupNumber(cup);
-        while (cups->CurrentCup()->GetProgress() < race + 1) cups->AddCurrentCupProgress();
+        cups->CurrentCup()->SetProgress(race + 1);
     }
 
     // Spawned bots per temperament name.

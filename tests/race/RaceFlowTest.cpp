@@ -154,9 +154,10 @@ TEST_F(RaceFlowTest, RaceFromPlayThroughGoToThePoolRanksEveryFrame) {
     playerParts.racer->PoolWaterEntered();
     EXPECT_EQ(completed, 1);
 
-    // The stored record keeps the course and the career race it was built for.
+    // The stored record keeps the course and the career race it was built for; the passed round
+    // raised the race counter.
     const RaceSettings stored = StoredRecord();
-    EXPECT_EQ(stored.RaceNum, 0);
+    EXPECT_EQ(stored.RaceNum, 1);
     EXPECT_EQ(stored.LastGeneratedRaceNum, 0);
     EXPECT_EQ(stored.lastSavedScene, course.scene);
 
