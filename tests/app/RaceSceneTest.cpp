@@ -19,9 +19,11 @@
 #include "race/RaceManager.h"
 #include "race/SmartBotController.h"
 #include "race/SmartBotSensorUtils.h"
+#include "racers/AITrasnportManager.h"
 #include "racers/BotCharController.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
+#include "racers/TransportLocationData.h"
 
 namespace {
 
@@ -84,6 +86,9 @@ TEST_F(RaceSceneTest, TheExecutablesRaceUsesEveryCoursePieceOfTheBots) {
     DataManager::SetRaceSettings(progress);
     ASSERT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
     ASSERT_NE(RaceManager::Instance(), nullptr);
+    // The floaties' poses and the bots' dresser are part of the race scene.
+    EXPECT_NE(TransportLocationData::Instance(), nullptr);
+    EXPECT_NE(Controller::AITrasnportManager::Instance(), nullptr);
     auto& watcher = engine::GameObject::Create("RaceWatcher").AddComponent<RaceWatcher>();
     watcher.Watch();
     const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");
