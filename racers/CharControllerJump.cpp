@@ -20,6 +20,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
+#include "race/ScoreManager.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -106,6 +107,7 @@ void CharController::JetStreamTriggered() {
     if (features.Powerups() && IsPlayer())
         if (const auto* powerUps = PowerUpsManager::Instance(); powerUps && powerUps->isShieldOn) return;
     if (IsPlayer() && TubeCollisionCheckingEnabled) {
+        if (auto* score = ScoreManager::Instance()) score->JetStreamUsed();
         PlaySfx(SFXAudioType::waterJetTrigger);
         Trevant::Features::Missions::Reporting::MissionsReportController::ReportMission(
             Trevant::Features::Missions::MissionsType::Fountains);
@@ -337,6 +339,7 @@ void CharController::ControlInAir(float rot, float tilt) {
 
 void CharController::OpenGlider() {
     if (isGliderOpened) return;
+    if (auto* score = ScoreManager::Instance()) score->GliderUsed();
     isGliderOpened = true;
     if (auto* body = charRigidController.get()) body->GliderPhysics();
     if (auto* visual = charVisualController.get()) visual->CharacterAnimationGlider();

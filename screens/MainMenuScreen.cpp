@@ -19,6 +19,7 @@
 #include "powerups/PowerUpsUIV2Screen.h"
 #include "race/GameManager.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 #include "screens/TranslatedText.h"
 #include "services/AnalyticsController.h"
 #include "shop/IAPShopScreen.h"
@@ -67,6 +68,8 @@ void MainMenuScreen::Start() {
 
 void MainMenuScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Open(useTransition, transitionParams);
+    // A zoom left running by the race would fight the menu's field of view.
+    FovManger::KillRunning();
     CameraController* camera = CameraController::Instance();
     if (camera) {
         if (engine::render::Camera* main = camera->MainCamera()) {

@@ -101,6 +101,9 @@ void PreRunScreen::SetFirstLaunchObject(bool enable) {
 }
 
 void PreRunScreen::Initialize() {
+    // A selector that picks nothing (no record registered) keeps the background there is.
+    if (const AbTestObjectSelector* selector = _countdownObjectSelector.get())
+        if (engine::GameObject* picked = selector->GetObject()) countDownBg = picked;
     SetActive(tapToStartButton, false);
     // The roster of the jurassic race and the elimination grid come with their widgets.
     SetActive(playersContainer, LevelManager::CurrentMode() == LevelMode::Jurassic);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/abtest/AbTestObjectSelector.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/GameObject.h"
@@ -52,6 +53,8 @@ public:
 
     // ---- designer fields ----
     engine::Ref<engine::GameObject> countDownBg;
+    // Picks the countdown background at every initialisation (A/B variants of it).
+    engine::Ref<AbTestObjectSelector> _countdownObjectSelector;
     engine::Ref<engine::Transform> countDownContainer;
     engine::Ref<engine::ui::TextLabel> countDownText;
     float countDownTotalTime = 0.0f;
