@@ -61,6 +61,9 @@ public:
     static void GameStart() {}
     static void EliminationRaceGameEnd(bool qualified) { (void)qualified; }
     static void TrackJurassicLevelEnded() {}
+    // "endless_game_start" and "endless_game_end" of an endless run; sent with the analytics layer.
+    static void EndlessGameStart() {}
+    static void EndlessGameEnd() {}
     // The custom event "avatar_changed"; sent with the analytics layer.
     static void TrackAvatarChanged() {}
     // The start boost's result at "GO!" and the RPM meter's zone ("super_booster", "booster",
