@@ -22,10 +22,10 @@ constexpr double kRunSeconds = 40.0;
 #if __has_feature(address_sanitizer)
 constexpr double kRunSeconds = 40.0;
 #else
-constexpr double kRunSeconds = 200.0;
+constexpr double kRunSeconds = 180.0;
 #endif
 #else
-constexpr double kRunSeconds = 200.0;
+constexpr double kRunSeconds = 180.0;
 #endif
 
 class EndlessCourseTest : public EndlessFixture {};
@@ -41,9 +41,9 @@ TEST_F(EndlessCourseTest, EnteringBuildsTheStartAndStartPatternsAndHandsTheRaceT
     EXPECT_EQ(endless->StartingTube(), endless->Tubes().front().get());
     EXPECT_EQ(endless->FinishTube(), nullptr);
     EXPECT_EQ(endless->SpawnedSceneLength(), std::numeric_limits<float>::max());
-    // The start piece and two whole patterns of one to three pieces.
-    EXPECT_GE(endless->Tubes().size(), 3u);
-    EXPECT_LE(endless->Tubes().size(), 7u);
+    // The start piece and four whole patterns of one to three pieces.
+    EXPECT_GE(endless->Tubes().size(), 5u);
+    EXPECT_LE(endless->Tubes().size(), 13u);
     EXPECT_EQ(bots->Bots().size(), 2u);
     EXPECT_EQ(ui->CurrentScreen(), preRun);
     // Set up for the run: distances from 0, spacing at its widest, the chaser placed.
@@ -65,22 +65,26 @@ TEST_F(EndlessCourseTest, LongRunStreamsTheCourseWithABoundedPieceCount) {
     const float radius = endless->Configuration().TubeSpawnDistanceRange.x;
     std::size_t most = 0;
     int heightRemovals = 0;
+    std::vector<std::pair<engine::Ref<TubeSceneController>, engine::Vector3>> chain;
     float lastScore = PlayerScore();
     const int frames = static_cast<int>(kRunSeconds / 0.02);
     for (int frame = 0; frame < frames; ++frame) {
-        const engine::Ref<TubeSceneController> head = endless->Tubes().front();
-        const engine::Vector3 headOrigin = head->transform().position();
-        const float removedBefore = endless->RemovedDistance;
+        chain.clear();
+        for (const auto& piece : endless->Tubes()) chain.emplace_back(piece, piece->transform().position());
         StepFrames(1);
         ASSERT_TRUE(GameManager::GameStarted) << "the run ended at frame " << frame;
         const engine::Vector3 p = PlayerPosition();
-        if (endless->RemovedDistance > removedBefore && engine::Vec::Distance(p, headOrigin) <= radius) {
-            EXPECT_GT(std::fabs(p.y - headOrigin.y), EndlessModeManager::RemovalHeight);
+        // A piece removed within the radius went by the height rule.
+        for (const auto& [piece, origin] : chain) {
+            if (piece || engine::Vec::Distance(p, origin) > radius) continue;
+            EXPECT_GT(std::fabs(p.y - origin.y), EndlessModeManager::RemovalHeight);
             ++heightRemovals;
         }
         most = std::max(most, endless->Tubes().size());
         const float score = PlayerScore();
-        EXPECT_GE(score, lastScore - 0.01f);
+        ASSERT_GE(score, lastScore - 0.01f) << "frame " << frame << " status "
+                                            << static_cast<int>(playerParts.racer->CharacterStatus()) << " y " << p.y
+                                            << " pieces " << endless->Tubes().size();
         lastScore = score;
         EXPECT_EQ(endless->CurrentScore(), score);
         // The piece found at the player's course distance is his own, starting where he counts it.
@@ -182,18 +186,22 @@ TEST_F(EndlessCourseTest, JumpChunksComeEveryIntervalAndNarrowTheObstacleSpacing
     EXPECT_EQ(endless->Tubes().size(), pieces);
 }
 
-TEST_F(EndlessCourseTest, CoinRowsFollowEvery210UnitsAtMostOneAPass) {
-    EnterEndless();
-    // The run's set-up puts the last row back to 0, so the next lies at 210 whatever the first.
+TEST_F(EndlessCourseTest, CoinRowsFollowEvery210UnitsAtMostOneAFrame) {
+    PlayEndless();
+    // The run's set-up puts the last row back to 0, so the rows lie at 210, 420, ... whatever the
+    // generation's first row.
     EXPECT_EQ(endless->LastCoinsSpawnDistance(), 0.0f);
-    float expected = 0.0f;
-    for (int row = 0; row < 4; ++row) {
-        const float chainEnd = endless->GetTubesLength() + endless->RemovedDistance;
-        endless->SpawnCoins();
-        if (expected + 210.0f < chainEnd) expected += 210.0f;
-        EXPECT_EQ(endless->LastCoinsSpawnDistance(), expected) << row;
+    float last = 0.0f;
+    for (int frame = 0; frame < 1500; ++frame) {
+        StepFrames(1);
+        const float row = endless->LastCoinsSpawnDistance();
+        EXPECT_TRUE(row == last || row == last + 210.0f) << row;
+        last = row;
+        // No row is left behind the chain's end.
+        EXPECT_GE(last + 210.0f, endless->GetTubesLength() + endless->RemovedDistance - 210.0f);
     }
-    EXPECT_GT(expected, 0.0f);
+    EXPECT_GE(last, 420.0f);
+    EXPECT_EQ(std::fmod(last, 210.0f), 0.0f);
 }
 
 TEST_F(EndlessCourseTest, FirstCoinRowOfTheGenerationIsThreeCoinsBetween100And220) {

@@ -4,6 +4,7 @@
 // on a compact set of tube pieces (straights, a steep piece, the jump chunk with spawn points), a
 // chaser template with a path follower, a view and a hit collider, and the coin spawner.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,14 +32,16 @@ protected:
     static constexpr int kStraight = 0;
     static constexpr int kSteep = 1;
     static constexpr float kStraightLength = 40.0f;
-    static constexpr float kSteepDrop = 20.0f;
+    static constexpr float kSteepDrop = 16.0f;
 
     void SetUp() override {
         RaceFixture::SetUp();
         configuration->EndlessMode.Config().NumberOfOpponents = 2;
         CourseData::RegisterTemplates();  // the coin and booster templates
         CourseData::TubePieces pieces;
-        pieces.pieces = {Straight("E start", 80.0f, 1.0f), Straight("E straight", kStraightLength, 2.0f),
+        // All of one length: the follower's hand-over between pieces of different lengths is the
+        // racers' own matter and not what these tests look at.
+        pieces.pieces = {Straight("E start", kStraightLength, 1.0f), Straight("E straight", kStraightLength, 2.0f),
                          Straight("E steep", kStraightLength, kSteepDrop), Straight("E jump in", kStraightLength, 2.0f),
                          Straight("E jump out", kStraightLength, 2.0f)};
         pieces.pieces[3].isCutTube = true;
@@ -52,7 +55,7 @@ protected:
 
         endless = &CreateObject("EndlessModeManager").AddComponent<EndlessModeManager>();
         auto& c = endless->_configuration;
-        c.StartPatternsCount = 2;
+        c.StartPatternsCount = 4;
         c.TubeSpawnDistanceRange = {60.0f, 150.0f};
         c.StartTube = Find("E start");
         c.JumpInTube = Find("E jump in");
@@ -60,15 +63,25 @@ protected:
         c.Tubes = {Find("E straight"), Find("E steep")};
         c.Patterns = {{0, {kStraight, kStraight}}, {1, {kStraight, kSteep, kStraight}}, {2, {kStraight}}};
         endless->_chaserPrefab = Find("E chaser");
-        endless->_boosterPrefab = Find("Booster");
+        // Boosters only where a test asks for them: the player's boost sends the chaser back.
         endless->_boosterSpawnTimerSeconds = {2.0f, 2.0f};
         level->EndlessModeGenerator = endless;
+        // The course's pieces lie on the default layer: the racers look for the tube on every
+        // layer, as the game's do.
+        playerParts.racer->layerMask = ~0;
     }
 
+    // Along +Z, dropping `drop`; the slope starts at the straights' own and steepens along the
+    // piece, so every joint from a piece to the next is level or a dip, never a crest.
     static CourseData::TubePiece Straight(const std::string& name, float length, float drop) {
+        constexpr float startSlope = 2.0f / kStraightLength;
         CourseData::TubePiece piece;
         piece.name = name;
-        piece.points = {{0.0f, 0.0f, 0.0f}, {0.0f, -drop * 0.5f, length * 0.5f}, {0.0f, -drop, length}};
+        const float start = std::min(startSlope * length, drop);
+        for (int i = 0; i <= 4; ++i) {
+            const float t = static_cast<float>(i) / 4.0f;
+            piece.points.push_back({0.0f, -(start * t + (drop - start) * t * t), length * t});
+        }
         return piece;
     }
 
@@ -100,6 +113,7 @@ protected:
         OpenGame();
         endless->StartEndlessRace();
         ASSERT_TRUE(StepUntil([this] { return level->IsLoaded() && !endless->Tubes().empty(); }, 200));
+        for (BotController* bot : Bots()) bot->characterController->layerMask = ~0;
     }
 
     // Entered and past the pre-run countdown's "GO!".
