@@ -87,8 +87,8 @@ protected:
 
     static engine::Template Find(const std::string& name) { return engine::TemplateRegistry::Current().Find(name); }
 
-    // The chaser: its follower, and the view carrying the body with the hit collider (kept small,
-    // so the closest distance stays clear of the player).
+    // The chaser: its follower, and the view with the smashing sphere and the hit collider (kept
+    // small, so the closest distance stays clear of the player), on the root's body.
     static void BuildChaser(engine::GameObject& root) {
         auto& chaser = root.AddComponent<PlayerChaser>();
         engine::GameObject& followerObject = engine::GameObject::Create("Follower", root);
@@ -97,6 +97,9 @@ protected:
         engine::GameObject& view = engine::GameObject::Create("View", root);
         chaser.view = &view;
         chaser.animator = &view.AddComponent<engine::anim::Animator>();
+        auto& smash = view.AddComponent<engine::physics::SphereCollider>();
+        smash.SetRadius(1.0f);
+        smash.SetIsTrigger(true);
         engine::GameObject& hit = engine::GameObject::Create("Hit", view);
         hit.SetTag(Controller::CharRigidController::GameOverObjectTag);
         auto& sphere = hit.AddComponent<engine::physics::SphereCollider>();

@@ -7,7 +7,11 @@
 #include "core/kit/KelmorTarvo.h"
 #include "core/time/RealDateTime.h"
 #include "course/BoosterController.h"
+#include "course/ObstacleController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/spline/Spline.h"
+#include "racers/PathFollowerUtils.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/DeviceClock.h"
 #include "powerups/RaceGemManager.h"
@@ -100,6 +104,31 @@ TEST_F(EndlessRunTest, AfterAReviveTheChaserIsHiddenForTwoSecondsThenTenBehind) 
     // Placed along the course 10 behind the player.
     EXPECT_NEAR(chaser.pathFollower->FollowerDistancePassed, PlayerScore() - chaser.DistanceToPlayer(), 1.0f);
     EXPECT_FALSE(HitColliderOn());
+}
+
+// An obstacle on the centre line, clear of the player at the bottom of the tube, is broken by the
+// chaser riding through it.
+TEST_F(EndlessRunTest, TheChaserSmashesTheObstaclesItRunsThrough) {
+    PlayEndless();
+    int playerHits = 0;
+    auto hits = playerParts.racer->HitObstacle.Subscribe([&] { ++playerHits; });
+    StepSeconds(4.0);
+    const float at = PlayerScore() + 5.0f;
+    float start = 0.0f;
+    TubeSceneController* tube = Trevant::Common::Utils::PathFollowerUtils::FindTube(at, start);
+    ASSERT_NE(tube, nullptr);
+    engine::GameObject& obstacle = CreateObject("Obstacle");
+    obstacle.transform().SetPosition(tube->splineComputer->EvaluatePosition((at - start) / tube->Length));
+    auto& controller = obstacle.AddComponent<ObstacleController>();
+    engine::GameObject& box = CreateObject("Box", &obstacle.transform());
+    box.SetTag(Controller::CharRigidController::ObstacleTag);
+    auto& collider = box.AddComponent<engine::physics::BoxCollider>();
+    collider.SetSize(engine::Vector3(1.0f));
+    collider.SetIsTrigger(true);
+    controller.boxColliders = {&collider};
+    ASSERT_TRUE(StepUntil([&] { return !collider.enabled(); }, 300));
+    EXPECT_GT(Chaser().pathFollower->FollowerDistancePassed, at - 2.0f);
+    EXPECT_EQ(playerHits, 0);
 }
 
 TEST_F(EndlessRunTest, TimersSpawnBoostersAndGemsAndABoostingPlayerSkipsABooster) {
