@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EndlessAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -154,6 +155,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
     RaceAssembly::BuildRace(world);
+    EndlessAssembly::BuildEndlessMode();
 }
 
 std::string Name(SceneType scene) { return engine::system::Enum<SceneType>::ToString(scene); }

@@ -35,9 +35,21 @@ void CourseFloor::PlaceUnderCourse() {
         }
     }
     if (lowest == std::numeric_limits<float>::infinity()) return;
+    engine::Vector3 position = transform().position();
+    position.y = HeightUnder(lowest);
+    transform().SetPosition(position);
+}
+
+void CourseFloor::KeepBelow(float lowestPoint) {
+    engine::Vector3 position = transform().position();
+    const float height = HeightUnder(lowestPoint);
+    if (height >= position.y) return;
+    position.y = height;
+    transform().SetPosition(position);
+}
+
+float CourseFloor::HeightUnder(float lowestPoint) const {
     const auto* box = GetComponent<engine::physics::BoxCollider>();
     const float halfDepth = box ? box->size().y * 0.5f : 0.0f;
-    engine::Vector3 position = transform().position();
-    position.y = lowest - depthBelowCourse - halfDepth;
-    transform().SetPosition(position);
+    return lowestPoint - depthBelowCourse - halfDepth;
 }

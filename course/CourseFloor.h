@@ -14,11 +14,17 @@ public:
 
     // Places the floor under the current course; without pieces it stays where it is.
     void PlaceUnderCourse();
+    // Lowers the floor, never raises it, to lie under a course that grows piece by piece down to
+    // `lowestPoint`.
+    void KeepBelow(float lowestPoint);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The floor's centre height that puts its top `depthBelowCourse` below `lowestPoint`.
+    float HeightUnder(float lowestPoint) const;
+
     engine::PerInstance<engine::Subscription> _generated;
 };

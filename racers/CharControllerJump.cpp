@@ -13,6 +13,7 @@
 #include "course/PoolController.h"
 #include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
+#include "modes/EndlessModeManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
@@ -151,7 +152,12 @@ void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
     }
     ForceStopBoosting();
     LastJumpedCutTube = nextTube;
-    if (endless && IsPlayer()) EventBus::OnEndlessJump->Raise();
+    if (endless && IsPlayer()) {
+        EventBus::OnEndlessJump->Raise();
+        if (FeatureManager::Configuration().EndlessMode.Config().JumpFSEnabled)
+            if (auto* mode = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
+                mode->TriggerJumpFS(Trevant::Features::EndlessMode::EndlessModeManager::JumpFSDelay);
+    }
 }
 
 void CharController::StopJumpGuide() {
