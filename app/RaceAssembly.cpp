@@ -1,5 +1,8 @@
 #include "app/RaceAssembly.h"
 
+#include "app/CameraAssembly.h"
+#include "app/HudAssembly.h"
+
 #include <memory>
 #include <string_view>
 
@@ -114,6 +117,7 @@ void BuildRacerParts(GameObject& root, Controller::CharController& racer, float 
     racer.followSpeed = followSpeed;
     follower.charController = &racer;
     body.charController = &racer;
+    CameraAssembly::AddCameraDistance(racer);
 }
 
 // A smart bot: the racer parts, its driver, and the smart bot's own parts (sensors and both
@@ -149,6 +153,7 @@ void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     racerObject.SetActive(false);
     auto& racer = racerObject.AddComponent<Controller::PlayerCharController>();
     BuildRacerParts(racerObject, racer, setup.playerFollowSpeed, setup.bodyRadius);
+    CameraAssembly::AddPlayerSpeedEffects(racer);
     if (engine::Transform* body = racer.charRigidContainer.get()) body->gameObject().SetLayer(racerLayer);
     racerObject.SetActive(true);
     racer.InitCharacter();
@@ -232,6 +237,9 @@ void BuildRaceScreens(GameObject& uiRoot) {
     arrow.margins = ScreenMargins{look.top, look.bottom, look.left, look.right};
     arrow.rotationOffset = look.rotationOffset;
     guidance.SetActive(true);
+    const HudAssembly::RaceHud hud = HudAssembly::RaceHud::Load();
+    HudAssembly::BuildKillCounters(inGame, hud);
+    HudAssembly::BuildToasters(uiRoot, hud);
     AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CameraAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -166,6 +167,7 @@ void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
     RaceAssembly::RegisterTemplates(world);
+    CameraAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameLoop.h"
+#include "app/GameStartup.h"
+#include "core/features/FeatureManager.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/CanvasGroup.h"
+#include "race/GameManager.h"
+#include "racers/CharPositionIndicatorController.h"
+#include "racers/LandingObjectivesManager.h"
+#include "racers/camera/CameraController.h"
+#include "screens/InGameScreen.h"
+#include "screens/KillCountPopUp.h"
+#include "screens/notifications/InGameNotificationManager.h"
+#include "screens/notifications/NotificationView.h"
+
+namespace {
+
+// Watches a race of the executable's scenes frame by frame: what the camera, the bots' labels,
+// the toasters and the kill counter did while the race ran.
+class RaceWatcher : public engine::Component {
+public:
+    float restingFov = 0.0f;
+    bool fovZoomed = false;
+    bool cameraMoved = false;
+    bool labelShown = false;
+    bool toasterShown = false;
+    bool killCounterShown = false;
+    engine::Vector3 firstRigPosition{0.0f};
+    bool racing = false;
+
+protected:
+    void LateUpdate() override {
+        // The pool's toaster comes with the dive, as the race ends.
+        if (const auto* toasters = InGameNotificationManager::Instance())
+            if (const auto* view = dynamic_cast<const NotificationView*>(toasters->NotificationView()))
+                toasterShown |= !view->m_NotifList.empty();
+        if (!*GameManager::GameStarted) return;
+        const CameraController* camera = CameraController::Instance();
+        if (!camera || !camera->camera) return;
+        if (!racing) {
+            racing = true;
+            restingFov = camera->defaultFoV;
+            firstRigPosition = camera->transform().position();
+            labels = engine::Object::FindObjectsOfType<CharPositionIndicatorController>();
+        }
+        fovZoomed |= camera->camera->fieldOfView() != restingFov;
+        cameraMoved |= engine::Vec::Distance(camera->transform().position(), firstRigPosition) > 100.0f;
+        for (const CharPositionIndicatorController* label : labels)
+            if (label && label->canvasGroup && label->canvasGroup->alpha() > 0.0f) labelShown = true;
+        if (const auto* hud = engine::Object::FindObjectOfType<InGameScreen>())
+            if (const KillCountPopUp* kills = hud->killCountPopUpElimination.get())
+                killCounterShown |= kills->isShowing && kills->gameObject().activeInHierarchy();
+    }
+
+private:
+    std::vector<CharPositionIndicatorController*> labels;
+};
+
+class RaceScenesTest : public engine::testing::WorldTest {};
+
+// One race of the game as the executable builds it, with the pool's target rings switched on.
+TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
+    engine::Random::InitState(1);
+    ASSERT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
+    FeatureManager::Configuration().LandingObjectivesConfig.Config().IsEnabled = true;
+    auto& watcher = CreateObject("RaceWatcher").AddComponent<RaceWatcher>();
+    const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");
+    const GameLoop::Result result = GameLoop::PlayRace(world(), script);
+    ASSERT_TRUE(result.completed);
+    EXPECT_EQ(result.endedBy, "pool");
+
+    EXPECT_TRUE(watcher.racing);
+    EXPECT_TRUE(watcher.cameraMoved) << "the rig follows the player down the course";
+    EXPECT_TRUE(watcher.fovZoomed) << "race events zoom the field of view";
+    EXPECT_TRUE(watcher.labelShown) << "a bot's label fades in near the camera";
+    EXPECT_TRUE(watcher.toasterShown);
+    const LandingObjectivesManager* rings = LandingObjectivesManager::Instance();
+    ASSERT_NE(rings, nullptr);
+    EXPECT_NE(rings->CurrentConfig, nullptr);
+    EXPECT_NE(rings->CurrentRing.rewardType, CurrencyType::None) << "the dive lands in a ring";
+    EXPECT_GT(rings->CurrentRing.rewardAmount, 0);
+    EXPECT_TRUE(rings->IsRewardReceived);
+    for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
