@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/utils/DataFile.h"
 #include "platform/anim/Animator.h"
@@ -44,35 +46,40 @@ engine::anim::AnimatorState State(std::string name, float seconds, bool loop, st
     return state;
 }
 
-// A toaster of the toaster view: hidden, shown on "Show", and on "Hide" a way out whose end hands
-// the toaster back to its list.
-std::shared_ptr<const AnimatorController> ListToasterAnimation(const RaceHud& setup) {
+std::shared_ptr<const AnimatorController> Animation(std::string name, std::vector<engine::anim::AnimatorParameter> parameters,
+                                                    engine::anim::AnimatorLayer layer) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->name = "ListToaster";
-    controller->parameters = {{AnimatedLayoutItemAnimator::ShowTrigger, AnimatorParameterType::Trigger},
-                              {AnimatedLayoutItemAnimator::HideTrigger, AnimatorParameterType::Trigger}};
-    engine::anim::AnimatorLayer layer;
+    controller->name = std::move(name);
+    controller->parameters = std::move(parameters);
     layer.name = "Base";
-    layer.defaultState = "Hidden";
-    layer.states = {State("Hidden", 1.0f, true), State("Shown", 1.0f, true),
-                    State("Hiding", setup.toasterHideSeconds, false, "OnComplete")};
-    layer.transitions = {{"", "Shown", {{engine::anim::AnimatorConditionMode::If, AnimatedLayoutItemAnimator::ShowTrigger}}},
-                         {"", "Hiding", {{engine::anim::AnimatorConditionMode::If, AnimatedLayoutItemAnimator::HideTrigger}}}};
     controller->layers.push_back(std::move(layer));
     return controller;
 }
 
+// A toaster of the toaster view: hidden, shown on "Show", and on "Hide" a way out whose end hands
+// the toaster back to its list.
+std::shared_ptr<const AnimatorController> ListToasterAnimation(const RaceHud& setup) {
+    using engine::anim::AnimatorConditionMode;
+    engine::anim::AnimatorLayer layer;
+    layer.defaultState = "Hidden";
+    layer.states = {State("Hidden", 1.0f, true), State("Shown", 1.0f, true),
+                    State("Hiding", setup.toasterHideSeconds, false, "OnComplete")};
+    layer.transitions = {{"", "Shown", {{AnimatorConditionMode::If, AnimatedLayoutItemAnimator::ShowTrigger}}},
+                         {"", "Hiding", {{AnimatorConditionMode::If, AnimatedLayoutItemAnimator::HideTrigger}}}};
+    return Animation("ListToaster",
+                     {{AnimatedLayoutItemAnimator::ShowTrigger, AnimatorParameterType::Trigger},
+                      {AnimatedLayoutItemAnimator::HideTrigger, AnimatorParameterType::Trigger}},
+                     std::move(layer));
+}
+
 // A toaster of the older view: shown for its time, then gone.
 std::shared_ptr<const AnimatorController> OlderToasterAnimation(const RaceHud& setup) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->name = "OlderToaster";
-    controller->parameters = {{Notification::BigParameter, AnimatorParameterType::Bool},
-                              {Notification::LongParameter, AnimatorParameterType::Bool}};
     engine::anim::AnimatorLayer layer;
-    layer.name = "Base";
     layer.states = {State("Show", setup.olderToasterSeconds, false, "Hide")};
-    controller->layers.push_back(std::move(layer));
-    return controller;
+    return Animation("OlderToaster",
+                     {{Notification::BigParameter, AnimatorParameterType::Bool},
+                      {Notification::LongParameter, AnimatorParameterType::Bool}},
+                     std::move(layer));
 }
 
 AnimatedToastersVerticalLayout& AddList(std::string_view name, GameObject& parent, const RaceHud& setup) {
