@@ -82,6 +82,12 @@ TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
     EXPECT_TRUE(watcher.fovZoomed) << "race events zoom the field of view";
     EXPECT_TRUE(watcher.labelShown) << "a bot's label fades in near the camera";
     EXPECT_TRUE(watcher.toasterShown);
+    // Each toaster's animation ends by taking it away.
+    const auto* toasters = InGameNotificationManager::Instance();
+    ASSERT_NE(toasters, nullptr);
+    const auto* view = dynamic_cast<const NotificationView*>(toasters->NotificationView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->m_NotifList.empty());
     const LandingObjectivesManager* rings = LandingObjectivesManager::Instance();
     ASSERT_NE(rings, nullptr);
     EXPECT_NE(rings->CurrentConfig, nullptr);
