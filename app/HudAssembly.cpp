@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,10 @@
 #include "platform/ui/TextLabel.h"
 #include "screens/InGameScreen.h"
 #include "screens/KillCountPopUp.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/NewsTicker.h"
+#include "screens/TopCoinContainer.h"
+#include "screens/settingsBtn.h"
 #include "screens/notifications/AnimatedToastersVerticalLayout.h"
 #include "screens/notifications/GameplayNotification.h"
 #include "screens/notifications/InGameNotificationManager.h"
@@ -129,6 +134,8 @@ void AddTemplates(NewNotificationView::NotificationConfig& list, const std::vect
 
 }  // namespace
 
+MenuWidgets MenuWidgets::Load() { return Trevant::Common::Utils::LoadDataFile<MenuWidgets>("MenuWidgets", DataFile); }
+
 RaceHud RaceHud::Load() { return Trevant::Common::Utils::LoadDataFile<RaceHud>("RaceHud", DataFile); }
 
 void BuildToasters(GameObject& hud, const RaceHud& setup) {
@@ -185,6 +192,34 @@ void BuildKillCounters(InGameScreen& hud, const RaceHud& setup) {
     };
     hud.killCountPopUp = &add("KillCount", false);
     hud.killCountPopUpElimination = &add("KillCountElimination", true);
+}
+
+void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup) {
+    GameObject& panel = menu.gameObject();
+    GameObject& strip = UiObject("NewsTicker", &panel);
+    strip.SetActive(false);
+    auto* stripRect = strip.GetComponent<engine::ui::RectTransform>();
+    stripRect->SetSizeDelta(setup.newsStripSize);
+    auto& ticker = strip.AddComponent<Marquel::UI::View::NewsTicker>();
+    ticker.container = stripRect;
+    ticker.newsText = &Label("News", strip);
+    ticker.content = setup.news;
+    strip.SetActive(true);
+
+    GameObject& settingsPanel = UiObject("SettingsPanel", &panel);
+    auto* settingsRect = settingsPanel.GetComponent<engine::ui::RectTransform>();
+    settingsRect->SetSizeDelta(engine::Vector2(0.0f, settingsRect->sizeDelta().y));
+    GameObject& buttonObject = UiObject("SettingsButton", &panel);
+    auto& settings = buttonObject.AddComponent<settingsBtn>();
+    settings.Container = settingsRect;
+    settings.containerSize = setup.settingsPanelWidth;
+    settings.privacyIcon = &UiObject("Privacy", &settingsPanel);
+    buttonObject.AddComponent<engine::ui::Image>();
+    buttonObject.AddComponent<engine::ui::Button>().onClick.Add(&settings, &settingsBtn::ToggleSettings);
+
+    GameObject& coins = UiObject("TopCoinContainer", &panel);
+    coins.AddComponent<TopCoinContainer>();
+    Label("Coins", coins);
 }
 
 }  // namespace HudAssembly

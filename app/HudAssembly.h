@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +12,10 @@ namespace engine {
 class GameObject;
 }
 class InGameScreen;
+class MainMenuScreen;
 
-// The race HUD's live parts built on the race screen: the toasters of both views with a template
-// per kind, and the player's kill counters.
+// The race HUD's live parts built on the race screen (the toasters of both views with a template
+// per kind, and the player's kill counters) and the main menu's widgets.
 namespace HudAssembly {
 
 // Designer values of the toasters and kill counters (data/screens/RaceHud.json).
@@ -41,7 +43,23 @@ struct RaceHud {
     static RaceHud Load();
 };
 
+// Designer values of the main menu's widgets (data/screens/MainMenuWidgets.json).
+struct MenuWidgets {
+    // The news strip's text and size; a text wider than the strip runs along it.
+    std::string news;
+    engine::Vector2 newsStripSize{900.0f, 60.0f};
+    // The settings panel's open width.
+    float settingsPanelWidth = 420.0f;
+
+    SD_JSON_RECORD(MenuWidgets, news, newsStripSize, settingsPanelWidth)
+
+    static constexpr std::string_view DataFile = "screens/MainMenuWidgets.json";
+    static MenuWidgets Load();
+};
+
 void BuildToasters(engine::GameObject& hud, const RaceHud& setup);
 void BuildKillCounters(InGameScreen& hud, const RaceHud& setup);
+// The main menu's news strip, settings button with its sliding panel, and the top coin counter.
+void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup);
 
 }  // namespace HudAssembly

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CameraAssembly.h"
+#include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -139,7 +140,7 @@ void BuildUi() {
     AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
-    AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+    HudAssembly::BuildMenuWidgets(AddTabScreen<MainMenuScreen>("MainMenuScreen", root), HudAssembly::MenuWidgets::Load());
     AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
     AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);

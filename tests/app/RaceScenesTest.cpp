@@ -11,13 +11,19 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "race/GameManager.h"
 #include "racers/CharPositionIndicatorController.h"
 #include "racers/LandingObjectivesManager.h"
 #include "racers/camera/CameraController.h"
 #include "screens/InGameScreen.h"
 #include "screens/KillCountPopUp.h"
+#include "screens/NewsTicker.h"
+#include "screens/TopCoinContainer.h"
+#include "screens/settingsBtn.h"
 #include "screens/notifications/InGameNotificationManager.h"
 #include "screens/notifications/NotificationView.h"
 
@@ -95,6 +101,28 @@ TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
     EXPECT_GT(rings->CurrentRing.rewardAmount, 0);
     EXPECT_TRUE(rings->IsRewardReceived);
     for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// The main menu after start-up: the news runs along its strip and the settings button slides its
+// panel open.
+TEST_F(RaceScenesTest, TheMainMenusNewsRunsAndTheSettingsPanelOpens) {
+    ASSERT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
+    StepFrames(5);
+    const auto* ticker = engine::Object::FindObjectOfType<Marquel::UI::View::NewsTicker>();
+    ASSERT_NE(ticker, nullptr);
+    ASSERT_TRUE(ticker->scroll) << "the designer's news is wider than its strip";
+    const auto* text = ticker->newsText->GetComponent<engine::ui::RectTransform>();
+    const float before = text->anchoredPosition().x;
+    StepFrames(10);
+    EXPECT_LT(text->anchoredPosition().x, before);
+
+    auto* settings = engine::Object::FindObjectOfType<settingsBtn>();
+    ASSERT_NE(settings, nullptr);
+    settings->GetComponent<engine::ui::Button>()->onClick.Raise();
+    StepSeconds(1.0);
+    EXPECT_TRUE(settings->isSettingsOpened);
+    EXPECT_FLOAT_EQ(settings->Container->rect().width, settings->containerSize);
+    EXPECT_NE(engine::Object::FindObjectOfType<TopCoinContainer>(), nullptr);
 }
 
 }  // namespace
