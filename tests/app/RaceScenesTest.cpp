@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CameraAssembly.h"
 #include "app/GameLoop.h"
 #include "app/GameStartup.h"
 #include "core/features/FeatureManager.h"
@@ -19,6 +20,8 @@
 #include "racers/CharPositionIndicatorController.h"
 #include "racers/LandingObjectivesManager.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/InertiaRotation.h"
+#include "racers/camera/SpeedFovController.h"
 #include "screens/InGameScreen.h"
 #include "screens/KillCountPopUp.h"
 #include "screens/NewsTicker.h"
@@ -123,6 +126,36 @@ TEST_F(RaceScenesTest, TheMainMenusNewsRunsAndTheSettingsPanelOpens) {
     EXPECT_TRUE(settings->isSettingsOpened);
     EXPECT_FLOAT_EQ(settings->Container->rect().width, settings->containerSize);
     EXPECT_NE(engine::Object::FindObjectOfType<TopCoinContainer>(), nullptr);
+}
+
+// The camera template of each gameplay group: the lens from the designer data, the inertia pivot
+// between the rig and the camera, an effect camera that culls no scene renderer, and the speed
+// driving the field of view only in the sliding group.
+TEST_F(RaceScenesTest, EachGameplayGroupsCameraTemplateCarriesItsParts) {
+    CameraAssembly::RegisterTemplates(world());
+    const CameraAssembly::CameraRig rig = CameraAssembly::CameraRig::Load();
+    for (const bool sliding : {false, true}) {
+        SCOPED_TRACE(sliding);
+        engine::GameObject* root =
+            engine::Object::Instantiate(world().templates().Find(sliding ? "CameraControllerSliding" : "CameraController"));
+        ASSERT_NE(root, nullptr);
+        const auto* camera = root->GetComponent<CameraController>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(camera->camera);
+        EXPECT_EQ(camera->defaultFoV, rig.fieldOfView);
+        EXPECT_EQ(camera->defaultFarClipPlane, rig.farClipPlane);
+        ASSERT_TRUE(camera->inertiaRotationRotation);
+        EXPECT_EQ(camera->camera->transform().parent(), camera->inertiaRotationRotation->rig.get());
+        ASSERT_TRUE(camera->effectCamera);
+        EXPECT_FALSE(camera->effectCamera->SeesLayer(0));
+        EXPECT_TRUE(camera->speedFx && camera->flyingFx && camera->glidingFx && camera->divingFx);
+        EXPECT_FALSE(camera->speedFx->isPlaying()) << "effects play when the race asks";
+        EXPECT_EQ(static_cast<bool>(camera->speedFovController), sliding);
+        EXPECT_FALSE(camera->cameraTubeTransforms.empty());
+        engine::Object::Destroy(*root);
+        StepFrames(1);
+    }
+    for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
