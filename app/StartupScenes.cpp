@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/CameraAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -139,7 +141,7 @@ void BuildUi() {
     AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
-    AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+    HudAssembly::BuildMenuWidgets(AddTabScreen<MainMenuScreen>("MainMenuScreen", root), HudAssembly::MenuWidgets::Load());
     AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
     AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
@@ -168,6 +170,7 @@ void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
     RaceAssembly::RegisterTemplates(world);
+    CameraAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 
