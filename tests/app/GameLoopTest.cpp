@@ -54,6 +54,9 @@ protected:
         EXPECT_TRUE(records.SetRecordJson("EliminationRaceRemoteConfiguration",
                                           R"({"PlayerStartAmount":4,"QualifyingSpots":[3,2,1]})"));
         EXPECT_TRUE(records.SetRecordJson("LongerLevelsRemoteConfig", R"({"IsEnabled":true,"Length":200})"));
+        // A bot that falls stays out for the rest of a round this short, so the player, whose script
+        // is the default one, qualifies.
+        EXPECT_TRUE(records.SetRecordJson("SmartBotsRemoteConfig", R"({"BotsReviveDuration":60})"));
         EXPECT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
         coinsAtStart = Coins();
         const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");

@@ -82,9 +82,9 @@ TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
     FeatureManager::Configuration().LandingObjectivesConfig.Config().IsEnabled = true;
     auto& watcher = CreateObject("RaceWatcher").AddComponent<RaceWatcher>();
     const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");
-    const GameLoop::Result result = GameLoop::PlayRace(world(), script);
+    const GameLoop::Result result = GameLoop::PlayRound(world(), script);
     ASSERT_TRUE(result.completed);
-    EXPECT_EQ(result.endedBy, "pool");
+    EXPECT_EQ(result.endedBy, "finish");
 
     EXPECT_TRUE(watcher.racing);
     EXPECT_TRUE(watcher.cameraMoved) << "the rig follows the player down the course";
