@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utils/DataBounds.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 
@@ -72,6 +73,9 @@ struct TubePieces {
     int sides = 16;
     std::vector<TubePiece> pieces;
     std::vector<MechanicMesh> mechanicMeshes;
+
+    // The sides a cross-section takes, and the triangles of every piece's and mesh's tube.
+    void CheckBounds(Trevant::Common::Utils::DataBounds& bounds) const;
 
     SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes)
 };
