@@ -36,7 +36,7 @@ protected:
         fs::create_directories((folder / relative).parent_path());
         std::ofstream(folder / relative, std::ios::binary) << text;
     }
-    bool Logged(const std::string& text) const { return log().Contains(engine::LogLevel::Error, text); }
+    bool Logged(const std::string& text) { return log().Contains(engine::LogLevel::Error, text); }
 
     fs::path folder;
 };
