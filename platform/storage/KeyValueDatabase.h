@@ -59,7 +59,7 @@ public:
     // Why the file could not be opened or the last flush failed; empty once a flush succeeds.
     std::string LastError() const;
     // Where a damaged file found at Open was moved, and why it could not be read; empty when the
-    // file was sound or absent. Read once the game listens, as Open runs before anyone does.
+    // file was sound or absent. Kept for a caller that opens the store before anything hears the log.
     const std::filesystem::path& SetAsideFile() const { return setAside_; }
     const std::string& SetAsideReason() const { return setAsideReason_; }
 
