@@ -44,17 +44,21 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     using engine::storage::SaveFolders;
     std::error_code pathError;
     const fs::path executable = fs::read_symlink("/proc/self/exe", pathError);
-    const DataFolder data =
-        FindDataFolder(line.dataDir, std::getenv("SPLASHDOWN_DATA_DIR"), executable, fs::current_path(pathError));
-    if (!line.dataDir.empty() && !data.found) {
-        error = "data folder '" + line.dataDir + "' was not found";
+    const char* environment = std::getenv("SPLASHDOWN_DATA_DIR");
+    const DataFolder data = FindDataFolder(line.dataDir, environment, executable, fs::current_path(pathError));
+    if (!data.found) {
+        if (!line.dataDir.empty()) {
+            error = "data folder '" + line.dataDir + "' was not found";
+        } else if (environment && *environment) {
+            error = "data folder '" + std::string(environment) + "' (SPLASHDOWN_DATA_DIR) was not found";
+        } else {
+            // Every course comes from the designer data: the built-in defaults have none to race on.
+            error = "no data folder was found: looked for data/remote/ in '" + executable.parent_path().string() +
+                    "' and the folders above it, and for data/ in the current folder; give the game its data/ "
+                    "with --data-dir DIR or SPLASHDOWN_DATA_DIR=DIR (without it there is no course to race on)";
+        }
         return false;
     }
-    if (!data.found)
-        std::fprintf(stderr,
-                     "splashdown: warning: no data folder was found (looked above '%s' and in the current folder); "
-                     "the game runs without its designer data and remote records (give one with --data-dir DIR)\n",
-                     executable.parent_path().string().c_str());
     SaveFolders::SetAppDataPath(data.folder);
     if (!line.remoteConfig.empty() && !fs::is_regular_file(line.remoteConfig)) {
         error = "remote-config file '" + line.remoteConfig + "' was not found";
@@ -75,6 +79,12 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
     // the write fails with an error instead, which the store handles as it does a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     engine::storage::KeyValueStore::OpenSaveFolder();
+    const auto& store = engine::storage::KeyValueStore::Current();
+    if (!store.SetAsideFile().empty())
+        std::fprintf(stderr,
+                     "splashdown: warning: the saved progress in '%s' could not be read (%s); it was set aside, as it "
+                     "was, in '%s' and a new save was started\n",
+                     store.File().string().c_str(), store.SetAsideReason().c_str(), store.SetAsideFile().string().c_str());
 
     auto& kit = world.Service<engine::kit::PublisherKit>();
     kit.SetSaveFolder(SaveFolders::SavePath().string());

@@ -21,8 +21,8 @@ struct DataFolder {
 DataFolder FindDataFolder(const std::string& option, const char* environment, const std::filesystem::path& executable,
                           const std::filesystem::path& currentFolder);
 // False, with `error` set, when the options cannot be honoured (a remote-config file or data folder
-// that is not there, a save folder that cannot be made). A data folder that could not be found is
-// warned about on the error stream, and the game runs without its designer data.
+// that is not there, none found, a save folder that cannot be made). A damaged save that the store
+// set aside is reported on the error stream; the game goes on with a new one.
 bool Configure(const CommandLine& line, engine::World& world, std::string& error);
 // The text of the player's input script: the --input file, else the default script of the data
 // folder (empty, with a warning, when the data folder has none: the player then only slides).

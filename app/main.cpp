@@ -34,7 +34,6 @@ const char* EndedBy(const std::string& endedBy) {
 
 int main(int argc, char** argv) {
     std::string error;
-    GameStartup::Result result;
     const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
         std::fprintf(stderr, "splashdown: %s\n%s", error.c_str(), CommandLine::Usage());
@@ -47,17 +46,12 @@ int main(int argc, char** argv) {
 
     engine::Random::InitState(line->seed);
     engine::World world;
-    if (!PlatformSetup::Configure(*line, world, error)) {
-        std::fprintf(stderr, "splashdown: %s\n", error.c_str());
-        return 2;
-    }
-    std::printf("splashdown: a slide-racing game, run headless on a simulated clock (seed %d, data from '%s')\n",
-                line->seed, engine::storage::SaveFolders::AppDataPath().string().c_str());
-    std::fflush(stdout);
-
-    // While the bar is drawn the log is held and written on lines of its own, above the bar.
+    // The log is held from the set-up on, as the save store and the kit open there and what they
+    // report must reach the player. While the bar is drawn held lines are written on lines of their
+    // own, above the bar.
     std::size_t written = 0;
     std::string bar;
+    GameStartup::Result result;
     {
         engine::LogCapture held;
         auto flushHeld = [&held, &written, &bar] {
@@ -70,6 +64,14 @@ int main(int argc, char** argv) {
             if (!bar.empty()) std::printf("loading %s", bar.c_str());
             std::fflush(stdout);
         };
+        if (!PlatformSetup::Configure(*line, world, error)) {
+            flushHeld();
+            std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("splashdown: a slide-racing game, run headless on a simulated clock (seed %d, data from '%s')\n",
+                    line->seed, engine::storage::SaveFolders::AppDataPath().string().c_str());
+        flushHeld();
         const GameStartup::Result startup = GameStartup::Run(world, [&](float progress) {
             flushHeld();
             bar = ProgressBar::Render(progress);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utils/DataFile.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/system/Format.h"
@@ -56,6 +57,7 @@ CardConfiguration CardConfiguration::Load() {
 
 CardConfiguration CardConfiguration::Parse(std::string_view text, std::string_view source) {
     CardConfiguration config;
+    if (!Trevant::Common::Utils::CheckDataText(kRecord, source, text)) return config;
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error(engine::system::Format("{0}: {1} is unreadable.", std::string(kRecord), std::string(source)));

@@ -28,6 +28,7 @@
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "platform/spline/Spline.h"
+#include "platform/spline/SplineCurve.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/TubeGenerator.h"
 #include "platform/ui/Canvas.h"
@@ -383,6 +384,19 @@ std::shared_ptr<engine::render::Material> MaterialData::Create() const {
     if (color.size() >= 3)
         material->SetColor("_Color", engine::Color(color[0], color[1], color[2], color.size() >= 4 ? color[3] : 1.0f));
     return material;
+}
+
+void TubePieces::CheckBounds(Trevant::Common::Utils::DataBounds& bounds) const {
+    using engine::spline::MeshGenerator;
+    bounds.CheckRange("sides", sides, 1, MeshGenerator::MaxSides);
+    auto checkMesh = [&](const std::string& field, const std::vector<Point>& points) {
+        const std::size_t samples = engine::spline::SplineCurve::SampleCountFor(points.size());
+        bounds.CheckTriangles(field, MeshGenerator::TriangleCount(samples, sides),
+                              engine::physics::CollisionMesh::MaxTriangles);
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) checkMesh("pieces[" + std::to_string(i) + "].points", pieces[i].points);
+    for (std::size_t i = 0; i < mechanicMeshes.size(); ++i)
+        checkMesh("mechanicMeshes[" + std::to_string(i) + "].points", mechanicMeshes[i].points);
 }
 
 using Trevant::Common::Utils::LoadDataFile;

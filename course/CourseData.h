@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utils/DataBounds.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 
@@ -84,6 +85,9 @@ struct TubePieces {
     std::vector<TubePiece> pieces;
     std::vector<MechanicMesh> mechanicMeshes;
     PoolLayout poolLayout;
+
+    // The sides a cross-section takes, and the triangles of every piece's and mesh's tube.
+    void CheckBounds(Trevant::Common::Utils::DataBounds& bounds) const;
 
     SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes, poolLayout)
 };

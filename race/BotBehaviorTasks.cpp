@@ -4,6 +4,7 @@
 
 #include "core/features/FeatureManager.h"
 #include "course/ObstacleController.h"
+#include "core/utils/DataFile.h"
 #include "platform/behaviour/BehaviorTree.h"
 #include "platform/behaviour/TaskFactory.h"
 #include "platform/runtime/Log.h"
@@ -284,8 +285,11 @@ void RegisterBotBehaviorTasks() {
 
 std::optional<std::string> ReadBotBehaviorTree() {
     auto text = engine::storage::DataFolder::App().ReadText(BotBehaviorTreeFile);
-    if (!text)
+    if (!text) {
         engine::Log::Error("Bot behaviour tree: " + std::string(BotBehaviorTreeFile) + " not found in the data folder.");
+    } else if (!Trevant::Common::Utils::CheckDataText("Bot behaviour tree", BotBehaviorTreeFile, *text)) {
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "course/AirRingController.h"
 #include "course/ICollectable.h"
 #include "course/LevelManager.h"
+#include "core/utils/DataFile.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -37,6 +38,7 @@ using engine::Vector3;
 
 CharRigidSettings CharRigidSettings::Parse(std::string_view text, std::string_view source) {
     CharRigidSettings settings;
+    if (!Trevant::Common::Utils::CheckDataText("CharRigidController", source, text)) return settings;
     const engine::json::ReadResult result = engine::json::Json::FromJson(text, settings);
     if (result.IsError())
         engine::Log::Error("CharRigidController: " + std::string(source) + " is not a valid body record (" +

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/utils/DataFile.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -124,6 +125,7 @@ std::shared_ptr<const LandingObjectivesConfig> LandingObjectiveConfigRepository:
 
 LandingObjectiveConfigRepository LandingObjectiveConfigRepository::Parse(std::string_view text, std::string_view source) {
     LandingObjectiveConfigRepository repo;
+    if (!Trevant::Common::Utils::CheckDataText("LandingObjectiveConfigRepository", source, text)) return repo;
     RepositoryData data;
     const engine::json::ReadResult result = engine::json::Json::FromJson(text, data);
     if (result.IsError()) {

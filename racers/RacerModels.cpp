@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardConfiguration.h"
+#include "core/utils/DataFile.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Material.h"
@@ -84,6 +85,7 @@ ControllerPtr RacerModels::LoadController(std::string_view file) {
         engine::Log::Error("RacerModels: " + std::string(file) + " not found in the data folder.");
         return nullptr;
     }
+    if (!Trevant::Common::Utils::CheckDataText("RacerModels", file, *text)) return nullptr;
     std::string error;
     auto controller = engine::anim::AnimatorController::Parse(*text, &error);
     if (!error.empty()) engine::Log::Error("RacerModels: " + std::string(file) + ": " + error);

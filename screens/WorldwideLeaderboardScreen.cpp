@@ -62,6 +62,8 @@ void FakeNamesData::ReadNames() {
                            data.Root().string() + ".");
         return;
     }
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+        engine::Log::Error(std::string("FakeNamesData: ") + DataFile + " is empty; the leaderboard has no names to draw.");
     ReadNames(*text);
 }
 

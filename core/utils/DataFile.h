@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/utils/DataBounds.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -10,8 +11,16 @@
 
 namespace Trevant::Common::Utils {
 
-// Reads a designer record from the game's data folder, field by field. A missing or unreadable
-// file is logged under the record's name and gives the record's defaults.
+// Checks the text of a designer file before a loader reads it: false, with the reason logged under
+// the record's name, when the file is empty, does not parse or holds a list longer than the
+// DataBounds allow. The loader then keeps its defaults.
+bool CheckDataText(std::string_view recordName, std::string_view file, std::string_view text);
+// Logs that `file` breaks a bound (`refusal` names the field and the bound) and keeps the defaults.
+void LogDataRefusal(std::string_view recordName, std::string_view file, std::string_view refusal);
+
+// Reads a designer record from the game's data folder, field by field. A missing, empty or
+// unreadable file, or one past the bounds, is logged under the record's name and gives the
+// record's defaults. A record with bounds of its own declares `void CheckBounds(DataBounds&) const`.
 template <class T>
 T LoadDataFile(std::string_view recordName, std::string_view file) {
     T record{};
@@ -22,11 +31,20 @@ T LoadDataFile(std::string_view recordName, std::string_view file) {
                                                   std::string(file), data.Root().string()));
         return record;
     }
+    if (!CheckDataText(recordName, file, *text)) return record;
     const engine::json::ReadResult result = engine::json::Json::FromJson(*text, record);
     if (!result) {
         engine::Log::Error(engine::system::Format("{0}: {1} is unreadable: {2}", std::string(recordName),
                                                   std::string(file), result.message));
         return T{};
+    }
+    if constexpr (requires(const T& r, DataBounds& b) { r.CheckBounds(b); }) {
+        DataBounds bounds;
+        record.CheckBounds(bounds);
+        if (!bounds.Ok()) {
+            LogDataRefusal(recordName, file, bounds.Refusal());
+            return T{};
+        }
     }
     return record;
 }

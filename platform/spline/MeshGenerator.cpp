@@ -29,11 +29,19 @@ void MeshGenerator::SetSpline(Spline* spline) {
     dirty_ = true;
 }
 
+std::size_t MeshGenerator::TriangleCount(std::size_t samples, int sides) {
+    return samples < 2 || sides < 1 ? 0 : 2 * static_cast<std::size_t>(sides) * (samples - 1);
+}
+
 void MeshGenerator::SetSides(int sides) {
     if (sides < 1) {
         Log::Warning("Mesh generator sides " + std::to_string(sides) + " on '" + gameObject().name() +
                      "' is below 1; using 1");
         sides = 1;
+    } else if (sides > MaxSides) {
+        Log::Warning("Mesh generator sides " + std::to_string(sides) + " on '" + gameObject().name() + "' is above " +
+                     std::to_string(MaxSides) + "; using " + std::to_string(MaxSides));
+        sides = MaxSides;
     }
     sides_ = sides;
     dirty_ = true;
@@ -85,7 +93,14 @@ void MeshGenerator::Rebuild() {
         const SplineCurve& curve = s->Curve();
         builtVersion_ = s->version();
         const std::size_t rings = curve.SampleCount();
-        if (curve.SegmentCount() > 0 && rings >= 2) {
+        const std::size_t triangles = TriangleCount(rings, sides_);
+        if (triangles > physics::CollisionMesh::MaxTriangles) {
+            Log::Error("Mesh generator on '" + gameObject().name() + "' would build " + std::to_string(triangles) +
+                           " triangles (" + std::to_string(rings) + " rings of " + std::to_string(sides_) +
+                           " sides), more than the " + std::to_string(physics::CollisionMesh::MaxTriangles) +
+                           " a mesh takes; no mesh is built",
+                       gameObject().name());
+        } else if (curve.SegmentCount() > 0 && rings >= 2) {
             const std::size_t cols = static_cast<std::size_t>(sides_) + 1;
             const Matrix4x4 toLocal = transform().worldToLocalMatrix();
             // Normals go to local space by the inverse transpose of the world-to-local matrix.

@@ -26,8 +26,14 @@ public:
     Spline* spline() const;
     void SetSpline(Spline* spline);
 
+    // A ring of more sides is finer than any screen shows and only makes the mesh heavier.
+    static constexpr int MaxSides = 1024;
+    // Triangles of a mesh of `samples` rings (SplineCurve::SampleCount) of `sides` sides. A mesh
+    // of more than physics::CollisionMesh::MaxTriangles is not built: it is logged and left empty.
+    static std::size_t TriangleCount(std::size_t samples, int sides);
+
     int sides() const { return sides_; }
-    // At least 1; smaller values are logged and raised.
+    // From 1 to MaxSides; values outside are logged and clamped.
     void SetSides(int sides);
     // Cross-section width (or radius) multiplier, on top of the spline points' sizes.
     float size() const { return size_; }

@@ -84,8 +84,16 @@ void SplineCurve::SetPrecision(double precision) {
     precision_ = precision;
 }
 
-int SplineCurve::SubdivisionsPerSegment() const {
-    return std::max(1, static_cast<int>(std::ceil(precision_ * 20.0 - 1e-9)));
+namespace {
+int Subdivisions(double precision) { return std::max(1, static_cast<int>(std::ceil(precision * 20.0 - 1e-9))); }
+}  // namespace
+
+int SplineCurve::SubdivisionsPerSegment() const { return Subdivisions(precision_); }
+
+std::size_t SplineCurve::SampleCountFor(std::size_t points, bool closed, double precision) {
+    if (points < 2) return points;
+    const std::size_t segments = closed ? points : points - 1;
+    return segments * static_cast<std::size_t>(Subdivisions(precision)) + 1;
 }
 
 void SplineCurve::BuildSegments() {

@@ -37,6 +37,8 @@ public:
     // Table entries (sub-interval ends) over the whole curve, the sample density of generated meshes.
     std::size_t SampleCount() const { return entries_.size(); }
     int SubdivisionsPerSegment() const;
+    // The SampleCount() a curve through `points` control points will have, before it is built.
+    static std::size_t SampleCountFor(std::size_t points, bool closed = false, double precision = kDefaultPrecision);
 
     double Length() const { return length_; }
     // Distance along the curve between two percents (absolute).

@@ -123,6 +123,8 @@ std::shared_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
         Log::Error(system::Format("Key-value store {0} could not be read ({1}); it was moved to {2} and a new store "
                                   "was started.",
                                   file.string(), error, aside.string()));
+        store->setAside_ = aside;
+        store->setAsideReason_ = error;
         std::string again;
         if (!store->OpenConnection(again, corrupt)) {
             Log::Error(system::Format("Key-value store {0} could not be created ({1}); values are kept in memory "

@@ -58,6 +58,10 @@ public:
     bool HasPendingWrites() const;
     // Why the file could not be opened or the last flush failed; empty once a flush succeeds.
     std::string LastError() const;
+    // Where a damaged file found at Open was moved, and why it could not be read; empty when the
+    // file was sound or absent. Kept for a caller that opens the store before anything hears the log.
+    const std::filesystem::path& SetAsideFile() const { return setAside_; }
+    const std::string& SetAsideReason() const { return setAsideReason_; }
 
     // Test controls.
     std::vector<std::pair<std::string, StoredValue>> Entries() const;  // by key
@@ -92,6 +96,8 @@ private:
     bool failNext_ = false;
     bool openFailed_ = false;  // the first open failed; a later one merges
     std::string lastError_;
+    std::filesystem::path setAside_;
+    std::string setAsideReason_;
     int flushCount_ = 0;
     int commitCount_ = 0;
 };

@@ -93,6 +93,13 @@ void Shapes::Build(ColliderEntry& e) {
             }
             const std::size_t triangles = mesh->indices.size() / 3;
             if (triangles == 0) return;
+            if (triangles > CollisionMesh::MaxTriangles) {
+                Log::Error("Mesh collider '" + c->gameObject().name() + "' has " + std::to_string(triangles) +
+                               " triangles, more than the " + std::to_string(CollisionMesh::MaxTriangles) +
+                               " a mesh collider takes; the mesh is left out",
+                           c->gameObject().name());
+                return;
+            }
             const std::uint32_t count = static_cast<std::uint32_t>(mesh->vertices.size());
             for (std::uint32_t index : mesh->indices) {
                 if (index >= count) {

@@ -408,6 +408,19 @@ TEST_F(QueryTest, BadMeshIsLoggedAndLeftOut) {
     EXPECT_FALSE(physics().Raycast(Vector3(0.2f, 0.2f, 0), Vector3(0, 0, 1)));
     EXPECT_TRUE(log().Contains(LogLevel::Error,
                                "Mesh collider 'bad' has a triangle index (7) beyond its 3 vertices; the mesh is left out"));
+
+    // Past the triangles Bullet's compressed tree can number, its walks would read beyond the mesh.
+    CollisionMesh huge;
+    huge.vertices = bad.vertices;
+    huge.indices.resize(3 * (CollisionMesh::MaxTriangles + 1));
+    for (std::size_t i = 0; i < huge.indices.size(); ++i) huge.indices[i] = static_cast<std::uint32_t>(i % 3);
+    Place<MeshCollider>("huge", Vector3(0, 0, 5)).SetMesh(huge);
+    EXPECT_FALSE(physics().Raycast(Vector3(0.2f, 0.2f, 0), Vector3(0, 0, 1)));
+    RaycastHit hit;
+    EXPECT_FALSE(physics().SphereCast(Vector3(0.2f, 0.2f, 0), 0.5f, Vector3(0, 0, 1), hit, 10.0f));
+    EXPECT_TRUE(physics().OverlapSphere(Vector3(0.2f, 0.2f, 5), 0.5f).empty());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Mesh collider 'huge' has 2097153 triangles, more than the 2097152 a "
+                                                "mesh collider takes; the mesh is left out"));
 }
 
 }  // namespace

@@ -111,5 +111,37 @@ TEST_F(MeshGeneratorTest, FeedsAMeshColliderThatRaysHitFromInside) {
     EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);  // a vertex column lies on the bottom
 }
 
+TEST_F(MeshGeneratorTest, AMeshPastWhatAColliderTakesIsNotBuiltAndSidesStayInBounds) {
+    GameObject* holder = nullptr;
+    Spline& s = Piece(holder);
+    auto& collider = holder->AddComponent<physics::MeshCollider>();
+    auto& tube = holder->AddComponent<TubeGenerator>();
+    tube.SetSpline(&s);
+    tube.SetSides(MeshGenerator::MaxSides + 1);
+    EXPECT_EQ(tube.sides(), MeshGenerator::MaxSides);
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Mesh generator sides 1025 on 'mesh' is above 1024; using 1024"));
+
+    // The rings a curve will have are known before it is built, and so are the mesh's triangles.
+    std::vector<SplinePoint> points;
+    for (int i = 0; i < 56; ++i) points.emplace_back(Vector3(0, 0, 2.0f * static_cast<float>(i)), Vec::up, 2.0f);
+    s.SetType(SplineType::CatmullRom);
+    s.SetPoints(points);
+    const std::size_t rings = SplineCurve::SampleCountFor(points.size());
+    EXPECT_EQ(rings, s.Curve().SampleCount());
+    EXPECT_EQ(MeshGenerator::TriangleCount(rings, tube.sides()), 2u * 1024u * 55u * 19u);
+    tube.Rebuild();
+    EXPECT_TRUE(tube.mesh().vertices.empty());
+    EXPECT_TRUE(tube.collisionMesh()->indices.empty());
+    EXPECT_EQ(collider.sharedMesh(), tube.collisionMesh());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Mesh generator on 'mesh' would build 2140160 triangles (1046 rings of "
+                                                "1024 sides), more than the 2097152 a mesh takes; no mesh is built"));
+
+    // Fewer sides fit, and build.
+    tube.SetSides(16);
+    tube.Rebuild();
+    EXPECT_EQ(tube.collisionMesh()->triangleCount(), 2u * 16u * 55u * 19u);
+    EXPECT_EQ(collider.sharedMesh(), tube.collisionMesh());
+}
+
 }  // namespace
 }  // namespace engine::spline

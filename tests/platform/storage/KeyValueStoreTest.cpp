@@ -98,6 +98,9 @@ TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
     // The old file is kept, byte for byte.
     const auto aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store->SetAsideFile(), aside[0]);
+    EXPECT_EQ(store->SetAsideReason(), "file is not a database");
+    EXPECT_TRUE(KeyValueDatabase::Open(File())->SetAsideFile().empty()) << "a sound file stays where it is";
     std::ifstream in(aside[0], std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
     // The fresh store works and persists.
