@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/CardsAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -153,6 +154,8 @@ void BuildGame(engine::World& world) {
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
+    // Before the race: the player's profile is dressed from the selected cards.
+    CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);
 }
 
@@ -166,6 +169,7 @@ void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
     RaceAssembly::RegisterTemplates(world);
+    CardsAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

@@ -14,6 +14,10 @@
 #include "platform/system/EnumTable.h"
 #include "race/RaceManager.h"
 
+namespace Trevant::Features::Cards {
+class CardData;
+}  // namespace Trevant::Features::Cards
+
 // The analytics event layer over the publisher kit. Its static strings are also ad placement
 // names. The currency operations are inline: the wallet in core reports through them.
 class AnalyticsController {
@@ -67,6 +71,16 @@ public:
     // "slowdown", "normal"); sent with the analytics layer.
     static void TrackStartBoost(bool succeeded) { (void)succeeded; }
     static void TrackRpmMeterUsed(const std::string& result) { (void)result; }
+
+    // ---- card events, called by the card manager; sent with the analytics layer ----
+    // "card_collected" after copies of a card were handed out.
+    static void TrackCardCollected(const Trevant::Features::Cards::CardData& cardData, int cardCount,
+                                   const std::string& placement) {
+        (void)cardData, (void)cardCount, (void)placement;
+    }
+    // "card_upgraded" after a card's level has risen.
+    static void TrackCardUpgraded(const Trevant::Features::Cards::CardData& cardData) { (void)cardData; }
+    // ---- end of the card events ----
     // "pool_landed" with the ring "zone" of the player's pool landing ("none", "Small_Coins").
     static void TrackPoolLanding(const std::string& landingZone) {
         KelmorTarvo::Properties properties = KelmorTarvo::Properties::object();
