@@ -16,8 +16,10 @@ namespace {
 
 constexpr std::string_view kRecord = "ViewConfiguration";
 
+}  // namespace
+
 // The file's shape: sprites and templates by name.
-struct ViewEntry {
+struct ViewConfiguration::ViewEntry {
     std::string _id;
     CardType _type = CardType::Character;
     std::string _preview;
@@ -25,13 +27,13 @@ struct ViewEntry {
     SD_JSON_RECORD(ViewEntry, _id, _type, _preview, _view)
 };
 
-struct CardTypeSpriteEntry {
+struct ViewConfiguration::CardTypeSpriteEntry {
     CardType _cardType = CardType::Character;
     std::string _cardTypeSprite;
     SD_JSON_RECORD(CardTypeSpriteEntry, _cardType, _cardTypeSprite)
 };
 
-struct ViewFile {
+struct ViewConfiguration::ViewFile {
     std::vector<CardTypeSpriteEntry> _cardTypeSprites;
     std::vector<ViewEntry> _characters;
     std::vector<ViewEntry> _floaties;
@@ -41,10 +43,13 @@ struct ViewFile {
     SD_JSON_RECORD(ViewFile, _cardTypeSprites, _characters, _floaties, _gliders, _currencies, _noAds)
 };
 
-ViewConfiguration::Views Resolve(const std::vector<ViewEntry>& entries, const engine::TemplateRegistry& templates) {
+namespace {
+
+ViewConfiguration::Views Resolve(const std::vector<ViewConfiguration::ViewEntry>& entries,
+                                 const engine::TemplateRegistry& templates) {
     ViewConfiguration::Views views;
     views.reserve(entries.size());
-    for (const ViewEntry& entry : entries) {
+    for (const ViewConfiguration::ViewEntry& entry : entries) {
         engine::Template view;
         if (!entry._view.empty()) {
             view = templates.Find(entry._view);
@@ -58,6 +63,19 @@ ViewConfiguration::Views Resolve(const std::vector<ViewEntry>& entries, const en
 }
 
 }  // namespace
+
+ViewConfiguration ViewConfiguration::From(const ViewFile& file, const engine::TemplateRegistry& templates) {
+    ViewConfiguration config;
+    for (const CardTypeSpriteEntry& entry : file._cardTypeSprites)
+        config._cardTypeSprites.push_back({entry._cardType, UISystem::Building::NamedSprite(entry._cardTypeSprite)});
+    config._characters = Resolve(file._characters, templates);
+    config._floaties = Resolve(file._floaties, templates);
+    config._gliders = Resolve(file._gliders, templates);
+    config._currencies = Resolve(file._currencies, templates);
+    config._noAds = Resolve(file._noAds, templates);
+    config.Validate();
+    return config;
+}
 
 template <class Self>
 auto ViewConfiguration::ListOf(Self& self, CardType cardType) -> decltype(&self._characters) {
@@ -108,14 +126,7 @@ void ViewConfiguration::Validate() {
 }
 
 ViewConfiguration ViewConfiguration::Load(const engine::TemplateRegistry& templates) {
-    const engine::storage::DataFolder data = engine::storage::DataFolder::App();
-    const auto text = data.ReadText(DataFile);
-    if (!text) {
-        engine::Log::Error(engine::system::Format("{0}: {1} not found in the data folder {2}.", std::string(kRecord),
-                                                  std::string(DataFile), data.Root().string()));
-        return {};
-    }
-    return Parse(*text, DataFile, templates);
+    return From(Trevant::Common::Utils::LoadDataFile<ViewFile>(kRecord, DataFile), templates);
 }
 
 ViewConfiguration ViewConfiguration::Parse(std::string_view text, std::string_view source,
@@ -127,17 +138,7 @@ ViewConfiguration ViewConfiguration::Parse(std::string_view text, std::string_vi
                                                   std::string(source), result.message));
         return {};
     }
-    ViewConfiguration config;
-    for (const CardTypeSpriteEntry& entry : file._cardTypeSprites)
-        config._cardTypeSprites.push_back({entry._cardType, UISystem::Building::NamedSprite(entry._cardTypeSprite)});
-    config._characters = Resolve(file._characters, templates);
-    config._floaties = Resolve(file._floaties, templates);
-    config._gliders = Resolve(file._gliders, templates);
-    config._currencies = Resolve(file._currencies, templates);
-    config._noAds = Resolve(file._noAds, templates);
-    config.Validate();
-    return config;
+    return From(file, templates);
 }
-
 
 }  // namespace Trevant::Features::Cards

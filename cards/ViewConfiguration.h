@@ -52,7 +52,13 @@ public:
     static ViewConfiguration Parse(std::string_view text, std::string_view source,
                                    const engine::TemplateRegistry& templates);
 
+    // The file's records (sprites and templates by name).
+    struct ViewEntry;
+    struct CardTypeSpriteEntry;
+    struct ViewFile;
+
 private:
+    static ViewConfiguration From(const ViewFile& file, const engine::TemplateRegistry& templates);
     // The list of the kind, const or not as the configuration; null outside the kinds.
     template <class Self>
     static auto ListOf(Self& self, CardType cardType) -> decltype(&self._characters);
