@@ -26,19 +26,17 @@ void ReadField(const Value& entry, const char* key, T& out, const std::string& w
     const auto it = entry.find(key);
     if (it == entry.end()) return;
     T value = out;
+    bool valid = true;
     try {
         it->get_to(value);
     } catch (const nlohmann::json::exception&) {
+        valid = false;
+    }
+    if constexpr (std::is_enum_v<T>) valid = valid && engine::system::Enum<T>::IsDefined(value);
+    if (!valid) {
         engine::Log::Warning(Format("{0}: {1} of {2} is not valid ({3}); the default is kept.", std::string(kRecord),
                                     std::string(key), where, it->dump()));
         return;
-    }
-    if constexpr (std::is_enum_v<T>) {
-        if (!engine::system::Enum<T>::IsDefined(value)) {
-            engine::Log::Warning(Format("{0}: {1} of {2} is not valid ({3}); the default is kept.",
-                                        std::string(kRecord), std::string(key), where, it->dump()));
-            return;
-        }
     }
     out = value;
 }

@@ -15,8 +15,6 @@ struct SkinShopRemoteConfig final : Trevant::Features::FeatureConfig {
     int GetFirstTimeAppearanceValue() const override { return FirstTimeAppearance; }
 
     bool IsUseCardUpgrade() const { return IsEnabled && UseCardUpgrade; }
-    // Card upgrades only by rewarded video.
-    bool IsUpgradeRVOnly() const { return IsEnabled && UseCardUpgrade && UpgradeRVOnly; }
 
     SD_JSON_RECORD(
         SkinShopRemoteConfig, IsEnabled, FirstTimeAppearance, UseCardUpgrade, UpgradeRVOnly,
