@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "cards/CardManager.h"
 #include "core/abtest/AbTestObjectSelector.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/haptic/HapticManager.h"
@@ -302,10 +301,6 @@ void BuildRace(engine::World& world) {
     GameObject::Create("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>().LoadDesignerData();
 
     CupAssembly::BuildCupManagers();
-    // The analytics' default context reads the selected items; the card catalogue and its
-    // selection come with the card collection.
-    if (!Trevant::Features::Cards::CardManager::Instance())
-        GameObject::Create("CardManager").AddComponent<Trevant::Features::Cards::CardManager>();
 
     auto& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
     race.defaultSceneLength = setup.sceneLength;

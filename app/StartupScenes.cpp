@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CameraAssembly.h"
+#include "app/CardsAssembly.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
@@ -156,6 +157,8 @@ void BuildGame(engine::World& world) {
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
+    // Before the race: the player's profile is dressed from the selected cards.
+    CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);
     EndlessAssembly::BuildEndlessMode();
 }
@@ -171,6 +174,7 @@ void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
     RaceAssembly::RegisterTemplates(world);
     CameraAssembly::RegisterTemplates(world);
+    CardsAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

@@ -317,13 +317,20 @@ void AnalyticsController::TrackCardOfferOnCardsScreenClicked(int raceIndex) {
 void AnalyticsController::TrackCardCollected(const CardData& card, int cardCount, const std::string& placement) {
     SendWithDefaultContext(CardCollected, {{"card_name", card.Settings().name},
                                            {"card_type", NameOf(card.Settings().type)},
+                                           {"card_rarity", NameOf(card.Settings().rarity)},
                                            {"nb_received", cardCount},
-                                           {"placement", placement}});
+                                           {"placement", placement},
+                                           {"total_cards_cumulated", card.CardCount()},
+                                           {"current_card_level", card.Level()},
+                                           {"can_be_upgraded", card.CanUpgrade()}});
 }
 
 void AnalyticsController::TrackCardUpgraded(const CardData& card) {
-    SendWithDefaultContext(CardUpgraded,
-                           {{"card_name", card.Settings().name}, {"card_type", NameOf(card.Settings().type)}});
+    SendWithDefaultContext(CardUpgraded, {{"card_name", card.Settings().name},
+                                          {"card_type", NameOf(card.Settings().type)},
+                                          {"card_rarity", NameOf(card.Settings().rarity)},
+                                          {"new_card_level", card.Level()},
+                                          {"total_cards_cumulated", card.CardCount()}});
 }
 
 void AnalyticsController::PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel) {

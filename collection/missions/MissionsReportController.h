@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/EnumTable.h"
+
+#include "cards/CardData.h"
 #include "collection/missions/MissionsReportParamType.h"
 #include "collection/missions/MissionsType.h"
 #include "core/currency/CurrencyType.h"
@@ -32,6 +35,44 @@ public:
         if (!IsReportingEnabled()) return;
         (void)type;
         (void)parameters;
+    }
+
+    // A mission event about one card, fanned out: Collect_Cards (a card revealed from a pack) with
+    // the card's kind, then the kind's own collect event; Upgrade_Card (after the level has risen)
+    // with the kind, Upgrade_Card_Level with kind and level, then the kind's own upgrade and level
+    // events. Currency and ads-free cards get only the general reports; other types are ignored.
+    static void ReportCardMission(MissionsType type, const Trevant::Features::Cards::CardData& cardData) {
+        if (type != MissionsType::Collect_Cards && type != MissionsType::Upgrade_Card) return;
+        const CardType kind = cardData.Settings().type;
+        const Parameters kindParameter{{MissionsReportParamType::Card_Type, engine::system::Enum<CardType>::ToString(kind)}};
+        const std::string level = std::to_string(cardData.Level());
+        ReportMission(type, kindParameter);
+        if (type == MissionsType::Upgrade_Card) {
+            Parameters kindAndLevel = kindParameter;
+            kindAndLevel[MissionsReportParamType::Card_level] = level;
+            ReportMission(MissionsType::Upgrade_Card_Level, kindAndLevel);
+        }
+        struct KindEvents {
+            CardType kind;
+            MissionsType collect, upgrade, upgradeLevel;
+        };
+        static constexpr KindEvents kinds[] = {
+            {CardType::Character, MissionsType::Collect_Characters, MissionsType::Upgrade_Characters,
+             MissionsType::Upgrade_Characters_Level},
+            {CardType::Floatie, MissionsType::Collect_Floaties, MissionsType::Upgrade_Floaties,
+             MissionsType::Upgrade_Floaties_Level},
+            {CardType::Glider, MissionsType::Collect_Gliders, MissionsType::Upgrade_Gliders,
+             MissionsType::Upgrade_Gliders_Level},
+        };
+        for (const KindEvents& events : kinds) {
+            if (events.kind != kind) continue;
+            if (type == MissionsType::Collect_Cards) {
+                ReportMission(events.collect);
+            } else {
+                ReportMission(events.upgrade);
+                ReportMission(events.upgradeLevel, Parameters{{MissionsReportParamType::Card_level, level}});
+            }
+        }
     }
 
     // A gain of gems counts as Gems, of coins as Coins; other currencies are ignored.

@@ -27,12 +27,16 @@ protected:
         FeatureManager::Configuration().PowerUps.Config().IsV2 = false;
         catalogue = Trevant::Features::Cards::CardConfiguration::Load();
         Controller::RacerModels::Register(world().templates(), catalogue);
-        cards = &CreateObject("CardManager").AddComponent<CardManager>();
-        cards->AddCatalogue(catalogue, world().templates());
+        // The manager starts up from its assets when its object is first active.
+        engine::GameObject& manager = CreateObject("CardManager");
+        manager.SetActive(false);
+        cards = &manager.AddComponent<CardManager>();
+        cards->LoadDesignerData(world().templates());
+        manager.SetActive(true);
     }
 
-    std::shared_ptr<PlayerProfile> Profile(const std::string& character, const std::string& floatie = "floatie_ring",
-                                           const std::string& glider = "glider_kite") {
+    std::shared_ptr<PlayerProfile> Profile(const std::string& character, const std::string& floatie = "floatie_1",
+                                           const std::string& glider = "glider_1") {
         auto profile = std::make_shared<PlayerProfile>();
         profile->Name = "Racer " + character;
         profile->Update(std::vector<PlayerProfile::Card>{cards->GetCardData(character), cards->GetCardData(floatie),

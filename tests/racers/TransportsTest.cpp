@@ -66,7 +66,7 @@ protected:
 
 TEST_F(TransportsTest, FloatieAndGliderFollowTheRacersStatus) {
     RacerParts r = AddRacer();
-    const auto profile = Profile("character_1", "floatie_duck", "glider_bat");
+    const auto profile = Profile("character_1", "floatie_2", "glider_3");
     *PlayerProfileGenerator::playerProfile = profile;
     Dress(r, profile);
     PlayerController& glue = AddPlayerGlue(r);
@@ -111,7 +111,7 @@ TEST_F(TransportsTest, RaceEventsHideThePlayersAndTheBotsTransports) {
     RacerParts p = AddRacer();
     RacerParts b = AddRacer<Controller::BotCharController>();
     auto& player = Transports<Controller::PlayerTransportView>(p, Profile("character_1"));
-    auto& bot = Transports<Controller::AITransportView>(b, Profile("character_2", "floatie_donut", "glider_wing"));
+    auto& bot = Transports<Controller::AITransportView>(b, Profile("character_2", "floatie_3", "glider_2"));
     EXPECT_TRUE(bot.currentBuoy->isAi);
     EXPECT_TRUE(bot.currentGlider->isAi);
 
@@ -163,7 +163,7 @@ TEST_F(TransportsTest, AShowcaseCopyIsUntouchedWhileNoRaceIsActive) {
 
 TEST_F(TransportsTest, TheInHandFloatieIsAModelOnlyCopyAtTheAnchorsPose) {
     RacerParts r = AddRacer<Controller::BotCharController>();
-    auto profile = Profile("character_1", "floatie_duck");
+    auto profile = Profile("character_1", "floatie_2");
     auto& view = Transports<Controller::AITransportView>(r, profile);
     view.SetInHandFloatie(profile, Driver(r));
     StepFrames(1);
@@ -198,29 +198,29 @@ protected:
 };
 
 TEST_F(BotCardCheckTest, ABotNeverWearsThePlayersCards) {
-    const std::vector<PlayerProfile::Card> selected{cards->GetCardData("character_1"), cards->GetCardData("floatie_ring")};
+    const std::vector<PlayerProfile::Card> selected{cards->GetCardData("character_1"), cards->GetCardData("floatie_1")};
     FeatureManager::Configuration().BotSkinDistribution.Config().IsEnabled = false;
 
     // No card in common: unchanged and silent.
     RacerParts a = AddRacer<Controller::BotCharController>();
-    BotController& clean = Bot(a, Profile("character_2", "floatie_duck"));
+    BotController& clean = Bot(a, Profile("character_2", "floatie_2"));
     Controller::AITrasnportManager::ValidateBotProfile(clean, selected);
-    EXPECT_EQ(CardOf(clean, CardType::Floatie), "floatie_duck");
+    EXPECT_EQ(CardOf(clean, CardType::Floatie), "floatie_2");
     EXPECT_FALSE(Warned("has invalid cards"));
 
     // Only the floatie clashes: a new floatie, the same model.
     RacerParts b = AddRacer<Controller::BotCharController>();
-    BotController& floatie = Bot(b, Profile("character_2", "floatie_ring"));
+    BotController& floatie = Bot(b, Profile("character_2", "floatie_1"));
     Controller::HumanoidController* model = Driver(b);
     Controller::AITrasnportManager::ValidateBotProfile(floatie, selected);
-    EXPECT_NE(CardOf(floatie, CardType::Floatie), "floatie_ring");
+    EXPECT_NE(CardOf(floatie, CardType::Floatie), "floatie_1");
     EXPECT_EQ(Driver(b), model);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
                                "Bot Racer character_2 has invalid cards. Replaced 1 cards with random ones."));
 
     // The character clashes: a new model.
     RacerParts c = AddRacer<Controller::BotCharController>();
-    BotController& character = Bot(c, Profile("character_1", "floatie_ring"));
+    BotController& character = Bot(c, Profile("character_1", "floatie_1"));
     model = Driver(c);
     Controller::AITrasnportManager::ValidateBotProfile(character, selected);
     EXPECT_NE(CardOf(character, CardType::Character), "character_1");
@@ -231,17 +231,17 @@ TEST_F(BotCardCheckTest, ABotNeverWearsThePlayersCards) {
 
 TEST_F(BotCardCheckTest, TheSkinDistributionForcesOneOfTheTwoBotCharacters) {
     FeatureManager::Configuration().BotSkinDistribution.Config().IsEnabled = true;
-    const std::vector<PlayerProfile::Card> selected{cards->GetCardData("floatie_ring")};
+    const std::vector<PlayerProfile::Card> selected{cards->GetCardData("floatie_1")};
     struct Case {
         double v;
         const char* character;
         const char* floatie;
     };
-    for (const Case c : {Case{0.35, "character_1", "floatie_ring"}, Case{0.7, "character_2", "floatie_ring"},
-                         Case{0.71, "character_blockboy", nullptr}}) {
+    for (const Case c : {Case{0.35, "character_1", "floatie_1"}, Case{0.7, "character_2", "floatie_1"},
+                         Case{0.71, "character_5", nullptr}}) {
         SCOPED_TRACE(c.v);
         RacerParts r = AddRacer<Controller::BotCharController>();
-        BotController& bot = Bot(r, Profile("character_blockboy", "floatie_ring"));
+        BotController& bot = Bot(r, Profile("character_5", "floatie_1"));
         // The clash replacement's draw, then the distribution's.
         engine::Random::Script({0.0, c.v});
         Controller::AITrasnportManager::ValidateBotProfile(bot, selected);
@@ -250,9 +250,9 @@ TEST_F(BotCardCheckTest, TheSkinDistributionForcesOneOfTheTwoBotCharacters) {
         if (c.floatie)
             EXPECT_EQ(CardOf(bot, CardType::Floatie), c.floatie);
         else
-            EXPECT_NE(CardOf(bot, CardType::Floatie), "floatie_ring");
+            EXPECT_NE(CardOf(bot, CardType::Floatie), "floatie_1");
         EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
-                                   "Bot Racer character_blockboy has invalid cards. Replaced 1 cards with random ones."));
+                                   "Bot Racer character_5 has invalid cards. Replaced 1 cards with random ones."));
     }
 }
 

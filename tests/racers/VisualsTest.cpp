@@ -181,7 +181,7 @@ TEST_F(VisualsTest, ANewSkinReplacesTheOldModelsAndKeepsTheShark) {
     RacerParts b = AddRacer<Controller::BotCharController>();
     CreateObject("First", b.visual);
     engine::GameObject& second = CreateObject("Second", b.visual);
-    Dress(b, Profile("character_blockboy"));
+    Dress(b, Profile("character_5"));
     StepFrames(1);
     ASSERT_EQ(b.visual->childCount(), 2);
     EXPECT_EQ(b.visual->GetChild(0), &second.transform());

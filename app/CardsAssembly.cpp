@@ -1,0 +1,23 @@
+#include "app/CardsAssembly.h"
+
+#include "cards/CardConfiguration.h"
+#include "cards/CardManager.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "racers/RacerModels.h"
+
+namespace CardsAssembly {
+
+void RegisterTemplates(engine::World& world) {
+    Controller::RacerModels::Register(world.templates(), Trevant::Features::Cards::CardConfiguration::Load());
+}
+
+void BuildCardManager(engine::World& world) {
+    // Its start-up runs when the object is first active, once the assets are in.
+    engine::GameObject& object = engine::GameObject::Create("CardManager");
+    object.SetActive(false);
+    object.AddComponent<Trevant::Features::Cards::CardManager>().LoadDesignerData(world.templates());
+    object.SetActive(true);
+}
+
+}  // namespace CardsAssembly

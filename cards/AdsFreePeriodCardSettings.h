@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cards/CardSettings.h"
+
+// A card that suspends ads for a while.
+class AdsFreePeriodCardSettings : public CardSettings {
+public:
+    int seconds = 0;
+};
