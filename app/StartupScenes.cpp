@@ -30,6 +30,7 @@
 #include "powerups/PowerUpsUIV2Screen.h"
 #include "racers/camera/AnimatedFOVManager.h"
 #include "screens/MainMenuScreen.h"
+#include "services/LocalNotificationManager.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
 #include "ui/UIManager.h"
@@ -153,6 +154,8 @@ void BuildGame(engine::World& world) {
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
+    GameObject::Create("LocalNotificationManager")
+        .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
     RaceAssembly::BuildRace(world);
 }
 
