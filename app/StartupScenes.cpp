@@ -21,6 +21,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +34,8 @@
 #include "services/LocalNotificationManager.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
+#include "shop/SkipItsIntroManager.h"
+#include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/loading/LoadingView.h"
@@ -146,6 +149,16 @@ void BuildUi() {
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+    {
+        auto& intro = AddView<SkipItsIntroPopup>("SkipItsIntroPopup", root);
+        GameObject& panel = intro.gameObject();
+        intro.getFreeSkipItButton = &UiObject("GetFreeSkipItButton", &panel).AddComponent<engine::ui::Button>();
+        intro.freeQuantityText = &UiObject("FreeQuantity", &panel).AddComponent<engine::ui::TextLabel>();
+        intro.fxConfettiTopObject = &UiObject("ConfettiTop", &panel);
+        intro.fxConfettiBotObject = &UiObject("ConfettiBottom", &panel);
+        intro.fxConfettiTopObject->SetActive(false);
+        intro.fxConfettiBotObject->SetActive(false);
+    }
     RaceAssembly::BuildRaceScreens(root);
 }
 
@@ -156,6 +169,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
     GameObject::Create("LocalNotificationManager")
         .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
+    GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     RaceAssembly::BuildRace(world);
 }
 
