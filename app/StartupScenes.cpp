@@ -34,6 +34,7 @@
 #include "services/LocalNotificationManager.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
+#include "shop/NoAdsFreePeriodTimer.h"
 #include "shop/SkipItsIntroManager.h"
 #include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
@@ -142,7 +143,16 @@ void BuildUi() {
     AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
-    AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+    {
+        // The ads-free period's time left, over the main menu.
+        GameObject& menu = AddTabScreen<MainMenuScreen>("MainMenuScreen", root).gameObject();
+        auto& timer = UiObject("NoAdsFreePeriodTimer", &menu).AddComponent<NoAdsFreePeriodTimer>();
+        timer._container = &UiObject("Container", &timer.gameObject());
+        timer._text = &UiObject("TimeLeft", timer._container.get()).AddComponent<engine::ui::TextLabel>();
+        timer._button = &timer._container->AddComponent<engine::ui::Button>();
+        timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
+        timer._container->SetActive(false);
+    }
     AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
     AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);

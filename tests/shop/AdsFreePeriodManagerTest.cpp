@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/system/TimeSpan.h"
+#include "platform/ui/TextLabel.h"
+#include "shop/NoAdsFreePeriodTimer.h"
 #include "tests/shop/AdsGateFixture.h"
 
 namespace {
@@ -86,6 +88,38 @@ TEST_F(AdsFreePeriodTest, ABoughtNoAdsOutlivesAPeriod) {
     ResetWorld();
     Boot(AdsConfig{});
     EXPECT_TRUE(KitAds().AreAdsOff()) << "a start without a period leaves the bought switch alone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoAdsFreePeriodTimerFormat, WholeUnitsWithSecondsRoundedUp) {
+    const struct {
+        double seconds;
+        const char* shown;
+    } cases[] = {{-3.0, "0s"}, {0.0, "0s"}, {58.2, "59s"}, {59.5, "60s"}, {60.0, "1m 00s"},
+                 {245.9, "4m 05s"}, {3599.9, "59m 59s"}, {3725.0, "1h 02m"}, {90000.0, "25h 00m"}};
+    for (const auto& c : cases) EXPECT_EQ(NoAdsFreePeriodTimer::FormatTimeLeft(c.seconds), c.shown) << c.seconds;
+}
+
+TEST_F(AdsFreePeriodTest, TimerShowsARunningPeriodAlsoWhenItStartedFirst) {
+    AdsController& gate = Boot(AdsConfig{});
+    gate.StartFreePeriod(3725);
+    engine::GameObject& object = CreateObject("Timer");
+    auto& timer = object.AddComponent<NoAdsFreePeriodTimer>();
+    timer._container = &CreateObject("Container", &object.transform());
+    timer._text = &CreateObject("Text", &object.transform()).AddComponent<engine::ui::TextLabel>();
+    StepFrames(1);
+    EXPECT_TRUE(timer._container->activeSelf());
+    EXPECT_EQ(timer._text->text(), "1h 02m");
+    DeviceClock::Advance(TimeSpan::FromSeconds(3700));
+    StepSeconds(1.5);
+    EXPECT_EQ(timer._text->text(), "25s");
+    DeviceClock::Advance(TimeSpan::FromSeconds(30));
+    StepSeconds(1.5);
+    EXPECT_FALSE(timer.IsPeriodActive());
+    EXPECT_FALSE(timer._container->activeSelf());
 }
 
 }  // namespace
