@@ -32,6 +32,7 @@
 #include "racers/camera/AnimatedFOVManager.h"
 #include "screens/MainMenuScreen.h"
 #include "services/LocalNotificationManager.h"
+#include "shop/AudioAdsPositionController.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
 #include "shop/NoAdsFreePeriodTimer.h"
@@ -169,6 +170,7 @@ void BuildUi() {
         intro.fxConfettiTopObject->SetActive(false);
         intro.fxConfettiBotObject->SetActive(false);
     }
+    UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     RaceAssembly::BuildRaceScreens(root);
 }
 
