@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
+#include "modes/CupManager.h"
 #include "modes/CupRouletteScreen.h"
+#include "modes/EliminationRaceManager.h"
+#include "modes/EliminationRaceScreen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
 #include "race/BotController.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfile.h"
 #include "race/RaceManager.h"
 #include "racers/BotCharController.h"
 #include "racers/CharController.h"
+#include "racers/CharRigidController.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "screens/MainMenuScreen.h"
@@ -27,65 +33,140 @@
 
 namespace {
 
+using Trevant::Features::EliminationRace::EliminationRaceManager;
+using Trevant::Features::EliminationRace::EliminationRaceScreen;
 using Trevant::UISystem::UIManager;
 
-bool MenuUp() {
+bool CurrentScreenIs(engine::TypeKey type) {
     UIManager* ui = UIManager::Instance();
-    const LevelManager* level = LevelManager::Instance();
-    return ui && level && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<MainMenuScreen>() &&
-           level->IsLoaded() && !*GameManager::GameStarted;
+    const Trevant::UISystem::UIScreen* current = ui ? ui->CurrentScreen() : nullptr;
+    return current && current->Type() == type;
 }
 
-bool ReviveOfferUp() {
-    UIManager* ui = UIManager::Instance();
-    return ui && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<ReviveScreen>();
+bool ReviveOfferUp() { return CurrentScreenIs(engine::TypeKey::Of<ReviveScreen>()); }
+
+bool RouletteUp() {
+    const GameManager* game = GameManager::Instance();
+    return game && !game->GameInitialized &&
+           CurrentScreenIs(engine::TypeKey::Of<Trevant::Features::CupRoulette::CupRouletteScreen>());
 }
 
-bool ReachedEnd(const Controller::CharController& racer) {
-    if (racer.IsPlayer()) {
-        const PlayerController* player = PlayerController::Instance();
-        return player && player->isFinishedLineReached;
-    }
-    const auto& bot = static_cast<const Controller::BotCharController&>(racer);
-    const BotController* driver = bot.botController.get();
-    return driver && driver->FinishedRace;
+// The way on the round's screen offers, once it shows; null before.
+engine::ui::Button* OfferedWayOn() {
+    if (!CurrentScreenIs(engine::TypeKey::Of<EliminationRaceScreen>())) return nullptr;
+    EliminationRaceScreen* screen = UIManager::Instance()->GetScreen<EliminationRaceScreen>();
+    for (const auto* button : {&screen->NextRaceButton, &screen->RestartButton, &screen->ClaimCardPackButton})
+        if (engine::ui::Button* b = button->get(); b && b->isActiveAndEnabled()) return b;
+    return nullptr;
+}
+
+float CourseDistance(const Controller::CharController& racer) {
+    const PathFollower* follower = racer.GetPathFollower();
+    return follower ? follower->FollowerDistancePassed : 0.0f;
 }
 
 // How far along the course the racer is, in whole percent (at most 100).
-int CoursePercent(const Controller::CharController& racer) {
+int CoursePercent(float distance) {
     const LevelManager* level = LevelManager::Instance();
-    const PathFollower* follower = racer.GetPathFollower();
     const float length = level ? level->GetTotalTubesLength() : 0.0f;
-    if (!follower || !(length > 0.0f)) return 0;
-    const float share = follower->FollowerDistancePassed / length;
-    return static_cast<int>(std::min(share, 1.0f) * 100.0f);
+    if (!(length > 0.0f)) return 0;
+    return static_cast<int>(std::clamp(distance / length, 0.0f, 1.0f) * 100.0f);
 }
+
+// 64-bit FNV-1a over the bits of what is mixed in.
+struct Fingerprint {
+    std::uint64_t value = 0xcbf29ce484222325ull;
+    void Mix(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 0x100000001b3ull;
+    }
+    void Mix(float v) { Mix(&v, sizeof v); }
+    void Mix(int v) { Mix(&v, sizeof v); }
+    void Mix(const std::string& s) { Mix(s.data(), s.size()); }
+};
 
 // What each racer did, followed frame by frame.
 struct Track {
     engine::Ref<Controller::CharController> racer;
     bool finished = false;
     float seconds = 0.0f;
+    bool fell = false;
+    bool revived = false;
 };
 
+Track* TrackOf(std::vector<Track>& tracks, const Controller::CharController* racer) {
+    for (Track& track : tracks)
+        if (track.racer.get() == racer) return &track;
+    return nullptr;
+}
+
 // Play hands the race over to the cup roulette when its turn has come; the roulette, once stopped,
-// opens the pre-run screen and prepares the race. Its spin comes with the roulette: until then play
-// leaves the roulette screen up with nothing prepared, and the loop takes the roulette's end at once
-// over the course behind the menu.
+// opens the pre-run screen and prepares the race. Its spin comes with the roulette: until then
+// play leaves the roulette screen up with nothing prepared, and the loop takes the roulette's end
+// at once over the course laid out.
 void StepPastUnspunRoulette() {
-    UIManager* ui = UIManager::Instance();
-    GameManager* game = GameManager::Instance();
-    if (!ui || !game || game->GameInitialized) return;
-    const Trevant::UISystem::UIScreen* current = ui->CurrentScreen();
-    if (current && current->Type() != engine::TypeKey::Of<Trevant::Features::CupRoulette::CupRouletteScreen>()) return;
+    if (!RouletteUp()) return;
     engine::Log::Info("GameLoop: the cup roulette does not spin yet; the race is prepared as its end would.");
-    ui->OpenScreen<PreRunScreen>();
-    game->InitializeGameWithStartButton();
+    UIManager::Instance()->OpenScreen<PreRunScreen>();
+    GameManager::Instance()->InitializeGameWithStartButton();
+}
+
+// The racers in `order` as the lines of the round.
+void Standings(GameLoop::Result& result, const std::vector<RaceManager::Racer>& order, std::vector<Track>& tracks,
+               bool playerFell) {
+    int place = 0;
+    for (const RaceManager::Racer& ranked : order) {
+        const Controller::CharController* racer = ranked.get();
+        if (!racer) continue;
+        GameLoop::Racer line;
+        line.place = ++place;
+        line.isPlayer = racer->IsPlayer();
+        const std::shared_ptr<PlayerProfile> profile = racer->GetProfile();
+        line.name = profile && !profile->Name.empty() ? profile->Name : (line.isPlayer ? "Player" : "Bot");
+        if (const Track* track = TrackOf(tracks, racer)) {
+            line.finished = track->finished;
+            line.seconds = track->seconds;
+            line.fell = track->fell;
+            line.revived = track->revived;
+        }
+        line.distance = CourseDistance(*racer);
+        line.percent = CoursePercent(line.distance);
+        if (line.isPlayer && playerFell) {
+            if (const GameManager* game = GameManager::Instance()) line.percent = game->GameOverPercent;
+            line.fell = true;
+        }
+        line.qualified = !(line.isPlayer && playerFell) && line.place <= result.target;
+        if (line.isPlayer) result.playerQualified = line.qualified;
+        result.racers.push_back(std::move(line));
+    }
+}
+
+std::uint64_t ResultsFingerprint(const GameLoop::Result& result, std::uint64_t paths) {
+    Fingerprint f;
+    f.value = paths;
+    f.Mix(result.cup);
+    f.Mix(result.round);
+    for (const GameLoop::Racer& r : result.racers) {
+        f.Mix(r.name);
+        f.Mix(r.place);
+        f.Mix(r.seconds);
+        f.Mix(r.distance);
+        f.Mix(static_cast<int>(r.finished) | static_cast<int>(r.fell) << 1 | static_cast<int>(r.revived) << 2 |
+              static_cast<int>(r.qualified) << 3);
+    }
+    return f.value;
 }
 
 }  // namespace
 
-GameLoop::Result GameLoop::PlayRace(engine::World& world, const std::string& inputScript, int maxFrames) {
+bool GameLoop::MenuUp() {
+    UIManager* ui = UIManager::Instance();
+    const LevelManager* level = LevelManager::Instance();
+    return ui && level && ui->CurrentScreen() && ui->CurrentScreen() == ui->GetScreen<MainMenuScreen>() &&
+           level->IsLoaded() && !*GameManager::GameStarted;
+}
+
+GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& inputScript, int maxFrames) {
     Result result;
     auto runUntil = [&](auto&& condition) {
         while (!condition() && result.frames < maxFrames) {
@@ -95,120 +176,175 @@ GameLoop::Result GameLoop::PlayRace(engine::World& world, const std::string& inp
         return condition();
     };
 
-    result.menuShown = runUntil(MenuUp);
-    if (!result.menuShown) return result;
-
-    // Play, as the main menu's button does; the pre-run countdown gives "GO!".
-    if (MainMenuScreen* menu = UIManager::Instance()->GetScreen<MainMenuScreen>()) menu->Callback_OnPlayButtonClicked();
+    // The main menu, or the round a way on has prepared (its roulette or its countdown).
+    if (!runUntil([] { return MenuUp() || RouletteUp() || *GameManager::GameStarted || GameManager::Instance()->GameInitialized; }))
+        return result;
+    if (MenuUp()) {
+        result.menuShown = true;
+        // Play, as the main menu's button does; the pre-run countdown gives "GO!".
+        if (MainMenuScreen* menu = UIManager::Instance()->GetScreen<MainMenuScreen>()) menu->Callback_OnPlayButtonClicked();
+    }
+    runUntil([] { return RouletteUp() || *GameManager::GameStarted; });
     StepPastUnspunRoulette();
     result.started = runUntil([] { return *GameManager::GameStarted; });
     if (!result.started) return result;
+
     const double go = engine::Time::time();
     if (!inputScript.empty()) {
         std::string error;
         if (!world.Service<engine::input::InputSystem>().LoadScript(inputScript, &error))
             engine::Log::Error("GameLoop: the input script is not valid: " + error);
     }
-
+    EliminationRaceManager* rounds = EliminationRaceManager::Instance();
+    const CupManager* cups = CupManager::Instance();
+    if (const CupData* cup = cups ? cups->CurrentCup() : nullptr) result.cup = cup->GetName();
+    result.round = rounds ? rounds->LevelRace() : 1;
     RaceManager* race = RaceManager::Instance();
+    result.target = rounds && rounds->IsEnabled() ? rounds->QualificationTarget()
+                                                  : (race ? static_cast<int>(race->RacingCharacters().size()) : 0);
+
     GameManager* game = GameManager::Instance();
     std::vector<Track> tracks;
     if (race) {
         tracks.reserve(race->RacingCharacters().size());
         for (const RaceManager::Racer& racer : race->RacingCharacters()) tracks.push_back(Track{racer});
     }
-    bool poolReached = false;
-    engine::Subscription completed = EventBus::OnGameCompleted->Subscribe([&poolReached] { poolReached = true; });
-    double playerFinishedAt = -1.0;
-    bool fell = false;
-    bool aborted = false;
+    Track* playerTrack = nullptr;
+    for (Track& track : tracks)
+        if (track.racer && track.racer->IsPlayer()) playerTrack = &track;
+    engine::Subscription died = EventBus::OnDie->Subscribe([playerTrack] {
+        if (playerTrack) playerTrack->fell = true;
+    });
+    engine::Subscription revived = EventBus::OnRevive->Subscribe([playerTrack] {
+        if (playerTrack) playerTrack->revived = true;
+    });
 
+    Fingerprint paths;
+    double playerFinishedAt = -1.0;
+    std::size_t seenFinishers = 0;
+    bool frozen = false;
+    engine::ui::Button* wayOn = nullptr;
     while (result.frames < maxFrames) {
         world.StepFrame();
         ++result.frames;
         const double now = engine::Time::time();
         for (Track& track : tracks) {
             const Controller::CharController* racer = track.racer.get();
-            if (track.finished || !racer || !ReachedEnd(*racer)) continue;
-            track.finished = true;
-            track.seconds = static_cast<float>(now - go);
-            if (racer->IsPlayer()) playerFinishedAt = now;
+            if (!racer) continue;
+            if (!frozen) {
+                paths.Mix(CourseDistance(*racer));
+                if (const auto* body = racer->GetCharRigidController()) {
+                    const engine::Vector3 p = body->transform().position();
+                    paths.Mix(p.x);
+                    paths.Mix(p.y);
+                    paths.Mix(p.z);
+                }
+            }
+            if (!racer->IsPlayer()) {
+                const BotController* driver = static_cast<const Controller::BotCharController*>(racer)->botController.get();
+                if (driver && driver->TriggeredGameOver) track.fell = true;
+                if (driver && track.fell && !driver->TriggeredGameOver) track.revived = true;
+            }
         }
-        if (poolReached) break;
-        // A fall that opened the revive offer ends the player's race: the headless player watches
-        // no video.
-        if (game && game->GameEndReason == ::GameEndReason::Failed && ReviveOfferUp()) {
-            fell = true;
+        // The race's finish order: a racer joins it at the end of the course (or in the pool);
+        // the player's finish appends the others unfinished.
+        if (race && !frozen) {
+            const auto& finishers = race->FinishedCharacters();
+            const int player = race->GetPlayerFinishPosition();
+            const std::size_t reached = player >= 0 ? static_cast<std::size_t>(player) + 1 : finishers.size();
+            for (; seenFinishers < reached && seenFinishers < finishers.size(); ++seenFinishers) {
+                const Controller::CharController* racer = finishers[seenFinishers].get();
+                if (Track* track = TrackOf(tracks, racer)) {
+                    track->finished = true;
+                    track->seconds = static_cast<float>(now - go);
+                }
+                if (racer && racer->IsPlayer()) playerFinishedAt = now;
+            }
+        }
+        // The player's finish freezes the order: the finishers, the player, then the others as
+        // they were ranked at that instant.
+        if (!frozen && playerFinishedAt >= 0.0) {
+            frozen = true;
+            Standings(result, race->FinishedCharacters(), tracks, false);
+            result.endedBy = "finish";
+        }
+        if ((wayOn = OfferedWayOn())) break;
+        // A fall that opened the revive offer ends the player's round: the headless player
+        // watches no video.
+        if (!frozen && game && game->GameEndReason == ::GameEndReason::Failed && ReviveOfferUp()) {
+            if (race) Standings(result, race->RacingCharacters(), tracks, true);
+            result.endedBy = "fall";
             break;
         }
         if (playerFinishedAt >= 0.0 && now - playerFinishedAt > FinishGraceSeconds && game) {
-            engine::Log::Warning("GameLoop: the player never reached the pool after the finish; the race is aborted.");
+            engine::Log::Warning("GameLoop: the round never closed after the player's finish; the race is aborted.");
             game->GameAborted();
-            aborted = true;
+            result.endedBy = "abort";
+            if (rounds)
+                rounds->TransitionToMainMenu();
+            else
+                Trevant::Common::View::LoadingView::Show([] { GameManager::Instance()->OpenMenu(); },
+                                                         [] { return LevelManager::Instance()->IsLoaded(); }, true, true);
             break;
         }
     }
-    result.completed = poolReached || fell || aborted;
-    result.endedBy = fell ? "fall" : (poolReached && !aborted ? "pool" : (aborted ? "abort" : ""));
-
-    // The standings as the race left them: the finish order, then the others farthest first.
-    if (race) {
-        int place = 0;
-        for (const RaceManager::Racer& ranked : race->RacingCharacters()) {
-            const Controller::CharController* racer = ranked.get();
-            if (!racer) continue;
-            Racer line;
-            line.place = ++place;
-            line.isPlayer = racer->IsPlayer();
-            const std::shared_ptr<PlayerProfile> profile = racer->GetProfile();
-            line.name = profile && !profile->Name.empty() ? profile->Name : (line.isPlayer ? "Player" : "Bot");
-            for (const Track& track : tracks)
-                if (track.racer.get() == racer) {
-                    line.finished = track.finished;
-                    line.seconds = track.seconds;
-                }
-            line.fell = line.isPlayer && fell;
-            line.percent = line.fell && game ? game->GameOverPercent : CoursePercent(*racer);
-            result.racers.push_back(std::move(line));
-        }
-    }
+    result.completed = wayOn || !result.endedBy.empty();
+    result.fingerprint = ResultsFingerprint(result, paths.value);
     if (!result.completed) return result;
 
-    if (!fell) {
-        // The results stay up a moment, then the way back is taken as the round screen's button
-        // would: the main menu under the loading cover.
-        const double shown = engine::Time::time();
-        runUntil([shown] { return engine::Time::time() - shown >= ResultsSeconds; });
-        Trevant::Common::View::LoadingView::Show(
-            [] {
-                if (auto* conductor = GameManager::Instance()) conductor->OpenMenu();
-            },
-            [] {
-                const LevelManager* level = LevelManager::Instance();
-                return !level || level->IsLoaded();
-            },
-            true, true);
-    }
-    // After a fall the revive offer runs out and the race is left for the main menu by itself.
-    result.backAtMenu = runUntil(MenuUp);
+    // The way on pays the race's coins, then leads to the next round or to the main menu. After a
+    // fall the revive offer runs out and the race is left for the main menu by itself.
+    bool restarted = false;
+    engine::Subscription restart = EventBus::OnRestartLevel->Subscribe([&restarted] { restarted = true; });
+    if (wayOn) wayOn->Press();
+    runUntil([&restarted] {
+        const GameManager* conductor = GameManager::Instance();
+        return MenuUp() || (restarted && (RouletteUp() || conductor->GameInitialized));
+    });
+    result.backAtMenu = MenuUp();
+    result.nextRound = !result.backAtMenu && restarted;
     return result;
+}
+
+GameLoop::CupResult GameLoop::PlayCup(engine::World& world, const std::string& inputScript, int maxFrames) {
+    CupResult cup;
+    Fingerprint fingerprint;
+    for (;;) {
+        Result round = PlayRound(world, inputScript, maxFrames);
+        cup.frames += round.frames;
+        fingerprint.Mix(&round.fingerprint, sizeof round.fingerprint);
+        const bool goOn = round.completed && round.nextRound;
+        cup.backAtMenu = round.backAtMenu;
+        cup.won = round.backAtMenu && round.playerQualified && round.endedBy == "finish";
+        cup.rounds.push_back(std::move(round));
+        if (!goOn) break;
+    }
+    cup.fingerprint = fingerprint.value;
+    return cup;
 }
 
 std::vector<std::string> GameLoop::ResultLines(const Result& result) {
     std::vector<std::string> lines;
-    char buffer[160];
+    char buffer[200];
     for (const Racer& r : result.racers) {
         const std::string name = r.name + (r.isPlayer ? " (you)" : "");
         std::string outcome;
         if (r.finished) {
             std::snprintf(buffer, sizeof buffer, "finished in %.2f s", static_cast<double>(r.seconds));
             outcome = buffer;
-        } else if (r.fell) {
+        } else if (r.isPlayer && r.fell && result.endedBy == "fall") {
             outcome = "fell at " + std::to_string(r.percent) + "% of the course";
         } else {
-            outcome = "did not finish (" + std::to_string(r.percent) + "% of the course)";
+            std::snprintf(buffer, sizeof buffer, "at %.1f of the course (%d%%)", static_cast<double>(r.distance),
+                          r.percent);
+            outcome = buffer;
         }
-        std::snprintf(buffer, sizeof buffer, "%2d. %-22s %s", r.place, name.c_str(), outcome.c_str());
+        if (r.revived)
+            outcome += ", fell and was revived";
+        else if (r.fell && !(r.isPlayer && result.endedBy == "fall"))
+            outcome += ", fell";
+        std::snprintf(buffer, sizeof buffer, "%2d. %-22s %-10s  %s", r.place, name.c_str(),
+                      r.qualified ? "qualified" : "eliminated", outcome.c_str());
         lines.emplace_back(buffer);
     }
     return lines;

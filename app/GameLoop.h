@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,45 +8,67 @@ namespace engine {
 class World;
 }
 
-// Plays the game headless as a player would, once start-up has handed over to "Game": waits for
-// the main menu, presses play, lets the countdown run, plays the player's touches from the input
-// script from "GO!" on, follows the race to its end and comes back to the main menu, keeping what
-// happened to each racer.
+// Plays the game headless as a player would, once start-up has handed over to "Game": from the
+// main menu it presses play, lets the countdown run, plays the player's touches from the input
+// script from each round's "GO!" on, follows the round to the round's screen and presses the way
+// on that screen offers (which pays the race's coins), round after round, until the player is
+// eliminated or the cup is won and the main menu is back. What happened to each racer is kept.
 class GameLoop {
 public:
     // The player's touches when no script is given.
     static constexpr const char* DefaultInputScript = "input/DefaultRace.json";
-    // Ten simulated minutes at the game's frame rate: a loop that takes longer is stuck.
+    // Ten simulated minutes at the game's frame rate: a round that takes longer is stuck.
     static constexpr int kMaxFrames = 60 * 60 * 10;
-    // Seconds the results stay up after the pool before the way back to the main menu is taken
-    // (the round screen that would offer it comes with the elimination rounds).
-    static constexpr float ResultsSeconds = 2.0f;
-    // A racer that neither reached the pool nor fell within this many seconds of the player's
-    // finish is taken to have flown off the course; the race is then ended as aborted.
+    // A player who finished but whose round never closed within this many seconds has flown off
+    // the course; the race is then aborted.
     static constexpr float FinishGraceSeconds = 20.0f;
 
     struct Racer {
-        int place = 0;  // 1-based
+        int place = 0;  // 1-based, as the round's frozen order (or the ranking at a fall) has it
         std::string name;
         bool isPlayer = false;
-        bool finished = false;  // reached the end of the course
+        bool finished = false;  // reached the end of the course before the order was frozen
         float seconds = 0.0f;   // from "GO!" to the end of the course
-        bool fell = false;      // the player's fall that ended its race
+        float distance = 0.0f;  // course distance when the order was frozen
         int percent = 0;        // of the course, for those that did not finish
+        bool fell = false;      // fell off the course at least once
+        bool revived = false;   // and was put back on it
+        bool qualified = false;
     };
     struct Result {
-        bool menuShown = false;   // the main menu was up with a course behind it
+        bool menuShown = false;   // the round was started from the main menu
         bool started = false;     // "GO!" was given
-        bool completed = false;   // the race reached its end (the pool, a fall or an abort)
-        bool backAtMenu = false;  // and the main menu was up again afterwards
-        std::string endedBy;      // "pool", "fall" or "abort"
+        bool completed = false;   // the round closed (its screen's way on taken), or the player fell or aborted
+        bool nextRound = false;   // the way on led to the cup's next round
+        bool backAtMenu = false;  // or back to the main menu
+        std::string endedBy;      // "finish", "fall" or "abort"
+        std::string cup;          // the cup's display name
+        int round = 0;            // 1-based round of the cup
+        int target = 0;           // racers that qualify
+        bool playerQualified = false;
         int frames = 0;
         std::vector<Racer> racers;
+        // The racers' paths (course distance and position, frame by frame) and the results.
+        std::uint64_t fingerprint = 0;
+    };
+    struct CupResult {
+        std::vector<Result> rounds;
+        bool backAtMenu = false;  // the last round led back to the main menu
+        bool won = false;         // every round was passed
+        int frames = 0;
+        std::uint64_t fingerprint = 0;  // of every round in order
     };
 
-    // `inputScript` is the JSON text of the player's touches (see engine::input::InputSystem),
-    // counted from "GO!"; empty for none.
-    static Result PlayRace(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
-    // One line per racer in finishing order, then nothing else.
+    // Whether the main menu is up with its course laid out behind it, and no race started.
+    static bool MenuUp();
+
+    // One round: started from the main menu when it is up, else the round the last way on
+    // prepared. `inputScript` is the JSON text of the player's touches (see
+    // engine::input::InputSystem), counted from "GO!"; empty for none.
+    static Result PlayRound(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
+    // Rounds from the main menu until a way on leads back to it (or a round does not complete).
+    static CupResult PlayCup(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
+    // One line per racer in the round's order: place, name, what decided the place, and
+    // qualified or eliminated.
     static std::vector<std::string> ResultLines(const Result& result);
 };

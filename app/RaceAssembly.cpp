@@ -1,35 +1,35 @@
 #include "app/RaceAssembly.h"
 
+#include "app/CupAssembly.h"
+
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cards/CardManager.h"
+#include "core/abtest/AbTestObjectSelector.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/haptic/HapticManager.h"
 #include "core/utils/DataFile.h"
+#include "course/CourseFloor.h"
 #include "course/Environment3DOptimizer.h"
 #include "course/LevelManager.h"
+#include "course/ObstacleTrampManager.h"
 #include "course/SceneManager.h"
 #include "debug/CheatsMenu.h"
 #include "debug/UACustomizationManager.h"
-#include "modes/CupManager.h"
-#include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteScreen.h"
-#include "modes/EliminationRaceManager.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
-#include "platform/spline/SplineFollower.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "powerups/PowerUpsManager.h"
 #include "race/BotController.h"
 #include "race/BotManager.h"
 #include "race/BotsConfiguration.h"
@@ -41,37 +41,36 @@
 #include "race/RubberBandingManager.h"
 #include "race/RubberBandingSettings.h"
 #include "race/ScoreManager.h"
-#include "race/SmartBotBuilder.h"
-#include "race/SmartBotController.h"
+#include "race/SmartBotTemplate.h"
 #include "race/SmartBotRubberBanding.h"
 #include "race/SmartBotSensorLayout.h"
-#include "racers/BotCharController.h"
-#include "racers/CharPositionIndicatorController.h"
+#include "racers/AITrasnportManager.h"
 #include "racers/CharRigidController.h"
-#include "racers/CharRigidSettings.h"
-#include "racers/CharVisualController.h"
 #include "racers/CharsIteractionManager.h"
 #include "racers/GuidanceArrow.h"
 #include "racers/LandingGuidanceManager.h"
 #include "racers/LandingObjectivesManager.h"
 #include "racers/LandingPositionIndicatorManager.h"
-#include "racers/PathFollower.h"
 #include "racers/PlayerBlobShadowProjectorManager.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 #include "racers/PlayerEmojiController.h"
 #include "racers/TouchManager.h"
+#include "racers/TransportLocationData.h"
 #include "screens/InGameScreen.h"
 #include "screens/LevelEndManager.h"
+#include "screens/LevelEndPlayerRankWidget.h"
+#include "screens/LevelEndPodiumWidget.h"
 #include "screens/LevelEndScreen.h"
 #include "screens/PreRunScreen.h"
-#include "screens/ProfileView.h"
 #include "screens/ProgressBarView.h"
 #include "screens/ReviveScreen.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "screens/WorldwideLeaderboardScreen.h"
 #include "shop/AdsController.h"
 #include "ui/UiBuilding.h"
+#include "ui/records/EmojiRemoteConfig.h"
+#include "ui/camera/Camera3dToUIManager.h"
 
 namespace RaceAssembly {
 
@@ -84,72 +83,13 @@ engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
     return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
 }
 
-// The parts every racer is made of: the course follower, the control pivot, the body with its
-// contact sphere and the visuals, wired into the racer.
-void BuildRacerParts(GameObject& root, Controller::CharController& racer, float followSpeed, float bodyRadius) {
-    GameObject& followerObject = GameObject::Create("Follower", root);
-    followerObject.AddComponent<engine::spline::SplineFollower>();
-    auto& follower = followerObject.AddComponent<PathFollower>();
-    engine::Transform& pivot = GameObject::Create("Control", root).transform();
-    GameObject& container = GameObject::Create("RigidContainer", root);
-    auto& rigidbody = container.AddComponent<engine::physics::Rigidbody>();
-    rigidbody.SetIsKinematic(true);
-    rigidbody.SetUseGravity(false);
-    auto& sphere = container.AddComponent<engine::physics::SphereCollider>();
-    sphere.SetRadius(bodyRadius);
-    sphere.SetIsTrigger(true);
-    auto& body = container.AddComponent<Controller::CharRigidController>();
-    body.sphereCollider = &sphere;
-    body.Apply(Controller::CharRigidSettings::Load());
-    GameObject& visualObject = GameObject::Create("Visual", container);
-    auto& visual = visualObject.AddComponent<Controller::CharVisualController>();
-    // The racer's model: headless it is drawing state only, which the bots' update rate reads.
-    GameObject::Create("Model", visualObject).AddComponent<engine::render::SkinnedMeshRenderer>();
-
-    racer.pathFollower = &follower;
-    racer.charRigidController = &body;
-    racer.charVisualController = &visual;
-    racer.charControlGo = &pivot;
-    racer.charRigidContainer = &container.transform();
-    racer.CharVisualContainer = &visualObject.transform();
-    racer.followSpeed = followSpeed;
-    follower.charController = &racer;
-    body.charController = &racer;
-}
-
-// A smart bot: the racer parts, its driver, and the smart bot's own parts (sensors and both
-// decision makers; the driver chooses one per race).
-void BuildBot(GameObject& root, const RaceSetup& setup, const SmartBotBuilder& smart) {
-    // Parts first: the racer's hooks run once it is wired.
-    root.SetActive(false);
-    auto& racer = root.AddComponent<Controller::BotCharController>();
-    BuildRacerParts(root, racer, setup.botFollowSpeed, setup.bodyRadius);
-    auto& driver = root.AddComponent<SmartBotController>();
-    driver.characterController = &racer;
-    racer.botController = &driver;
-    smart.Build(driver);
-    // The name and flag label over the bot, shown once the bot gets its profile.
-    GameObject& labelObject = GameObject::Create("ProfileLabel", racer.charRigidContainer.get());
-    labelObject.transform().SetLocalPosition(engine::Vector3(0.0f, setup.labelHeight, 0.0f));
-    auto& label = labelObject.AddComponent<CharPositionIndicatorController>();
-    GameObject& profile = UiObject("Profile", &labelObject);
-    profile.AddComponent<engine::ui::CanvasGroup>();
-    auto& view = profile.AddComponent<ProfileView>();
-    view.nameText = &Label("Name", profile);
-    view.flagImage = &UiObject("Flag", &profile).AddComponent<engine::ui::Image>();
-    profile.SetActive(false);
-    label.profileContainer = &profile;
-    racer.charPositionIndicatorController = &label;
-    root.SetActive(true);
-}
-
 void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     GameObject& glueObject = GameObject::Create("PlayerController");
     auto& glue = glueObject.AddComponent<PlayerController>();
     GameObject& racerObject = GameObject::Create("Player", glueObject);
     racerObject.SetActive(false);
     auto& racer = racerObject.AddComponent<Controller::PlayerCharController>();
-    BuildRacerParts(racerObject, racer, setup.playerFollowSpeed, setup.bodyRadius);
+    SmartBotTemplate::BuildRacerParts(racerObject, racer, setup.playerFollowSpeed, setup.bodyRadius);
     if (engine::Transform* body = racer.charRigidContainer.get()) body->gameObject().SetLayer(racerLayer);
     racerObject.SetActive(true);
     racer.InitCharacter();
@@ -189,6 +129,24 @@ void BuildLandingAids() {
         .AddComponent<Trevant::Features::LandingGuidance::Scripts::LandingGuidanceManager>();
 }
 
+// The "gameOver" floor: laid under each generated course, wide enough for every fall.
+void BuildGameOverFloor(const RaceSetup& setup) {
+    GameObject& floor = GameObject::Create("GameOverFloor");
+    floor.SetTag(Controller::CharRigidController::GameOverTag);
+    floor.AddComponent<CourseFloor>().depthBelowCourse = setup.gameOverFloorDepth;
+    auto& floorTrigger = floor.AddComponent<engine::physics::BoxCollider>();
+    floorTrigger.SetSize(engine::Vector3(setup.gameOverFloorSize, setup.gameOverFloorThickness, setup.gameOverFloorSize));
+    floorTrigger.SetIsTrigger(true);
+}
+
+// The poses of floaties and gliders on the racers' models, and the bots' dresser.
+void BuildTransports() {
+    GameObject::Create("TransportLocationData")
+        .AddComponent<TransportLocationData>()
+        .Apply(TransportLocationSettings::Load());
+    GameObject::Create("AITrasnportManager").AddComponent<Controller::AITrasnportManager>();
+}
+
 template <class View>
 View& AddView(std::string_view name, GameObject& parent) {
     GameObject& object = UiObject(name, &parent);
@@ -204,23 +162,93 @@ ProgressBarView& AddBar(std::string_view name, GameObject& parent) {
     return bar;
 }
 
+// The countdown's two background variants; the race-notification look's record (the emoji view,
+// registered by type for the A/B selectors) picks one.
+void AddCountdownBackgrounds(PreRunScreen& preRun) {
+    GameObject& screen = preRun.gameObject();
+    GameObject& plain = UiObject("CountDownBg", &screen);
+    plain.AddComponent<engine::ui::Image>();
+    GameObject& emoji = UiObject("CountDownBgEmoji", &screen);
+    emoji.AddComponent<engine::ui::Image>();
+    emoji.SetActive(false);
+    auto& selector = UiObject("CountdownObjectSelector", &screen).AddComponent<AbTestObjectSelector>();
+    selector._config = engine::TypeKey::Of<EmojiRemoteConfig>();
+    selector._enabledObject = &emoji;
+    selector.disabledObject = &plain;
+    preRun.countDownBg = &plain;
+    preRun._countdownObjectSelector = &selector;
+}
+
+// One row of a level-end ranking: place, name, avatar, flag and the player's marks.
+LevelEndPlayerRankWidget& AddRankRow(std::string_view name, GameObject& panel) {
+    GameObject& object = UiObject(name, &panel);
+    auto& row = object.AddComponent<LevelEndPlayerRankWidget>();
+    row.playerPosition = &Label("Position", object);
+    row.playerName = &Label("Name", object);
+    row.playerAvatar = &UiObject("Avatar", &object).AddComponent<engine::ui::Image>();
+    row.playerFlag = &UiObject("Flag", &object).AddComponent<engine::ui::Image>();
+    row.playerLeague = &UiObject("League", &object).AddComponent<engine::ui::Image>();
+    row.playerBorderImage = &UiObject("Border", &object);
+    row.playerYouObject = &UiObject("You", &object);
+    row.goldMedalObject = &UiObject("GoldMedal", &object);
+    row.silverMedalObject = &UiObject("SilverMedal", &object);
+    row.bronzeMedalObject = &UiObject("BronzeMedal", &object);
+    return row;
+}
+
+// The level end's victory podium (three rows and the 3D podium seen through the UI's projection
+// camera) and defeat ranking (five rows around the player).
+void AddLevelEndRanking(LevelEndScreen& levelEnd) {
+    GameObject& panel = levelEnd.gameObject();
+    levelEnd.victoryPanelObject = &UiObject("VictoryPanel", &panel);
+    levelEnd.podiumBackgroundObject = &UiObject("PodiumBackground", &panel);
+    levelEnd.podiumPanelObject = &UiObject("PodiumPanel", &panel);
+    for (const char* name : {"First", "Second", "Third"})
+        levelEnd.topThreePlayerRankWidgets.emplace_back(&AddRankRow(name, *levelEnd.podiumPanelObject));
+    levelEnd.defeatPanelObject = &UiObject("DefeatPanel", &panel);
+    levelEnd.rankingBackgroundObject = &UiObject("RankingBackground", &panel);
+    levelEnd.rankingPanelObject = &UiObject("RankingPanel", &panel);
+    for (int i = 0; i < 5; ++i)
+        levelEnd.defeatPlayerRanksWidgets.emplace_back(&AddRankRow("Row" + std::to_string(i + 1), *levelEnd.rankingPanelObject));
+
+    // The podium template: three steps whose first children hold the finishers' models; the
+    // projection rig instantiates it in front of its camera.
+    GameObject& podium = GameObject::Create("Podium3D", panel);
+    podium.SetActive(false);
+    auto& steps = podium.AddComponent<LevelEndPodiumWidget>();
+    for (const char* name : {"First", "Second", "Third"}) {
+        GameObject& anchor = GameObject::Create(name, podium);
+        GameObject::Create("Model", anchor);
+        steps.anchors.emplace_back(&anchor.transform());
+    }
+    levelEnd.podium3DObject = &podium;
+    GameObject& rig = GameObject::Create("Camera3dToUIManager");
+    auto& projection = rig.AddComponent<Camera3dToUIManager>();
+    projection.Camera = &GameObject::Create("ProjectionCamera", rig);
+}
+
 }  // namespace
 
 RaceSetup RaceSetup::Load() { return Trevant::Common::Utils::LoadDataFile<RaceSetup>("RaceSetup", DataFile); }
 
 void RegisterTemplates(engine::World& world) {
     const RaceSetup setup = RaceSetup::Load();
-    // One builder for every bot: the sensor layout and the packaged tree are read here once.
-    const auto smart = std::make_shared<const SmartBotBuilder>(SmartBotSensorLayout::Load());
+    // One template for every bot: the sensor layout and the packaged tree are read here once.
+    SmartBotTemplate::Settings bot;
+    bot.followSpeed = setup.botFollowSpeed;
+    bot.bodyRadius = setup.bodyRadius;
+    bot.labelHeight = setup.labelHeight;
+    const auto smart = std::make_shared<const SmartBotTemplate>(bot, SmartBotSensorLayout::Load());
     for (const char* name : {"SmartBot", "SmartBotSliding", "SmartBotV4", "SmartBotV4Sliding"})
         if (!world.templates().Find(name))
-            world.templates().Register(name, [setup, smart](GameObject& root) { BuildBot(root, setup, *smart); });
+            world.templates().Register(name, [smart](GameObject& root) { smart->Build(root); });
 }
 
 void BuildRaceScreens(GameObject& uiRoot) {
     const RaceSetup setup = RaceSetup::Load();
     auto& preRun = AddView<PreRunScreen>("PreRunScreen", uiRoot);
     preRun.countDownText = &Label("CountDown", preRun.gameObject());
+    AddCountdownBackgrounds(preRun);
     auto& inGame = AddView<InGameScreen>("InGameScreen", uiRoot);
     // The edge arrow towards the pool in the first races; wired before its creation hook.
     GameObject& guidance = UiObject("GuidanceArrow", &inGame.gameObject());
@@ -239,6 +267,8 @@ void BuildRaceScreens(GameObject& uiRoot) {
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
 
     AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
+    CupAssembly::BuildRoundScreen(uiRoot);
+    CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
 
     auto& levelEnd = AddView<LevelEndScreen>("LevelEndScreen", uiRoot);
     GameObject& panel = levelEnd.gameObject();
@@ -248,6 +278,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     levelEnd.scoreInfoLabelText = &Label("Label", *levelEnd.scoreInfoObject);
     levelEnd.scoreInfoAmountParentObject = &UiObject("AmountParent", levelEnd.scoreInfoObject.get());
     levelEnd.scoreInfoAmountText = &Label("Amount", *levelEnd.scoreInfoAmountParentObject);
+    AddLevelEndRanking(levelEnd);
 }
 
 void BuildRace(engine::World& world) {
@@ -261,14 +292,11 @@ void BuildRace(engine::World& world) {
     adsObject.AddComponent<AdsController>();
     GameObject::Create("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>().LoadDesignerData();
 
-    auto& cups = GameObject::Create("CupManager").AddComponent<CupManager>();
-    for (const RaceSetup::Cup& cup : setup.cups) cups.cups.emplace_back(CupSettings{cup.name, cup.worldId, cup.levels});
+    CupAssembly::BuildCupManagers();
     // The analytics' default context reads the selected items; the card catalogue and its
     // selection come with the card collection.
     if (!Trevant::Features::Cards::CardManager::Instance())
         GameObject::Create("CardManager").AddComponent<Trevant::Features::Cards::CardManager>();
-    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
-    GameObject::Create("EliminationRaceManager").AddComponent<Trevant::Features::EliminationRace::EliminationRaceManager>();
 
     auto& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
     race.defaultSceneLength = setup.sceneLength;
@@ -281,13 +309,10 @@ void BuildRace(engine::World& world) {
     GameObject::Create("TouchManager").AddComponent<Managers::TouchManager>();
     GameObject::Create("CharsIteractionManager").AddComponent<CharsIteractionManager>();
 
-    GameObject& floor = GameObject::Create("GameOverFloor");
-    floor.SetTag(Controller::CharRigidController::GameOverTag);
-    floor.transform().SetPosition(engine::Vector3(0.0f, setup.gameOverFloorHeight, 0.0f));
-    auto& floorTrigger = floor.AddComponent<engine::physics::BoxCollider>();
-    floorTrigger.SetSize(engine::Vector3(setup.gameOverFloorSize, 1.0f, setup.gameOverFloorSize));
-    floorTrigger.SetIsTrigger(true);
+    BuildGameOverFloor(setup);
 
+    // The course's obstacles and water jets, from data/course/Obstacles.json.
+    GameObject::Create("ObstacleTrampManager").AddComponent<ObstacleTrampManager>();
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
     GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();
     GameObject& levelObject = GameObject::Create("LevelManager");
@@ -299,6 +324,9 @@ void BuildRace(engine::World& world) {
     BotsConfiguration::Load(bots.smartBotsConfiguration, bots.smartBotsV4Configuration);
     BuildPlayer(setup, SmartBotSensorLayout::Load().ApplyLayers());
     BuildLandingAids();
+    BuildTransports();
+    // The power-up boxes' draw and effects; the manager reads its designer files itself.
+    GameObject::Create("PowerUpsManager").AddComponent<PowerUpsManager>();
 
     const RubberBandingSettings banding = RubberBandingSettings::Load();
     GameObject::Create("SmartBotRubberBanding").AddComponent<SmartBotRubberBanding>().Apply(banding);

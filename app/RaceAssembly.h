@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "modes/CupSettings.h"
 #include "platform/json/Json.h"
 
 namespace engine {
@@ -18,13 +17,6 @@ namespace RaceAssembly {
 
 // Designer values of the race set-up (data/race/RaceSetup.json).
 struct RaceSetup {
-    struct Cup {
-        std::string name;
-        std::string worldId;
-        int levels = 3;
-        SD_JSON_RECORD(Cup, name, worldId, levels)
-    };
-    std::vector<Cup> cups;
     // Bots of a jurassic race.
     int jurassicBots = 5;
     // Course length while the longer levels are off.
@@ -50,13 +42,16 @@ struct RaceSetup {
     };
     GuidanceArrow guidanceArrow;
     // The "gameOver" floor under the course: a racer falling onto it is out (the player) or
-    // revived behind the player (a bot). Its height lies below the lowest course of the cups; its
-    // size is its full width and depth.
-    float gameOverFloorHeight = -400.0f;
+    // revived behind the player (a bot). It lies this far below the lowest point of each generated
+    // course; its size is its full width and depth.
+    float gameOverFloorDepth = 80.0f;
     float gameOverFloorSize = 20000.0f;
+    // Its depth: more than a racer at the air physics' fastest fall moves in a physics step.
+    float gameOverFloorThickness = 60.0f;
 
-    SD_JSON_RECORD(RaceSetup, cups, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
-                   labelHeight, emojiHeight, guidanceArrow, gameOverFloorHeight, gameOverFloorSize)
+    SD_JSON_RECORD(RaceSetup, jurassicBots, sceneLength, playerFollowSpeed, botFollowSpeed, bodyRadius,
+                   labelHeight, emojiHeight, guidanceArrow, gameOverFloorDepth, gameOverFloorSize,
+                   gameOverFloorThickness)
 
     static constexpr const char* DataFile = "race/RaceSetup.json";
     static RaceSetup Load();

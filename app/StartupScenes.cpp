@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EndlessAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -183,6 +184,7 @@ void BuildGame(engine::World& world) {
         .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     RaceAssembly::BuildRace(world);
+    EndlessAssembly::BuildEndlessMode();
 }
 
 std::string Name(SceneType scene) { return engine::system::Enum<SceneType>::ToString(scene); }

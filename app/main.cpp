@@ -4,6 +4,7 @@
 #include "app/PlatformSetup.h"
 #include "app/ProgressBar.h"
 
+#include "core/currency/CurrencyManager.h"
 #include "platform/runtime/HeadlessDriver.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -14,6 +15,22 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace {
+
+int Coins() {
+    const CurrencyManager* wallet = CurrencyManager::Instance();
+    return wallet ? wallet->GetBalance(CurrencyType::Coins) : 0;
+}
+
+const char* EndedBy(const std::string& endedBy) {
+    if (endedBy == "finish") return "the player's finish";
+    if (endedBy == "fall") return "the player's fall";
+    if (endedBy == "abort") return "an abort";
+    return "nothing: it did not end";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -79,37 +96,51 @@ int main(int argc, char** argv) {
         if (!PlatformSetup::Shutdown(world, shutdownError)) std::fprintf(stderr, "splashdown: %s\n", shutdownError.c_str());
         return 2;
     }
-    std::printf("splashdown: playing one race from the main menu, the player's touches from %s\n",
+    const int coinsBefore = Coins();
+    std::printf("splashdown: playing one cup from the main menu, round after round, the player's touches from %s\n",
                 line->input.empty() ? "the default input script" : ("'" + line->input + "'").c_str());
     std::fflush(stdout);
 
-    const GameLoop::Result race = GameLoop::PlayRace(world, script);
-    const int raceFrames = race.frames;
-    if (!race.racers.empty()) {
-        std::printf("splashdown: results of the race (%zu racers, ended by %s):\n", race.racers.size(),
-                    race.endedBy.empty() ? "nothing: it did not end" : race.endedBy == "pool" ? "the player's dive into the pool"
-                                                                       : race.endedBy == "fall" ? "the player's fall"
-                                                                                                : "an abort");
-        for (const std::string& l : GameLoop::ResultLines(race)) std::printf("  %s\n", l.c_str());
+    const GameLoop::CupResult cup = GameLoop::PlayCup(world, script);
+    bool ok = !cup.rounds.empty();
+    for (const GameLoop::Result& round : cup.rounds) {
+        if (!round.racers.empty()) {
+            std::printf("splashdown: %s, round %d (%zu racers, %d qualify), ended by %s:\n",
+                        round.cup.empty() ? "the race" : round.cup.c_str(), round.round, round.racers.size(),
+                        round.target, EndedBy(round.endedBy));
+            for (const std::string& l : GameLoop::ResultLines(round)) std::printf("  %s\n", l.c_str());
+        }
+        if (!round.menuShown && &round == &cup.rounds.front()) {
+            ok = false;
+            std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: the main menu never came up\n",
+                         round.frames);
+        } else if (!round.started || !round.completed || (!round.nextRound && !round.backAtMenu)) {
+            ok = false;
+            std::fprintf(stderr, "splashdown: the game loop stopped after %d frames of round %d: %s\n", round.frames,
+                         round.round,
+                         !round.started     ? "the race never started"
+                         : !round.completed ? "the round never ended"
+                                            : "neither the next round nor the main menu came after the round");
+        } else if (round.nextRound) {
+            std::printf("splashdown: the player qualified; on to round %d\n", round.round + 1);
+        } else {
+            std::printf("splashdown: %s; back on the main menu\n",
+                        round.playerQualified ? "the player won the cup" : "the player was eliminated");
+        }
     }
-    bool ok = race.menuShown && race.started && race.completed && race.backAtMenu;
-    if (!ok) {
-        std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: %s\n", raceFrames,
-                     !race.menuShown   ? "the main menu never came up"
-                     : !race.started   ? "the race never started after play was pressed"
-                     : !race.completed ? "the race never ended"
-                                       : "the main menu did not come back after the race");
-    } else {
-        std::printf("splashdown: back on the main menu after the race (%d frames from the menu to the menu)\n", raceFrames);
-    }
+    if (ok)
+        std::printf("splashdown: the cup took %zu rounds (%d frames from the menu to the menu); the wallet holds %d coins "
+                    "(%d before the cup)\n",
+                    cup.rounds.size(), cup.frames, Coins(), coinsBefore);
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "
                 "scene '%s' (%.2f s simulated, seed %d), %zu objects alive\n",
                 engine::Time::frameCount(), line->frames, world.activeScene().name().c_str(), engine::Time::time(),
                 line->seed, world.objectCount());
-    std::printf("splashdown: state hash %016llx (a fingerprint of the world: the same seed and input give the same hash)\n",
-                static_cast<unsigned long long>(world.ComputeStateHash()));
+    std::printf("splashdown: state hash %016llx (a fingerprint of the world and of the cup played: the racers' paths "
+                "and results; the same seed and input give the same hash)\n",
+                static_cast<unsigned long long>(world.ComputeStateHash() ^ (cup.fingerprint * 0x9e3779b97f4a7c15ull)));
     if (!PlatformSetup::Shutdown(world, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
         return 1;

@@ -6,7 +6,8 @@
 // optionally a trigger capsule) on the hit point; then the world steps. The plain Bullet side is
 // what a program using Bullet directly would write for that: a closest-hit ray test with a group
 // mask, kinematic objects posed by hand, one stepSimulation, and the trigger overlaps read from
-// the contact manifolds.
+// the contact manifolds, in a world tuned as the platform tunes its own (sleeping tubes whose
+// bounds a step leaves alone, pairs found once a step).
 //
 // Prints, per course length and with or without trigger capsules, the median cost per step (the
 // thread's CPU time) of each side over several interleaved runs, their ratio, and checks that both saw the same hits.
@@ -196,6 +197,10 @@ struct BulletRace {
 
     BulletRace(const Course& course, bool withTriggers) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        // Tuned as the platform tunes its world: a step refreshes the bounds of active objects
+        // only (the tubes sleep), and new pairs are found once a step.
+        world.setForceUpdateAllAabbs(false);
+        broadphase.m_deferedcollide = true;
         for (const auto& mesh : course.meshes) {
             auto array = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(mesh->triangleCount()),
@@ -206,6 +211,7 @@ struct BulletRace {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(shape.get());
             object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            object->setActivationState(ISLAND_SLEEPING);
             world.addCollisionObject(object.get(), kTubeGroup, -1);
             arrays.push_back(std::move(array));
             shapes.push_back(std::move(shape));

@@ -1,7 +1,7 @@
-// A headless race of 20 racers on the race fixture: 19 smart bots, each with its sensors, its
-// decision tree and its temperament from data/bots/, held near the player by the smart rubber
-// banding, and the player, whose touches follow a fixed script (a drag one way, then the other,
-// every few seconds). The course is a line of straight pieces, 2000 long. Frames of 1/60 s.
+// A headless race of 20 racers on the race fixture: 19 smart bots of the game's bot template, each
+// with its sensors, its decision tree and its temperament from data/bots/, held near the player by
+// the smart rubber banding, and the player, whose touches follow a fixed script (a drag one way,
+// then the other, every few seconds). The course is a line of straight pieces, 2000 long. Frames of 1/60 s.
 //
 // Runs the smart bots without and with the fourth generation. Prints, per seed, the frames until
 // the first finish, the cost per frame (thread CPU time), how many times faster than real time
@@ -15,8 +15,7 @@
 #include "bench/ThreadClock.h"
 #include "platform/runtime/Random.h"
 #include "race/RubberBandingSettings.h"
-#include "race/SmartBotBuilder.h"
-#include "race/SmartBotController.h"
+#include "race/SmartBotTemplate.h"
 #include "race/SmartBotRubberBanding.h"
 #include "race/SmartBotSensorLayout.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
@@ -55,8 +54,12 @@ public:
             for (SmartBotSensorLayout::Sensor& sensor : set.sensors)
                 for (std::string& layer : sensor.layers)
                     if (layer == "Default") layer = "FixtureTube";
-        smart.emplace(std::move(layout));
-        const engine::Template bot = RegisterTemplate("SmartBotBench", [this](engine::GameObject& root) { BuildSmartBot(root); });
+        // The game's bot template, on the fixture's tube layer and at the fixture's speed.
+        SmartBotTemplate::Settings settings;
+        settings.followSpeed = kPlayerSpeed;
+        settings.tubeLayerMask = 1 << kTubeLayer;
+        smart.emplace(settings, std::move(layout));
+        const engine::Template bot = RegisterTemplate("SmartBotBench", [this](engine::GameObject& root) { smart->Build(root); });
         std::vector<BotsConfiguration::ProfilePtr> profiles;
         for (const char* name : {"Passive", "Neutral", "Competitive", "Aggressive"})
             profiles.push_back(BotsConfiguration::LoadProfile(name));
@@ -69,9 +72,6 @@ public:
         CreateObject("SmartBotRubberBanding").AddComponent<SmartBotRubberBanding>().Apply(RubberBandingSettings::Load());
     }
     void End() { TearDown(); }
-
-    // The bot of the fixture with the smart bot's own parts.
-    void BuildSmartBot(engine::GameObject& root) { smart->Build(BuildBot<SmartBotController>(root)); }
 
     struct Run {
         int frames = 0;
@@ -98,7 +98,7 @@ public:
         return run;
     }
 
-    std::optional<SmartBotBuilder> smart;
+    std::optional<SmartBotTemplate> smart;
 };
 
 }  // namespace

@@ -19,12 +19,14 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/LayerMask.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/TubeGenerator.h"
+#include "powerups/effects/PowerUpMagnetFollower.h"
 #include "racers/PathFollower.h"
 
 namespace CourseData {
@@ -60,6 +62,18 @@ engine::render::MeshRenderer& AddTubeMesh(GameObject& object, engine::spline::Sp
     generator.SetRevolve(revolve);
     object.AddComponent<engine::physics::MeshCollider>();
     return renderer;
+}
+
+// Puts the object on the named layer; the layer names are given by whoever defines them (the bots'
+// sensor layout), so an unknown one is only a warning and leaves the default layer.
+void SetLayerNamed(GameObject& object, const std::string& layer, const std::string& owner) {
+    if (layer.empty()) return;
+    const int index = engine::LayerMask::NameToLayer(layer);
+    if (index < 0) {
+        engine::Log::Warning("Course: " + owner + " names the unknown layer \"" + layer + "\"; it stays on the default layer.");
+        return;
+    }
+    object.SetLayer(index);
 }
 
 constexpr float OpenRevolve = 180.0f;
@@ -177,6 +191,7 @@ void BuildBooster(GameObject& root, const Pickup& pickup) {
 void BuildPickup(GameObject& root, const Pickup& pickup) {
     using namespace Trevant::Features::LevelMechanics;
     if (!pickup.tag.empty()) root.SetTag(pickup.tag);
+    SetLayerNamed(root, pickup.layer, "pickup " + pickup.name);
     if (pickup.controller == "booster") {
         BuildBooster(root, pickup);
         return;
@@ -197,12 +212,15 @@ void BuildPickup(GameObject& root, const Pickup& pickup) {
         coin.rotationSpeed = pickup.rotationSpeed;
         coin.visualContainer = &visual.transform();
         coin.boxCollider = &trigger;
+        root.AddComponent<PowerUpMagnetFollower>();
     } else if (pickup.controller == "collectable") {
         auto& item = root.AddComponent<CollectableController>();
         item.type = static_cast<CollectableType>(pickup.collectableType);
         item.rotationSpeed = pickup.rotationSpeed;
         item.visualContainer = &visual.transform();
         item.boxCollider = &trigger;
+        // The magnet pulls what its collider recognises by tag; the kind is settled on contact.
+        root.AddComponent<PowerUpMagnetFollower>();
     } else if (pickup.controller == "midAir") {
         auto& glider = root.AddComponent<MidAirCollectableController>();
         glider.visualContainer = &visual;
@@ -238,6 +256,7 @@ void BuildBlades(GameObject& root, const Obstacle& obstacle) {
         arm.transform().SetLocalEulerAngles(Vector3(360.0f * static_cast<float>(i) / static_cast<float>(count), 0.0f, 0.0f));
         GameObject& bladeObject = Child(arm, "Blade");
         bladeObject.SetTag(obstacle.tag);
+        SetLayerNamed(bladeObject, obstacle.layer, "obstacle " + obstacle.name);
         bladeObject.transform().SetLocalPosition(Vector3(0.0f, obstacle.bladeLength * 0.5f, 0.0f));
         auto& box = AddBox(bladeObject, Vector3(obstacle.size.x, obstacle.bladeLength, obstacle.size.z));
         auto& blade = bladeObject.AddComponent<MovingObstacleSingleBlade>();
@@ -255,6 +274,7 @@ void BuildObstacle(GameObject& root, const Obstacle& obstacle) {
         return;
     }
     if (!obstacle.tag.empty()) root.SetTag(obstacle.tag);
+    SetLayerNamed(root, obstacle.layer, "obstacle " + obstacle.name);
     auto& box = AddBox(root, obstacle.size.ToVector());
     if (obstacle.kind == "jetstream") return;
     if (obstacle.kind != "obstacle")

@@ -91,9 +91,11 @@ struct Pickup {
     float spawnDistanceFromPlayer = 0.0f;
     float speedLessFromPlayer = 0.0f;
     float maxAngle = 0.0f;
+    // Physics layer of the pickup's object by name (the bots' sensors look for some), "" for the default.
+    std::string layer;
 
     SD_JSON_RECORD(Pickup, name, tag, controller, collectableType, radius, rotationSpeed, spawnDistanceFromPlayer,
-                   speedLessFromPlayer, maxAngle)
+                   speedLessFromPlayer, maxAngle, layer)
 };
 
 struct Pickups {
@@ -160,8 +162,10 @@ struct Obstacle {
     // Blades of a rig and their length.
     int blades = 4;
     float bladeLength = 2.0f;
+    // Physics layer of the obstacle's colliders by name (the bots' sensors look for some), "" for the default.
+    std::string layer;
 
-    SD_JSON_RECORD(Obstacle, name, kind, tag, obstaclePos, minMaxAngle, size, blades, bladeLength)
+    SD_JSON_RECORD(Obstacle, name, kind, tag, obstaclePos, minMaxAngle, size, blades, bladeLength, layer)
 };
 
 // The obstacle templates and the obstacle placement's sets, by template name.

@@ -547,18 +547,7 @@ engine::Routine SceneManager::GemRoutine() {
     if (!timing) co_return;
     const engine::Vector2 range = timing->SpawnTimeMinMax();
     co_await engine::WaitForSeconds(engine::Random::Range(range.x, range.y));
-    RaceGemManager* gems = RaceGemManager::Instance();
-    if (!gems) co_return;
-    engine::GameObject* object =
-        engine::Object::Instantiate(gems->RaceGemPrefab(), engine::Vector3(0.0f), engine::Quat::identity, &transform());
-    RaceGemController* gem = object ? object->GetComponent<RaceGemController>() : nullptr;
-    if (!gem) {
-        engine::Log::Error("SceneManager: the race gem template holds no race gem; none is spawned.");
-        if (object) engine::Object::Destroy(*object);
-        co_return;
-    }
-    gems->CurrentGems.emplace_back(gem);
-    gem->Init();
+    if (RaceGemManager* gems = RaceGemManager::Instance()) gems->SpawnGem(&transform());
 }
 
 void SceneManager::StopSpawningGem() {

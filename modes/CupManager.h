@@ -1,33 +1,102 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SingletonMB.h"
+#include "core/prefs/PlayerPrefsInt.h"
+#include "modes/CupConfiguration.h"
 #include "modes/CupData.h"
+#include "platform/runtime/Event.h"
 
-// One-instance career of ordered cups. The cups, the running cup number and the career race
-// number are here; storing them, iterations and the cup events come with the cup career.
+namespace Trevant::UISystem {
+class UIScreen;
+}  // namespace Trevant::UISystem
+
+// One-instance career of ordered cups: the cup list of the current iteration with its stored
+// progress, the current cup, the running cup number and the career race number. When the last cup
+// of the list is won the list starts again as a new iteration on fresh stored keys.
 class CupManager : public SingletonMB<CupManager> {
 public:
-    // The cups in career order (designer data).
+    static constexpr const char* IterationKey = "CupManager_Iteration";
+    static constexpr const char* CurrentCupNumberKey = "CupManager_currentCupNumber";
+    static constexpr const char* CupsWonTodayKey = "CupManager_CupsWonToday";
+    // The cup roulette's record of the last cup it showed; a hard reset forgets it.
+    static constexpr const char* RouletteDiscoveredIndexKey = "LAST_ROULETTE_CUP_DISCOVERED_INDEX";
+
+    // The designer asset; set before the manager is created (or handed over by SetConfiguration).
+    std::shared_ptr<CupConfiguration> cupConfiguration;
+    // The cups of the current iteration in configuration order.
     std::vector<CupData> cups;
 
-    // 1-based running number of the cup being played.
-    int CurrentCupNumber() const { return _currentCupNumber; }
-    void SetCurrentCupNumber(int number) { _currentCupNumber = number < 1 ? 1 : number; }
-    // The cup being played (the list wraps over repeated series); null without cups.
+    // The cup list was built or rebuilt (start-up and each new iteration).
+    engine::Event<> OnInitialized;
+    // The progress of the current cup changed.
+    engine::Event<CupData&> OnCupChanged;
+    // A new cup became current; the argument is that cup.
+    engine::Event<CupData&> OnCupUnlocked;
+
+    const CupConfiguration* Configuration() const { return cupConfiguration.get(); }
+    const std::vector<CupData>& Cups() const { return cups; }
+    int CurrentCupIndex() const { return currentCupIndex; }
+    // Null without cups.
     CupData* CurrentCup();
     const CupData* CurrentCup() const;
-    // 1 for the first race: the levels of the completed cups before the current one plus its
-    // progress.
-    int GetCurrentRaceNumber() const;
-    // The world of the cup before the current one, wrapping over the list.
-    std::string GetPreviousCupWorldId() const;
-    // Advances the current cup by one race.
+    // 1-based number of the cup being played, counted over all iterations.
+    int CurrentCupNumber() const { return _currentCupNumber.Value(); }
+    void SetCurrentCupNumber(int number) { _currentCupNumber.SetValue(number); }
+    int Iteration() const { return _iteration.Value(); }
+    int CupsWonToday() const { return _cupsWonToday.Value(); }
+
+    // Installs the asset and runs the start-up: the list built on the stored iteration, the
+    // current cup found and the other cups made consistent with it.
+    void SetConfiguration(std::shared_ptr<CupConfiguration> configuration);
+
+    // Index of the first cup not completed, unlocking it when still locked; 0 when all are.
+    int GetCurrentCupIndex();
+    // One race of the current cup passed; a completed cup unlocks the next.
     void AddCurrentCupProgress();
+    // The current cup won outright.
+    void CompleteCurrentCup();
+    // Back to the current cup's first race (eliminated or left).
+    void ResetCurrentCupProgress();
+    // Debug: wipes the career to a locked first iteration.
+    void HardResetCupProgress();
+    // Debug: completes the current cup, unlocks the cup at `value` and takes `value` as the number.
+    void SetCurrentCup(int value);
+    // Adds one progress to the cup at `index`; an index at or past the end starts a new iteration.
+    void UnlockCupByIndex(int index);
+
+    // The career race number, 1 for the first race ever played.
+    int GetCurrentRaceNumber() const;
+    // The world of the current cup (the roulette lands on it); the index wraps over the list.
+    std::string GetCurrentCupWorldId() const;
+    // The world of the cup before the current one, of the first while the first is current.
+    std::string GetPreviousCupWorldId() const;
+    // Display name of the cup after the current one; the cup after the last is the first.
+    std::string GetNextCupName() const;
+    const CupData* GetCupWithWorldId(const std::string& worldId) const;
+    bool IsCupCompletedWithWorldId(const std::string& worldId) const;
+
+    // A screen was opened: the daily cup offers are decided here once they are built.
+    void CheckPopupConditions(Trevant::UISystem::UIScreen* screen);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    int CurrentIndex() const;
-    int _currentCupNumber = 1;
+    void Initialize();
+    void CreateCups(int iteration);
+    CupSettings OverrideCupSettingsForEliminationRace(const CupSettings& cupSettings, bool isFirstCup) const;
+    void UnlockNextCup();
+    // The unlocking step of a won cup, for the cup at `index`.
+    void UnlockCup(int index);
+
+    int currentCupIndex = 0;
+    PlayerPrefsVars::PlayerPrefsInt _iteration{IterationKey, 1, true};
+    PlayerPrefsVars::PlayerPrefsInt _currentCupNumber{CurrentCupNumberKey, 1, true};
+    // The day of this counter and the two offer flags come with the cup offer popups.
+    PlayerPrefsVars::PlayerPrefsInt _cupsWonToday{CupsWonTodayKey, 0, true};
 };

@@ -38,3 +38,17 @@ void RaceGemManager::DestroyCurrentGems() {
     CurrentGems.clear();
     if (auto* generator = Marquel::SceneManager::Instance()) generator->IsGemSpawned = false;
 }
+
+RaceGemController* RaceGemManager::SpawnGem(engine::Transform* parent) {
+    engine::GameObject* object =
+        engine::Object::Instantiate(raceGemPrefab, engine::Vector3(0.0f), engine::Quat::identity, parent);
+    RaceGemController* gem = object ? object->GetComponent<RaceGemController>() : nullptr;
+    if (!gem) {
+        engine::Log::Error("RaceGemManager: the race gem template holds no race gem; none is spawned.");
+        if (object) engine::Object::Destroy(*object);
+        return nullptr;
+    }
+    CurrentGems.emplace_back(gem);
+    gem->Init();
+    return gem;
+}

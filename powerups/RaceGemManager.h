@@ -11,6 +11,9 @@
 #include "powerups/PowerUpsData.h"
 
 class RaceGemController;
+namespace engine {
+class Transform;
+}  // namespace engine
 
 // One-instance keeper of the race gems of the run: the course generator (and endless mode) make
 // them from its template after a random wait; they are cleared when the race ends.
@@ -28,6 +31,9 @@ public:
 
     // Destroys the listed gems, empties the list and lets the course generator spawn a gem again.
     void DestroyCurrentGems();
+    // Makes a gem from the template at the origin under `parent`, lists it and starts it riding
+    // ahead of the player; none, logged, when the template holds no gem.
+    RaceGemController* SpawnGem(engine::Transform* parent);
 
 protected:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
 #include "racers/PlayerCharController.h"
+#include "racers/TransportLocationData.h"
 
 void BotController::Awake() {
     EventBus::OnRaceStart->Add(this, &BotController::OnRaceStart);
@@ -61,7 +62,8 @@ void BotController::StartBot() {
     TriggeredGameOver = false;
     Controller::BotCharController* racer = characterController.get();
     if (!racer) return;
-    if (engine::Transform* visual = racer->CharVisualContainer.get()) visual->SetLocalPosition(engine::Vector3(0.0f));
+    if (engine::Transform* visual = racer->CharVisualContainer.get())
+        visual->SetLocalPosition(TransportLocationData::StartVisualPosition());
     racer->SetFollowOffset(SpawnOffset);
     racer->StartCharacter();
     racer->ForceLand();

@@ -19,6 +19,7 @@
 #include "core/kit/KelmorTarvo.h"
 #include "core/kit/PlaneModeController.h"
 #include "course/ColorManager.h"
+#include "course/EnvironmentController.h"
 #include "course/ILevelGenerator.h"
 #include "course/LevelManager.h"
 #include "course/ObstacleTrampManager.h"
@@ -28,6 +29,7 @@
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/LeaguesManager.h"
+#include "modes/WorldEnvironment.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
@@ -326,7 +328,9 @@ void GameManager::ShowPlayerObject(bool show) const {
 // ---- play ----
 
 void GameManager::GameStartBtn() {
-    // The finish scenery's fog comes with the worlds' scenery pieces.
+    if (const WorldManager* worlds = WorldManager::Instance())
+        if (const auto& world = worlds->Environment())
+            if (EnvironmentController* finish = world->FinishEnvironment.get()) finish->ApplyFog();
     PlaneModeController::TryStartGame([this] { PlayClosure(); });
 }
 

@@ -31,8 +31,9 @@ public:
         const auto& record = FeatureManager::Configuration().GemRevive.Config();
         const int limit = record.NumberOfReviveUntilCostCap + numberOfGemReviveUsed - numberOfReviveUsed - 1;
         const int exponent = numberOfGemReviveUsed < 0 ? 0 : std::min(numberOfGemReviveUsed, limit);
-        return static_cast<int>(static_cast<double>(record.BaseGemsCost) *
-                                std::pow(static_cast<double>(record.GemsCostMultiplier), exponent));
+        // The power is truncated before the product: a negative exponent makes a whole factor.
+        return record.BaseGemsCost *
+               static_cast<int>(std::trunc(std::pow(static_cast<double>(record.GemsCostMultiplier), exponent)));
     }
 
 protected:

@@ -13,6 +13,7 @@
 #include "course/PoolController.h"
 #include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
+#include "modes/EndlessModeManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Random.h"
@@ -20,6 +21,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
+#include "race/ScoreManager.h"
 #include "racers/CharController.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -106,6 +108,7 @@ void CharController::JetStreamTriggered() {
     if (features.Powerups() && IsPlayer())
         if (const auto* powerUps = PowerUpsManager::Instance(); powerUps && powerUps->isShieldOn) return;
     if (IsPlayer() && TubeCollisionCheckingEnabled) {
+        if (auto* score = ScoreManager::Instance()) score->JetStreamUsed();
         PlaySfx(SFXAudioType::waterJetTrigger);
         Trevant::Features::Missions::Reporting::MissionsReportController::ReportMission(
             Trevant::Features::Missions::MissionsType::Fountains);
@@ -149,7 +152,12 @@ void CharController::JumpFromCutTube(TubeSceneController* nextTube) {
     }
     ForceStopBoosting();
     LastJumpedCutTube = nextTube;
-    if (endless && IsPlayer()) EventBus::OnEndlessJump->Raise();
+    if (endless && IsPlayer()) {
+        EventBus::OnEndlessJump->Raise();
+        if (FeatureManager::Configuration().EndlessMode.Config().JumpFSEnabled)
+            if (auto* mode = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
+                mode->TriggerJumpFS(Trevant::Features::EndlessMode::EndlessModeManager::JumpFSDelay);
+    }
 }
 
 void CharController::StopJumpGuide() {
@@ -337,6 +345,7 @@ void CharController::ControlInAir(float rot, float tilt) {
 
 void CharController::OpenGlider() {
     if (isGliderOpened) return;
+    if (auto* score = ScoreManager::Instance()) score->GliderUsed();
     isGliderOpened = true;
     if (auto* body = charRigidController.get()) body->GliderPhysics();
     if (auto* visual = charVisualController.get()) visual->CharacterAnimationGlider();

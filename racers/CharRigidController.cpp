@@ -17,6 +17,7 @@
 #include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/SmartBotController.h"
 #include "racers/CharController.h"
 #include "racers/CharVisualController.h"
 #include "racers/CharsIteractionManager.h"
@@ -174,6 +175,8 @@ struct CharRigidController::FlightSetup {
     float gasTime = 0.0f;
     bool isPlayer = false;
     bool isBot = false;
+    // The smart-bot driver of a bot, which may choose to fly along with the player.
+    engine::Ref<SmartBotController> smartBot;
 };
 
 float CharRigidController::GetForwardSpeed() const {
@@ -206,6 +209,7 @@ engine::Routine CharRigidController::FlightRoutine() {
     CharController* racer = charController.get();
     setup.isPlayer = racer && racer->IsPlayer();
     setup.isBot = racer && !racer->IsPlayer();
+    if (setup.isBot) setup.smartBot = GetComponentInParent<SmartBotController>();
 
     canPredict = false;
     const Cameras::CameraPositionRemoteConfig& camera = RacerRecords::Camera();
@@ -261,8 +265,16 @@ void CharRigidController::StandardFlightStep(const FlightSetup& setup, float dt)
             canPredict = true;
         previousVelocity_ = body->velocity();
     }
-    // Flying along with the player (a smart bot's choice) needs the smart-bot driver.
-    if (setup.isBot) UpdateSideOffset();
+    if (!setup.isBot) return;
+    UpdateSideOffset();
+    // A bot flying along with the player is carried at the player's velocity, off to its side.
+    const SmartBotController* smart = setup.smartBot.get();
+    const engine::physics::Rigidbody* player = playerBody_.get();
+    if (!smart || !player || !smart->IsJumpingWithPlayer()) return;
+    const Vector3 v = player->velocity() + velocityOffset;
+    body->SetVelocity(v);
+    const Vector3 flat(v.x, 0.0f, v.z);
+    if (engine::Vec::SqrMagnitude(flat) > 1e-10f) body->SetRotation(engine::Quat::LookRotation(engine::Vec::Normalize(flat)));
 }
 
 void CharRigidController::UpdateSideOffset() {

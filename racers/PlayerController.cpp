@@ -8,7 +8,6 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/audio/SoundEffect.h"
 #include "core/features/FeatureManager.h"
-#include "core/ftue/FlowController.h"
 #include "core/haptic/HapticEvent.h"
 #include "core/utils/DataFile.h"
 #include "course/LevelManager.h"
@@ -122,6 +121,9 @@ void PlayerController::Update() {
             const auto state = animator->GetCurrentAnimatorStateInfo(0);
             if (state.IsName("Exit") && state.normalizedTime >= 1.0f) DisableSharkPowerUp();
         }
+    // Whatever hid the model (a shark that ended with a fall), it is back once the shark is gone.
+    if (!SharkModeEnabled())
+        if (engine::GameObject* model = HumanoidModel(); model && !model->activeSelf()) model->SetActive(true);
 }
 
 Controller::CharController* PlayerController::Racer() const { return characterController.get(); }
@@ -174,12 +176,8 @@ void PlayerController::StartPlayer(float playerOffset) {
     racer->ForceLand();
     if (auto* facade = racer->GetCharVisualController())
         if (auto* container = facade->characterVisualContainer.get()) container->ResetOffset();
-    // Raised onto the floatie once the cards are part of the game.
-    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
-    const auto* poses = TransportLocationData::Instance();
-    const bool cards = flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Cards);
     if (engine::Transform* visual = racer->CharVisualContainer.get())
-        visual->SetLocalPosition(cards && poses ? poses->playerHumanoidElevation : Vector3(0.0f));
+        visual->SetLocalPosition(TransportLocationData::StartVisualPosition());
 }
 
 void PlayerController::SetRacePosition(int newRacePosition) {
@@ -348,8 +346,10 @@ engine::Routine PlayerController::SharkModeRoutine() {
     float timer = 0.0f;
     const Controller::CharController* racer = Racer();
     float s = racer ? racer->GetCurrentRotation() : 0.0f;
-    // The power-up's shark lasts its own level's time; the booster trails stay pending.
+    // The power-up's shark lasts its own level's time and rides without the booster trails.
     const PowerUpsManager* powerUps = PowerUpsManager::Instance();
+    if (isSharkPowerUp && racer)
+        if (engine::GameObject* trails = racer->BoosterTrails()) trails->SetActive(false);
     const float duration = isSharkPowerUp && powerUps ? powerUps->GetSharkDuration()
                                                       : Controller::RacerRecords::General().SharkModeDuration;
     while (true) {
@@ -367,9 +367,21 @@ void PlayerController::StartSharkMode() {
     killsWhileShark = 0;
     sharkModeStartTime = engine::Time::time();
     if (auto* box = playerCollider.get()) box->SetSize(Vector3(colliderSize.x * 10.0f, colliderSize.y, colliderSize.z * 10.0f));
+    ShowHumanoid(false);
     SharkModeEnabled(true);
     if (auto* shark = (isSharkPowerUp ? m_sharkVisualsPowerUp : m_sharkVisuals).get()) shark->SetActive(true);
     controlEnabled = false;
+}
+
+engine::GameObject* PlayerController::HumanoidModel() const {
+    const Controller::CharController* racer = Racer();
+    const Controller::CharVisualController* visual = racer ? racer->GetCharVisualController() : nullptr;
+    const Controller::HumanoidController* model = visual ? visual->humanoidController.get() : nullptr;
+    return model ? &model->gameObject() : nullptr;
+}
+
+void PlayerController::ShowHumanoid(bool shown) {
+    if (engine::GameObject* model = HumanoidModel()) model->SetActive(shown);
 }
 
 void PlayerController::RestoreCollider() {
@@ -382,6 +394,7 @@ void PlayerController::StopSharkMode() {
 }
 
 void PlayerController::EndSharkMode() {
+    ShowHumanoid(true);
     RestoreCollider();
     if (isSharkPowerUp) {
         PlaySharkPowerUpExitAnimation();
@@ -408,6 +421,7 @@ void PlayerController::PlaySharkV2FX() {
 void PlayerController::DisableSharkPowerUp() {
     if (!isSharkPowerUp) return;
     StopRoutine(sharkRoutine_.value);
+    ShowHumanoid(true);
     RestoreCollider();
     if (auto* shark = m_sharkVisualsPowerUp.get()) shark->SetActive(false);
     SharkModeEnabled(false);

@@ -175,6 +175,9 @@ private:
     // StopSharkMode without stopping the routine (the routine's own end).
     void EndSharkMode();
     void RestoreCollider();
+    // The racer's character model, when it has one; hidden while the racer is a shark.
+    engine::GameObject* HumanoidModel() const;
+    void ShowHumanoid(bool shown);
     void PlaySharkPowerUpExitAnimation();
     void PlaySharkV2FX();
     engine::Routine BringToCenterRoutine();

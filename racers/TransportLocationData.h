@@ -39,6 +39,10 @@ public:
     TransportLocationInfo playerIngameBouyHumonoid;
     TransportLocationInfo playerIngameGliderHumonoid;
 
+    // Where a racer's visual container sits as a race starts: raised onto the floatie once the
+    // cards are part of the game, else at the racer's origin.
+    static engine::Vector3 StartVisualPosition();
+
     void Apply(const TransportLocationSettings& settings) {
         playerHumanoidElevation = settings.playerHumanoidElevation;
         playerIngameBouyHumonoid = settings.playerIngameBouyHumonoid;

@@ -28,6 +28,13 @@ TransportLocationSettings TransportLocationSettings::Load() {
     return Trevant::Common::Utils::LoadDataFile<TransportLocationSettings>("TransportLocationData", DataFile);
 }
 
+engine::Vector3 TransportLocationData::StartVisualPosition() {
+    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
+    const auto* poses = Instance();
+    const bool cards = flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Cards);
+    return cards && poses ? poses->playerHumanoidElevation : engine::Vector3(0.0f);
+}
+
 namespace Controller {
 
 namespace {

@@ -17,6 +17,7 @@
 #include "shop/AdsController.h"
 #include "shop/InterstitialCategory.h"
 #include "ui/UIManager.h"
+#include "ui/camera/Camera3dToUIManager.h"
 #include "ui/loading/LoadingView.h"
 
 using Trevant::Common::View::LoadingView;
@@ -111,6 +112,10 @@ void LevelEndManager::LeaveLevelEndScreenDelayed(float delay) {
     engine::tween::DelayedCall(delay, [this] { LeaveLevelEndScreen(); }, true).SetTarget(*this);
 }
 
+void LevelEndManager::StopPodiumProjection() {
+    if (auto* projection = Camera3dToUIManager::Instance()) projection->StopProjection();
+}
+
 void LevelEndManager::AddCupProgressForWin() const {
     if (playerEndPosition <= 1 && !IsJurassicEventPlaying())
         if (auto* cups = CupManager::Instance()) cups->AddCurrentCupProgress();
@@ -118,6 +123,7 @@ void LevelEndManager::AddCupProgressForWin() const {
 
 void LevelEndManager::LeaveLevelEndScreen() {
     AddCupProgressForWin();
+    StopPodiumProjection();
     const auto& hybrid = FeatureManager::Configuration().HybridMeta.Config();
     if (hybrid.WorldwideLeaderboardEnabled &&
         DataManager::GetRaceSettings().RaceNum >= hybrid.WorldwideLeaderboardFirstTimeAppearance)
@@ -146,5 +152,6 @@ void LevelEndManager::LeaveToCardPackScreen() {
 
 void LevelEndManager::LeaveLevelEndScreenAfterCardPackScreen() {
     AddCupProgressForWin();
+    StopPodiumProjection();
     if (auto* game = GameManager::Instance()) game->OpenMenu();
 }

@@ -43,6 +43,8 @@ private:
     void OpenLevelEndScreen();
     // Cup progress for a place in the first two outside the event.
     void AddCupProgressForWin() const;
+    // Every way out of the level end turns the podium's projection off.
+    static void StopPodiumProjection();
 
     engine::PerInstance<engine::Subscription> _raceStart;
     engine::PerInstance<engine::Subscription> _gameCompleted;

@@ -23,6 +23,7 @@
 #include "racers/CharController.h"
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
+#include "ui/camera/Camera3dToUIManager.h"
 #include "screens/LevelEndManager.h"
 #include "screens/LevelEndPlayerRankWidget.h"
 #include "screens/TranslatedText.h"
@@ -163,6 +164,7 @@ void LevelEndScreen::OnRaceCompleted() {
     if (!IsJurassic()) return;
     // Every finisher has a row: the last one's too, since the rows are read by finish index.
     _profiles.clear();
+    _filledRows.clear();
     _playerProfileIndex = -1;
     if (const RaceManager* race = RaceManager::Instance()) {
         for (const RaceManager::Racer& racer : race->FinishedCharacters()) {
@@ -230,21 +232,23 @@ void LevelEndScreen::RunSequence(bool victory) {
 }
 
 void LevelEndScreen::PodiumOrRankingStep(bool victory) {
+    // The rows the fill gave a racer, in array order; the rest stay hidden.
     std::vector<LevelEndPlayerRankWidget*> widgets;
+    for (const auto& row : _filledRows) widgets.push_back(row.get());
     if (victory) {
         SetActive(topConfettiFxObject, true);
         SetActive(victoryPanelObject, false);
         SetActive(podiumBackgroundObject, true);
         SetActive(podiumPanelObject, true);
-        for (const auto& w : topThreePlayerRankWidgets) widgets.push_back(w.get());
-        // Stands the finishers' models on the podium (its projection into the UI comes with
-        // the 3D-to-UI camera).
-        SetActive(podium3DObject, true);
+        // The podium with the finishers' models, seen through the UI's projection camera.
+        if (auto* projection = Camera3dToUIManager::Instance()) {
+            if (engine::GameObject* podium = podium3DObject.get()) projection->Setup(*podium, PodiumProjectionDistance);
+            projection->StartProjection();
+        }
     } else {
         SetActive(defeatPanelObject, false);
         SetActive(rankingBackgroundObject, true);
         SetActive(rankingPanelObject, true);
-        for (const auto& w : defeatPlayerRanksWidgets) widgets.push_back(w.get());
     }
     RoutineHost(*this).StartRoutine(RevealWidgets(std::move(widgets), victory ? 0.1f : 0.05f, !victory));
     if (auto* camera = CameraController::Instance()) camera->SetCameraActive(true);
@@ -313,6 +317,7 @@ void LevelEndScreen::FillTopThree() {
         }
         widget->Initialize(static_cast<int>(i) + 1, profile->Name, profile->Picture, FlagOf(*profile),
                            static_cast<int>(i) == player, nullptr);
+        _filledRows.emplace_back(widget);
     }
 }
 
@@ -333,6 +338,7 @@ void LevelEndScreen::FillDefeatWindow() {
         // The card views carry no preview sprite yet, so the row shows no character icon.
         widget->Initialize(index + 1, profile->Name, profile->Picture, FlagOf(*profile),
                            static_cast<int>(k) == player - start, nullptr);
+        _filledRows.emplace_back(widget);
     }
 }
 
@@ -344,7 +350,8 @@ engine::Routine LevelEndScreen::RevealWidgets(std::vector<LevelEndPlayerRankWidg
         const float wait = delay * static_cast<float>(startAtZero ? i : i + 1);
         co_await engine::WaitForSeconds(wait);
         LevelEndPlayerRankWidget* widget = refs[i].get();
-        if (!widget || !widget->gameObject().activeSelf()) continue;
+        if (!widget) continue;
+        widget->gameObject().SetActive(true);
         engine::Transform& t = widget->transform();
         const engine::Vector3 scale = t.localScale();
         engine::tween::Kill(t);

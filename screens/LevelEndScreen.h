@@ -29,6 +29,8 @@ public:
     static constexpr float DoubleRewardButtonHeight = 70.0f;
     // The score info slides down to this height before it hides.
     static constexpr float ScoreInfoHiddenHeight = -50.0f;
+    // How far in front of the UI's projection camera the podium stands.
+    static constexpr float PodiumProjectionDistance = 15.0f;
 
     engine::Ref<engine::GameObject> cupHudObject;
     engine::Ref<engine::GameObject> totalRewardObject;
@@ -121,6 +123,8 @@ private:
     engine::Routine MoveScoreInfoDownRoutine();
 
     std::vector<std::shared_ptr<PlayerProfile>> _profiles;
+    // The rank rows given a racer by the last fill, revealed at the podium or ranking step.
+    std::vector<engine::Ref<LevelEndPlayerRankWidget>> _filledRows;
     int _playerProfileIndex = -1;
     engine::RoutineHandle _earnedCoinsRoutine;
     engine::RoutineHandle _totalCountRoutine;

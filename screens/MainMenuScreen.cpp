@@ -8,9 +8,11 @@
 #include "core/currency/CurrencyHUD.h"
 #include "core/features/FeatureManager.h"
 #include "core/ftue/FlowController.h"
+#include "core/kit/PlaneModeController.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/CupScreen.h"
 #include "modes/EliminationRaceManager.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/LeaguesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -19,6 +21,7 @@
 #include "powerups/PowerUpsUIV2Screen.h"
 #include "race/GameManager.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 #include "screens/TranslatedText.h"
 #include "services/AnalyticsController.h"
 #include "shop/IAPShopScreen.h"
@@ -27,6 +30,7 @@
 
 using Trevant::Features::CupRoulette::CupRouletteManager;
 using Trevant::Features::EliminationRace::EliminationRaceManager;
+using Trevant::Features::EndlessMode::EndlessModeManager;
 using Trevant::Features::FTUE::FlowController;
 using Trevant::Features::Leagues::LeaguesManager;
 using Trevant::Features::ShopCurrency::CurrencyHUD;
@@ -67,6 +71,8 @@ void MainMenuScreen::Start() {
 
 void MainMenuScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Open(useTransition, transitionParams);
+    // A zoom left running by the race would fight the menu's field of view.
+    FovManger::KillRunning();
     CameraController* camera = CameraController::Instance();
     if (camera) {
         if (engine::render::Camera* main = camera->MainCamera()) {
@@ -131,13 +137,17 @@ void MainMenuScreen::SetUpEndlessButton() {
     if (!Features().EventsPage.Config().IsEnabled) _endless.value = StartRoutine(ShowEndlessButtonRoutine());
 }
 
-// The best endless score comes with the endless run; until then the label invites to play.
+// Labelled with the best endless score once there is one, else with an invitation to play.
 engine::Routine MainMenuScreen::ShowEndlessButtonRoutine() {
     co_await engine::NextFrame{};
     const bool show = FlowOn(FlowStep::EndlessMode);
     SetActive(EndlessModeButton, show);
-    if (show)
-        if (engine::ui::TextLabel* label = EndlessModeBestScore.get()) label->SetText(TranslatedText("PLAY", "PLAY"));
+    if (!show) co_return;
+    if (engine::ui::TextLabel* label = EndlessModeBestScore.get()) {
+        const auto* endless = EndlessModeManager::Instance();
+        label->SetText(endless && endless->BestScore() > 0.0f ? endless->GetBestScoreFormatted()
+                                                               : TranslatedText("PLAY", "PLAY"));
+    }
 }
 
 engine::Routine MainMenuScreen::OpenLeaguesScreenRoutine() {
@@ -159,8 +169,11 @@ void MainMenuScreen::Callback_OnCupHUDButtonClicked() {
     if (auto* bar = NavigationBar::Instance()) bar->OpenTab<CupScreen>();
 }
 
-// The endless run's start comes with the endless mode.
-void MainMenuScreen::Callback_OnEndlessModeButtonClicked() {}
+void MainMenuScreen::Callback_OnEndlessModeButtonClicked() {
+    PlaneModeController::TryStartGame([] {
+        if (auto* endless = EndlessModeManager::Instance()) endless->StartEndlessRace();
+    });
+}
 
 void MainMenuPlayButton::Callback_OnPlayButtonClicked() {
     GameManager* game = GameManager::Instance();

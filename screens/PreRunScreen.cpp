@@ -8,10 +8,12 @@
 #include "core/data/FirstLaunchData.h"
 #include "core/data/PlayerDataManager.h"
 #include "core/features/FeatureManager.h"
-#include "core/utils/DataFile.h"
 #include "core/haptic/HapticEvent.h"
+#include "core/utils/DataFile.h"
 #include "course/LevelManager.h"
 #include "modes/CupManager.h"
+#include "modes/PlayerProfilesGridUI.h"
+#include "modes/QualificationPopUp.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -20,6 +22,7 @@
 #include "race/RpmMeterStartBoostManager.h"
 #include "racers/PlayerController.h"
 #include "racers/camera/FovManger.h"
+#include "screens/HudRecords.h"
 #include "screens/InGameScreen.h"
 #include "screens/notifications/InGameNotificationManager.h"
 #include "ui/UIManager.h"
@@ -98,6 +101,9 @@ void PreRunScreen::SetFirstLaunchObject(bool enable) {
 }
 
 void PreRunScreen::Initialize() {
+    // A selector that picks nothing (no record registered) keeps the background there is.
+    if (const AbTestObjectSelector* selector = _countdownObjectSelector.get())
+        if (engine::GameObject* picked = selector->GetObject()) countDownBg = picked;
     SetActive(tapToStartButton, false);
     // The roster of the jurassic race and the elimination grid come with their widgets.
     SetActive(playersContainer, LevelManager::CurrentMode() == LevelMode::Jurassic);
@@ -116,6 +122,17 @@ void PreRunScreen::Init() {
     if (FeatureManager::Configuration().StartBoost) countDownTotalTime = StartBoostTotalTime;
     countDownStepTime = countDownTotalTime * StepShare * engine::Time::timeScale();
     StartGame();
+    if (LevelManager::CurrentMode() == LevelMode::Normal) {
+        if (PlayerProfilesGridUI* grid = playerProfilesGridUI.get()) grid->Show(countDownTotalTime);
+        if (QualificationPopUp* qualification = qualificationPopUp.get()) {
+            if (HudUiRecord().HideKillAndQualifyWidgets) {
+                qualification->Init();
+                qualification->Show();
+            } else {
+                qualification->Hide();
+            }
+        }
+    }
     auto* ui = Trevant::UISystem::UIManager::Instance();
     engine::Component* host = ui ? static_cast<engine::Component*>(ui) : this;
     host->StopRoutine(_countdown.value);

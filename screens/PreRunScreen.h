@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/abtest/AbTestObjectSelector.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/GameObject.h"
@@ -31,6 +32,9 @@ struct PreRunSettings {
 // The screen between the play button and the race: on the very first launch it waits for a tap,
 // then counts down "3", "2", "1", "GO!" (a leading "4" with the start-boost RPM meter), starts the
 // race at "GO!" and opens the race HUD.
+class PlayerProfilesGridUI;
+class QualificationPopUp;
+
 class PreRunScreen : public Trevant::UISystem::UIScreen {
 public:
     // The RPM meter sits below the countdown: the countdown moves up by this much.
@@ -49,11 +53,16 @@ public:
 
     // ---- designer fields ----
     engine::Ref<engine::GameObject> countDownBg;
+    // Picks the countdown background at every initialisation (A/B variants of it).
+    engine::Ref<AbTestObjectSelector> _countdownObjectSelector;
     engine::Ref<engine::Transform> countDownContainer;
     engine::Ref<engine::ui::TextLabel> countDownText;
     float countDownTotalTime = 0.0f;
     float beforeProfilesTime = 0.0f;
     engine::Ref<engine::GameObject> playersContainer;
+    // The round's field and its qualified counter, in the normal mode.
+    engine::Ref<PlayerProfilesGridUI> playerProfilesGridUI;
+    engine::Ref<QualificationPopUp> qualificationPopUp;
     engine::Ref<engine::ui::Button> tapToStartButton;
     std::vector<engine::Ref<engine::GameObject>> firstStartHideObject;
 

@@ -10,6 +10,7 @@
 #include "modes/CupRouletteManager.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/EndlessModeHUD.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/QualificationPopUp.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -252,8 +253,7 @@ void ReviveScreen::Callback_OnRestartButtonClicked() { RestartGame(true); }
 
 void ReviveScreen::OnCountDownFinished() { RestartGame(true); }
 
-// Each way out shows an interstitial first. The jurassic event's screen and the endless run's end
-// come with those modes.
+// Each way out shows an interstitial first. The jurassic event's screen comes with that mode.
 void ReviveScreen::RestartGame(bool) {
     StopCountDown();
     if (QualificationPopUp* qualification = qualificationPopUp.get()) qualification->Hide();
@@ -264,7 +264,10 @@ void ReviveScreen::RestartGame(bool) {
         return;
     }
     if (LevelManager::CurrentMode() == LevelMode::Endless) {
-        ShowInterstitial(AnalyticsController::AfterDeathEndlessMode, nullptr);
+        ShowInterstitial(AnalyticsController::AfterDeathEndlessMode, [] {
+            if (auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance())
+                endless->FinishEndlessRace();
+        });
         return;
     }
     if (Features().CupRoulette)

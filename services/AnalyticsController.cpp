@@ -18,10 +18,13 @@
 #include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
 #include "modes/CupManager.h"
+#include "modes/EndlessModeManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/EnumTable.h"
 #include "race/GameEndReason.h"
+#include "race/FreeReviveManager.h"
 #include "race/GameManager.h"
+#include "race/GemReviveManager.h"
 #include "race/RaceManager.h"
 #include "race/RpmMeterStartBoostManager.h"
 #include "race/ScoreManager.h"
@@ -73,9 +76,7 @@ AnalyticsController::Properties AnalyticsController::GetDefaultContext() {
     context["glider"] = SelectedCardId(*cards, CardType::Glider);
     context["floatie"] = SelectedCardId(*cards, CardType::Floatie);
     context["level"] = std::to_string(cups->CurrentCupNumber());
-    // The current cup's position in the cup list; 0 without cups.
-    const CupData* cup = cups->CurrentCup();
-    context["cup_index"] = cup ? static_cast<int>(cup - cups->cups.data()) : 0;
+    context["cup_index"] = cups->CurrentCupIndex();
     context["race_number"] = std::to_string(cups->GetCurrentRaceNumber());
     return context;
 }
@@ -250,6 +251,27 @@ void SendWithDefaultContext(std::string_view eventName, Entries entries = {}) {
 }
 
 }  // namespace
+
+void AnalyticsController::EndlessGameStart() {
+    const auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance();
+    SendWithDefaultContext(EndlessModeStart, {{"bestscore", endless ? endless->BestScore() : 0.0f}});
+}
+
+void AnalyticsController::EndlessGameEnd() {
+    const auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance();
+    const PlayerController* player = PlayerController::Instance();
+    const Controller::PlayerCharController* racer = player ? player->characterController.get() : nullptr;
+    const GemReviveManager* gems = GemReviveManager::Instance();
+    const FreeReviveManager* free = FreeReviveManager::Instance();
+    SendWithDefaultContext(EndlessModeEnd, {{"score", endless ? endless->CurrentScore() : 0.0f},
+                                            {"bestscore", endless ? endless->BestScore() : 0.0f},
+                                            {"kills", racer ? racer->killedAmount : 0},
+                                            {"total_revive_used", racer ? racer->ReviveCount : 0},
+                                            {"gem_revive_used", gems ? gems->NumberOfGemReviveUsed() : 0},
+                                            {"free_revive_used", free ? free->NumberOfFreeReviveUsed() : 0},
+                                            {"coin_collected", racer ? racer->CoinsCollected : 0},
+                                            {"gem_collected", racer ? racer->GemsCollected : 0}});
+}
 
 void AnalyticsController::SharkModeFinished(float startTime, int kills) {
     Send("shark_mode_triggered", ContextWithTotalRaces(),

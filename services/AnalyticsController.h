@@ -78,6 +78,9 @@ public:
     static void EliminationRaceGameEnd(bool qualified);
     // The jurassic race's end; its record comes with the jurassic event.
     static void TrackJurassicLevelEnded() {}
+    // "endless_game_start" and "endless_game_end" of an endless run.
+    static void EndlessGameStart();
+    static void EndlessGameEnd();
 
     // The kit's item type of a currency.
     static std::string GetItemType(Tracking::TransactionItem item);

@@ -1,14 +1,19 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/GameStartup.h"
 #include "app/ProgressBar.h"
 #include "core/startup/ABTestLoader.h"
+#include "course/LevelManager.h"
+#include "course/TubeSceneController.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "race/GameManager.h"
 
 class GameStartupTest : public engine::testing::WorldTest {
 protected:
@@ -66,4 +71,35 @@ TEST(ProgressBar, FillsByWholePercent) {
         {1.0f, "[##########] 100%"}, {1.7f, "[##########] 100%"}, {-0.5f, "[----------]   0%"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProgressBar::Render(c.progress, 10), c.bar) << c.progress;
+}
+
+// The main menu's endless entry on the game's own scenes and designer data: the run streams its
+// course ahead of the player and keeps the race's game-over floor below it.
+TEST_F(GameStartupTest, EndlessModeRunsOnTheGamesOwnData) {
+    ASSERT_TRUE(Start().gameLoaded);
+    StepFrames(30);
+    auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance();
+    auto* level = LevelManager::Instance();
+    ASSERT_NE(endless, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->EndlessModeGenerator.get(), endless);
+    endless->StartEndlessRace();
+    ASSERT_TRUE(StepUntil([&] { return endless->IsPlaying(); }, 2000));
+    EXPECT_EQ(level->Mode, LevelMode::Endless);
+    const float start = endless->CurrentScore();
+    std::size_t most = 0;
+    for (int second = 0; second < 20; ++second) {
+        StepSeconds(1.0);
+        most = std::max(most, endless->Tubes().size());
+    }
+    EXPECT_TRUE(GameManager::GameStarted);
+    EXPECT_GT(endless->CurrentScore(), start + 100.0f);
+    EXPECT_GT(endless->RemovedDistance, 0.0f);
+    // The pieces within 200 behind and 500 ahead, a pattern and a jump chunk more at the most.
+    EXPECT_LE(most, 16u);
+    const engine::GameObject* floor = engine::GameObject::Find("GameOverFloor");
+    ASSERT_NE(floor, nullptr);
+    for (const auto& piece : endless->Tubes())
+        EXPECT_LT(floor->transform().position().y, piece->transform().position().y - 50.0f);
+    for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
 }

@@ -36,7 +36,7 @@ protected:
         race = &CreateObject("RaceManager").AddComponent<RaceManager>();
         race->SceneLength = RaceManager::FallbackSceneLength;
         cups = &CreateObject("CupManager").AddComponent<CupManager>();
-        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 50});
+        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 50}, 1).SetProgress(1);
         generator = &CreateObject("SceneManager").AddComponent<Marquel::SceneManager>();
         engine::GameObject& go = CreateObject("LevelManager");
         go.SetActive(false);

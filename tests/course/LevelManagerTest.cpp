@@ -48,11 +48,15 @@ TEST_F(LevelManagerTest, SwitchesRemoveTheLevelAndChangeTheGenerator) {
 
     level->SwitchToEndless();
     EXPECT_EQ(level->Mode, LevelMode::Endless);
-    // The endless generator does not build courses yet: no role is filled.
-    EXPECT_EQ(level->LevelGenerator, nullptr);
+    // The endless generator in all three roles.
+    EXPECT_EQ(level->LevelGenerator.get(), static_cast<ILevelGenerator*>(&endless));
+    EXPECT_EQ(level->LevelSettingsProvider.get(), static_cast<ILevelSettingProvider*>(&endless));
+    EXPECT_EQ(level->PathFallowListener.get(), static_cast<IPathFallowListener*>(&endless));
     EXPECT_TRUE(level->Tubes().empty());
-    StepFrames(2);  // the restart routine prepares the race, without a generator
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "GameManager: no level generator to build the course."));
+    StepFrames(3);  // the restart routine prepares the race; this endless generator has no pieces
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
+                               "EndlessModeManager: no start piece; the endless course is not built."));
+    EXPECT_TRUE(level->Tubes().empty());
 
     level->SwitchToNormal();
     EXPECT_EQ(level->Mode, LevelMode::Normal);

@@ -45,7 +45,7 @@ protected:
         configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
         cups = &CreateObject("CupManager").AddComponent<CupManager>();
-        for (int i = 0; i < 3; ++i) cups->cups.emplace_back(CupSettings{"Cup", "world_a", 50});
+        for (int i = 0; i < 3; ++i) cups->cups.emplace_back(CupSettings{"Cup", "world_a", 50}, 1).SetProgress(1);
         race = &CreateObject("RaceManager").AddComponent<RaceManager>();
         race->SceneLength = 10000.0f;
         CourseData::RegisterTemplates();

@@ -14,9 +14,14 @@
 #include "course/LevelMechanicsManager.h"
 #include "course/ObstacleController.h"
 #include "course/ObstacleTrampManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
+#include "platform/runtime/LayerMask.h"
+#include "platform/runtime/TemplateRegistry.h"
+#include "powerups/effects/PowerUpMagnetFollower.h"
 #include "platform/runtime/Random.h"
 #include "race/RaceManager.h"
+#include "race/SmartBotSensorLayout.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -188,6 +193,42 @@ TEST_F(ObstaclePlacementTest, DrawsReachEveryOutcomeAndBladesReplaceAtFullChance
     const std::vector<Placed> placed = PlacedObstacles();
     ASSERT_FALSE(placed.empty());
     for (const Placed& p : placed) EXPECT_EQ(p.name, "Moving blades");
+}
+
+// The course's templates as the bots' sensors and the magnet meet them: obstacles on the
+// "Obstacle" layer, water jets and bounce pads (the jump spots) on "JumpOpportunity", and every coin
+// and collectable pullable by the magnet.
+TEST_F(ObstaclePlacementTest, CourseTemplatesSitOnTheSensorLayersAndTheMagnetPullsThePickups) {
+    SmartBotSensorLayout::Load().ApplyLayers();
+    CourseData::RegisterTemplates();
+    const int obstacle = engine::LayerMask::NameToLayer("Obstacle");
+    const int jumpSpot = engine::LayerMask::NameToLayer("JumpOpportunity");
+    ASSERT_GE(obstacle, 0);
+    ASSERT_GE(jumpSpot, 0);
+    auto make = [this](const char* name) -> engine::GameObject* {
+        const engine::Template t = world().templates().Find(name);
+        EXPECT_TRUE(t.IsValid()) << name;
+        return t.IsValid() ? engine::Object::Instantiate(t) : nullptr;
+    };
+    const struct {
+        const char* name;
+        int layer;
+    } layered[] = {{"Obstacle barrel left", obstacle}, {"Obstacle closed ring", obstacle}, {"Water jet", jumpSpot},
+                   {"Bounce pad", jumpSpot}, {"Coin", 0}};
+    for (const auto& c : layered) {
+        const engine::GameObject* o = make(c.name);
+        EXPECT_TRUE(o && o->layer() == c.layer) << c.name;
+    }
+    const engine::GameObject* blades = make("Moving blades");
+    ASSERT_NE(blades, nullptr);
+    for (const engine::physics::BoxCollider* blade : blades->GetComponentsInChildren<engine::physics::BoxCollider>()) {
+        EXPECT_EQ(blade->gameObject().layer(), obstacle);
+    }
+    for (const char* name : {"Coin", "Key", "Gold coin", "Star"}) {
+        const engine::GameObject* o = make(name);
+        EXPECT_TRUE(o && o->GetComponent<PowerUpMagnetFollower>()) << name;
+    }
+    EXPECT_EQ(log().ErrorCount(), 0u);
 }
 
 // Obstacles sink 1.3 along their up direction (blades 1.4); wide tubes scale the vertical part.

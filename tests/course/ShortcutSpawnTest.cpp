@@ -258,7 +258,7 @@ protected:
         race->SceneLength = RaceManager::FallbackSceneLength;
         race->GenerateNewScene = true;
         cups = &CreateObject("CupManager").AddComponent<CupManager>();
-        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 50});
+        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 50}, 1).SetProgress(1);
         cups->cups.front().SetProgress(4);
         mechanics = &CreateObject("LevelMechanicsManager").AddComponent<LevelMechanicsManager>();
         generator = &CreateObject("SceneManager").AddComponent<Marquel::SceneManager>();

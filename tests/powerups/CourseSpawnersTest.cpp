@@ -34,7 +34,7 @@ protected:
         race = &CreateObject("RaceManager").AddComponent<RaceManager>();
         race->SceneLength = RaceManager::FallbackSceneLength;
         auto& cups = CreateObject("CupManager").AddComponent<CupManager>();
-        cups.cups.emplace_back(CupSettings{"Cup 1", "world_a", 50});
+        cups.cups.emplace_back(CupSettings{"Cup 1", "world_a", 50}, 1).SetProgress(1);
         powerUps = &CreateObject("PowerUps").AddComponent<PowerUpsManager>();
         gems = &CreateObject("RaceGems").AddComponent<RaceGemManager>();
         generator = &CreateObject("SceneManager").AddComponent<Marquel::SceneManager>();

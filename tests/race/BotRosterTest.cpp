@@ -4,10 +4,13 @@
 #include <map>
 #include <string>
 
+#include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
 #include "course/IPathFallowListener.h"
 #include "course/LevelManager.h"
 #include "platform/runtime/Random.h"
 #include "race/PlayerProfileGenerator.h"
+#include "racers/TransportLocationData.h"
 #include "tests/race/RaceFixture.h"
 
 namespace {
@@ -27,13 +30,13 @@ protected:
         generator = &CreateObject("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>();
         generator->LoadDesignerData();
         for (int cup = 3; cup <= 9; ++cup)
-            cups->cups.emplace_back(CupSettings{"Cup " + std::to_string(cup), "world_a", 3});
+            cups->cups.emplace_back(CupSettings{"Cup " + std::to_string(cup), "world_a", 3}, 1).SetProgress(1);
     }
 
     // Race index `race` (0-based) of cup `cup`.
     void AtRace(int cup, int race) {
         cups->SetCurrentCupNumber(cup);
-        while (cups->CurrentCup()->GetProgress() < race + 1) cups->AddCurrentCupProgress();
+        cups->CurrentCup()->SetProgress(race + 1);
     }
 
     // Spawned bots per temperament name.
@@ -240,6 +243,21 @@ TEST_F(BotRosterTest, BotsAreDeletedBetweenRaces) {
     StepFrames(3);
     for (const auto& bot : old) EXPECT_FALSE(bot) << "the previous race's bots are destroyed";
     EXPECT_EQ(Bots().size(), first.size());
+}
+
+// Once the cards are part of the game every racer rides on its floatie: the bots' models sit at
+// the floatie elevation as the player's does.
+TEST_F(BotRosterTest, BotsStartOnTheFloatieElevationOnceTheCardsStepIsOn) {
+    FeatureManager::Initialize([] { return 1; });  // the first race, the flow's level 0
+    const engine::Vector3 elevation(0.0f, 0.75f, 0.0f);
+    CreateObject("TransportLocationData").AddComponent<TransportLocationData>().playerHumanoidElevation = elevation;
+    auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+    flow->FlowLevels = {{0, Trevant::Features::FTUE::Feature::Cards}};
+    CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+    StartRace();
+    ASSERT_FALSE(Bots().empty());
+    for (BotController* bot : Bots()) EXPECT_EQ(bot->characterController->CharVisualContainer->localPosition(), elevation);
+    EXPECT_EQ(player->characterController->CharVisualContainer->localPosition(), elevation);
 }
 
 }  // namespace

@@ -81,9 +81,13 @@ protected:
         race->defaultSceneLength = CourseLength();
         race->defaultBotsNumber = 5;
         score = &CreateObject("ScoreManager").AddComponent<ScoreManager>();
-        cups = &CreateObject("CupManager").AddComponent<CupManager>();
-        cups->cups.emplace_back(CupSettings{"Cup 1", "world_a", 3});
-        cups->cups.emplace_back(CupSettings{"Cup 2", "world_b", 3});
+        // The career is built when its manager is created, from the cups set before.
+        engine::GameObject& cupsObject = CreateObject("CupManager");
+        cupsObject.SetActive(false);
+        cups = &cupsObject.AddComponent<CupManager>();
+        cups->cupConfiguration = std::make_shared<CupConfiguration>();
+        cups->cupConfiguration->_cupSettings = {{"Cup 1", "world_a", 3}, {"Cup 2", "world_b", 3}};
+        cupsObject.SetActive(true);
         elimination = &CreateObject("EliminationRaceManager").AddComponent<EliminationRaceManager>();
         worlds = &CreateObject("WorldManager").AddComponent<WorldManager>();
         touch = &CreateObject("TouchManager").AddComponent<Managers::TouchManager>();

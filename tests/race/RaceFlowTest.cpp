@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "core/data/FirstLaunchData.h"
+#include "course/CourseFloor.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
 #include "race/records/ReviveRemoveConfig.h"
+#include "racers/CharRigidController.h"
 #include "core/RemoteConfigsManager.h"
 #include "tests/race/RaceFixture.h"
 
@@ -43,6 +47,39 @@ protected:
         return stored;
     }
 };
+
+// The game-over floor follows the course it lies under: its top sits the set depth below the
+// lowest piece, however low the course reaches, and a racer falling off the course meets it.
+TEST_F(RaceFlowTest, TheGameOverFloorLiesUnderTheLowestPieceOfEachCourse) {
+    engine::GameObject& floorObject = CreateObject("GameOverFloor");
+    floorObject.SetTag(Controller::CharRigidController::GameOverTag);
+    auto& box = floorObject.AddComponent<engine::physics::BoxCollider>();
+    box.SetSize(engine::Vector3(5000.0f, 60.0f, 5000.0f));
+    box.SetIsTrigger(true);
+    auto& floor = floorObject.AddComponent<CourseFloor>();
+    floor.depthBelowCourse = 20.0f;
+    for (const float drop : {0.0f, 300.0f}) {
+        SCOPED_TRACE(drop);
+        course.tubes.back()->transform().SetPosition(engine::Vector3(0.0f, -drop, 0.0f));
+        StepFrames(1);
+        EventBus::OnLevelGenerated->Raise();
+        // The fixture's pieces hang at most kRadius below their splines at height 0.
+        const float top = box.bounds().max().y;
+        EXPECT_LE(top, -drop - 20.0f + 1e-3f);
+        EXPECT_GE(top, -drop - kRadius - 20.0f - 1e-3f);
+    }
+    course.tubes.back()->transform().SetPosition(engine::Vector3(0.0f));
+
+    // A player falling off the course's side is out once the floor is met.
+    StartRace();
+    StepSeconds(1.0);
+    engine::physics::Rigidbody& body = *playerParts.rigidbody;
+    playerParts.racer->JumpFromControl();
+    ASSERT_FALSE(body.isKinematic());
+    body.SetPosition(engine::Vector3(200.0f, -10.0f, 50.0f));
+    body.SetVelocity(engine::Vector3(0.0f, -80.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return game->GameEndReason == GameEndReason::Failed; }, 600));
+}
 
 TEST_F(RaceFlowTest, MenuLaysOutTheGridBehindItAndHidesTheRacers) {
     OpenGame();
@@ -154,9 +191,10 @@ TEST_F(RaceFlowTest, RaceFromPlayThroughGoToThePoolRanksEveryFrame) {
     playerParts.racer->PoolWaterEntered();
     EXPECT_EQ(completed, 1);
 
-    // The stored record keeps the course and the career race it was built for.
+    // The stored record keeps the course and the career race it was built for; the passed round
+    // raised the race counter.
     const RaceSettings stored = StoredRecord();
-    EXPECT_EQ(stored.RaceNum, 0);
+    EXPECT_EQ(stored.RaceNum, 1);
     EXPECT_EQ(stored.LastGeneratedRaceNum, 0);
     EXPECT_EQ(stored.lastSavedScene, course.scene);
 

@@ -65,7 +65,9 @@ TEST_F(ReviveRulesTest, GemPricesGrowUntilTheCap) {
         bool replaceFirst;
         int cap;
         std::vector<int> prices;  // of the 2nd, 3rd, ... revive (with the first replaced: from the 1st)
-    } cases[] = {{false, 5, {3, 6, 12, 24, 24, 24}}, {true, 5, {3, 6, 12, 24, 48, 48, 48}}, {true, 1, {3, 3, 3, 3}}};
+    } cases[] = {{false, 5, {3, 6, 12, 24, 24, 24}}, {true, 5, {3, 6, 12, 24, 48, 48, 48}}, {true, 1, {3, 3, 3, 3}},
+                 // Past the cap the exponent turns negative: the power truncates to nothing.
+                 {false, 1, {0, 0}}};
     for (const auto& c : cases) {
         configuration->GemRevive.Config().ReplaceFirstRV = c.replaceFirst;
         configuration->GemRevive.Config().NumberOfReviveUntilCostCap = c.cap;

@@ -8,6 +8,7 @@
 #include "race/BotBehaviorTreeConfig.h"
 #include "course/ObstacleController.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "race/SimpleBehaviourTreeAIController.h"
 #include "race/SmartBotController.h"
@@ -134,6 +135,38 @@ TEST_F(SmartBotControllerTest, AJumpWithThePlayerIgnoresControlSwitchesUntilItEn
     EXPECT_FALSE(bot.IsJumpingWithPlayer());
     bot.EnableControl();
     EXPECT_TRUE(bot.ControlEnabled);
+}
+
+// A bot that flies along with the player is carried at the player's velocity plus its own side
+// offset, and faces where it goes.
+TEST_F(SmartBotControllerTest, ABotFlyingWithThePlayerIsCarriedAtThePlayersVelocity) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    engine::physics::Rigidbody* playerBody = playerParts.rigidbody;
+    playerBody->SetIsKinematic(false);
+    playerBody->SetUseGravity(false);
+    const engine::Vector3 playerVelocity(6.0f, 2.0f, 18.0f);
+    playerBody->SetVelocity(playerVelocity);
+    bot.JumpWithPlayer(true);  // a suicide jump flies along for 3.5 s at least
+    Controller::BotCharController& racer = *bot.characterController;
+    racer.GetCharRigidController()->charController = &racer;  // as the game's template wires it
+    racer.CharacterStatus(Controller::CharacterStatus::ControlJumped);
+    racer.Jump(true, false);
+    // The flight from its first step, while the bot is still well above the tube.
+    racer.GetCharRigidController()->StartFlightControl();
+    StepFrames(3);
+    ASSERT_TRUE(bot.IsJumpingWithPlayer());
+    ASSERT_NE(racer.CharacterStatus(), Controller::CharacterStatus::OnTube);
+    playerBody->SetVelocity(playerVelocity);
+    StepFrames(1);
+    const engine::physics::Rigidbody& body = *racer.rb;
+    const engine::Vector3 expected = playerVelocity + racer.GetCharRigidController()->velocityOffset;
+    EXPECT_NEAR(body.velocity().x, expected.x, 0.3f);
+    EXPECT_NEAR(body.velocity().z, expected.z, 0.3f);
+    EXPECT_LE(engine::Vec::Magnitude(racer.GetCharRigidController()->velocityOffset), 20.0f);
+    const engine::Vector3 heading = body.rotation() * engine::Vec::forward;
+    const engine::Vector3 flat = engine::Vec::Normalize(engine::Vector3(expected.x, 0.0f, expected.z));
+    EXPECT_NEAR(heading.x, flat.x, 0.05f);
+    EXPECT_NEAR(heading.z, flat.z, 0.05f);
 }
 
 namespace tasks = Trevant::Features::ImprovedBots::Behavior;

@@ -118,6 +118,26 @@ TEST_F(WorldsTest, ASecondLoadWaitsForTheFirst) {
 
 // A world id missing from the configuration: the error is logged, the old world is unloaded and
 // the race is told its world is ready, without scenery.
+// Pressing play puts the loaded world's finish fog on the scene, whatever the scene had.
+TEST_F(WorldsTest, PlayAppliesTheLoadedWorldsFinishFog) {
+    using engine::render::RenderSettings;
+    OpenGame();
+    StepUntilReady(1);
+    EnvironmentController* finish = worlds->Environment()->FinishEnvironment.get();
+    ASSERT_NE(finish, nullptr);
+    finish->fogEnabled = true;
+    finish->fogColor = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+    finish->fogStart = 12.0f;
+    finish->fogEnd = 240.0f;
+    RenderSettings::SetFog(false);
+    RenderSettings::SetFogStartDistance(0.0f);
+    game->GameStartBtn();
+    EXPECT_TRUE(RenderSettings::fog());
+    EXPECT_EQ(RenderSettings::fogColor(), finish->fogColor);
+    EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance(), 12.0f);
+    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), 240.0f);
+}
+
 TEST_F(WorldsTest, AMissingWorldIdIsReadyWithoutScenery) {
     OpenGame();
     StepUntilReady(1);

@@ -13,6 +13,10 @@
 #include "racers/camera/CameraFOVAdjustment.h"
 #include "racers/camera/InertiaRotation.h"
 #include "racers/camera/SlidingEffectsConfig.h"
+#include "screens/MainMenuScreen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -251,6 +255,26 @@ TEST_F(FieldOfViewTest, DyingReturnsAndKillStopsBothTweensAtOnce) {
     EXPECT_TRUE(adjustment->IsFOVAdjustmentEnabled);
     StepFrames(1);
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 70.0f);  // the aspect component writes again
+}
+
+// The main menu takes the camera over: a zoom still running from the race is stopped first.
+TEST_F(FieldOfViewTest, OpeningTheMainMenuStopsARunningZoom) {
+    AddCamera();
+    AddManager({Zoom(AnimatedFOVType::Jump, 80.0f, 2.0f)});
+    Rest();
+    engine::GameObject& menuObject = CreateObject("MainMenuScreen");
+    menuObject.AddComponent<engine::ui::RectTransform>();
+    menuObject.AddComponent<engine::ui::Canvas>();
+    menuObject.AddComponent<engine::ui::CanvasGroup>();
+    auto& menu = menuObject.AddComponent<MainMenuScreen>();
+    StepFrames(1);
+    manager->DoAnimatedFOV(AnimatedFOVType::Jump);
+    StepSeconds(0.2);
+    ASSERT_TRUE(manager->DoAnimatedFOVSequence.IsActive());
+    menu.Open(false, nullptr);
+    EXPECT_FALSE(manager->DoAnimatedFOVSequence.IsActive());
+    EXPECT_FALSE(manager->StopAnimatedFOVSequence.IsActive());
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), MainMenuScreen::MenuFieldOfView);
 }
 
 TEST_F(FieldOfViewTest, WithTheFeatureOffNothingZoomsAndKillLeavesTheAspectComponentOff) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/Random.h"
 #include "powerups/PowerUpsManager.h"
 #include "race/GameManager.h"
+#include "race/ScoreManager.h"
 #include "racers/BotCharController.h"
 #include "racers/CharVisualController.h"
 #include "tests/racers/CourseFixture.h"
@@ -214,6 +215,23 @@ TEST_F(JumpTest, AWaterJetLaunchesHigherUnlessTheShieldRuns) {
         }
         r.racer->gameObject().SetActive(false);
     }
+}
+
+// The race score counts the player's jet launches and each flight's glider once; a bot's jet
+// counts nothing.
+TEST_F(JumpTest, TheScoreCountsThePlayersJetLaunchesAndOneGliderPerFlight) {
+    BuildStandardCourse();
+    auto& score = CreateObject("Score").AddComponent<ScoreManager>();
+    RacerParts bot = RacerOnTheTube<Controller::BotCharController>(2.0f);
+    bot.racer->JetStreamTriggered();
+    EXPECT_EQ(score.m_CurrentGameNbJetStreamUsed, 0);
+    RacerParts r = RacerOnTheTube(2.0f);
+    r.racer->JetStreamTriggered();
+    EXPECT_EQ(score.m_CurrentGameNbJetStreamUsed, 1);
+    EXPECT_EQ(score.LastJumpType(), ScoreManager::JumpType::JetStream);
+    r.racer->OpenGlider();
+    r.racer->OpenGlider();
+    EXPECT_EQ(score.m_CurrentGameNbGliderUsed, 1);
 }
 
 TEST_F(JumpTest, SharkModeRefusesEveryJumpButTheFinish) {

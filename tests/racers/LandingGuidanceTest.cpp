@@ -64,7 +64,7 @@ protected:
 
 TEST_F(LandingGuidanceTest, TheGuidanceRunsUpToTheCappedRaceWhileTheFeatureIsOn) {
     auto& cups = CreateObject("Cups").AddComponent<CupManager>();
-    cups.cups.emplace_back(CupSettings{"Cup", "world", 10});
+    cups.cups.emplace_back(CupSettings{"Cup", "world", 10}, 1).SetProgress(1);
     auto& record = FeatureManager::Configuration().LandingGuidanceConfig.Config();
     struct Case {
         bool on;

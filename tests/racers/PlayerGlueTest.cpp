@@ -12,6 +12,7 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "racers/camera/CameraController.h"
+#include "racers/HumanoidController.h"
 #include "racers/TouchManager.h"
 #include "tests/racers/CourseFixture.h"
 
@@ -185,6 +186,36 @@ TEST_F(PlayerGlueTest, SharkModeWaitsForTheTubeThenLastsItsDurationInFrameTime) 
     EXPECT_NEAR(reports[0]->line["context"]["shark_mode_triggered_times"].get<float>(), started, 2.0f / 60.0f)
         << "the game time at which it started";
     EXPECT_EQ(reports[0]->line["context"]["kills_shark"], 0);
+}
+
+// The shark hides the character model; a fall in the middle of it shows the model again, and the
+// power-up's shark also puts the booster trails away.
+TEST_F(PlayerGlueTest, TheSharkHidesTheModelUntilAFallAndThePowerUpsSharkDropsTheTrails) {
+    engine::GameObject& model = CreateObject("Humanoid", player.visual);
+    player.visualController->humanoidController = &model.AddComponent<Controller::HumanoidController>();
+    engine::GameObject& trails = CreateObject("BoosterTrails", player.container);
+    player.racer->boosterTrails = &trails;
+    for (const bool powerUp : {false, true}) {
+        SCOPED_TRACE(powerUp);
+        glue->ActivateSharkMode(powerUp);
+        StepFrames(2);
+        ASSERT_TRUE(glue->SharkModeEnabled());
+        EXPECT_FALSE(model.activeSelf());
+        EXPECT_EQ(trails.activeSelf(), !powerUp);
+        if (!powerUp) {
+            glue->GameOver(false);
+            EXPECT_TRUE(model.activeSelf()) << "the fallen racer is shown as itself";
+            glue->ReviveCharacter(20.0f, false);
+        } else {
+            glue->DisableSharkPowerUp();
+            EXPECT_TRUE(model.activeSelf());
+        }
+        StepFrames(1);
+    }
+    // A model hidden while no shark runs comes back by the next frame.
+    model.SetActive(false);
+    StepFrames(1);
+    EXPECT_TRUE(model.activeSelf());
 }
 
 TEST_F(PlayerGlueTest, AFallEndsTheRaceAndAReviveBringsTheRacerBack) {

@@ -21,6 +21,7 @@
 #include "screens/VictoryScreenReworkManager.h"
 #include "shop/AdsController.h"
 #include "tests/race/RaceFixture.h"
+#include "ui/camera/Camera3dToUIManager.h"
 
 namespace race_testing {
 namespace {
@@ -175,6 +176,33 @@ TEST_F(LevelEndTest, TheVictorySequenceRunsEachStepAtItsTimeCode) {
     // After 1.5 s the main menu opens under the loading cover.
     StepSeconds(3.0);
     EXPECT_EQ(ui->CurrentScreen(), mainMenu);
+}
+
+// The rows hidden at the race start come back at the reveal, only those with a racer; the
+// podium stands in front of the UI's projection camera until the way out.
+TEST_F(LevelEndTest, TheRowsOfTheRaceAreRevealedAndThePodiumIsProjectedUntilTheWayOut) {
+    engine::GameObject& rig = CreateObject("Camera3dToUIManager");
+    auto& projection = rig.AddComponent<Camera3dToUIManager>();
+    projection.Camera = &CreateObject("ProjectionCamera", &rig.transform());
+    screen->podium3DObject = &CreateObject("Podium");
+    for (const int botsAhead : {0, 5}) {
+        SCOPED_TRACE(botsAhead);
+        FinishAt(botsAhead, 10, 0, 0);
+        const auto& rows = botsAhead == 0 ? screen->topThreePlayerRankWidgets : screen->defeatPlayerRanksWidgets;
+        for (const auto& row : rows) EXPECT_FALSE(Active(row)) << "hidden while the race runs";
+        StepUntil([&] { return Active(screen->continueButton); }, 1000);
+        for (const auto& row : rows) EXPECT_TRUE(Active(row));
+        if (botsAhead == 0) {
+            ASSERT_TRUE(projection.ObjectToRender);
+            EXPECT_TRUE(projection.ObjectToRender->activeSelf());
+            EXPECT_FLOAT_EQ(projection.ObjectToRender->transform().localPosition().z, LevelEndScreen::PodiumProjectionDistance);
+            EXPECT_TRUE(projection.Camera->activeSelf());
+        }
+        screen->continueButton->onClick.Raise();
+        StepSeconds(3.0);
+        EXPECT_EQ(ui->CurrentScreen(), mainMenu);
+        EXPECT_FALSE(projection.ObjectToRender && projection.ObjectToRender->activeSelf());
+    }
 }
 
 TEST_F(LevelEndTest, DoubleRewardAfterTheContinueStepPaysTwiceTheTotalOnce) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EventBus.h"
 #include "core/data/FirstLaunchData.h"
+#include "core/abtest/AbTestObjectSelector.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/testing/UiDriver.h"
 #include "tests/race/RaceFixture.h"
+#include "ui/records/EmojiRemoteConfig.h"
 
 namespace {
 
@@ -101,6 +104,33 @@ TEST_F(PreRunCountdownTest, TheCountdownStartsTheRaceAtGoThenRaisesItsEventsAndO
         EXPECT_TRUE(race->IsRaceActive);
         if (c.rpm) StepSeconds(0.7);  // the HUD waits for the meter
         EXPECT_EQ(ui->CurrentScreen(), hud);
+    }
+}
+
+// The countdown background is the variant its selector picks, at every countdown.
+TEST_F(PreRunCountdownTest, TheCountdownBackgroundIsTheSelectorsVariant) {
+    engine::GameObject& variantA = CreateObject("CountDownBgA", &preRun->transform());
+    engine::GameObject& variantB = CreateObject("CountDownBgB", &preRun->transform());
+    auto& selector = CreateObject("CountdownSelector", &preRun->transform()).AddComponent<AbTestObjectSelector>();
+    selector._config = engine::TypeKey::Of<EmojiRemoteConfig>();
+    auto record = std::make_shared<EmojiRemoteConfig>();
+    configuration->InitializeConfig(configuration->EmojiConfig, record);
+    selector._enabledObject = &variantA;
+    selector.disabledObject = &variantB;
+    preRun->_countdownObjectSelector = &selector;
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        record->IsEnabled = enabled;
+        if (enabled)
+            OpenGame();
+        else {
+            game->GameAborted();
+            StepFrames(2);
+        }
+        game->GameStartBtn();
+        ASSERT_EQ(ui->CurrentScreen(), preRun);
+        EXPECT_EQ(preRun->countDownBg.get(), enabled ? &variantA : &variantB);
+        EXPECT_TRUE(preRun->countDownBg->activeSelf());
     }
 }
 

@@ -63,8 +63,13 @@ protected:
         FeatureManager::Initialize([] { return 1; });
         wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
         cards = &CreateObject("Cards").AddComponent<CardManager>();
-        cups = &CreateObject("Cups").AddComponent<CupManager>();
-        for (const char* name : {"Bronze", "Silver", "Gold"}) cups->cups.emplace_back(CupSettings{name, name, 3});
+        // The career is built when its manager is created, from the cups set before.
+        engine::GameObject& cupsObject = CreateObject("Cups");
+        cupsObject.SetActive(false);
+        cups = &cupsObject.AddComponent<CupManager>();
+        cups->cupConfiguration = std::make_shared<CupConfiguration>();
+        for (const char* name : {"Bronze", "Silver", "Gold"}) cups->cupConfiguration->_cupSettings.push_back({name, name, 3});
+        cupsObject.SetActive(true);
     }
 
     engine::kit::Analytics& Kit() { return KelmorTarvo::Kit().GetAnalytics(); }
@@ -113,6 +118,7 @@ TEST_F(AnalyticsControllerTest, DefaultContextFollowsTheGameState) {
         for (const auto& card : c.selected) cards->selectedCards[card->Settings().type] = card;
         cups->SetCurrentCupNumber(c.cupNumber);
         for (std::size_t i = 0; i < c.progress.size(); ++i) cups->cups[i].SetProgress(c.progress[i]);
+        cups->SetConfiguration(cups->cupConfiguration);  // a start-up on these stored values
 
         const Properties context = AnalyticsController::GetDefaultContext();
         EXPECT_EQ(Keys(context), kDefaultKeys) << c.what;

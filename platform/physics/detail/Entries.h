@@ -48,7 +48,11 @@ struct ColliderEntry final : TransformWatch {
     std::unique_ptr<btCollisionShape> innerShape;  // unscaled mesh behind a scaled one
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::shared_ptr<const CollisionMesh> mesh;
-    std::unique_ptr<const TriangleTree> rayTree;  // an unscaled triangle mesh's tree for rays
+    std::shared_ptr<const TriangleTree> rayTree;  // an unscaled triangle mesh's tree for rays (its collider's)
+    // An unscaled triangle mesh's Bullet tree is built only once something asks Bullet about the
+    // mesh (see Shapes::BulletTree); until then `shape` holds none.
+    bool bulletTreePending = false;
+    std::vector<int> bulletOrder;  // each triangle's place in that tree's walk (ties between ray hits)
     // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
     struct MeshTriangle {
         std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)

@@ -20,6 +20,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/Geometry.h"
+#include "platform/physics/detail/Shapes.h"
 
 namespace engine::physics::detail {
 
@@ -263,6 +264,12 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         hi[i] /= scale[i];
         if (lo[i] > hi[i]) std::swap(lo[i], hi[i]);
     }
+    if (!scaled && mesh.rayTree) {  // the collider's own tree; Bullet's may not be built
+        const int found = mesh.rayTree->FirstInBox(lo, hi, touches);
+        if (found >= 0) hint.triangle = found;
+        return found >= 0;
+    }
+    Shapes::BulletTree(mesh);
     btOptimizedBvh* bvh = tree->getOptimizedBvh();
     if (!bvh || !bvh->isQuantized()) {
         struct Search final : btTriangleCallback {

@@ -5,6 +5,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/MeshOverlap.h"
+#include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/Simulation.h"
 
 namespace engine::physics::detail {
@@ -25,7 +26,10 @@ void PairTracker::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
     PairTracker& self = *static_cast<Dispatcher&>(dispatcher).pairs;
     const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!self.AnswerMeshTrigger(o0, o1)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (self.AnswerMeshTrigger(o0, o1)) return;
+    Shapes::BulletTrees(*o0);
+    Shapes::BulletTrees(*o1);
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 namespace {

@@ -13,12 +13,20 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Geometry.h"
 #include "platform/physics/detail/PoseSync.h"
+#include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/Simulation.h"
 
 namespace engine::physics::detail {
 
 namespace {
 
+// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
+// out when the shape was built.
+struct BulletWalkOrder final : TriangleTree::TieBreak {
+    const ColliderEntry& mesh;
+    explicit BulletWalkOrder(const ColliderEntry& e) : mesh(e) {}
+    int Rank(int triangle) override { return mesh.bulletOrder[static_cast<std::size_t>(triangle)]; }
+};
 
 struct RayCandidates final : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*>* out = nullptr;
@@ -330,7 +338,8 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
             if (e.rayTree) {
                 // As Bullet's ray test of one object: the segment in the mesh's frame.
                 const btTransform toMesh = frame.inverse();
-                if (!e.rayTree->Raycast(toMesh * from, toMesh * to, fraction, normal)) return false;
+                BulletWalkOrder ties(e);
+                if (!e.rayTree->Raycast(toMesh * from, toMesh * to, fraction, normal, ties)) return false;
                 normal = frame.getBasis() * normal;
             } else {
                 ClosestRay cb;
@@ -393,6 +402,7 @@ bool Queries::ShapesOverlap(btCollisionShape& probe, const btTransform& probeFra
     btCollisionObject a;
     a.setCollisionShape(&probe);
     a.setWorldTransform(probeFrame);
+    Shapes::BulletTree(e);
     btCollisionObject b;
     b.setCollisionShape(e.shape.get());
     b.setWorldTransform(frame);
@@ -440,6 +450,7 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
             ClosestSweep cb;
             cb.frame = &frame;
+            Shapes::BulletTree(e);
             btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
                                                 e.shape.get(), frame, cb, 0);
             if (!cb.hasHit()) return false;

@@ -9,6 +9,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/detail/MeshOverlap.h"
+#include "platform/physics/detail/Simulation.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -30,6 +31,8 @@ void Shapes::Retire(ColliderEntry& e) {
 void Shapes::Build(ColliderEntry& e) {
     Retire(e);
     e.rayTree.reset();
+    e.bulletTreePending = false;
+    e.bulletOrder.clear();
     e.meshTriangles.clear();
     e.convexMesh = false;
     e.center = Vector3(0.0f);
@@ -108,9 +111,21 @@ void Shapes::Build(ColliderEntry& e) {
                 static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(count),
                 reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh->vertices.data())),
                 static_cast<int>(sizeof(Vector3)));
-            auto bvh = std::make_unique<btBvhTriangleMeshShape>(e.meshInterface.get(), true);
-            if (s == Vector3(1.0f)) {
-                e.rayTree = std::make_unique<const TriangleTree>(*mesh, *bvh);
+            btVector3 lo, hi;
+            const bool box = MeshBox(*mesh, lo, hi);
+            if (box) e.meshInterface->setPremadeAabb(lo, hi);
+            // Rays at an unscaled mesh go through the collider's tree and triggers walk it too, so
+            // Bullet's tree (about as costly to build) waits until Bullet itself needs it.
+            const bool unscaled = s == Vector3(1.0f) && mc->rayTree();
+            auto bvh = std::make_unique<btBvhTriangleMeshShape>(e.meshInterface.get(), true, !unscaled);
+            if (unscaled) {
+                e.rayTree = mc->rayTree();
+                e.bulletTreePending = true;
+                if (!box) {
+                    lo = bvh->getLocalAabbMin();
+                    hi = bvh->getLocalAabbMax();
+                }
+                e.bulletOrder = TriangleTree::BulletOrder(*mesh, lo, hi);
                 e.shape = std::move(bvh);
             } else {
                 e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(s));
@@ -118,6 +133,51 @@ void Shapes::Build(ColliderEntry& e) {
             }
             break;
         }
+    }
+}
+
+bool Shapes::MeshBox(const CollisionMesh& mesh, btVector3& lo, btVector3& hi) {
+    // The support search's best dot product along each axis, both ways; the first corner that
+    // beats the best so far wins, so of +0 and -0 the first met is kept.
+    btVector3 best[2] = {btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT),
+                         btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT)};
+    btVector3 corner[2] = {btVector3(0, 0, 0), btVector3(0, 0, 0)};  // [0] the largest, [1] the smallest
+    const btScalar limit = btScalar(1e17);  // past this the search's own box leaves triangles out
+    for (const std::uint32_t index : mesh.indices) {
+        const Vector3& v = mesh.vertices[index];
+        if (!(std::fabs(v.x) < limit && std::fabs(v.y) < limit && std::fabs(v.z) < limit)) return false;
+        const btScalar c[3] = {v.x, v.y, v.z};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] > best[0][k]) {
+                best[0][k] = c[k];
+                corner[0][k] = c[k];
+            }
+            if (-c[k] > best[1][k]) {
+                best[1][k] = -c[k];
+                corner[1][k] = c[k];
+            }
+        }
+    }
+    // The shape's margin is zero; adding it is what turns a -0 top into +0.
+    const btScalar margin = 0;
+    for (int k = 0; k < 3; ++k) {
+        hi[k] = corner[0][k] + margin;
+        lo[k] = corner[1][k] - margin;
+    }
+    return !mesh.indices.empty();
+}
+
+void Shapes::BulletTree(ColliderEntry& e) {
+    if (!e.bulletTreePending) return;
+    e.bulletTreePending = false;
+    static_cast<btBvhTriangleMeshShape&>(*e.shape).buildOptimizedBvh();
+}
+
+void Shapes::BulletTrees(const btCollisionObject& object) {
+    if (object.getUserIndex() == kColliderKind) {
+        BulletTree(*static_cast<ColliderEntry*>(object.getUserPointer()));
+    } else if (object.getUserIndex() == kBodyKind) {
+        for (ColliderEntry* s : static_cast<const BodyEntry*>(object.getUserPointer())->solids) BulletTree(*s);
     }
 }
 

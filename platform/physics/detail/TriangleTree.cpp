@@ -16,15 +16,16 @@ namespace engine::physics::detail {
 namespace {
 
 constexpr std::uint32_t kLeafSize = 2;
-constexpr int kMaxDepth = 56;  // bounds the walk's stack: at most three children wait per level
 constexpr int kBins = 12;
 
 struct Box {
     btVector3 lo{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
     btVector3 hi{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    // The same picks as btVector3's setMin and setMax, written so that they compile without branches
+    // (a build makes a few dozen of these a triangle).
     void Add(const btVector3& l, const btVector3& h) {
-        lo.setMin(l);
-        hi.setMax(h);
+        lo.setValue(std::min(lo.x(), l.x()), std::min(lo.y(), l.y()), std::min(lo.z(), l.z()));
+        hi.setValue(std::max(hi.x(), h.x()), std::max(hi.y(), h.y()), std::max(hi.z(), h.z()));
     }
     void Add(const btVector3& p) { Add(p, p); }
     float Area() const {
@@ -173,22 +174,94 @@ struct TriangleTree::Builder {
     }
 };
 
-TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& shape) {
+namespace {
+
+// Bullet's build of its quantized tree, reduced to the order of its leaves: each level splits its
+// range at the mean of the leaves' centres on the axis where they vary most, the larger ones first,
+// and at the middle when that leaves a side with less than a third. Operation for operation as
+// Bullet's build, on centres worked out once instead of at every pass.
+struct BulletLeafOrder {
+    std::vector<btVector3> centre;
+    std::vector<int> triangle;
+    std::vector<int> rank;
+    int next = 0;
+
+    void Order(int start, int end) {
+        const int n = end - start;
+        if (n == 1) {
+            rank[static_cast<std::size_t>(triangle[static_cast<std::size_t>(start)])] = next++;
+            return;
+        }
+        btVector3 means(0, 0, 0);
+        for (int i = start; i < end; ++i) means += centre[static_cast<std::size_t>(i)];
+        means *= (btScalar(1.) / static_cast<btScalar>(n));
+        btVector3 variance(0, 0, 0);
+        for (int i = start; i < end; ++i) {
+            btVector3 diff2 = centre[static_cast<std::size_t>(i)] - means;
+            diff2 = diff2 * diff2;
+            variance += diff2;
+        }
+        variance *= (btScalar(1.) / (static_cast<btScalar>(n) - 1));
+        const int axis = variance.maxAxis();
+        const btScalar splitValue = means[axis];
+        int split = start;
+        for (int i = start; i < end; ++i) {
+            if (centre[static_cast<std::size_t>(i)][axis] > splitValue) {
+                std::swap(centre[static_cast<std::size_t>(i)], centre[static_cast<std::size_t>(split)]);
+                std::swap(triangle[static_cast<std::size_t>(i)], triangle[static_cast<std::size_t>(split)]);
+                ++split;
+            }
+        }
+        const int balanced = n / 3;
+        if (split <= start + balanced || split >= end - 1 - balanced) split = start + (n >> 1);
+        Order(start, split);
+        Order(split, end);
+    }
+};
+
+}  // namespace
+
+std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
+                                           const btVector3& aabbMax) {
+    const std::size_t count = mesh.triangleCount();
+    BulletLeafOrder order;
+    order.rank.resize(count);
+    if (count == 0) return order.rank;
+    btQuantizedBvh quantized;
+    quantized.setQuantizationValues(aabbMin, aabbMax);
+    order.centre.resize(count);
+    order.triangle.resize(count);
+    // A leaf's box: its triangle's, widened where thinner than Bullet's least size, quantized.
+    const btScalar minSize = btScalar(0.002);
+    const btScalar minHalf = btScalar(0.001);
+    for (std::size_t t = 0; t < count; ++t) {
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        btVector3 hi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+        for (int j = 0; j < 3; ++j) {
+            const Vector3& v = mesh.vertices[mesh.indices[3 * t + static_cast<std::size_t>(j)]];
+            const btVector3 corner(v.x, v.y, v.z);
+            lo.setMin(corner);
+            hi.setMax(corner);
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (hi[k] - lo[k] < minSize) {
+                hi[k] = hi[k] + minHalf;
+                lo[k] = lo[k] - minHalf;
+            }
+        }
+        unsigned short qlo[3], qhi[3];
+        quantized.quantize(qlo, lo, 0);
+        quantized.quantize(qhi, hi, 1);
+        order.centre[t] = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
+        order.triangle[t] = static_cast<int>(t);
+    }
+    order.Order(0, static_cast<int>(count));
+    return order.rank;
+}
+
+TriangleTree::TriangleTree(const CollisionMesh& mesh) {
     const std::size_t count = mesh.triangleCount();
     if (count == 0) return;
-    // The order Bullet's walk meets the triangles: its leaves in node order (each once; spare
-    // nodes past the tree's end repeat a triangle already seen).
-    std::vector<int> rank(count, INT_MAX);
-    if (btOptimizedBvh* bvh = shape.getOptimizedBvh(); bvh && bvh->isQuantized()) {
-        int next = 0;
-        const auto& nodes = bvh->getQuantizedNodeArray();
-        for (int i = 0; i < nodes.size(); ++i) {
-            if (!nodes[i].isLeafNode()) continue;
-            const auto t = static_cast<std::size_t>(nodes[i].getTriangleIndex());
-            if (t < count && rank[t] == INT_MAX) rank[t] = next++;
-        }
-    }
-
     Builder b;
     b.lo.resize(count);
     b.hi.resize(count);
@@ -213,7 +286,6 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
         tri.tolerance = tri.normal.length2();
         tri.tolerance *= btScalar(-0.0001);
         tri.index = static_cast<int>(t);
-        tri.rank = rank[t] == INT_MAX ? static_cast<int>(t) : rank[t];
         // Room for the ray test's edge tolerance and for rounding in the walk's box tests.
         const btScalar margin = btScalar(1e-3) * edge + btScalar(1e-5) * (1 + reach);
         const btVector3 m(margin, margin, margin);
@@ -233,32 +305,35 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& sh
     b.Gather(0, nodes_);
 }
 
-[[gnu::always_inline]] inline bool TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
-                                                           const btVector3& to, btScalar best, bool tieWins,
-                                                           btScalar& fraction, bool& behind) {
+[[gnu::always_inline]] inline TriangleTree::Met TriangleTree::RayTriangle(const Triangle& tri, const btVector3& from,
+                                                                         const btVector3& to, btScalar best,
+                                                                         bool anyHit, btScalar& fraction,
+                                                                         bool& behind) {
     // Bullet's steps and rounding exactly (btTriangleRaycastCallback::processTriangle, no flags):
     // both ends' signed distances to the plane, the crossing, then the three edges.
     btScalar distA = tri.normal.dot(from);
     distA -= tri.plane;
     btScalar distB = tri.normal.dot(to);
     distB -= tri.plane;
-    if (distA * distB >= btScalar(0.0)) return false;  // both on one side
+    if (distA * distB >= btScalar(0.0)) return Met::No;  // both on one side
     const btScalar distance = distA / (distA - distB);
-    if (!(distance < best || (tieWins && distance == best))) return false;
+    const Met met = distance < best ? Met::Nearer : anyHit && distance == best ? Met::AsNear : Met::No;
+    if (met == Met::No) return Met::No;
     btVector3 point;
     point.setInterpolate3(from, to, distance);
     const btVector3 v0p = tri.v[0] - point;
     const btVector3 v1p = tri.v[1] - point;
-    if (!(v0p.cross(v1p).dot(tri.normal) >= tri.tolerance)) return false;
+    if (!(v0p.cross(v1p).dot(tri.normal) >= tri.tolerance)) return Met::No;
     const btVector3 v2p = tri.v[2] - point;
-    if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return false;
-    if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return false;
+    if (!(v1p.cross(v2p).dot(tri.normal) >= tri.tolerance)) return Met::No;
+    if (!(v2p.cross(v0p).dot(tri.normal) >= tri.tolerance)) return Met::No;
     behind = distA <= btScalar(0.0);
     fraction = distance;
-    return true;
+    return met;
 }
 
-bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) const {
+bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal,
+                           TieBreak& ties) const {
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
     // Missing children are out of reach of finite rays only.
@@ -292,14 +367,18 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
         if (at.count > 0) {
             for (std::uint32_t i = at.first; i < at.first + at.count; ++i) {
                 const Triangle& tri = triangles_[i];
+                btScalar at;
+                bool side;
+                const Met met = RayTriangle(tri, from, to, best, hit != nullptr, at, side);
+                if (met == Met::No) continue;
                 // Bullet keeps the first of equally near hits its walk meets.
-                const bool tieWins = hit != nullptr && tri.rank < hit->rank;
-                if (RayTriangle(tri, from, to, best, tieWins, best, behind)) {
-                    hit = &tri;
+                if (met == Met::AsNear && !(ties.Rank(tri.index) < ties.Rank(hit->index))) continue;
+                best = at;
+                behind = side;
+                hit = &tri;
 #if defined(__SSE2__)
-                    wideBest = _mm_set1_ps(best);
+                wideBest = _mm_set1_ps(best);
 #endif
-                }
             }
         } else {
             // Where the ray enters each child's box, if it does before the closest hit so far.

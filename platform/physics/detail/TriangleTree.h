@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/physics/CollisionMesh.h"
@@ -19,12 +21,33 @@ namespace engine::physics::detail {
 // first wins.
 class TriangleTree {
 public:
-    // Builds over `mesh` (indices already checked) as `shape`, Bullet's tree of it, holds it.
-    TriangleTree(const CollisionMesh& mesh, btBvhTriangleMeshShape& shape);
+    // Which of two equally near hits Bullet's walk of its own tree meets first (asked only on such
+    // a tie); the order comes from BulletOrder, so that tree need not be built.
+    struct TieBreak {
+        // The place of mesh triangle `triangle` in Bullet's walk; lower is met first.
+        virtual int Rank(int triangle) = 0;
+
+    protected:
+        ~TieBreak() = default;
+    };
+
+    // Builds over `mesh`, whose indices are already checked.
+    explicit TriangleTree(const CollisionMesh& mesh);
 
     // The closest hit along `from`..`to` in the mesh's frame, as a fraction of the segment with
     // the hit triangle's normal (facing `from`). False when there is none before the end.
-    bool Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal) const;
+    bool Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal,
+                 TieBreak& ties) const;
+
+    // The first mesh triangle whose box meets lo..hi (in the mesh's frame) and passes `test`, or
+    // -1. Boxes hold their triangles with room to spare, so no triangle in reach is missed.
+    template <class Test>
+    int FirstInBox(const btVector3& lo, const btVector3& hi, Test&& test) const;
+
+    // The place of each triangle of `mesh` in the walk of the quantized tree Bullet builds of it
+    // within the box aabbMin..aabbMax (its shape's local box), worked out as Bullet's build orders
+    // its leaves, without the rest of that build.
+    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
 
 private:
     // Four children side by side, so that one pass of the box test answers all four. A child is
@@ -41,17 +64,43 @@ private:
         btScalar plane;       // the normal's dot product with v[0]
         btScalar tolerance;   // how far outside an edge a hit may lie, scaled as the normal
         int index;  // in the mesh
-        int rank;   // order of its leaf in Bullet's tree walk
     };
-    // Bullet's ray-triangle test, on the triangle's normal and plane worked out once: a hit nearer
-    // than `best` (or as near, if `tieWins`) gives its fraction of from..to and whether `from` lies
-    // behind the triangle's normal.
-    static bool RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar best,
-                            bool tieWins, btScalar& fraction, bool& behind);
+    enum class Met { No, Nearer, AsNear };
+    // Bullet's ray-triangle test, on the triangle's normal and plane worked out once: whether the
+    // triangle is hit nearer than `best` (or as near, once there is a hit), with the hit's fraction
+    // of from..to and whether `from` lies behind the triangle's normal.
+    static Met RayTriangle(const Triangle& tri, const btVector3& from, const btVector3& to, btScalar best,
+                           bool anyHit, btScalar& fraction, bool& behind);
     struct Builder;
+    static constexpr int kMaxDepth = 56;  // bounds the walks' stacks: at most three children wait per level
 
     std::vector<Node> nodes_;
     std::vector<Triangle> triangles_;  // in leaf order
 };
+
+template <class Test>
+int TriangleTree::FirstInBox(const btVector3& lo, const btVector3& hi, Test&& test) const {
+    if (nodes_.empty()) return -1;
+    std::uint32_t stack[3 * kMaxDepth + 4];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[stack[--top]];
+        for (int c = 0; c < 4; ++c) {
+            // A missing child's box lies at the largest float, beyond any real one.
+            if (n.lo[0][c] == std::numeric_limits<float>::max()) continue;
+            if (n.lo[0][c] > hi.x() || n.hi[0][c] < lo.x() || n.lo[1][c] > hi.y() || n.hi[1][c] < lo.y() ||
+                n.lo[2][c] > hi.z() || n.hi[2][c] < lo.z())
+                continue;
+            if (n.count[c] == 0) {
+                stack[top++] = n.first[c];
+                continue;
+            }
+            for (std::uint32_t i = n.first[c]; i < n.first[c] + n.count[c]; ++i)
+                if (test(triangles_[i].index)) return triangles_[i].index;
+        }
+    }
+    return -1;
+}
 
 }  // namespace engine::physics::detail

@@ -297,6 +297,35 @@ TEST_F(ContactTest, EachColliderOfABodyReportsItsOwnContacts) {
     EXPECT_EQ(physics().CurrentPairs()[0].b->gameObject().name(), "right");
 }
 
+// Bullet's own tree of a solid mesh is made only when its contact generation first meets the mesh:
+// a falling ball lands on an unscaled strip as on a scaled one, and a mesh placed inside a body
+// (a compound child) gets its tree too.
+TEST_F(ContactTest, DynamicBallsLandOnSolidMeshesScaledOrNotAndInABody) {
+    CollisionMesh strip;
+    strip.vertices = {Vector3(-2, 0, -2), Vector3(2, 0, -2), Vector3(-2, 0, 2), Vector3(2, 0, 2)};
+    strip.indices = {0, 2, 1, 1, 2, 3};
+    struct Case {
+        const char* name;
+        float scale;
+        bool inBody;
+    };
+    for (const Case& c : {Case{"unscaled", 1.0f, false}, Case{"scaled", 2.0f, false}, Case{"in a body", 1.0f, true}}) {
+        ResetWorld();
+        GameObject& ground = CreateObject("ground");
+        ground.transform().SetLocalScale(Vector3(c.scale));
+        if (c.inBody) ground.AddComponent<Rigidbody>().SetIsKinematic(true);
+        ground.AddComponent<MeshCollider>().SetMesh(strip);
+        GameObject& ball = CreateObject("ball");
+        ball.transform().SetPosition(Vector3(0.5f, 2.0f, 0.5f));
+        ball.AddComponent<Rigidbody>();
+        ball.AddComponent<SphereCollider>();
+        auto& log = ball.AddComponent<Recorder>();
+        StepFixed(100);
+        EXPECT_EQ(log.Count("CollisionEnter ground"), 1) << c.name;
+        EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.1f) << c.name;
+    }
+}
+
 TEST_F(ContactTest, TubeMeshTriggerSeesAKinematicRiderOnItsWall) {
     // A flat strip of two triangles as a non-convex trigger, tagged like a course piece.
     GameObject& tube = CreateObject("tube");

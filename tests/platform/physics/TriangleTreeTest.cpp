@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/TriangleTree.h"
 
 namespace engine::physics::detail {
@@ -30,6 +31,18 @@ CollisionMesh RingTube(float radius, float length, int sides, int rings) {
     return m;
 }
 
+// Ties in the order of Bullet's walk of `shape`'s tree, as the world works it out.
+struct BulletTies final : TriangleTree::TieBreak {
+    std::vector<int> order;
+    int asked = 0;
+    BulletTies(const CollisionMesh& mesh, const btBvhTriangleMeshShape& shape)
+        : order(TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax())) {}
+    int Rank(int triangle) override {
+        ++asked;
+        return order[static_cast<std::size_t>(triangle)];
+    }
+};
+
 struct BulletClosest final : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
@@ -48,7 +61,8 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
                                      reinterpret_cast<btScalar*>(const_cast<Vector3*>(mesh.vertices.data())),
                                      sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
-    const TriangleTree tree(mesh, shape);
+    const TriangleTree tree(mesh);
+    BulletTies ties(mesh, shape);
     btCollisionObject object;
     object.setCollisionShape(&shape);
 
@@ -80,7 +94,7 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
         btScalar fraction = 1;
         btVector3 normal(0, 0, 0);
         const btTransform toMesh = frame.inverse();
-        const bool hit = tree.Raycast(toMesh * start.getOrigin(), toMesh * end.getOrigin(), fraction, normal);
+        const bool hit = tree.Raycast(toMesh * start.getOrigin(), toMesh * end.getOrigin(), fraction, normal, ties);
         ++rays;
         ASSERT_EQ(hit, expected.hasHit()) << "ray " << step;
         if (!hit) continue;
@@ -91,6 +105,57 @@ TEST(TriangleTreeTest, RaysMatchBulletsRayTestHitForHit) {
     }
     EXPECT_GT(hits, rays / 2);
     EXPECT_LT(hits, rays);
+    EXPECT_GT(ties.asked, 0);  // rays through edges and vertices were settled by Bullet's order
+}
+
+// The leaves of Bullet's own tree of `mesh`, in the order its walk meets them.
+std::vector<int> LeavesOfBulletsTree(CollisionMesh& mesh) {
+    btTriangleIndexVertexArray array(static_cast<int>(mesh.triangleCount()), reinterpret_cast<int*>(mesh.indices.data()),
+                                     3 * sizeof(std::uint32_t), static_cast<int>(mesh.vertices.size()),
+                                     reinterpret_cast<btScalar*>(mesh.vertices.data()), sizeof(Vector3));
+    btBvhTriangleMeshShape shape(&array, true);
+    std::vector<int> rank(mesh.triangleCount(), -1);
+    int next = 0;
+    const auto& nodes = shape.getOptimizedBvh()->getQuantizedNodeArray();
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes[i].isLeafNode() && rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] < 0)
+            rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] = next++;
+    const std::vector<int> worked = TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+    EXPECT_EQ(worked, rank);
+    // The shape's box, which the world works out in one pass and hands Bullet ready, to the bit.
+    btVector3 lo, hi;
+    EXPECT_TRUE(Shapes::MeshBox(mesh, lo, hi));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(Bits::Same(lo[k], shape.getLocalAabbMin()[k])) << k;
+        EXPECT_TRUE(Bits::Same(hi[k], shape.getLocalAabbMax()[k])) << k;
+    }
+    return rank;
+}
+
+TEST(TriangleTreeTest, BulletsLeafOrderIsWorkedOutWithoutItsTree) {
+    CollisionMesh tube = RingTube(2.0f, 20.0f, 16, 60);
+    LeavesOfBulletsTree(tube);
+    // A soup of triangles of every size, thin ones and flat ones among them, far from the origin.
+    CollisionMesh soup;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int t = 0; t < 3000; ++t) {
+        const Vector3 at(300.0f + 80.0f * next(), -40.0f * next(), 1000.0f * next());
+        const float size = t % 7 == 0 ? 1e-4f : 5.0f * next();
+        for (int j = 0; j < 3; ++j) {
+            Vector3 v = at + size * Vector3(next(), t % 5 == 0 ? 0.0f : next(), next());
+            soup.vertices.push_back(v);
+            soup.indices.push_back(static_cast<std::uint32_t>(soup.vertices.size() - 1));
+        }
+    }
+    LeavesOfBulletsTree(soup);
+    CollisionMesh one;  // a -0 corner after a +0 one, and a -0 top
+    one.vertices = {Vector3(0, -1, 0), Vector3(-0.0f, -0.0f, 1), Vector3(-1, -2, -0.0f)};
+    one.indices = {0, 1, 2};
+    EXPECT_EQ(LeavesOfBulletsTree(one), std::vector<int>{0});
 }
 
 TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
@@ -100,14 +165,16 @@ TEST(TriangleTreeTest, EmptyAndDegenerateMeshes) {
     btTriangleIndexVertexArray array(2, reinterpret_cast<int*>(flat.indices.data()), 3 * sizeof(std::uint32_t), 4,
                                      reinterpret_cast<btScalar*>(flat.vertices.data()), sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
-    const TriangleTree tree(flat, shape);
+    const TriangleTree tree(flat);
+    BulletTies ties(flat, shape);
     btScalar fraction = 1;
     btVector3 normal(0, 0, 0);
-    ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal));
+    ASSERT_TRUE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, -1, 0.2f), fraction, normal, ties));
     EXPECT_FLOAT_EQ(fraction, 0.5f);
     EXPECT_FLOAT_EQ(normal.y(), 1.0f);  // facing the ray's start
-    EXPECT_FALSE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, 0.5f, 0.2f), fraction, normal));
-    EXPECT_FALSE(tree.Raycast(btVector3(5, 1, 5), btVector3(5, -1, 5), fraction, normal));
+    EXPECT_FALSE(tree.Raycast(btVector3(0.2f, 1, 0.2f), btVector3(0.2f, 0.5f, 0.2f), fraction, normal, ties));
+    EXPECT_FALSE(tree.Raycast(btVector3(5, 1, 5), btVector3(5, -1, 5), fraction, normal, ties));
+    EXPECT_EQ(TriangleTree(CollisionMesh{}).FirstInBox(btVector3(-1, -1, -1), btVector3(1, 1, 1), [](int) { return true; }), -1);
 }
 
 }  // namespace
