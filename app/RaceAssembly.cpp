@@ -1,6 +1,8 @@
 #include "app/RaceAssembly.h"
 
+#include "app/CameraAssembly.h"
 #include "app/CupAssembly.h"
+#include "app/HudAssembly.h"
 
 #include <memory>
 #include <string>
@@ -90,6 +92,8 @@ void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     racerObject.SetActive(false);
     auto& racer = racerObject.AddComponent<Controller::PlayerCharController>();
     SmartBotTemplate::BuildRacerParts(racerObject, racer, setup.playerFollowSpeed, setup.bodyRadius);
+    CameraAssembly::AddCameraDistance(racer);
+    CameraAssembly::AddPlayerSpeedEffects(racer);
     if (engine::Transform* body = racer.charRigidContainer.get()) body->gameObject().SetLayer(racerLayer);
     racerObject.SetActive(true);
     racer.InitCharacter();
@@ -241,7 +245,11 @@ void RegisterTemplates(engine::World& world) {
     const auto smart = std::make_shared<const SmartBotTemplate>(bot, SmartBotSensorLayout::Load());
     for (const char* name : {"SmartBot", "SmartBotSliding", "SmartBotV4", "SmartBotV4Sliding"})
         if (!world.templates().Find(name))
-            world.templates().Register(name, [smart](GameObject& root) { smart->Build(root); });
+            world.templates().Register(name, [smart](GameObject& root) {
+                smart->Build(root);
+                if (auto* racer = root.GetComponent<Controller::BotCharController>())
+                    CameraAssembly::AddCameraDistance(*racer);
+            });
 }
 
 void BuildRaceScreens(GameObject& uiRoot) {
@@ -261,6 +269,9 @@ void BuildRaceScreens(GameObject& uiRoot) {
     arrow.margins = ScreenMargins{look.top, look.bottom, look.left, look.right};
     arrow.rotationOffset = look.rotationOffset;
     guidance.SetActive(true);
+    const HudAssembly::RaceHud hud = HudAssembly::RaceHud::Load();
+    HudAssembly::BuildKillCounters(inGame, hud);
+    HudAssembly::BuildToasters(uiRoot, hud);
     AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);

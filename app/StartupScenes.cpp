@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/CameraAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -146,9 +148,10 @@ void BuildUi() {
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
     {
+        auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+        HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
         // The ads-free period's time left, over the main menu.
-        GameObject& menu = AddTabScreen<MainMenuScreen>("MainMenuScreen", root).gameObject();
-        auto& timer = UiObject("NoAdsFreePeriodTimer", &menu).AddComponent<NoAdsFreePeriodTimer>();
+        auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
         timer._text = &UiObject("TimeLeft", timer._container.get()).AddComponent<engine::ui::TextLabel>();
         timer._button = &timer._container->AddComponent<engine::ui::Button>();
@@ -197,6 +200,7 @@ void Register(engine::World& world) {
     world.RegisterScene(Name(SceneType::Preload), [&world](engine::Scene) { BuildPreload(world); });
     world.RegisterScene(Name(SceneType::UI), [](engine::Scene) { BuildUi(); });
     RaceAssembly::RegisterTemplates(world);
+    CameraAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

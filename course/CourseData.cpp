@@ -1,6 +1,8 @@
 #include "course/CourseData.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/utils/DataFile.h"
 #include "course/AirMechanics.h"
@@ -18,6 +20,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/LayerMask.h"
 #include "platform/runtime/Log.h"
@@ -26,8 +30,15 @@
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/TubeGenerator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "racers/DistanceToPlayerCounter.h"
+#include "racers/LandingObjectivesMaterial.h"
+#include "racers/LandingObjectivesPoolReward.h"
 #include "powerups/effects/PowerUpMagnetFollower.h"
 #include "racers/PathFollower.h"
+#include "racers/PoolLandingGuidance.h"
+#include "ui/UiBuilding.h"
 
 namespace CourseData {
 
@@ -79,22 +90,92 @@ void SetLayerNamed(GameObject& object, const std::string& layer, const std::stri
 constexpr float OpenRevolve = 180.0f;
 constexpr float ClosedRevolve = 360.0f;
 
-void BuildPool(GameObject& root, const Vector3& at) {
+// The finish pool's layout with the templates its landing rewards make.
+struct PoolParts {
+    PoolLayout layout;
+    engine::Template icon;
+    engine::Template bigCoinsFx;
+    engine::Template bigGemsFx;
+    engine::Template bigSkipItsFx;
+};
+
+engine::Template FindOrRegister(engine::TemplateRegistry& registry, const std::string& name,
+                                std::function<void(GameObject&)> build) {
+    if (engine::Template found = registry.Find(name)) return found;
+    return registry.Register(name, std::move(build));
+}
+
+PoolParts RegisterPoolParts(engine::TemplateRegistry& registry, const PoolLayout& layout) {
+    auto effect = [](GameObject& root) { root.AddComponent<engine::render::ParticleSystem>(); };
+    PoolParts parts{layout, {}, {}, {}, {}};
+    parts.icon = FindOrRegister(registry, "LandingRewardIcon",
+                                [](GameObject& root) { root.AddComponent<engine::render::SpriteRenderer>(); });
+    parts.bigCoinsFx = FindOrRegister(registry, "LandingBigCoinsFx", effect);
+    parts.bigGemsFx = FindOrRegister(registry, "LandingBigGemsFx", effect);
+    parts.bigSkipItsFx = FindOrRegister(registry, "LandingBigSkipItsFx", effect);
+    return parts;
+}
+
+// The target rings drawn on the landing plane and their reward icons floating above it.
+void BuildLandingRings(GameObject& poolObject, GameObject& plane, const PoolParts& parts) {
+    auto& rings = plane.AddComponent<LandingObjectivesMaterial>();
+    rings._materialInstance = engine::render::Material::Create("LandingRings");
+    auto& ringsRenderer = plane.AddComponent<engine::render::MeshRenderer>();
+    ringsRenderer.SetSharedMaterial(rings._materialInstance);
+    rings._defaultLandingSpot = &Child(plane, "DefaultLandingSpot").transform();
+
+    GameObject& rewardsObject = Child(poolObject, "LandingRewards");
+    rewardsObject.transform().SetLocalPosition(Vector3(0.0f, parts.layout.rewardsHeight, 0.0f));
+    auto& rewards = rewardsObject.AddComponent<LandingObjectivesPoolReward>();
+    rewards._container = &Child(rewardsObject, "Icons").transform();
+    rewards._iconTemplate = parts.icon;
+    rewards._bigCoinsFx = parts.bigCoinsFx;
+    rewards._bigGemsFx = parts.bigGemsFx;
+    rewards._bigSkipItsFx = parts.bigSkipItsFx;
+}
+
+// The world-space canvas over the pool with the player's distance to it, for the first races'
+// guidance (it hides itself while the guidance is off).
+void BuildDistanceCanvas(GameObject& poolObject, GameObject& water, const PoolLayout& layout) {
+    GameObject& canvasObject = Trevant::UISystem::Building::UiObject("DistanceCanvas", &poolObject);
+    canvasObject.SetActive(false);
+    canvasObject.transform().SetLocalPosition(Vector3(0.0f, layout.distanceCanvasHeight, 0.0f));
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    GameObject& counterObject = Trevant::UISystem::Building::UiObject("Distance", &canvasObject);
+    auto& counter = counterObject.AddComponent<Trevant::Features::LandingGuidance::Scripts::DistanceToPlayerCounter>();
+    counter._distanceCounterText = &counterObject.AddComponent<engine::ui::TextLabel>();
+    counter.SetTarget(&water.transform());
+    auto& guidance = canvasObject.AddComponent<Trevant::Features::LandingGuidance::Scripts::PoolLandingGuidance>();
+    guidance._canvas = &canvas;
+    guidance._poolCenter = &poolObject.transform();
+    guidance._counter = &counter;
+    canvasObject.SetActive(true);
+}
+
+void BuildPool(GameObject& root, const Vector3& at, const PoolParts& parts) {
+    const PoolLayout& layout = parts.layout;
     GameObject& poolObject = Child(root, "Pool");
     poolObject.transform().SetLocalPosition(at);
     auto& pool = poolObject.AddComponent<PoolController>();
     GameObject& water = Child(poolObject, "PoolWater");
     water.SetTag("poolWater");
+    const Vector3 size = layout.waterSize.ToVector();
     auto& trigger = water.AddComponent<engine::physics::BoxCollider>();
-    trigger.SetSize(Vector3(30.0f, 2.0f, 30.0f));
+    trigger.SetSize(size);
     trigger.SetIsTrigger(true);
+    // The surface the guidance arrow watches: it points at the pool while the pool is off screen.
+    auto& surface = water.AddComponent<engine::render::MeshRenderer>();
+    surface.SetLocalBounds(engine::Bounds(Vector3(0.0f), size));
     pool.PoolWater = &water;
     GameObject& plane = Child(poolObject, "LandingPlane");
-    plane.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+    plane.transform().SetLocalPosition(Vector3(0.0f, layout.landingPlaneHeight, 0.0f));
     pool.LandingPlane = &plane.transform();
+    BuildLandingRings(poolObject, plane, parts);
+    BuildDistanceCanvas(poolObject, water, layout);
 }
 
-void BuildPiece(GameObject& root, const TubePiece& piece, int sides) {
+void BuildPiece(GameObject& root, const TubePiece& piece, int sides, const PoolParts& pool) {
     engine::spline::Spline& spline = AddSpline(root, piece.points, piece.radius);
     auto& tube = root.AddComponent<TubeSceneController>();
     tube.splineComputer = &spline;
@@ -126,7 +207,7 @@ void BuildPiece(GameObject& root, const TubePiece& piece, int sides) {
             Child(spawns, "SpawnPoint" + std::to_string(i)).transform().SetLocalPosition(piece.spawnPoints[i].ToVector());
         tube.SpawnPoints = &spawns.transform();
     }
-    if (!piece.pool.empty()) BuildPool(root, piece.pool.front().ToVector());
+    if (!piece.pool.empty()) BuildPool(root, piece.pool.front().ToVector(), pool);
 }
 
 void BuildMechanicMesh(GameObject& root, const MechanicMesh& mesh, int sides) {
@@ -316,8 +397,9 @@ TubeColors LoadTubeColors() { return LoadDataFile<TubeColors>("ColorManager", Tu
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
     engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
     const int sides = pieces.sides;
+    const PoolParts pool = RegisterPoolParts(registry, pieces.poolLayout);
     for (const TubePiece& piece : pieces.pieces)
-        registry.Register(piece.name, [piece, sides](GameObject& root) { BuildPiece(root, piece, sides); });
+        registry.Register(piece.name, [piece, sides, pool](GameObject& root) { BuildPiece(root, piece, sides, pool); });
     for (const MechanicMesh& mesh : pieces.mechanicMeshes)
         registry.Register(mesh.name, [mesh, sides](GameObject& root) { BuildMechanicMesh(root, mesh, sides); });
     for (const Pickup& pickup : pickups.pickups)

@@ -67,13 +67,25 @@ struct MechanicMesh {
     SD_JSON_RECORD(MechanicMesh, name, kind, points, radius)
 };
 
+// The finish pool's parts, in the pool's own space: the water trigger, the landing plane that
+// carries the target rings and their reward icons, and the canvas of the distance counter.
+struct PoolLayout {
+    Point waterSize{30.0f, 2.0f, 30.0f};
+    float landingPlaneHeight = 1.0f;
+    float rewardsHeight = 1.0f;
+    float distanceCanvasHeight = 8.0f;
+
+    SD_JSON_RECORD(PoolLayout, waterSize, landingPlaneHeight, rewardsHeight, distanceCanvasHeight)
+};
+
 struct TubePieces {
     // Sides of every generated cross-section.
     int sides = 16;
     std::vector<TubePiece> pieces;
     std::vector<MechanicMesh> mechanicMeshes;
+    PoolLayout poolLayout;
 
-    SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes)
+    SD_JSON_RECORD(TubePieces, sides, pieces, mechanicMeshes, poolLayout)
 };
 
 // A pickup or course object: a trigger sphere with its scene tag, and the component of its kind

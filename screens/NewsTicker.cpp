@@ -17,7 +17,14 @@ RectTransform* RectOf(engine::ui::TextLabel* label) {
 }
 }  // namespace
 
-void NewsTicker::Start() { Setup(); }
+void NewsTicker::Start() {
+    started_.value = true;
+    Setup();
+}
+
+void NewsTicker::OnEnable() {
+    if (started_.value) Setup();
+}
 
 void NewsTicker::Setup() {
     RectTransform* rect = RectOf(newsText.get());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/ui/EventHandlers.h"
@@ -37,9 +38,13 @@ public:
 
 protected:
     void Start() override;
+    // Hiding its screen stops the run; showing it again starts it anew.
+    void OnEnable() override;
 
 private:
     engine::Routine ScrollLoop();
+
+    engine::PerInstance<bool> started_;
 };
 
 }  // namespace Marquel::UI::View

@@ -92,15 +92,25 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-bool Camera::IsVisible(const Bounds& b) const {
-    const float ty = TanHalfFov();
-    const float tx = ty * aspect();
+Camera::Frustum Camera::CurrentFrustum() const {
+    const Transform& t = transform();
+    Frustum f;
+    f.toLocal = glm::inverse(t.rotation());
+    f.origin = t.position();
+    f.tanY = TanHalfFov();
+    f.tanX = f.tanY * aspect();
+    f.nearPlane = near_;
+    f.farPlane = far_;
+    return f;
+}
+
+bool Camera::Frustum::Meets(const Bounds& b) const {
     Vector3 corners[8];
     const Vector3 lo = b.min();
     const Vector3 hi = b.max();
     for (int i = 0; i < 8; ++i) {
         const Vector3 c((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        corners[i] = ToLocal(c);
+        corners[i] = toLocal * (c - origin);
     }
     // A box is culled when all its corners lie outside one plane of the frustum.
     auto allOutside = [&](auto outside) {
@@ -108,8 +118,10 @@ bool Camera::IsVisible(const Bounds& b) const {
             if (!outside(c)) return false;
         return true;
     };
-    if (allOutside([&](const Vector3& c) { return c.z < near_; })) return false;
-    if (allOutside([&](const Vector3& c) { return c.z > far_; })) return false;
+    const float tx = tanX;
+    const float ty = tanY;
+    if (allOutside([&](const Vector3& c) { return c.z < nearPlane; })) return false;
+    if (allOutside([&](const Vector3& c) { return c.z > farPlane; })) return false;
     if (allOutside([&](const Vector3& c) { return c.x > c.z * tx; })) return false;
     if (allOutside([&](const Vector3& c) { return -c.x > c.z * tx; })) return false;
     if (allOutside([&](const Vector3& c) { return c.y > c.z * ty; })) return false;

@@ -65,8 +65,21 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
 
+    // The frustum at the camera's present pose, read once for many boxes.
+    struct Frustum {
+        Quaternion toLocal;
+        Vector3 origin{0.0f};
+        float tanX = 0.0f;
+        float tanY = 0.0f;
+        float nearPlane = 0.0f;
+        float farPlane = 0.0f;
+
+        // True when the box meets the frustum.
+        bool Meets(const Bounds& worldBounds) const;
+    };
+    Frustum CurrentFrustum() const;
     // True when the box meets the view frustum.
-    bool IsVisible(const Bounds& worldBounds) const;
+    bool IsVisible(const Bounds& worldBounds) const { return CurrentFrustum().Meets(worldBounds); }
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0; }
 
     // Raised after the camera has rendered, in the render-state pass of each frame.

@@ -53,8 +53,12 @@ void RenderSystem::Unregister(ParticleSystem* system) { Remove(particles_, syste
 
 void RenderSystem::UpdateVisibility() {
     activeCameras_.clear();
-    for (Camera* c : cameras_)
-        if (c->isActiveAndEnabled()) activeCameras_.push_back(c);
+    frustums_.clear();
+    for (Camera* c : cameras_) {
+        if (!c->isActiveAndEnabled()) continue;
+        activeCameras_.push_back(c);
+        frustums_.push_back(c->CurrentFrustum());
+    }
     batchedMaterials_.clear();
     batches_ = 0;
     visibleCount_ = 0;
@@ -63,8 +67,8 @@ void RenderSystem::UpdateVisibility() {
         if (r->isActiveAndEnabled()) {
             const int layer = r->gameObject().layer();
             const Bounds b = r->bounds();
-            for (Camera* c : activeCameras_) {
-                if (c->SeesLayer(layer) && c->IsVisible(b)) {
+            for (std::size_t i = 0; i < activeCameras_.size(); ++i) {
+                if (activeCameras_[i]->SeesLayer(layer) && frustums_[i].Meets(b)) {
                     visible = true;
                     break;
                 }

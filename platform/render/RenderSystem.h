@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Ref.h"
@@ -64,6 +65,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Camera*> activeCameras_;  // scratch, kept to avoid allocating each frame
+    std::vector<Camera::Frustum> frustums_;  // the active cameras' frustums, likewise
     std::vector<const void*> batchedMaterials_;
     std::vector<BatchGroup> batchGroups_;
     RenderSettings::State settings_;

@@ -83,14 +83,12 @@ void CameraController::Awake() {
 }
 
 void CameraController::Start() {
-    if (auto* inertia = inertiaRotationRotation.get()) {
-        // The player's racer: the camera's target may not be set yet in its first frame.
-        const PlayerController* glue = PlayerController::Instance();
-        Controller::CharController* racer = glue && glue->characterController ? glue->characterController.get()
-                                                                              : characterController.get();
-        Controller::CharRigidController* body = racer ? racer->charRigidController.get() : nullptr;
-        inertia->Init(racer, body ? &body->transform() : nullptr, racer ? racer->pathFollower.get() : nullptr);
-    }
+    // The player's racer: the camera's target may not be set yet in its first frame. A camera
+    // made before any racer swings with its first target instead.
+    const PlayerController* glue = PlayerController::Instance();
+    Controller::CharController* racer =
+        glue && glue->characterController ? glue->characterController.get() : characterController.get();
+    if (racer) InitInertia(racer);
     const Cameras::CameraPositionRemoteConfig& record = Controller::RacerRecords::Camera();
     if (!record.IsEnabled) return;
     camXFollowReaction = record.CamXFollowReaction;
@@ -168,6 +166,15 @@ void CameraController::InitCamera() {
 void CameraController::SetCameraTarget(Controller::CharController* charController, engine::Transform* splineFollower) {
     characterController = charController;
     playerSplineFollowerGo = splineFollower;
+    const InertiaRotation* inertia = inertiaRotationRotation.get();
+    if (charController && inertia && inertia->_charController.get() != charController) InitInertia(charController);
+}
+
+void CameraController::InitInertia(Controller::CharController* racer) {
+    InertiaRotation* inertia = inertiaRotationRotation.get();
+    if (!inertia) return;
+    Controller::CharRigidController* body = racer ? racer->charRigidController.get() : nullptr;
+    inertia->Init(racer, body ? &body->transform() : nullptr, racer ? racer->pathFollower.get() : nullptr);
 }
 
 bool CameraController::IsCharacterCameraTarget(const Controller::CharController* charController) const {

@@ -218,6 +218,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Swings the inertia pivot by this racer's turns.
+    void InitInertia(Controller::CharController* racer);
     const CameraTubeTransform& CurrentPose() const;
     float Lateral() const;
     float BodyY() const;

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
 // ---- Notification ----
+
+void Notification::Awake() {
+    engine::anim::RegisterAnimationEvent(*this, "Hide", [this] { Hide(); });
+    Initialize();
+}
 
 void Notification::Initialize() {
     if (m_IsInitialized) return;

@@ -41,6 +41,10 @@ public:
     void SetIconSprite(const std::shared_ptr<engine::render::Sprite>& sprite);
     void SetHeight(float height);
     void SetSide(NotifSide side);
+
+protected:
+    // Names Hide as the receiver of the toaster animation's end.
+    void Awake() override;
 };
 
 // The older toaster view: one animated toaster per record, at the record's height and side.

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "race/GameManager.h"
 #include "racers/camera/CameraController.h"
+#include "racers/camera/InertiaRotation.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace racers_testing {
@@ -225,6 +226,36 @@ TEST_F(FollowCameraTest, MenuSlidesStartBesideTheCameraAndEndInTheMiddleOrOut) {
         EXPECT_NEAR(cam->localPosition().x, c.end, 1e-4f);
         EXPECT_EQ(cam->localPosition().y, 3.0f);
     }
+}
+
+// A camera made before any racer (the game's is, by the first lookup of a start-up manager) has
+// no racer for its inertia pivot at its start; the pivot swings with the first target instead.
+TEST_F(FollowCameraTest, ACameraMadeBeforeTheRacersSwingsItsPivotWithItsFirstTarget) {
+    BuildStandardCourse();
+    engine::GameObject& rigGo = CreateObject("CameraRig");
+    rigGo.SetActive(false);
+    controller = &rigGo.AddComponent<CameraController>();
+    engine::GameObject& pivot = CreateObject("Pivot", &rigGo.transform());
+    auto& inertia = pivot.AddComponent<InertiaRotation>();
+    inertia.rig = &pivot.transform();
+    inertia.Apply(InertiaRotationSettings::Load());
+    controller->inertiaRotationRotation = &inertia;
+    controller->camera = &CreateObject("GameCamera", &pivot.transform()).AddComponent<engine::render::Camera>();
+    rigGo.SetActive(true);
+    StepFrames(2);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "CameraInertia"));
+    EXPECT_EQ(inertia._charController.get(), nullptr);
+
+    player = AddRacer();
+    AddPlayerGlue(player);
+    player.racer->SetCameraTarget();
+    EXPECT_EQ(inertia._charController.get(), player.racer);
+    EXPECT_EQ(inertia._target.get(), player.container);
+    EXPECT_TRUE(inertia.enabled());
+    // The same target again leaves the swing as it is.
+    inertia._smoothedTurnOffset = 3.0f;
+    player.racer->SetCameraTarget();
+    EXPECT_EQ(inertia._smoothedTurnOffset, 3.0f);
 }
 
 }  // namespace

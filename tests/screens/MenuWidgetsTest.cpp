@@ -264,4 +264,21 @@ TEST_F(NewsTickerTest, AWideTextRunsEndlesslyWithASecondCopy) {
     EXPECT_NEAR(first->anchoredPosition().x - second->anchoredPosition().x, w + 50.0f, 2.01f);
 }
 
+// Hiding the menu stops the run; shown again, the strip starts anew with one copy behind it.
+TEST_F(NewsTickerTest, AHiddenAndShownStripRunsAgain) {
+    auto& ticker = Ticker(std::string(80, 'W') + " big splash weekend starts now");
+    StepFrames(5);
+    ticker.gameObject().SetActive(false);
+    StepFrames(2);
+    ticker.gameObject().SetActive(true);
+    StepFrames(1);
+    auto* first = ticker.newsText->GetComponent<engine::ui::RectTransform>();
+    const float start = first->anchoredPosition().x;
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(first->anchoredPosition().x, start - 20.0f);
+    int copies = 0;
+    for (const auto* label : ticker.gameObject().GetComponentsInChildren<engine::ui::TextLabel>()) copies += label ? 1 : 0;
+    EXPECT_EQ(copies, 2);
+}
+
 }  // namespace

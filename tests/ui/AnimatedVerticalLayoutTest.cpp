@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/haptic/HapticManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/device/Haptics.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -191,6 +194,28 @@ TEST_F(AnimatedVerticalLayoutTest, TheItemAnimatorHidesAfterItsVisibilityTimeAnd
     EXPECT_EQ(layout->ActiveItems.size(), 1u);
     animator.OnComplete();
     EXPECT_TRUE(layout->ActiveItems.empty());
+}
+
+// The hide animation's own end event ("OnComplete") hands the item back to the list.
+TEST_F(AnimatedVerticalLayoutTest, TheHideAnimationsEndEventTakesTheItemOffTheList) {
+    auto controller = std::make_shared<engine::anim::AnimatorController>();
+    controller->parameters = {{AnimatedLayoutItemAnimator::ShowTrigger, engine::anim::AnimatorParameterType::Trigger},
+                              {AnimatedLayoutItemAnimator::HideTrigger, engine::anim::AnimatorParameterType::Trigger}};
+    engine::anim::AnimatorLayer layer;
+    layer.states = {{"Shown", 1.0f, true, 1.0f, {}}, {"Hiding", 0.5f, false, 1.0f, {{1.0f, "OnComplete", {}, 0.0f, 0}}}};
+    layer.transitions = {{"", "Hiding", {{engine::anim::AnimatorConditionMode::If, AnimatedLayoutItemAnimator::HideTrigger}}}};
+    controller->layers.push_back(layer);
+    engine::GameObject& toast = MakeTemplate("Toast", 50.0f);
+    auto& animator = toast.AddComponent<engine::anim::Animator>();
+    animator.SetController(controller);
+    toast.GetComponent<AnimatedLayoutItemAnimator>()->_animator = &animator;
+    toast.GetComponent<AnimatedLayoutItemAnimator>()->_visibilityDuration = 1.0f;
+    layout->AddNewItem(toast, Kind::A, false);
+    StepSeconds(1.2);
+    EXPECT_EQ(layout->ActiveItems.size(), 1u) << "hiding, not yet done";
+    StepSeconds(0.5);
+    EXPECT_TRUE(layout->ActiveItems.empty());
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "no receiver"));
 }
 
 TEST_F(AnimatedVerticalLayoutTest, ATableOfPushesKeepsTheLimitPersistentItemsAndPlaces) {

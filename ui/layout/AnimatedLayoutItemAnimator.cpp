@@ -1,8 +1,13 @@
 #include "ui/layout/AnimatedLayoutItemAnimator.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+
+void AnimatedLayoutItemAnimator::Awake() {
+    engine::anim::RegisterAnimationEvent(*this, "OnComplete", [this] { OnComplete(); });
+}
 
 void AnimatedLayoutItemAnimator::AnimateIn(engine::ui::RectTransform& item, engine::Vector2 targetPosition) {
     // An item still showing is neither moved nor restarted.

@@ -35,6 +35,10 @@ public:
     // End of the hide animation.
     void OnComplete();
 
+protected:
+    // Names OnComplete as the receiver of the hide animation's end.
+    void Awake() override;
+
 private:
     void KillLifeSpan();
     void StartLifeSpan(engine::ui::RectTransform& item, float delay);

@@ -1,0 +1,225 @@
+#include "app/HudAssembly.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/utils/DataFile.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "screens/InGameScreen.h"
+#include "screens/KillCountPopUp.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/NewsTicker.h"
+#include "screens/TopCoinContainer.h"
+#include "screens/settingsBtn.h"
+#include "screens/notifications/AnimatedToastersVerticalLayout.h"
+#include "screens/notifications/GameplayNotification.h"
+#include "screens/notifications/InGameNotificationManager.h"
+#include "screens/notifications/NewNotificationView.h"
+#include "screens/notifications/NotificationView.h"
+#include "ui/UiBuilding.h"
+#include "ui/layout/AnimatedLayoutItemAnimator.h"
+
+namespace HudAssembly {
+
+namespace {
+
+using engine::GameObject;
+using engine::anim::AnimatorController;
+using engine::anim::AnimatorParameterType;
+using Trevant::UISystem::Building::UiObject;
+
+engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+}
+
+engine::anim::AnimatorState State(std::string name, float seconds, bool loop, std::string endEvent = {}) {
+    engine::anim::AnimatorState state;
+    state.name = std::move(name);
+    state.length = seconds;
+    state.loop = loop;
+    if (!endEvent.empty()) state.events.push_back({1.0f, std::move(endEvent), {}, 0.0f, 0});
+    return state;
+}
+
+std::shared_ptr<const AnimatorController> Animation(std::string name, std::vector<engine::anim::AnimatorParameter> parameters,
+                                                    engine::anim::AnimatorLayer layer) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = std::move(name);
+    controller->parameters = std::move(parameters);
+    layer.name = "Base";
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// A toaster of the toaster view: hidden, shown on "Show", and on "Hide" a way out whose end hands
+// the toaster back to its list.
+std::shared_ptr<const AnimatorController> ListToasterAnimation(const RaceHud& setup) {
+    using engine::anim::AnimatorConditionMode;
+    engine::anim::AnimatorLayer layer;
+    layer.defaultState = "Hidden";
+    layer.states = {State("Hidden", 1.0f, true), State("Shown", 1.0f, true),
+                    State("Hiding", setup.toasterHideSeconds, false, "OnComplete")};
+    layer.transitions = {{"", "Shown", {{AnimatorConditionMode::If, AnimatedLayoutItemAnimator::ShowTrigger}}},
+                         {"", "Hiding", {{AnimatorConditionMode::If, AnimatedLayoutItemAnimator::HideTrigger}}}};
+    return Animation("ListToaster",
+                     {{AnimatedLayoutItemAnimator::ShowTrigger, AnimatorParameterType::Trigger},
+                      {AnimatedLayoutItemAnimator::HideTrigger, AnimatorParameterType::Trigger}},
+                     std::move(layer));
+}
+
+// A toaster of the older view: shown for its time, then gone.
+std::shared_ptr<const AnimatorController> OlderToasterAnimation(const RaceHud& setup) {
+    engine::anim::AnimatorLayer layer;
+    layer.states = {State("Show", setup.olderToasterSeconds, false, "Hide")};
+    return Animation("OlderToaster",
+                     {{Notification::BigParameter, AnimatorParameterType::Bool},
+                      {Notification::LongParameter, AnimatorParameterType::Bool}},
+                     std::move(layer));
+}
+
+AnimatedToastersVerticalLayout& AddList(std::string_view name, GameObject& parent, const RaceHud& setup) {
+    GameObject& object = UiObject(name, &parent);
+    auto& layout = object.AddComponent<AnimatedToastersVerticalLayout>();
+    layout.maxItems = setup.maxToasters;
+    layout.spacing = setup.toasterSpacing;
+    return layout;
+}
+
+// One kind's template: the title, reward and icon of a text toaster; the pool landing's toaster
+// also has a title per ring size.
+GameplayNotification& AddTemplate(GameObject& templates, NotificationType type, const RaceHud& setup,
+                                  const std::shared_ptr<const AnimatorController>& animation) {
+    GameObject& root = UiObject("Toaster" + std::to_string(static_cast<int>(type)), &templates);
+    root.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(setup.toasterSize);
+    auto& animator = root.AddComponent<engine::anim::Animator>();
+    animator.SetController(animation);
+    auto& item = root.AddComponent<AnimatedLayoutItemAnimator>();
+    item._animator = &animator;
+    item._visibilityDuration = setup.toasterSeconds;
+    NotificationText* toaster = nullptr;
+    if (type == NotificationType::PoolLanding) {
+        auto& pool = root.AddComponent<PoolLandingToaster>();
+        pool._emojiImage = &UiObject("Emoji", &root).AddComponent<engine::ui::Image>();
+        pool._smallRewardTextObj = &Label("Small", root).gameObject();
+        pool._mediumRewardTextObj = &Label("Medium", root).gameObject();
+        pool._bigRewardTextObj = &Label("Big", root).gameObject();
+        toaster = &pool;
+    } else {
+        toaster = &root.AddComponent<NotificationText>();
+    }
+    toaster->_titleText = &Label("Title", root);
+    toaster->_rewardText = &Label("Reward", root);
+    toaster->_icon = &UiObject("Icon", &root).AddComponent<engine::ui::Image>();
+    return *toaster;
+}
+
+void AddTemplates(NewNotificationView::NotificationConfig& list, const std::vector<int>& kinds, GameObject& templates,
+                  const RaceHud& setup, const std::shared_ptr<const AnimatorController>& animation) {
+    for (int kind : kinds) {
+        const auto type = static_cast<NotificationType>(kind);
+        list._templates.push_back({type, &AddTemplate(templates, type, setup, animation)});
+    }
+    list._duration = setup.toasterSeconds;
+}
+
+}  // namespace
+
+MenuWidgets MenuWidgets::Load() { return Trevant::Common::Utils::LoadDataFile<MenuWidgets>("MenuWidgets", DataFile); }
+
+RaceHud RaceHud::Load() { return Trevant::Common::Utils::LoadDataFile<RaceHud>("RaceHud", DataFile); }
+
+void BuildToasters(GameObject& hud, const RaceHud& setup) {
+    GameObject& root = UiObject("Toasters", &hud);
+    Trevant::UISystem::Building::Stretch(root, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    // The templates stay inactive: the lists copy them.
+    GameObject& templates = UiObject("Templates", &root);
+    templates.SetActive(false);
+
+    // Wired before its creation hook, which sets the lists up.
+    GameObject& viewObject = UiObject("ToasterView", &root);
+    viewObject.SetActive(false);
+    auto& view = viewObject.AddComponent<NewNotificationView>();
+    view._sideNotifications._layout = &AddList("Side", viewObject, setup);
+    view._middleNotifications._layout = &AddList("Middle", viewObject, setup);
+    const auto animation = ListToasterAnimation(setup);
+    AddTemplates(view._sideNotifications, setup.sideToasters, templates, setup, animation);
+    AddTemplates(view._middleNotifications, setup.middleToasters, templates, setup, animation);
+    viewObject.SetActive(true);
+
+    GameObject& olderObject = UiObject("OlderToasterView", &root);
+    auto& older = olderObject.AddComponent<NotificationView>();
+    older.pushPosition = setup.olderToasterPush;
+    GameObject& olderTemplate = UiObject("OlderToaster", &templates);
+    olderTemplate.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(setup.toasterSize);
+    olderTemplate.AddComponent<engine::anim::Animator>().SetController(OlderToasterAnimation(setup));
+    olderTemplate.AddComponent<Notification>();
+    Label("Text", olderTemplate);
+    UiObject("Icon", &olderTemplate).AddComponent<engine::ui::Image>();
+    older.m_NotificationTemplate = &olderTemplate;
+
+    auto& manager = GameObject::Create("InGameNotificationManager", root).AddComponent<InGameNotificationManager>();
+    manager._newNotificationView = &view;
+    manager._oldNotificationView = &older;
+}
+
+void BuildKillCounters(InGameScreen& hud, const RaceHud& setup) {
+    GameObject& panel = hud.gameObject();
+    auto add = [&](std::string_view name, bool rounds) -> KillCountPopUp& {
+        GameObject& object = UiObject(name, &panel);
+        object.SetActive(false);
+        object.AddComponent<engine::ui::Canvas>();
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& counter = object.AddComponent<KillCountPopUp>();
+        counter.killCountText = &Label("Kills", object);
+        GameObject& in = UiObject("In", &panel);
+        in.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(setup.killCounterIn);
+        GameObject& out = UiObject("Out", &panel);
+        out.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(setup.killCounterOut);
+        counter.inPosition = in.GetComponent<engine::ui::RectTransform>();
+        counter.outPosition = out.GetComponent<engine::ui::RectTransform>();
+        counter.isEliminationRaceEnabled = rounds;
+        return counter;
+    };
+    hud.killCountPopUp = &add("KillCount", false);
+    hud.killCountPopUpElimination = &add("KillCountElimination", true);
+}
+
+void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup) {
+    GameObject& panel = menu.gameObject();
+    GameObject& strip = UiObject("NewsTicker", &panel);
+    strip.SetActive(false);
+    auto* stripRect = strip.GetComponent<engine::ui::RectTransform>();
+    stripRect->SetSizeDelta(setup.newsStripSize);
+    auto& ticker = strip.AddComponent<Marquel::UI::View::NewsTicker>();
+    ticker.container = stripRect;
+    ticker.newsText = &Label("News", strip);
+    ticker.content = setup.news;
+    strip.SetActive(true);
+
+    GameObject& settingsPanel = UiObject("SettingsPanel", &panel);
+    auto* settingsRect = settingsPanel.GetComponent<engine::ui::RectTransform>();
+    settingsRect->SetSizeDelta(engine::Vector2(0.0f, settingsRect->sizeDelta().y));
+    GameObject& buttonObject = UiObject("SettingsButton", &panel);
+    auto& settings = buttonObject.AddComponent<settingsBtn>();
+    settings.Container = settingsRect;
+    settings.containerSize = setup.settingsPanelWidth;
+    settings.privacyIcon = &UiObject("Privacy", &settingsPanel);
+    buttonObject.AddComponent<engine::ui::Image>();
+    buttonObject.AddComponent<engine::ui::Button>().onClick.Add(&settings, &settingsBtn::ToggleSettings);
+
+    GameObject& coins = UiObject("TopCoinContainer", &panel);
+    coins.AddComponent<TopCoinContainer>();
+    Label("Coins", coins);
+}
+
+}  // namespace HudAssembly
