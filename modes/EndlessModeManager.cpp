@@ -10,6 +10,7 @@
 #include "core/time/RealDateTime.h"
 #include "course/BoosterController.h"
 #include "course/CoinSpawnManager.h"
+#include "course/CourseFloor.h"
 #include "course/LevelManager.h"
 #include "course/TubeSceneController.h"
 #include "modes/EndlessLeaderboardScreen.h"
