@@ -47,6 +47,7 @@
 #include "race/SmartBotRubberBanding.h"
 #include "race/SmartBotSensorLayout.h"
 #include "racers/AITrasnportManager.h"
+#include "racers/BotCharController.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharsIteractionManager.h"
 #include "racers/GuidanceArrow.h"
