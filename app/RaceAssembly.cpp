@@ -297,7 +297,10 @@ void BuildRace(engine::World& world) {
     const RaceSetup setup = RaceSetup::Load();
 
     GameObject::Create("CurrencyManager").AddComponent<CurrencyManager>();
-    GameObject::Create("AdsController").AddComponent<AdsController>();
+    // The ad gate finds its ads-free period component on its own object.
+    GameObject& adsObject = GameObject::Create("AdsController");
+    adsObject.AddComponent<AdsFreePeriodManager>();
+    adsObject.AddComponent<AdsController>();
     GameObject::Create("PlayerProfileGenerator").AddComponent<PlayerProfileGenerator>().LoadDesignerData();
 
     CupAssembly::BuildCupManagers();

@@ -25,6 +25,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,8 +35,13 @@
 #include "powerups/PowerUpsUIV2Screen.h"
 #include "racers/camera/AnimatedFOVManager.h"
 #include "screens/MainMenuScreen.h"
+#include "services/LocalNotificationManager.h"
+#include "shop/AudioAdsPositionController.h"
 #include "shop/BannerNoAdsController.h"
 #include "shop/IAPShopScreen.h"
+#include "shop/NoAdsFreePeriodTimer.h"
+#include "shop/SkipItsIntroManager.h"
+#include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/loading/LoadingView.h"
@@ -142,13 +148,34 @@ void BuildUi() {
     AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
-    HudAssembly::BuildMenuWidgets(AddTabScreen<MainMenuScreen>("MainMenuScreen", root), HudAssembly::MenuWidgets::Load());
+    {
+        auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
+        HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
+        // The ads-free period's time left, over the main menu.
+        auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
+        timer._container = &UiObject("Container", &timer.gameObject());
+        timer._text = &UiObject("TimeLeft", timer._container.get()).AddComponent<engine::ui::TextLabel>();
+        timer._button = &timer._container->AddComponent<engine::ui::Button>();
+        timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
+        timer._container->SetActive(false);
+    }
     AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
     AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+    {
+        auto& intro = AddView<SkipItsIntroPopup>("SkipItsIntroPopup", root);
+        GameObject& panel = intro.gameObject();
+        intro.getFreeSkipItButton = &UiObject("GetFreeSkipItButton", &panel).AddComponent<engine::ui::Button>();
+        intro.freeQuantityText = &UiObject("FreeQuantity", &panel).AddComponent<engine::ui::TextLabel>();
+        intro.fxConfettiTopObject = &UiObject("ConfettiTop", &panel);
+        intro.fxConfettiBotObject = &UiObject("ConfettiBottom", &panel);
+        intro.fxConfettiTopObject->SetActive(false);
+        intro.fxConfettiBotObject->SetActive(false);
+    }
+    UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     RaceAssembly::BuildRaceScreens(root);
 }
 
@@ -157,6 +184,9 @@ void BuildGame(engine::World& world) {
     GameObject::Create("PlayerDataManager").AddComponent<Data::PlayerDataManager>();
     GameObject::Create("WorldManager").AddComponent<WorldManager>();
     GameObject::Create("RealDateTime").AddComponent<RealDateTime>();
+    GameObject::Create("LocalNotificationManager")
+        .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
+    GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);

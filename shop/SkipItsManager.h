@@ -9,14 +9,15 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/kit/KelmorTarvo.h"
 #include "core/ftue/FlowController.h"
+#include "services/AnalyticsController.h"
 #include "shop/AdsController.h"
 
 namespace engine::ui {
 class RectTransform;
 }  // namespace engine::ui
 
-// The skip-its that replace rewarded videos. Their tracking and the count animation from the
-// button come with the skip-its.
+// The skip-its that replace rewarded videos once the first-time flow unlocks them: every
+// rewarded offer asks here, and a held skip-it is spent in place of the video.
 class SkipItsManager {
 public:
     SkipItsManager() = delete;
@@ -84,13 +85,15 @@ public:
         return false;
     }
 
-    // Spends a held skip-it in place of the video when they are enabled; otherwise the video.
+    // Spends a held skip-it in place of the video when they are enabled, granting the reward in the
+    // same call; otherwise the ads controller's video.
     static void ShowRewardedVideoOrConsumeSkipIts(std::function<void(bool)> onComplete, const std::string& placement,
                                                   engine::ui::RectTransform* buttonRect) {
         (void)buttonRect;
         auto* wallet = CurrencyManager::Instance();
         if (IsSkipItsEnabled() && wallet && wallet->IsEnoughBalance(CurrencyType::SkipIts, 1)) {
             wallet->RemoveBalance(CurrencyType::SkipIts, 1, Tracking::TransactionPlacement::skipit);
+            AnalyticsController::TrackSkipItUsed("skipit_" + placement);
             if (onComplete) onComplete(true);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/currency/TransactionPlacement.h"
 #include "core/features/FeatureManager.h"
@@ -9,6 +10,7 @@
 #include "core/ftue/FlowController.h"
 #include "core/kit/KelmorTarvo.h"
 #include "platform/kit/Ads.h"
+#include "platform/kit/Analytics.h"
 #include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "tests/ui/MenuFixture.h"
@@ -63,5 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardedCase{"none_held_no_ads", true, true, false, 0, true, 0, 0, false},
                       RewardedCase{"no_ads_controller", false, true, false, 1, false, 1, 0, std::nullopt}),
     [](const ::testing::TestParamInfo<RewardedCase>& info) { return info.param.name; });
+
+class SkipItsSpendTest : public ui_test::MenuTest {};
+
+TEST_F(SkipItsSpendTest, SpentSkipItRewardsAtOnceAndIsReported) {
+    FeatureManager::Initialize([] { return 1; });
+    auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+    flow->FlowLevels = {{0, Trevant::Features::FTUE::Feature::SkipIts}};
+    CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+    CurrencyManager& wallet = AddWallet();
+    wallet.SetBalance(CurrencyType::SkipIts, 1, Tracking::TransactionPlacement::Null);
+    KelmorTarvo::Kit().FinishInitialisation();
+    SkipItsManager::AvailabilitySubscription subscription;
+    std::vector<bool> available;
+    SkipItsManager::SubscribeOnRewardedVideoOrSkipItsAvailable(subscription, [&](bool a) { available.push_back(a); });
+    KelmorTarvo::Kit().GetAnalytics().ClearEvents();
+
+    std::optional<bool> watched;
+    SkipItsManager::ShowRewardedVideoOrConsumeSkipIts([&](bool success) { watched = success; }, "revive", nullptr);
+    EXPECT_EQ(watched, true) << "granted in the same call, before any frame";
+    EXPECT_EQ(available, std::vector<bool>{false}) << "the last skip-it spent";
+    int reported = 0;
+    for (const auto& event : KelmorTarvo::Kit().GetAnalytics().Events()) {
+        if (event.name != "skipit_used") continue;
+        ++reported;
+        EXPECT_EQ(event.line["context"]["placement"], "skipit_revive");
+    }
+    EXPECT_EQ(reported, 1);
+}
 
 }  // namespace
