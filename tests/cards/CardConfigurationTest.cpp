@@ -60,7 +60,10 @@ TEST_F(CardConfigurationTest, ABrokenDefinitionOrFieldIsReportedAndDefaulted) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "CardConfiguration: _gliders is not a list; it is left as it was."));
 
     EXPECT_TRUE(CardConfiguration::Parse("{", "broken.json").Characters().empty());
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "CardConfiguration: broken.json is unreadable."));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
+                               "CardConfiguration: broken.json is unreadable: [json.exception.parse_error.101] parse "
+                               "error at line 1, column 2: syntax error while parsing object key - unexpected end of "
+                               "input; expected string literal"));
 }
 
 TEST_F(CardConfigurationTest, TheRemoteImageReplacesTheListsItHasWithIdsAsWritten) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardConfiguration.h"
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
 #include "core/currency/CurrencyManager.h"
@@ -62,7 +63,16 @@ protected:
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
         FeatureManager::Initialize([] { return 1; });
         wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
-        cards = &CreateObject("Cards").AddComponent<CardManager>();
+        // A catalogue of no owned cards: each case hands out the copies that select its items.
+        engine::GameObject& cardsObject = CreateObject("Cards");
+        cardsObject.SetActive(false);
+        cards = &cardsObject.AddComponent<CardManager>();
+        cards->_cardConfiguration = std::make_shared<Trevant::Features::Cards::CardConfiguration>(
+            Trevant::Features::Cards::CardConfiguration::Parse(
+                R"({"_characters": [{"_name": "Sunny", "_id": "a"}, {"_name": "Coral", "_id": "b"}],
+                    "_floaties": [{"_name": "Ring", "_id": "r"}], "_gliders": [{"_name": "Kite", "_id": "k"}]})",
+                "test"));
+        cardsObject.SetActive(true);
         // The career is built when its manager is created, from the cups set before.
         engine::GameObject& cupsObject = CreateObject("Cups");
         cupsObject.SetActive(false);
@@ -92,7 +102,7 @@ TEST_F(AnalyticsControllerTest, DefaultContextFollowsTheGameState) {
     struct Case {
         const char* what;
         int coins, gems, skipits, xp;
-        std::vector<std::shared_ptr<CardData>> selected;
+        std::vector<const char*> given;  // a first copy, which selects the card
         int cupNumber;
         std::vector<int> progress;  // of each cup
         const char* character;
@@ -103,19 +113,17 @@ TEST_F(AnalyticsControllerTest, DefaultContextFollowsTheGameState) {
     };
     const Case cases[] = {
         {"first launch", 0, 0, 0, 0, {}, 1, {1, 0, 0}, "", "", "", 0, "1"},
-        {"second cup, every item", 120, 7, 2, 340,
-         {Card("char_a", CardType::Character), Card("glider_b", CardType::Glider), Card("floatie_c", CardType::Floatie)},
-         2, {4, 2, 0}, "char_a", "glider_b", "floatie_c", 1, "5"},
-        {"fourth cup wraps to the first, glider only", 5, 0, 0, 0, {Card("glider_b", CardType::Glider)}, 4,
-         {1, 4, 4}, "", "glider_b", "", 0, "1"},
+        {"fourth cup wraps to the first, glider only", 5, 0, 0, 0, {"glider_1"}, 4, {1, 4, 4}, "", "glider_1", "",
+         0, "1"},
+        {"second cup, every item", 120, 7, 2, 340, {"character_2", "floatie_1"}, 2, {4, 2, 0}, "character_2",
+         "glider_1", "floatie_1", 1, "5"},
     };
     for (const Case& c : cases) {
         wallet->SetBalance(CurrencyType::Coins, c.coins, TransactionPlacement::cheat);
         wallet->SetBalance(CurrencyType::Gems, c.gems, TransactionPlacement::cheat);
         wallet->SetBalance(CurrencyType::SkipIts, c.skipits, TransactionPlacement::cheat);
         wallet->SetBalance(CurrencyType::XP, c.xp, TransactionPlacement::cheat);
-        cards->selectedCards.clear();
-        for (const auto& card : c.selected) cards->selectedCards[card->Settings().type] = card;
+        for (const char* id : c.given) cards->AddCardCount(id);
         cups->SetCurrentCupNumber(c.cupNumber);
         for (std::size_t i = 0; i < c.progress.size(); ++i) cups->cups[i].SetProgress(c.progress[i]);
         cups->SetConfiguration(cups->cupConfiguration);  // a start-up on these stored values
