@@ -156,4 +156,16 @@ TEST_F(EliminationRoundsTest, AForcedFinishRanksThePlayerWhereAsked) {
     EXPECT_EQ(static_cast<int>(elimination->GetAllPlayers().size()), frozen);
 }
 
+// A negative place keeps the place the player's own finish takes: behind the bot that finished first.
+TEST_F(EliminationRoundsTest, AForcedFinishAtANegativePlaceKeepsThePlayersOwnPlace) {
+    StartNamedRace();
+    race->OnCharReachFinishLine(BotRacer(0));
+    elimination->ForceCompleteRace(-1);
+    EXPECT_EQ(elimination->MainPlayerPosition(), 1);
+    const std::vector<std::string> order = Names(elimination->GetAllPlayers());
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order[0], "Bot0");
+    EXPECT_TRUE(elimination->QualificationEnded());
+}
+
 }  // namespace
