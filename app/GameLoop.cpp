@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
@@ -13,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
@@ -73,18 +73,6 @@ int CoursePercent(float distance) {
     return static_cast<int>(std::clamp(distance / length, 0.0f, 1.0f) * 100.0f);
 }
 
-// 64-bit FNV-1a over the bits of what is mixed in.
-struct Fingerprint {
-    std::uint64_t value = 0xcbf29ce484222325ull;
-    void Mix(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 0x100000001b3ull;
-    }
-    void Mix(float v) { Mix(&v, sizeof v); }
-    void Mix(int v) { Mix(&v, sizeof v); }
-    void Mix(const std::string& s) { Mix(s.data(), s.size()); }
-};
-
 // What each racer did, followed frame by frame.
 struct Track {
     engine::Ref<Controller::CharController> racer;
@@ -142,19 +130,19 @@ void Standings(GameLoop::Result& result, const std::vector<RaceManager::Racer>& 
 }
 
 std::uint64_t ResultsFingerprint(const GameLoop::Result& result, std::uint64_t paths) {
-    Fingerprint f;
-    f.value = paths;
-    f.Mix(result.cup);
-    f.Mix(result.round);
+    engine::StateHasher f;
+    f.AddInt(static_cast<std::int64_t>(paths));
+    f.Add(result.cup);
+    f.AddInt(result.round);
     for (const GameLoop::Racer& r : result.racers) {
-        f.Mix(r.name);
-        f.Mix(r.place);
-        f.Mix(r.seconds);
-        f.Mix(r.distance);
-        f.Mix(static_cast<int>(r.finished) | static_cast<int>(r.fell) << 1 | static_cast<int>(r.revived) << 2 |
-              static_cast<int>(r.qualified) << 3);
+        f.Add(r.name);
+        f.AddInt(r.place);
+        f.Add(r.seconds);
+        f.Add(r.distance);
+        f.AddInt(static_cast<int>(r.finished) | static_cast<int>(r.fell) << 1 | static_cast<int>(r.revived) << 2 |
+                 static_cast<int>(r.qualified) << 3);
     }
-    return f.value;
+    return f.value();
 }
 
 }  // namespace
@@ -219,7 +207,7 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
         if (playerTrack) playerTrack->revived = true;
     });
 
-    Fingerprint paths;
+    engine::StateHasher paths;
     double playerFinishedAt = -1.0;
     std::size_t seenFinishers = 0;
     bool frozen = false;
@@ -232,13 +220,8 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
             const Controller::CharController* racer = track.racer.get();
             if (!racer) continue;
             if (!frozen) {
-                paths.Mix(CourseDistance(*racer));
-                if (const auto* body = racer->GetCharRigidController()) {
-                    const engine::Vector3 p = body->transform().position();
-                    paths.Mix(p.x);
-                    paths.Mix(p.y);
-                    paths.Mix(p.z);
-                }
+                paths.Add(CourseDistance(*racer));
+                if (const auto* body = racer->GetCharRigidController()) paths.Add(body->transform().position());
             }
             if (!racer->IsPlayer()) {
                 const BotController* driver = static_cast<const Controller::BotCharController*>(racer)->botController.get();
@@ -289,7 +272,7 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
         }
     }
     result.completed = wayOn || !result.endedBy.empty();
-    result.fingerprint = ResultsFingerprint(result, paths.value);
+    result.fingerprint = ResultsFingerprint(result, paths.value());
     if (!result.completed) return result;
 
     // The way on pays the race's coins, then leads to the next round or to the main menu. After a
@@ -308,18 +291,18 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
 
 GameLoop::CupResult GameLoop::PlayCup(engine::World& world, const std::string& inputScript, int maxFrames) {
     CupResult cup;
-    Fingerprint fingerprint;
+    engine::StateHasher fingerprint;
     for (;;) {
         Result round = PlayRound(world, inputScript, maxFrames);
         cup.frames += round.frames;
-        fingerprint.Mix(&round.fingerprint, sizeof round.fingerprint);
+        fingerprint.AddInt(static_cast<std::int64_t>(round.fingerprint));
         const bool goOn = round.completed && round.nextRound;
         cup.backAtMenu = round.backAtMenu;
         cup.won = round.backAtMenu && round.playerQualified && round.endedBy == "finish";
         cup.rounds.push_back(std::move(round));
         if (!goOn) break;
     }
-    cup.fingerprint = fingerprint.value;
+    cup.fingerprint = fingerprint.value();
     return cup;
 }
 

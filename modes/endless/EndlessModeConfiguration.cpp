@@ -29,16 +29,9 @@ void EndlessModeData::RegisterPieces() const {
 
 EndlessModeConfiguration EndlessModeData::MakeConfiguration() const {
     EndlessModeConfiguration c;
-    c.StartPatternsCount = StartPatternsCount;
+    static_cast<EndlessModeTuning&>(c) = *this;
     c.TubeSpawnDistanceRange = TubeSpawnDistanceRange.ToVector();
     c.BotsSpawnDistanceRange = BotsSpawnDistanceRange.ToVector();
-    c.GroundPlaneOffset = GroundPlaneOffset;
-    c.ChaserStartDistanceToPlayer = ChaserStartDistanceToPlayer;
-    c.ChaserMinDistanceToPlayer = ChaserMinDistanceToPlayer;
-    c.ChaserMaxDistanceToPlayer = ChaserMaxDistanceToPlayer;
-    c.ObstacleMinDistance = ObstacleMinDistance;
-    c.ObstacleMaxDistance = ObstacleMaxDistance;
-    c.ObstacleDistanceDecrease = ObstacleDistanceDecrease;
     c.GroundPlane = FindTemplate(GroundPlane);
     if (!TubeMaterial.empty()) {
         c.TubeMaterial = engine::render::Material::Create(TubeMaterial);

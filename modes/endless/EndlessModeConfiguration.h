@@ -24,15 +24,10 @@ struct EndlessModePattern {
     SD_JSON_RECORD(EndlessModePattern, Id, Pattern)
 };
 
-// The designer asset of endless mode: the course pieces and patterns, the two radii of the
-// streaming around the player, the chaser's distances and the obstacle spacing.
-struct EndlessModeConfiguration {
+// The tuning the designer file and the asset share: the start patterns, the ground plane's height
+// under the player, the chaser's distances and the obstacle spacing.
+struct EndlessModeTuning {
     int StartPatternsCount = 10;
-    // x: a piece whose origin lies farther than x from the player is removed; y: patterns are
-    // appended until the last piece's origin lies at least y from him.
-    engine::Vector2 TubeSpawnDistanceRange{200.0f, 500.0f};
-    // x: a bot behind the player farther than x is moved; y: one ahead farther than y.
-    engine::Vector2 BotsSpawnDistanceRange{100.0f, 500.0f};
     float GroundPlaneOffset = -70.0f;
     float ChaserStartDistanceToPlayer = 5.0f;
     float ChaserMinDistanceToPlayer = 1.0f;
@@ -40,6 +35,16 @@ struct EndlessModeConfiguration {
     float ObstacleMinDistance = 20.0f;
     float ObstacleMaxDistance = 60.0f;
     float ObstacleDistanceDecrease = 5.0f;
+};
+
+// The designer asset of endless mode: the course pieces and patterns, the two radii of the
+// streaming around the player, the chaser's distances and the obstacle spacing.
+struct EndlessModeConfiguration : EndlessModeTuning {
+    // x: a piece whose origin lies farther than x from the player is removed; y: patterns are
+    // appended until the last piece's origin lies at least y from him.
+    engine::Vector2 TubeSpawnDistanceRange{200.0f, 500.0f};
+    // x: a bot behind the player farther than x is moved; y: one ahead farther than y.
+    engine::Vector2 BotsSpawnDistanceRange{100.0f, 500.0f};
     engine::Template GroundPlane;
     std::shared_ptr<engine::render::Material> TubeMaterial;
     engine::Template StartTube;
@@ -52,7 +57,7 @@ struct EndlessModeConfiguration {
 
 // The designer file of endless mode (data/modes/EndlessMode.json): the asset with its templates by
 // name, the manager's scene fields and the mode's own tube pieces.
-struct EndlessModeData {
+struct EndlessModeData : EndlessModeTuning {
     struct Range {
         float x = 0.0f;
         float y = 0.0f;
@@ -60,16 +65,8 @@ struct EndlessModeData {
         SD_JSON_RECORD(Range, x, y)
     };
 
-    int StartPatternsCount = 10;
     Range TubeSpawnDistanceRange{200.0f, 500.0f};
     Range BotsSpawnDistanceRange{100.0f, 500.0f};
-    float GroundPlaneOffset = -70.0f;
-    float ChaserStartDistanceToPlayer = 5.0f;
-    float ChaserMinDistanceToPlayer = 1.0f;
-    float ChaserMaxDistanceToPlayer = 10.0f;
-    float ObstacleMinDistance = 20.0f;
-    float ObstacleMaxDistance = 60.0f;
-    float ObstacleDistanceDecrease = 5.0f;
     std::string GroundPlane;
     // Shader name of the tube material; empty keeps the race's tube colour.
     std::string TubeMaterial;
