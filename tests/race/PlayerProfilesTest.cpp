@@ -249,13 +249,16 @@ TEST_F(CountryLookupTest, AnswersOfTheService) {
 // Picking a picture in the gallery and cropping it.
 class PicturePickTest : public CountryLookupTest {
 protected:
-    // A 40 x 30 PNG in the persistent folder; its path.
+    // A 40 x 30 PNG in the temporary folder, named after the test: the cases run side by side in
+    // processes of their own. Its path.
     std::string WritePicture() {
         engine::device::Image image;
         image.width = 40;
         image.height = 30;
         image.pixels.assign(40 * 30 * 4, 200);
-        const std::string path = (std::filesystem::temp_directory_path() / "sd_profile_pick.png").string();
+        const std::string name = std::string("sd_profile_pick_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
         EXPECT_TRUE(image.SavePng(path));
         return path;
     }
