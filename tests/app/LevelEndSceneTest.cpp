@@ -34,6 +34,8 @@ TEST_F(LevelEndSceneTest, AJurassicRaceEndsOnTheRankRowsAndThePodium) {
     StepFrames(2);
     LevelManager* level = LevelManager::Instance();
     ASSERT_NE(level, nullptr);
+    // A short course: what is looked at comes after the finish.
+    RaceManager::Instance()->defaultSceneLength = 500.0f;
     level->SwitchToJurassic();
     GameManager::Instance()->GenerateAndPlay();
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->GameInitialized || *GameManager::GameStarted; }, 3000));
