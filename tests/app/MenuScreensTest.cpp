@@ -50,8 +50,8 @@ protected:
     }
 };
 
-// The second system's tab: a tile per configured kind, and a paid upgrade runs the roulette,
-// raises one kind and shows its toaster until the button comes back.
+// The second system's tab: a tile per configured kind, a paid upgrade runs the roulette, raises
+// one kind and shows its toaster until the button comes back, and a tile's tap its description.
 TEST_F(MenuScreensTest, TheUpgradeTabHasATilePerKindAndAPaidUpgradeRaisesOne) {
     auto* ui = Trevant::UISystem::UIManager::Instance();
     auto* screen = ui->GetScreen<PowerUpsUIV2Screen>();
@@ -86,6 +86,16 @@ TEST_F(MenuScreensTest, TheUpgradeTabHasATilePerKindAndAPaidUpgradeRaisesOne) {
     EXPECT_EQ(TotalV2Levels(), before + 1);
     StepFrames(30);
     EXPECT_TRUE(screen->lastActiveUpgradeButton && screen->lastActiveUpgradeButton->gameObject().activeSelf());
+
+    // A tap on an unlocked tile tells what its power-up does.
+    PowerUpUIV2Widget* unlocked = nullptr;
+    for (const auto& tile : screen->widgets)
+        if (!tile->isLocked && !unlocked) unlocked = tile.get();
+    ASSERT_NE(unlocked, nullptr);
+    unlocked->button->Press();
+    EXPECT_TRUE(screen->descriptionToasterCanvasGroup->gameObject().activeSelf());
+    EXPECT_EQ(screen->descriptionToasterDescriptionText->text(), PowerUpsUIV2Screen::GetPowerUpDescriptionText(unlocked->type));
+    EXPECT_FALSE(screen->descriptionToasterDescriptionText->text().empty());
 }
 
 // The first system's list: a row per designer kind, read by the power-up manager; coins buy the
