@@ -14,12 +14,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "screens/EnvironmentMapElement.h"
 #include "screens/InGameScreen.h"
+#include "screens/KillStreakPanel.h"
 #include "screens/KillCountPopUp.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NewsTicker.h"
+#include "screens/TargetModeHeightMeter.h"
 #include "screens/TopCoinContainer.h"
+#include "screens/WeeklyEventMainScreenButtonView.h"
 #include "screens/settingsBtn.h"
 #include "screens/notifications/AnimatedToastersVerticalLayout.h"
 #include "screens/notifications/GameplayNotification.h"
@@ -194,6 +199,37 @@ void BuildKillCounters(InGameScreen& hud, const RaceHud& setup) {
     hud.killCountPopUpElimination = &add("KillCountElimination", true);
 }
 
+void BuildGauges(InGameScreen& hud, const RaceHud& setup) {
+    GameObject& panel = hud.gameObject();
+    GameObject& meterObject = UiObject("HeightMeter", &panel);
+    auto* meterRect = meterObject.GetComponent<engine::ui::RectTransform>();
+    meterRect->SetAnchoredPosition(setup.heightMeterPosition);
+    meterRect->SetSizeDelta(setup.heightMeterSize);
+    meterObject.AddComponent<engine::ui::Image>();
+    GameObject& caret = UiObject("Caret", &meterObject);
+    caret.AddComponent<engine::ui::Image>();
+    meterObject.AddComponent<Marquel::UI::View::TargetModeHeightMeter>().caret = caret.GetComponent<engine::ui::RectTransform>();
+
+    GameObject& streakObject = UiObject("KillStreakPanel", &panel);
+    auto* streakRect = streakObject.GetComponent<engine::ui::RectTransform>();
+    streakRect->SetAnchoredPosition(setup.killStreakPosition);
+    streakRect->SetSizeDelta(setup.killStreakSize);
+    auto& animator = streakObject.AddComponent<engine::anim::Animator>();
+    engine::anim::AnimatorLayer layer;
+    layer.defaultState = "Idle";
+    layer.states = {State("Idle", 1.0f, true), State("Frenzy", 1.0f, true)};
+    using engine::anim::AnimatorConditionMode;
+    layer.transitions = {{"Idle", "Frenzy", {{AnimatorConditionMode::If, "Frenzy"}}},
+                         {"Frenzy", "Idle", {{AnimatorConditionMode::IfNot, "Frenzy"}}}};
+    animator.SetController(Animation("KillStreakPanel", {{"Frenzy", AnimatorParameterType::Bool}}, std::move(layer)));
+    auto& streak = streakObject.AddComponent<KillStreakPanel>();
+    streak.anim = &animator;
+    auto& fill = UiObject("Fill", &streakObject).AddComponent<engine::ui::Image>();
+    fill.SetType(engine::ui::Image::Type::Filled);
+    streak._fillImage = &fill;
+    streak.Reset();
+}
+
 void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup) {
     GameObject& panel = menu.gameObject();
     GameObject& strip = UiObject("NewsTicker", &panel);
@@ -220,6 +256,41 @@ void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup) {
     GameObject& coins = UiObject("TopCoinContainer", &panel);
     coins.AddComponent<TopCoinContainer>();
     Label("Coins", coins);
+
+    // Hidden until the event says the player takes part.
+    GameObject& eventObject = UiObject("WeeklyEventButton", &panel);
+    eventObject.SetActive(false);
+    auto& eventButton = eventObject.AddComponent<WeeklyEventMainScreenButtonView>();
+    eventButton.timerText = &Label("Timer", eventObject);
+    eventButton.positionText = &Label("Position", eventObject);
+    eventButton.positionSuffixText = &Label("PositionSuffix", eventObject);
+    eventButton.rewardNotification = &UiObject("RewardDot", &eventObject);
+    eventObject.AddComponent<engine::ui::Image>();
+    eventObject.AddComponent<engine::ui::Button>().onClick.Add(&eventButton, &WeeklyEventMainScreenButtonView::OnClick);
+    eventObject.SetActive(true);
+
+    GameObject& map = UiObject("WorldMap", &panel);
+    for (const MenuWidgets::MapWorld& world : setup.worldMap) {
+        GameObject& object = UiObject(world.name, &map);
+        auto& element = object.AddComponent<EnvironmentMapElement>();
+        element.m_Slider = &UiObject("Progress", &object).AddComponent<engine::ui::Slider>();
+        element.m_MapName = &Label("Name", object);
+        element.m_MapIcon = &UiObject("Icon", &object).AddComponent<engine::ui::Image>();
+        element.m_InactiveIndicator = &UiObject("Inactive", &object);
+        element.m_Checkmark = &UiObject("Checkmark", &object);
+        element.m_CloudMask = &UiObject("Clouds", &object);
+        element.m_ComingSoonTxt = &Label("ComingSoon", object);
+        element.m_ActiveOutline = &UiObject("Outline", &object).AddComponent<engine::ui::Image>();
+        element.Init();
+        element.m_MapName->SetText(world.name);
+        if (!world.icon.empty()) {
+            element.m_MapIcon->SetSprite(Trevant::UISystem::Building::NamedSprite(world.icon));
+            element.m_MapIcon->SetEnabled(true);
+        }
+        const bool known = world.state >= 0 && world.state <= static_cast<int>(MapElementState::COMING_SOON);
+        element.SetMapTo(known ? static_cast<MapElementState>(world.state) : MapElementState::COMING_SOON);
+        element.Slider(world.progress);
+    }
 }
 
 }  // namespace HudAssembly

@@ -36,8 +36,16 @@ struct RaceHud {
     engine::Vector2 killCounterIn{-40.0f, -320.0f};
     engine::Vector2 killCounterOut{320.0f, -320.0f};
 
+    // The height gauge along the screen's side (its middle is the start's height) and the
+    // kill-streak gauge.
+    engine::Vector2 heightMeterPosition{-60.0f, 0.0f};
+    engine::Vector2 heightMeterSize{40.0f, 700.0f};
+    engine::Vector2 killStreakPosition{0.0f, -180.0f};
+    engine::Vector2 killStreakSize{360.0f, 40.0f};
+
     SD_JSON_RECORD(RaceHud, sideToasters, middleToasters, maxToasters, toasterSpacing, toasterSize, toasterSeconds,
-                   toasterHideSeconds, olderToasterSeconds, olderToasterPush, killCounterIn, killCounterOut)
+                   toasterHideSeconds, olderToasterSeconds, olderToasterPush, killCounterIn, killCounterOut,
+                   heightMeterPosition, heightMeterSize, killStreakPosition, killStreakSize)
 
     static constexpr std::string_view DataFile = "screens/RaceHud.json";
     static RaceHud Load();
@@ -50,8 +58,18 @@ struct MenuWidgets {
     engine::Vector2 newsStripSize{900.0f, 60.0f};
     // The settings panel's open width.
     float settingsPanelWidth = 420.0f;
+    // One world of the world map: its name, icon, state (MapElementState) and progress.
+    struct MapWorld {
+        std::string name;
+        std::string icon;
+        int state = 3;
+        float progress = 0.0f;
 
-    SD_JSON_RECORD(MenuWidgets, news, newsStripSize, settingsPanelWidth)
+        SD_JSON_RECORD(MapWorld, name, icon, state, progress)
+    };
+    std::vector<MapWorld> worldMap;
+
+    SD_JSON_RECORD(MenuWidgets, news, newsStripSize, settingsPanelWidth, worldMap)
 
     static constexpr std::string_view DataFile = "screens/MainMenuWidgets.json";
     static MenuWidgets Load();
@@ -59,7 +77,10 @@ struct MenuWidgets {
 
 void BuildToasters(engine::GameObject& hud, const RaceHud& setup);
 void BuildKillCounters(InGameScreen& hud, const RaceHud& setup);
-// The main menu's news strip, settings button with its sliding panel, and the top coin counter.
+// The race HUD's height meter and kill-streak gauge.
+void BuildGauges(InGameScreen& hud, const RaceHud& setup);
+// The main menu's news strip, settings button with its sliding panel, the top coin counter, the
+// weekend-event button and the world map.
 void BuildMenuWidgets(MainMenuScreen& menu, const MenuWidgets& setup);
 
 }  // namespace HudAssembly

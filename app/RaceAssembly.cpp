@@ -271,6 +271,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     guidance.SetActive(true);
     const HudAssembly::RaceHud hud = HudAssembly::RaceHud::Load();
     HudAssembly::BuildKillCounters(inGame, hud);
+    HudAssembly::BuildGauges(inGame, hud);
     HudAssembly::BuildToasters(uiRoot, hud);
     AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
 

@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
+#include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -21,6 +22,7 @@
 #include "core/startup/MainInstaller.h"
 #include "core/startup/SceneType.h"
 #include "core/time/RealDateTime.h"
+#include "events/WeeklyEventManager.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -65,13 +67,25 @@ View& AddView(std::string_view name, GameObject& parent) {
     return object.AddComponent<View>();
 }
 
-// A screen of the navigation bar: it slides in from the side of its tab.
+// A screen of the navigation bar: it slides in from the side of its tab. `wire` fills it in
+// before its creation hooks run; a screen not `activate`d waits for someone to switch it on.
+template <class View, class Wire>
+View& AddTabScreen(std::string_view name, GameObject& parent, Wire wire, bool activate = true) {
+    GameObject& object = UiObject(name, &parent);
+    object.SetActive(false);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    View& view = object.AddComponent<View>();
+    Trevant::UISystem::Building::Stretch(object, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    view.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
+    wire(view);
+    object.SetActive(activate);
+    return view;
+}
+
 template <class View>
 View& AddTabScreen(std::string_view name, GameObject& parent) {
-    View& view = AddView<View>(name, parent);
-    Trevant::UISystem::Building::Stretch(view.gameObject(), engine::Vector2(0.0f), engine::Vector2(1.0f));
-    view.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
-    return view;
+    return AddTabScreen<View>(name, parent, [](View&) {});
 }
 
 // Each A/B-tested manager has one template per gameplay group; their subsystems fill them in.
@@ -148,6 +162,12 @@ void BuildUi() {
     AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
     AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
+    // Before the menu, whose event button takes it when created.
+    {
+        auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
+        const auto& record = FeatureManager::Configuration().WeeklyEventConfig.Config();
+        if (record.IsEnabled) weeklyEvent.Initialize(record);
+    }
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
@@ -159,8 +179,16 @@ void BuildUi() {
         timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
         timer._container->SetActive(false);
     }
-    AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
-    AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
+    {
+        // Their first frame reads the power-up manager and the wallet: they come up with "Game".
+        const auto powerUps = PowerUpScreensAssembly::Layout::Load();
+        AddTabScreen<PowerUpsScreen>(
+            "PowerUpsScreen", root,
+            [&](PowerUpsScreen& screen) { PowerUpScreensAssembly::BuildListScreen(screen, powerUps); }, false);
+        AddTabScreen<PowerUpsUIV2Screen>(
+            "PowerUpsUIV2Screen", root,
+            [&](PowerUpsUIV2Screen& screen) { PowerUpScreensAssembly::BuildUpgradeScreen(screen, powerUps); }, false);
+    }
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
@@ -190,6 +218,7 @@ void BuildGame(engine::World& world) {
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);
+    PowerUpScreensAssembly::ActivateWhenBuilt();
     EndlessAssembly::BuildEndlessMode();
 }
 

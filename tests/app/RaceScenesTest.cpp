@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "race/GameManager.h"
@@ -24,6 +26,8 @@
 #include "racers/camera/SpeedFovController.h"
 #include "screens/InGameScreen.h"
 #include "screens/KillCountPopUp.h"
+#include "screens/KillStreakPanel.h"
+#include "screens/TargetModeHeightMeter.h"
 #include "screens/NewsTicker.h"
 #include "screens/TopCoinContainer.h"
 #include "screens/settingsBtn.h"
@@ -42,6 +46,9 @@ public:
     bool labelShown = false;
     bool toasterShown = false;
     bool killCounterShown = false;
+    // The height meter's caret, lowest and highest, while the race ran.
+    float caretLow = 0.0f, caretHigh = 0.0f;
+    bool caretSeen = false;
     engine::Vector3 firstRigPosition{0.0f};
     bool racing = false;
 
@@ -67,6 +74,13 @@ protected:
         if (const auto* hud = engine::Object::FindObjectOfType<InGameScreen>())
             if (const KillCountPopUp* kills = hud->killCountPopUpElimination.get())
                 killCounterShown |= kills->isShowing && kills->gameObject().activeInHierarchy();
+        if (const auto* meter = engine::Object::FindObjectOfType<Marquel::UI::View::TargetModeHeightMeter>())
+            if (meter->caret) {
+                const float y = meter->caret->anchoredPosition().y;
+                caretLow = caretSeen ? std::min(caretLow, y) : y;
+                caretHigh = caretSeen ? std::max(caretHigh, y) : y;
+                caretSeen = true;
+            }
     }
 
 private:
@@ -91,6 +105,12 @@ TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
     EXPECT_TRUE(watcher.fovZoomed) << "race events zoom the field of view";
     EXPECT_TRUE(watcher.labelShown) << "a bot's label fades in near the camera";
     EXPECT_TRUE(watcher.toasterShown);
+    // The HUD's height meter follows the player down towards the floor under the course.
+    ASSERT_TRUE(watcher.caretSeen);
+    EXPECT_GT(watcher.caretHigh - watcher.caretLow, 10.0f);
+    const auto* streak = engine::Object::FindObjectOfType<KillStreakPanel>(true);
+    ASSERT_NE(streak, nullptr);
+    EXPECT_FLOAT_EQ(streak->_fillImage->fillAmount(), 0.0f) << "nothing fills the gauge in a race";
     // Each toaster's animation ends by taking it away.
     const auto* toasters = InGameNotificationManager::Instance();
     ASSERT_NE(toasters, nullptr);
