@@ -109,8 +109,14 @@ void MissionsManager::LoadMissions() {
     }
     for (std::size_t i = 0; i < ActiveMissions.size(); ++i) {
         const std::shared_ptr<MissionsData>& mission = ActiveMissions[i];
-        if (mission && !IsSolvable(*mission))
-            ActiveMissions[i] = SolvableMission(static_cast<int>(i), mission->Settings().MissionId);
+        if (!mission || IsSolvable(*mission)) continue;
+        // The unsolvable mission is archived, not only passed over: left selected, it would come
+        // back as the slot's selected mission at the next change.
+        const std::string id = mission->Settings().MissionId;
+        mission->Archive();
+        missionsConfiguration->AddArchivedMission(id);
+        missionsConfiguration->LoadActiveMissions(nullptr);
+        ActiveMissions[i] = SolvableMission(static_cast<int>(i), id);
     }
     initialized = true;
     OnInitialized.Raise();
