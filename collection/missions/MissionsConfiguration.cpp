@@ -1,9 +1,9 @@
 #include "collection/missions/MissionsConfiguration.h"
 
 #include "collection/missions/MissionsData.h"
+#include "collection/missions/MissionsRandom.h"
 #include "core/utils/DataFile.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Random.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/Text.h"
 
@@ -140,7 +140,7 @@ MissionsConfiguration::Entry MissionsConfiguration::GetMissionByDifficulty(int d
             KeyValueStore::SetInt(FtueKey(difficulty), 1);
             KeyValueStore::Save();
         }
-        return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        return candidates[static_cast<std::size_t>(MissionsRandom::Range(static_cast<int>(candidates.size())))];
     }
     engine::Log::Error("Cannot get random mission, no available missions found.");
     return nullptr;

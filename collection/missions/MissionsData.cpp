@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "collection/missions/MissionsGenericParams.h"
+#include "collection/missions/MissionsRandom.h"
 #include "core/time/DateTimeUtility.h"
 #include "platform/i18n/Localization.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Random.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/Format.h"
 #include "platform/system/Text.h"
@@ -160,7 +160,7 @@ void MissionsData::NextRandomGoal() {
         SetRepetitionIndex(std::min(std::max(GetRepetitionIndex(), 0), static_cast<int>(goals.size()) - 1));
         return;
     }
-    SetRepetitionIndex(others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))]);
+    SetRepetitionIndex(others[static_cast<std::size_t>(MissionsRandom::Range(static_cast<int>(others.size())))]);
 }
 
 void MissionsData::SetRepetitionParamGeneric() {
