@@ -5,6 +5,8 @@
 #include "collection/missions/MissionsRewardBubble.h"
 #include "collection/missions/MissionsRewardView.h"
 #include "collection/missions/MissionsScreen.h"
+#include "collection/missions/MissionsToastManager.h"
+#include "collection/missions/MissionsToastView.h"
 #include "collection/missions/MissionsView.h"
 #include "collection/missions/MissionsReportController.h"
 #include "platform/ui/Button.h"
@@ -56,6 +58,8 @@ protected:
             screen->_missionsViews.emplace_back(&card);
         }
         CreateObject("CardPackManager").AddComponent<Trevant::Features::Cards::CardPackManager>();
+        toasts = &CreateObject("MissionsToastManager").AddComponent<MissionsToastManager>();
+        toasts->_missionsToastView = &UiObject("Toast").AddComponent<MissionsToastView>();
     }
 
     MissionsView& Card(int slot) { return *screen->_missionsViews.at(static_cast<std::size_t>(slot)); }
@@ -77,6 +81,7 @@ protected:
 
     MissionsScreen* screen = nullptr;
     MissionsRewardView* view = nullptr;
+    MissionsToastManager* toasts = nullptr;
 };
 
 TEST_F(MissionsScreenTest, HardClaimFliesThreeMedalsAndCountsThemWhenTheLastLands) {
@@ -160,6 +165,43 @@ TEST_F(MissionsScreenTest, GemUnlockEndsTheCountdownForGood) {
     StepSeconds(2.0);
     EXPECT_EQ(card.Mission()->Settings().MissionId, unlocked);
     EXPECT_EQ(card.Mission()->GetState(), MissionsState::Active);
+}
+
+TEST_F(MissionsScreenTest, UnlockButtonsFollowTheGemsAndAFailedVideoAllowsAnotherTry) {
+    Boot(Jumps());
+    features->Missions.Config().GemsUnlock = true;
+    wallet->AddBalance(CurrencyType::Gems, 30, Tracking::TransactionPlacement::missions);
+    MissionsReportController::ReportMission(Type::Jump);
+    Claim(1);
+    MissionsView& card = Card(1);
+    EXPECT_TRUE(card.GemsUnlockButton->gameObject().activeSelf());
+    wallet->RemoveBalance(CurrencyType::Gems, 1, Tracking::TransactionPlacement::missions);
+    EXPECT_FALSE(card.GemsUnlockButton->gameObject().activeSelf());
+    EXPECT_TRUE(card.RVUnlockButton->gameObject().activeSelf());
+    card.Callback_OnGemsUnlock();  // 29 gems of 30: nothing happens
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 29);
+    // No video can be shown here: the try fails and the slot stays closed for another.
+    card.Callback_OnRVUnlock();
+    EXPECT_FALSE(card.UnlockClicked);
+    StepSeconds(2.0);
+    EXPECT_EQ(card.Mission()->GetState(), MissionsState::Closed);
+    EXPECT_TRUE(card.IsCountDownActive());
+}
+
+TEST_F(MissionsScreenTest, MissionsCompletingTogetherAreToastedOneAfterTheOther) {
+    Boot(Jumps());
+    StepFrames(1);
+    MissionsReportController::ReportMission(Type::Jump);  // completes all three slots
+    EXPECT_EQ(toasts->_missionsQueue.size(), 3u);
+    EXPECT_TRUE(toasts->isBusy);
+    EXPECT_EQ(toasts->queueIndex, 0);
+    StepSeconds(2.6);  // in, 1.5 s shown, out
+    EXPECT_EQ(toasts->queueIndex, 1);
+    EXPECT_TRUE(toasts->_missionsToastView->IsShowing());
+    StepSeconds(5.2);
+    EXPECT_FALSE(toasts->isBusy);
+    EXPECT_TRUE(toasts->_missionsQueue.empty());
+    EXPECT_FALSE(toasts->_missionsToastView->gameObject().activeSelf());
 }
 
 TEST_F(MissionsScreenTest, OpeningWithAFullTrackStartsTheNextWithoutThePack) {
