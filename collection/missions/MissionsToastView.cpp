@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/UiBuilding.h"
 
 namespace Trevant::Features::Missions {
 
@@ -45,7 +46,10 @@ void MissionsToastView::UpdateView(MissionsData& mission) {
     if (engine::ui::TextLabel* title = _titleText.get()) title->SetText(mission.GetName());
     const std::string goal = std::to_string(mission.GetGoal());
     if (engine::ui::TextLabel* progress = _progressText.get()) progress->SetText(goal + "/" + goal);
-    if (engine::ui::Image* icon = _icon.get()) icon->SetAlpha(1.0f);
+    if (engine::ui::Image* icon = _icon.get()) {
+        icon->SetSprite(Trevant::UISystem::Building::NamedSprite(mission.Settings().Icon));
+        icon->SetAlpha(1.0f);
+    }
     if (engine::ui::Image* fill = _fillBar.get()) fill->SetFillAmount(0.0f);
     if (engine::GameObject* complete = _completeIcon.get()) complete->SetActive(false);
 }

@@ -21,6 +21,7 @@
 #include "services/AnalyticsController.h"
 #include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
+#include "ui/UiBuilding.h"
 
 namespace Trevant::Features::Missions {
 
@@ -116,6 +117,7 @@ void MissionsView::Detach() {
 void MissionsView::SetMission(std::shared_ptr<MissionsData> mission, int index) {
     Index = index;
     ListenToWallet();
+    _missionsManager = MissionsManager::Instance();
     if (mission != _missionsData) {
         Detach();
         StopCountDown();
@@ -131,6 +133,8 @@ void MissionsView::SetMission(std::shared_ptr<MissionsData> mission, int index) 
 }
 
 void MissionsView::UpdateView(MissionsData& mission) {
+    if (engine::ui::Image* icon = Icon.get())
+        icon->SetSprite(Trevant::UISystem::Building::NamedSprite(mission.Settings().Icon));
     const int progress = mission.GetProgress();
     const int goal = mission.GetGoal();
     SetText(Title, mission.GetName());
@@ -195,7 +199,7 @@ void MissionsView::DoPopAnimation() {
 
 void MissionsView::Callback_OnClaim() {
     MissionsRewardManager* track = MissionsRewardManager::Instance();
-    if (ClaimClicked || !_missionsData || !MissionsManager::Instance() || !track) return;
+    if (ClaimClicked || !_missionsData || !_missionsManager || !track) return;
     if (_missionsData->GetState() != MissionsState::Complete) return;
     ClaimClicked = true;
     const int medals = _missionsData->GetRewardAmount();
@@ -204,7 +208,7 @@ void MissionsView::Callback_OnClaim() {
     engine::Ref<MissionsView> self = this;
     Play(Medal, medals, origin, [self, medals] {
         if (!self) return;
-        if (MissionsManager* manager = MissionsManager::Instance()) manager->GiveMedalsReward(medals);
+        if (MissionsManager* manager = self->_missionsManager.get()) manager->GiveMedalsReward(medals);
         self->CloseMission();
     });
 }
@@ -291,7 +295,7 @@ void MissionsView::UnlockNextMission() {
         shine->SetActive(false);
         shine->SetActive(true);
     }
-    if (MissionsManager* manager = MissionsManager::Instance()) manager->ChangeMission(Index);
+    if (MissionsManager* manager = _missionsManager.get()) manager->ChangeMission(Index);
 }
 
 void MissionsView::UnlockMission() { UnlockNextMission(); }
