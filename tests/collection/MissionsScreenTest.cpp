@@ -79,6 +79,16 @@ protected:
         StepSeconds(2.5);
     }
 
+    // The Medium slot claimed, with 30 gems held and gem unlocks on at the default price.
+    MissionsView& ClaimedMediumSlotWithGemUnlock() {
+        Boot(Jumps());
+        features->Missions.Config().GemsUnlock = true;
+        wallet->AddBalance(CurrencyType::Gems, 30, Tracking::TransactionPlacement::missions);
+        MissionsReportController::ReportMission(Type::Jump);
+        Claim(1);
+        return Card(1);
+    }
+
     MissionsScreen* screen = nullptr;
     MissionsRewardView* view = nullptr;
     MissionsToastManager* toasts = nullptr;
@@ -146,12 +156,7 @@ TEST_F(MissionsScreenTest, RestartAfterTheCountdownShowsANewMissionAtOnce) {
 }
 
 TEST_F(MissionsScreenTest, GemUnlockEndsTheCountdownForGood) {
-    Boot(Jumps());
-    features->Missions.Config().GemsUnlock = true;
-    wallet->AddBalance(CurrencyType::Gems, 30, Tracking::TransactionPlacement::missions);
-    MissionsReportController::ReportMission(Type::Jump);
-    Claim(1);
-    MissionsView& card = Card(1);
+    MissionsView& card = ClaimedMediumSlotWithGemUnlock();
     EXPECT_EQ(card._gemCost, 30);
     EXPECT_TRUE(card.GemsUnlockButton->gameObject().activeSelf());
     EXPECT_FALSE(card.RVUnlockButton->gameObject().activeSelf());
@@ -168,12 +173,7 @@ TEST_F(MissionsScreenTest, GemUnlockEndsTheCountdownForGood) {
 }
 
 TEST_F(MissionsScreenTest, UnlockButtonsFollowTheGemsAndAFailedVideoAllowsAnotherTry) {
-    Boot(Jumps());
-    features->Missions.Config().GemsUnlock = true;
-    wallet->AddBalance(CurrencyType::Gems, 30, Tracking::TransactionPlacement::missions);
-    MissionsReportController::ReportMission(Type::Jump);
-    Claim(1);
-    MissionsView& card = Card(1);
+    MissionsView& card = ClaimedMediumSlotWithGemUnlock();
     EXPECT_TRUE(card.GemsUnlockButton->gameObject().activeSelf());
     wallet->RemoveBalance(CurrencyType::Gems, 1, Tracking::TransactionPlacement::missions);
     EXPECT_FALSE(card.GemsUnlockButton->gameObject().activeSelf());
