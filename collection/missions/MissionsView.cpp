@@ -8,9 +8,11 @@
 #include "collection/missions/MissionsToastManager.h"
 #include "core/audio/SoundEffect.h"
 #include "core/currency/CurrencyManager.h"
+#include "core/haptic/HapticEvent.h"
 #include "core/time/DateTimeUtility.h"
 #include "core/time/RealDateTime.h"
 #include "platform/runtime/GameObject.h"
+#include "race/GameManager.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -39,6 +41,10 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
 }
 void SetText(const engine::Ref<engine::ui::TextLabel>& label, const std::string& text) {
     if (engine::ui::TextLabel* live = label.get()) live->SetText(text);
+}
+
+void ButtonVibration() {
+    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
 }
 
 // The slots' timed steps run on the medal track's object, which stays active with the screen hidden.
@@ -75,6 +81,7 @@ engine::Routine FlyMedal(engine::Ref<engine::GameObject> copy, engine::Ref<engin
     if (!copy) co_return;
     copy->transform().SetAsLastSibling();
     copy->transform().SetLocalScale(engine::Vector3(1.25f));
+    ButtonVibration();
     if (SoundEffect* sound = SoundEffect::Instance()) sound->PlayPassiveClaim();
     engine::Object::Destroy(*copy);
     arrived();
@@ -339,6 +346,7 @@ void MissionsView::Callback_OnBuyUnlockComplete(bool success) {
     engine::Ref<MissionsView> self = this;
     auto unlock = [self] {
         if (!self) return;
+        ButtonVibration();
         if (SoundEffect* sound = SoundEffect::Instance()) sound->PlayUpgrade();
         self->UnlockNextMission();
     };
