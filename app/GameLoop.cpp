@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "collection/missions/MissionsManager.h"
+#include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
 #include "modes/CupManager.h"
@@ -331,4 +333,22 @@ std::vector<std::string> GameLoop::ResultLines(const Result& result) {
         lines.emplace_back(buffer);
     }
     return lines;
+}
+
+std::string GameLoop::MissionsLine() {
+    using namespace Trevant::Features::Missions;
+    const MissionsManager* missions = MissionsManager::Instance();
+    if (!missions || !missions->IsInitialized()) return {};
+    std::string line;
+    for (const auto& mission : missions->ActiveMissions) {
+        if (!mission) continue;
+        if (!line.empty()) line += "; ";
+        const MissionsSettings& settings = mission->Settings();
+        line += settings.Title.empty() ? settings.MissionId : settings.Title;
+        line += " " + std::to_string(mission->GetProgress()) + "/" + std::to_string(mission->GetGoal());
+        if (mission->GetState() == MissionsState::Complete) line += " (complete)";
+    }
+    if (const MissionsRewardManager* track = MissionsRewardManager::Instance(); track && track->IsInitialized())
+        line += "; medal track " + std::to_string(track->Progress()) + "/" + std::to_string(track->GetTotalAmount());
+    return line;
 }

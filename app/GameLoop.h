@@ -71,4 +71,6 @@ public:
     // One line per racer in the round's order: place, name, what decided the place, and
     // qualified or eliminated.
     static std::vector<std::string> ResultLines(const Result& result);
+    // The active missions and the medal track, on one line ("" when missions are not loaded).
+    static std::string MissionsLine();
 };

@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
+#include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
 #include "cards/CardScreen.h"
@@ -189,7 +190,8 @@ void BuildUi() {
             "PowerUpsUIV2Screen", root,
             [&](PowerUpsUIV2Screen& screen) { PowerUpScreensAssembly::BuildUpgradeScreen(screen, powerUps); }, false);
     }
-    AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
+    MissionsAssembly::BuildMissionsScreen(AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root),
+                                          root, MissionsAssembly::Layout::Load());
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
@@ -217,6 +219,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
+    MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     PowerUpScreensAssembly::ActivateWhenBuilt();
     EndlessAssembly::BuildEndlessMode();

@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
         std::printf("splashdown: the cup took %zu rounds (%d frames from the menu to the menu); the wallet holds %d coins "
                     "(%d before the cup)\n",
                     cup.rounds.size(), cup.frames, Coins(), coinsBefore);
+    if (const std::string missions = GameLoop::MissionsLine(); ok && !missions.empty())
+        std::printf("splashdown: missions: %s\n", missions.c_str());
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "

@@ -606,7 +606,11 @@ std::string PowerUpsManager::GetUpgradablePowerUpV2(int upgradableCount, bool is
     return {};
 }
 
-std::string PowerUpsManager::GetRandomUnlockedPowerUpV2Name() { return GetPowerUpName(GetRandomPowerUpV2()); }
+std::string PowerUpsManager::GetRandomUnlockedPowerUpV2Name() {
+    // With nothing unlocked the draw gives None (with its warning), which names no power-up.
+    const PowerUpType type = GetRandomPowerUpV2();
+    return type == PowerUpType::None ? std::string() : GetPowerUpName(type);
+}
 
 // ---- course and race services ----
 

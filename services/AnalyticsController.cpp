@@ -7,6 +7,7 @@
 #include "cards/CardManager.h"
 #include "cards/CardType.h"
 #include "collection/ChestRoomManager.h"
+#include "collection/missions/MissionsData.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/CurrencyType.h"
 #include "core/currency/TransactionInfo.h"
@@ -409,4 +410,32 @@ void AnalyticsController::TrackEventFinished(const std::string& screenName, int 
 
 void AnalyticsController::TrackRpmMeterUsed(const std::string& boostResult) {
     SendWithDefaultContext("start_booster_pressed", {{"start_boost", boostResult}});
+}
+
+// ---- missions ----
+
+void AnalyticsController::TrackMissionComplete(const Trevant::Features::Missions::MissionsData& mission) {
+    using namespace Trevant::Features::Missions;
+    const MissionsSettings& settings = mission.Settings();
+    SendWithDefaultContext(
+        "Mission_complete",
+        {{"mission_id", settings.MissionId},
+         {"mission_title", settings.Title},
+         {"mission_difficulty", std::string(engine::system::Enum<MissionsDifficulty>::NameOf(settings.MissionsDifficulty))},
+         {"mission_repetition", std::string(engine::system::Enum<MissionsRepetition>::NameOf(settings.MissionsRepetition))}});
+}
+
+void AnalyticsController::TrackMissionsReward(Trevant::Features::Missions::MissionsRewardType type, int amount) {
+    using namespace Trevant::Features::Missions;
+    SendWithDefaultContext("Mission_reward",
+                           {{"mission_reward_type", std::string(engine::system::Enum<MissionsRewardType>::NameOf(type))},
+                            {"mission_reward_amount", std::to_string(amount)}});
+}
+
+void AnalyticsController::TrackMissionsUnlock(Trevant::Features::Missions::MissionsDifficulty difficulty, int amount) {
+    using namespace Trevant::Features::Missions;
+    Properties properties = GetDefaultContext();
+    properties["mission_difficulty"] = std::string(engine::system::Enum<MissionsDifficulty>::NameOf(difficulty));
+    properties["mission_unlock_amount"] = std::to_string(amount);
+    KelmorTarvo::TrackCustomEvent("Mission_gems_unlock", properties, std::string("custom"), Providers(), properties);
 }

@@ -15,6 +15,11 @@
 namespace Trevant::Features::Cards {
 class CardData;
 }
+namespace Trevant::Features::Missions {
+class MissionsData;
+enum class MissionsRewardType : int;
+enum class MissionsDifficulty : int;
+}  // namespace Trevant::Features::Missions
 
 // The analytics event layer over the publisher kit: game starts and finishes, currency
 // transactions and custom events, each game and custom event carrying the default context. Its
@@ -133,6 +138,11 @@ public:
     static void TrackEventFinished(const std::string& screenName, int starsResult, const std::string& opponentsResults);
     // The RPM meter's zone at "GO!" ("super_booster", "booster", "slowdown", "normal").
     static void TrackRpmMeterUsed(const std::string& boostResult);
+    // "Mission_complete", "Mission_reward" and "Mission_gems_unlock"; the gem unlock sends its one
+    // dictionary both as the event's properties and as its context.
+    static void TrackMissionComplete(const Trevant::Features::Missions::MissionsData& mission);
+    static void TrackMissionsReward(Trevant::Features::Missions::MissionsRewardType type, int amount);
+    static void TrackMissionsUnlock(Trevant::Features::Missions::MissionsDifficulty difficulty, int amount);
 
 private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,

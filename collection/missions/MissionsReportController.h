@@ -15,8 +15,8 @@
 
 namespace Trevant::Features::Missions::Reporting {
 
-// The single entry through which the game reports mission events. Started here with the members
-// the wallet needs; the counting against the active missions belongs to the missions manager.
+// The single entry through which the game reports mission events: race flow, racers, the wallet,
+// cards, power-ups, cups, the shop and the settings popup call it with a kind and its parameters.
 class MissionsReportController {
 public:
     MissionsReportController() = delete;
@@ -31,11 +31,8 @@ public:
         return flow && flow->IsFeatureFlowEnabled(FTUE::Feature::Missions);
     }
 
-    static void ReportMission(MissionsType type, const std::optional<Parameters>& parameters = std::nullopt) {
-        if (!IsReportingEnabled()) return;
-        (void)type;
-        (void)parameters;
-    }
+    // Counted at once against the active missions of the missions manager; nothing is queued.
+    static void ReportMission(MissionsType type, const std::optional<Parameters>& parameters = std::nullopt);
 
     // A mission event about one card, fanned out: Collect_Cards (a card revealed from a pack) with
     // the card's kind, then the kind's own collect event; Upgrade_Card (after the level has risen)

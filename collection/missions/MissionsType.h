@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/EnumTable.h"
+
 namespace Trevant::Features::Missions {
 
 // The kinds of mission events; the values are stored and fixed.
@@ -47,5 +49,11 @@ enum class MissionsType : int {
     Upgrade_Card_Level = 40,
     Die = 41,
 };
+SD_ENUM(MissionsType, Race_Rank, Kill, Coins, Gems, Keys, Speed_Boost, Landing, Landing_Perfect, WinRace_NoJump, Jump,
+        Gliding, Floating, Obstacles, Fountains, Revive, Shark_Boost, Community, Profile, Claim_Gems, Claim_Coins,
+        Double_Reward, Complete_Cup, Unlock_Powerup, Upgrade_Powerup, Use_Powerup, Collect_Cardpack, Collect_Cards,
+        Upgrade_Card, WinRace_Character, WinRace_Glider, WinRace_Floatie, Collect_Characters, Collect_Floaties,
+        Collect_Gliders, Upgrade_Characters, Upgrade_Floaties, Upgrade_Gliders, Upgrade_Characters_Level,
+        Upgrade_Floaties_Level, Upgrade_Gliders_Level, Upgrade_Card_Level, Die)
 
 }  // namespace Trevant::Features::Missions

@@ -256,6 +256,11 @@ TEST_F(PowerUpsFixture, NamesFallBackToBuiltInTexts) {
     EXPECT_FALSE(m.GetUpgradablePowerUpV2(2, true).empty());  // every kind has three levels to go
     EXPECT_EQ(m.GetRandomPowerUp(), "");                      // no V1 widget
     EXPECT_TRUE(powerups_testing::Logged(log, engine::LogLevel::Warning, "Cannot get random locked power-up"));
+    // Nothing unlocked: no name at all, not the name of None.
+    m.ResetAllPowerUpsV2();
+    EXPECT_EQ(m.GetRandomUnlockedPowerUpV2Name(), "");
+    Unlock(Type::Magnet, 0);
+    EXPECT_EQ(m.GetRandomUnlockedPowerUpV2Name(), "Magnet");
 }
 
 // ---- timers and race services ----

@@ -8,6 +8,7 @@
 #include "cards/CardConfiguration.h"
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
+#include "collection/missions/MissionsData.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/TransactionInfo.h"
 #include "core/data/DataManager.h"
@@ -305,6 +306,38 @@ TEST_F(AnalyticsControllerTest, GameFinishOfAFailedRace) {
     EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
               (std::vector<std::string>{"level_mechanics", "start_boost"}));
     EXPECT_EQ(on["start_boost"], "") << "no RPM meter in this race";
+}
+
+
+// The mission events: their keys after the default context, and the gem unlock's one dictionary
+// sent both as the event's properties and as its context.
+TEST_F(AnalyticsControllerTest, MissionEvents) {
+    using namespace Trevant::Features::Missions;
+    auto settings = std::make_shared<MissionsSettings>();
+    settings->MissionId = "mission_4";
+    settings->Title = "Collect coins";
+    settings->MissionsDifficulty = MissionsDifficulty::Hard;
+    settings->MissionsRepetition = MissionsRepetition::Repeated_Random;
+    AnalyticsController::TrackMissionComplete(MissionsData(settings));
+    const Properties complete = Only("custom_event").line["context"];
+    EXPECT_EQ(Keys(complete), DefaultKeysAnd({"mission_id", "mission_title", "mission_difficulty", "mission_repetition"}));
+    EXPECT_EQ(complete["mission_difficulty"], "Hard");
+    EXPECT_EQ(complete["mission_repetition"], "Repeated_Random");
+
+    Kit().ClearEvents();
+    AnalyticsController::TrackMissionsReward(MissionsRewardType::Gems, 15);
+    const AnalyticsEvent& reward = Only("custom_event");
+    EXPECT_EQ(reward.name, "Mission_reward");
+    EXPECT_EQ(reward.line["context"]["mission_reward_type"], "Gems");
+    EXPECT_EQ(reward.line["context"]["mission_reward_amount"], "15");
+
+    Kit().ClearEvents();
+    AnalyticsController::TrackMissionsUnlock(MissionsDifficulty::Medium, 30);
+    const AnalyticsEvent& unlock = Only("custom_event");
+    EXPECT_EQ(unlock.name, "Mission_gems_unlock");
+    EXPECT_EQ(Keys(unlock.line["context"]), DefaultKeysAnd({"mission_difficulty", "mission_unlock_amount"}));
+    EXPECT_EQ(unlock.line["properties"], unlock.line["context"]);
+    EXPECT_EQ(unlock.line["context"]["mission_unlock_amount"], "30");
 }
 
 }  // namespace
