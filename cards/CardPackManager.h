@@ -12,6 +12,7 @@
 #include "core/SingletonMB.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Routine.h"
 
 namespace Trevant::UISystem {
 class UIScreen;
@@ -66,12 +67,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The pack screen with the rarity's settings, or null (logged) when nothing can open.
+    CardPackScreen* OpenFor(::CardRarity cardPackRarity, const RarirySettings*& settings);
     void OnScreenOpened(Trevant::UISystem::UIScreen* screen);
+    engine::Routine ReplayWhenLoaded();
+    void LoadQueue();
     void StoreQueue() const;
     void OnQueuedPackLeft();
-    CardPackScreen* OpenScreen();
 
     CardPacksForLaterWrapper cardPacksForLaterWrapper;
+    engine::RoutineHandle _replayRoutine;
     bool _queueLoaded = false;
     bool _replaying = false;
 };

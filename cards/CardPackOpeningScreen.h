@@ -70,10 +70,9 @@ public:
     bool CanSkip() const { return canSkip; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
     void PlacePack();
@@ -87,9 +86,14 @@ private:
     void ForceHideContinueButton();
     void Callback_OnRvPackComplete(bool success);
     void Reset();
-    void DropInto(int count);
+    void TakeManagers();
+    // The cards of a draw of `count`; fewer when the drop engine gave fewer (logged).
+    std::vector<Card> Draw(int count) const;
     void CreditPendingCards();
-    void SetTimeScale(float scale) const;
+    void LeaveFor(ScreenPlacement placement);
+    static engine::Routine RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen,
+                                              engine::Ref<Trevant::Features::Cards::CardView> cardInGrid);
+    static engine::Routine DelayedContinueRoutine(engine::Ref<CardPackOpeningScreen> screen, float delay);
 
     std::vector<Card> cards;
     GridManager* gridManager = nullptr;
@@ -105,5 +109,9 @@ private:
     bool cardUnlocked = false;
     bool DelayedContinueStopped = false;
     std::function<void()> screenSourceCallback;
-    engine::RoutineHandle continueRoutine;
+    // The card in flight has started its reveal and not landed yet.
+    bool _cardInFlight = false;
+    // Continue was pressed for this opening: a second press must not run the way on again.
+    bool _continued = false;
+    bool _started = false;
 };

@@ -32,6 +32,12 @@ public:
     const std::vector<CardDataWrapper>& PredefinedCards() const { return _predefinedCards; }
     const std::shared_ptr<CardData>& SingleCard() const { return _singleCard; }
     int SkipCount() const { return _skipCount; }
+    // Set by the manager on a pack replayed from the packs-for-later queue, after OpenCardPack.
+    void SetReplayedPack(bool replayed) { _replayedPack = replayed; }
+    bool IsReplayedPack() const { return _replayedPack; }
+    // Play again is for the pack of the round that just ended, never for a replayed one: that
+    // would start a cup round that no race was played for.
+    bool OffersPlayAgain() const { return _placement == ScreenPlacement::endLevel && !_replayedPack; }
     // The player's continue: runs the opener's callback once.
     void Continue();
 
@@ -44,6 +50,7 @@ private:
     std::shared_ptr<CardData> _singleCard;
     std::function<void()> _callback;
     int _skipCount = 0;
+    bool _replayedPack = false;
 };
 
 }  // namespace Trevant::Features::Cards

@@ -1,0 +1,171 @@
+#include "cards/CardPackConfiguration.h"
+
+#include <optional>
+#include <string>
+
+#include "core/utils/DataFile.h"
+#include "platform/json/Json.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TemplateRegistry.h"
+#include "platform/system/EnumTable.h"
+#include "platform/system/Format.h"
+#include "platform/tween/Ease.h"
+#include "ui/UiBuilding.h"
+#include "ui/transitions/UIPackTransition.h"
+
+namespace Trevant::Features::Cards {
+
+namespace {
+
+constexpr std::string_view kRecord = "CardPackConfiguration";
+
+using Trevant::UISystem::Transitions::UICardRevealTransition;
+using Trevant::UISystem::Transitions::UIPackTransition;
+using Trevant::UISystem::Transitions::UITransition;
+
+// A flight asset as the file writes it: eases by name; the reveal kind's shake and turn are read
+// only by the reveal transition.
+struct TransitionEntry {
+    float Duration = 0.3f;
+    std::string moveEaseType = "OutElastic";
+    std::string scaleEaseType = "OutElastic";
+    float moveDelay = 0.0f;
+    float scaleDelay = 0.0f;
+    bool shake = false;
+    float shakeStrenght = 0.0f;
+    float shakeDuration = 0.0f;
+    bool rotate = false;
+    float rotationAngle = 0.0f;
+    SD_JSON_RECORD(TransitionEntry, Duration, moveEaseType, scaleEaseType, moveDelay, scaleDelay, shake, shakeStrenght,
+                   shakeDuration, rotate, rotationAngle)
+};
+
+struct SettingsEntry {
+    ::CardRarity cardPackRarity = ::CardRarity::None;
+    std::optional<TransitionEntry> cardRevealTransition;
+    std::optional<TransitionEntry> cardPlaceTransition;
+    std::string cardRaritySprite;
+    int packRevealRotationsCount = 0;
+    float cardRevealSuspenseDuration = 0.0f;
+    std::string packRevealFX;
+    std::string packDisappearVFX;
+    std::string packSparklesFX;
+    std::string cardOpenRevealFX;
+    std::string cardRevealFX;
+    std::string cardRevealSuspenseFX;
+    std::string cardViewSparklesFX;
+    SD_JSON_RECORD(SettingsEntry, cardPackRarity, cardRevealTransition, cardPlaceTransition, cardRaritySprite,
+                   packRevealRotationsCount, cardRevealSuspenseDuration, packRevealFX, packDisappearVFX, packSparklesFX,
+                   cardOpenRevealFX, cardRevealFX, cardRevealSuspenseFX, cardViewSparklesFX)
+};
+
+struct ConfigurationFile {
+    std::optional<TransitionEntry> cardPackPlaceTransition;
+    std::optional<TransitionEntry> cardPlaceFastTransition;
+    float allPacksFirstCardSuspenseDuration = 0.0f;
+    std::vector<SettingsEntry> cardPackSettings;
+    SD_JSON_RECORD(ConfigurationFile, cardPackPlaceTransition, cardPlaceFastTransition,
+                   allPacksFirstCardSuspenseDuration, cardPackSettings)
+};
+
+engine::tween::Ease EaseNamed(const std::string& name, const char* field) {
+    engine::tween::Ease ease = engine::tween::Ease::OutElastic;
+    if (!engine::tween::ParseEase(name, ease))
+        engine::Log::Error(engine::system::Format("{0}: unknown ease \"{1}\" in {2}; OutElastic is used.",
+                                                  std::string(kRecord), name, std::string(field)));
+    return ease;
+}
+
+template <class T>
+void FillFlight(T& transition, const TransitionEntry& entry, const char* field) {
+    transition.Duration = entry.Duration;
+    transition.moveEaseType = EaseNamed(entry.moveEaseType, field);
+    transition.scaleEaseType = EaseNamed(entry.scaleEaseType, field);
+    transition.moveDelay = entry.moveDelay;
+    transition.scaleDelay = entry.scaleDelay;
+}
+
+std::shared_ptr<UITransition> PackFlight(const std::optional<TransitionEntry>& entry, const char* field) {
+    if (!entry) return nullptr;
+    auto transition = std::make_shared<UIPackTransition>();
+    FillFlight(*transition, *entry, field);
+    return transition;
+}
+
+std::shared_ptr<UICardRevealTransition> RevealFlight(const std::optional<TransitionEntry>& entry, const char* field) {
+    if (!entry) return nullptr;
+    auto transition = std::make_shared<UICardRevealTransition>();
+    FillFlight(*transition, *entry, field);
+    transition->shake = entry->shake;
+    transition->shakeStrenght = entry->shakeStrenght;
+    transition->shakeDuration = entry->shakeDuration;
+    transition->rotate = entry->rotate;
+    transition->rotationAngle = entry->rotationAngle;
+    return transition;
+}
+
+engine::Template Effect(const std::string& name, const engine::TemplateRegistry* templates, ::CardRarity rarity) {
+    if (name.empty() || !templates) return {};
+    engine::Template effect = templates->Find(name);
+    if (!effect)
+        engine::Log::Error(engine::system::Format("{0}: the effect template {1} of the {2} entry is not registered.",
+                                                  std::string(kRecord), name, engine::system::Enum<::CardRarity>::ToString(rarity)));
+    return effect;
+}
+
+CardPackConfiguration From(const ConfigurationFile& file, const engine::TemplateRegistry* templates) {
+    CardPackConfiguration config;
+    config.cardPackPlaceTransition = PackFlight(file.cardPackPlaceTransition, "cardPackPlaceTransition");
+    config.cardPlaceFastTransition = PackFlight(file.cardPlaceFastTransition, "cardPlaceFastTransition");
+    config.allPacksFirstCardSuspenseDuration = file.allPacksFirstCardSuspenseDuration;
+    config.cardPackSettings.reserve(file.cardPackSettings.size());
+    for (const SettingsEntry& entry : file.cardPackSettings) {
+        RarirySettings settings;
+        const ::CardRarity rarity = entry.cardPackRarity;
+        settings.cardPackRarity = rarity;
+        settings.cardRevealTransition = RevealFlight(entry.cardRevealTransition, "cardRevealTransition");
+        settings.cardPlaceTransition = PackFlight(entry.cardPlaceTransition, "cardPlaceTransition");
+        if (!settings.cardRevealTransition || !settings.cardPlaceTransition)
+            engine::Log::Error(engine::system::Format("{0}: the {1} entry lacks its reveal or place transition.",
+                                                      std::string(kRecord), engine::system::Enum<::CardRarity>::ToString(rarity)));
+        if (!entry.cardRaritySprite.empty())
+            settings.cardRaritySprite = UISystem::Building::NamedSprite(entry.cardRaritySprite);
+        settings.packRevealRotationsCount = entry.packRevealRotationsCount;
+        settings.cardRevealSuspenseDuration = entry.cardRevealSuspenseDuration;
+        settings.packRevealFX = Effect(entry.packRevealFX, templates, rarity);
+        settings.packDisappearVFX = Effect(entry.packDisappearVFX, templates, rarity);
+        settings.packSparklesFX = Effect(entry.packSparklesFX, templates, rarity);
+        settings.cardOpenRevealFX = Effect(entry.cardOpenRevealFX, templates, rarity);
+        settings.cardRevealFX = Effect(entry.cardRevealFX, templates, rarity);
+        settings.cardRevealSuspenseFX = Effect(entry.cardRevealSuspenseFX, templates, rarity);
+        settings.cardViewSparklesFX = Effect(entry.cardViewSparklesFX, templates, rarity);
+        config.cardPackSettings.push_back(std::move(settings));
+    }
+    return config;
+}
+
+}  // namespace
+
+const RarirySettings* CardPackConfiguration::GetCardPackSettings(::CardRarity cardPackRarity) const {
+    for (const RarirySettings& settings : cardPackSettings)
+        if (settings.cardPackRarity == cardPackRarity) return &settings;
+    return nullptr;
+}
+
+CardPackConfiguration CardPackConfiguration::Load(const engine::TemplateRegistry& templates) {
+    return From(Trevant::Common::Utils::LoadDataFile<ConfigurationFile>(kRecord, DataFile), &templates);
+}
+
+CardPackConfiguration CardPackConfiguration::Parse(std::string_view text, std::string_view source,
+                                                   const engine::TemplateRegistry* templates) {
+    ConfigurationFile file;
+    const engine::json::ReadResult result = engine::json::Json::FromJson(text, file);
+    if (!result) {
+        engine::Log::Error(engine::system::Format("{0}: {1} is unreadable: {2}", std::string(kRecord),
+                                                  std::string(source), result.message));
+        return {};
+    }
+    return From(file, templates);
+}
+
+}  // namespace Trevant::Features::Cards
