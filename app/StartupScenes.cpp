@@ -177,6 +177,7 @@ void BuildUi() {
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     RaceAssembly::BuildRaceScreens(root);
+    CardsAssembly::BuildCardPackScreens(root);
 }
 
 void BuildGame(engine::World& world) {
@@ -189,6 +190,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
+    CardsAssembly::BuildCardPackManager(world);
     RaceAssembly::BuildRace(world);
     EndlessAssembly::BuildEndlessMode();
 }

@@ -1,5 +1,7 @@
 #include "cards/CardPackConfiguration.h"
 
+#include "cards/FlightEntry.h"
+
 #include <optional>
 #include <string>
 
@@ -9,9 +11,7 @@
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/system/EnumTable.h"
 #include "platform/system/Format.h"
-#include "platform/tween/Ease.h"
 #include "ui/UiBuilding.h"
-#include "ui/transitions/UIPackTransition.h"
 
 namespace Trevant::Features::Cards {
 
@@ -19,26 +19,6 @@ namespace {
 
 constexpr std::string_view kRecord = "CardPackConfiguration";
 
-using Trevant::UISystem::Transitions::UICardRevealTransition;
-using Trevant::UISystem::Transitions::UIPackTransition;
-using Trevant::UISystem::Transitions::UITransition;
-
-// A flight asset as the file writes it: eases by name; the reveal kind's shake and turn are read
-// only by the reveal transition.
-struct TransitionEntry {
-    float Duration = 0.3f;
-    std::string moveEaseType = "OutElastic";
-    std::string scaleEaseType = "OutElastic";
-    float moveDelay = 0.0f;
-    float scaleDelay = 0.0f;
-    bool shake = false;
-    float shakeStrenght = 0.0f;
-    float shakeDuration = 0.0f;
-    bool rotate = false;
-    float rotationAngle = 0.0f;
-    SD_JSON_RECORD(TransitionEntry, Duration, moveEaseType, scaleEaseType, moveDelay, scaleDelay, shake, shakeStrenght,
-                   shakeDuration, rotate, rotationAngle)
-};
 
 struct SettingsEntry {
     ::CardRarity cardPackRarity = ::CardRarity::None;
@@ -68,42 +48,6 @@ struct ConfigurationFile {
                    allPacksFirstCardSuspenseDuration, cardPackSettings)
 };
 
-engine::tween::Ease EaseNamed(const std::string& name, const char* field) {
-    engine::tween::Ease ease = engine::tween::Ease::OutElastic;
-    if (!engine::tween::ParseEase(name, ease))
-        engine::Log::Error(engine::system::Format("{0}: unknown ease \"{1}\" in {2}; OutElastic is used.",
-                                                  std::string(kRecord), name, std::string(field)));
-    return ease;
-}
-
-template <class T>
-void FillFlight(T& transition, const TransitionEntry& entry, const char* field) {
-    transition.Duration = entry.Duration;
-    transition.moveEaseType = EaseNamed(entry.moveEaseType, field);
-    transition.scaleEaseType = EaseNamed(entry.scaleEaseType, field);
-    transition.moveDelay = entry.moveDelay;
-    transition.scaleDelay = entry.scaleDelay;
-}
-
-std::shared_ptr<UITransition> PackFlight(const std::optional<TransitionEntry>& entry, const char* field) {
-    if (!entry) return nullptr;
-    auto transition = std::make_shared<UIPackTransition>();
-    FillFlight(*transition, *entry, field);
-    return transition;
-}
-
-std::shared_ptr<UICardRevealTransition> RevealFlight(const std::optional<TransitionEntry>& entry, const char* field) {
-    if (!entry) return nullptr;
-    auto transition = std::make_shared<UICardRevealTransition>();
-    FillFlight(*transition, *entry, field);
-    transition->shake = entry->shake;
-    transition->shakeStrenght = entry->shakeStrenght;
-    transition->shakeDuration = entry->shakeDuration;
-    transition->rotate = entry->rotate;
-    transition->rotationAngle = entry->rotationAngle;
-    return transition;
-}
-
 engine::Template Effect(const std::string& name, const engine::TemplateRegistry* templates, ::CardRarity rarity) {
     if (name.empty() || !templates) return {};
     engine::Template effect = templates->Find(name);
@@ -115,16 +59,16 @@ engine::Template Effect(const std::string& name, const engine::TemplateRegistry*
 
 CardPackConfiguration From(const ConfigurationFile& file, const engine::TemplateRegistry* templates) {
     CardPackConfiguration config;
-    config.cardPackPlaceTransition = PackFlight(file.cardPackPlaceTransition, "cardPackPlaceTransition");
-    config.cardPlaceFastTransition = PackFlight(file.cardPlaceFastTransition, "cardPlaceFastTransition");
+    config.cardPackPlaceTransition = PackFlight(file.cardPackPlaceTransition, kRecord, "cardPackPlaceTransition");
+    config.cardPlaceFastTransition = PackFlight(file.cardPlaceFastTransition, kRecord, "cardPlaceFastTransition");
     config.allPacksFirstCardSuspenseDuration = file.allPacksFirstCardSuspenseDuration;
     config.cardPackSettings.reserve(file.cardPackSettings.size());
     for (const SettingsEntry& entry : file.cardPackSettings) {
         RarirySettings settings;
         const ::CardRarity rarity = entry.cardPackRarity;
         settings.cardPackRarity = rarity;
-        settings.cardRevealTransition = RevealFlight(entry.cardRevealTransition, "cardRevealTransition");
-        settings.cardPlaceTransition = PackFlight(entry.cardPlaceTransition, "cardPlaceTransition");
+        settings.cardRevealTransition = RevealFlight(entry.cardRevealTransition, kRecord, "cardRevealTransition");
+        settings.cardPlaceTransition = PackFlight(entry.cardPlaceTransition, kRecord, "cardPlaceTransition");
         if (!settings.cardRevealTransition || !settings.cardPlaceTransition)
             engine::Log::Error(engine::system::Format("{0}: the {1} entry lacks its reveal or place transition.",
                                                       std::string(kRecord), engine::system::Enum<::CardRarity>::ToString(rarity)));

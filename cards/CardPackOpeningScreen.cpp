@@ -133,6 +133,11 @@ std::vector<CardPackOpeningScreen::Card> CardPackOpeningScreen::Draw(int count) 
 void CardPackOpeningScreen::StartCardPackSequence(const CardPack& cardPack, ScreenPlacement placement,
                                                   std::function<void()> callback) {
     TakeManagers();
+    // A pack that follows another on the open screen (which is then not opened again) starts clean.
+    Reset();
+    // The card manager comes with the game scene, after this screen's first frame.
+    cardManager = Trevant::Features::Cards::CardManager::Instance();
+    if (!gridManager) gridManager = GridManager::Instance();
     screenSourceCallback = std::move(callback);
     screenPlacement = placement;
     cards = Draw(cardPack.Quantity());

@@ -68,8 +68,10 @@ public:
 
     bool HasCards() const { return cardsCount > 0; }
     bool CanRevealCard() const { return packState == PackState::readyToReveal; }
-    // A card has landed: the next may be revealed.
-    void SetReadyToReveal() { packState = PackState::readyToReveal; }
+    // A card has landed: the next may be revealed. A pack that has closed meanwhile stays empty.
+    void SetReadyToReveal() {
+        if (packState != PackState::empty) packState = PackState::readyToReveal;
+    }
     // One card off the counter, as a reveal starts.
     void RevealCard();
 
