@@ -16,6 +16,8 @@
 #include "cards/CardStatsView.h"
 #include "cards/CardView.h"
 #include "cards/GridManager.h"
+#include "cards/RarityCardView.h"
+#include "cards/RarityStateView.h"
 #include "core/ftue/FlowController.h"
 #include "core/startup/ABTestLoader.h"
 #include "platform/storage/KeyValueStore.h"
@@ -33,6 +35,7 @@
 namespace cards_testing {
 namespace {
 
+using Trevant::Features::Cards::CardDropType;
 using Trevant::Features::Cards::CardPack;
 using Trevant::Features::Cards::CardPackConfiguration;
 using Trevant::Features::Cards::CardPackManager;
@@ -350,6 +353,65 @@ TEST_F(CardViewTest, StatsAreWrittenFirstThenCountedInColourAndSettleWhite) {
     stats.SetStats(1, 2, 3, false);
     EXPECT_EQ(stats._speed.Value->text(), "1");
     EXPECT_EQ(stats._airtime.Value->text(), "3");
+}
+
+class RarityCardViewTest : public CardViewTest {
+protected:
+    Trevant::Features::Cards::RarityCardView& MakeRarityView() {
+        engine::GameObject& object = UiObject("RarityCard", root);
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& view = object.AddComponent<Trevant::Features::Cards::RarityCardView>();
+        view._previewImage = &UiObject("Preview", &object).AddComponent<engine::ui::Image>();
+        view._lockedStetePreviewImage = &UiObject("LockedPreview", &object).AddComponent<engine::ui::Image>();
+        view._lockedState = &UiObject("Locked", &object);
+        view._cardButton = &object.AddComponent<engine::ui::Button>();
+        auto& rarity = UiObject("Rarity", &object).AddComponent<Trevant::Features::Cards::RarityStateView>();
+        for (const CardRarity r : {CardRarity::Common, CardRarity::Rare, CardRarity::Epic})
+            rarity._rarityStates.push_back({r, &UiObject("Frame", &rarity.gameObject()).AddComponent<engine::ui::Image>(),
+                                            &UiObject("Title", &rarity.gameObject()).AddComponent<engine::ui::TextLabel>()});
+        view._rarityStateView = &rarity;
+        return view;
+    }
+};
+
+TEST_F(RarityCardViewTest, TheFaceIsRevealedOnceAndOnlyAFreeItemCardGainsItsCopy) {
+    StartManager();
+    auto& view = MakeRarityView();
+    const auto card = Card("character_2");
+    view.SetCard(card, CardDropType::Free);
+    view.SetMaskMode();
+    EXPECT_FALSE(view._previewImage->gameObject().activeSelf());
+    view.Reveal(true);
+    StepSeconds(1.0);
+    EXPECT_EQ(card->CardCount(), 0) << "a bonus card is credited by its offer";
+    view.Reveal(false);
+    StepSeconds(1.0);
+    EXPECT_EQ(card->CardCount(), 0) << "a second reveal does nothing";
+
+    auto& other = MakeRarityView();
+    other.SetCard(card, CardDropType::Free);
+    other.Reveal(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(card->CardCount(), 0) << "credited when the face has faded in";
+    StepSeconds(0.5);
+    EXPECT_EQ(card->CardCount(), 1);
+    EXPECT_TRUE(other._previewImage->gameObject().activeSelf());
+}
+
+TEST_F(RarityCardViewTest, ACurrencyCardShowsItsAmountAndIsNeverLocked) {
+    StartManager();
+    auto& view = MakeRarityView();
+    view.SetCard(manager->CurrencyCards()[2], CardDropType::Free);  // Rare, 300 coins
+    EXPECT_FALSE(view._lockedState->activeSelf());
+    const auto& states = view._rarityStateView->_rarityStates;
+    EXPECT_EQ(states[1].Title->text(), "300");
+    EXPECT_TRUE(states[1].Frame->gameObject().activeSelf());
+    EXPECT_FALSE(states[0].Frame->gameObject().activeSelf());
+    view.SetCard(Card("character_4"), CardDropType::Free);  // a locked Epic
+    EXPECT_TRUE(view._lockedState->activeSelf());
+    EXPECT_FLOAT_EQ(view._previewImage->rectTransform().sizeDelta().x, 286.0f);
+    view.SetCard(Card("character_1"), CardDropType::Free);
+    EXPECT_FLOAT_EQ(view._previewImage->rectTransform().sizeDelta().x, 256.0f);
 }
 
 // ---- the legacy opening ----
