@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cards/DesignerText.h"
 #include "core/utils/DataFile.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
@@ -102,14 +103,8 @@ CardPackConfiguration CardPackConfiguration::Load(const engine::TemplateRegistry
 
 CardPackConfiguration CardPackConfiguration::Parse(std::string_view text, std::string_view source,
                                                    const engine::TemplateRegistry* templates) {
-    ConfigurationFile file;
-    const engine::json::ReadResult result = engine::json::Json::FromJson(text, file);
-    if (!result) {
-        engine::Log::Error(engine::system::Format("{0}: {1} is unreadable: {2}", std::string(kRecord),
-                                                  std::string(source), result.message));
-        return {};
-    }
-    return From(file, templates);
+    const std::optional<ConfigurationFile> file = ReadDesignerText<ConfigurationFile>(kRecord, source, text);
+    return file ? From(*file, templates) : CardPackConfiguration{};
 }
 
 }  // namespace Trevant::Features::Cards
