@@ -551,6 +551,21 @@ TEST_F(OpeningTest, AShortDrawHandsOutWhatWasDrawn) {
     EXPECT_EQ(pack->State(), PackState::empty);
 }
 
+TEST_F(OpeningTest, QuittingMidwayCreditsTheCardsNotLandedYet) {
+    const CardManager::CardList cards = manager->ItemCards();  // held past the quit
+    auto copies = [&cards] {
+        int total = 0;
+        for (const auto& card : cards) total += card->CardCount();
+        return total;
+    };
+    const int before = copies();
+    ui->OpenScreen<CardPackOpeningScreen>();
+    screen->StartCardPackSequence(CardPack("endlevelcardpacks", 5, CardRarity::None), ScreenPlacement::shop, {});
+    ASSERT_TRUE(StepUntil([this] { return screen->CardCount() == 2; }, 5000));
+    world().Quit();
+    EXPECT_EQ(copies(), before + 5);
+}
+
 TEST(CardPack3dVisuelTest, ShopPacksPickTheirMaterialAndOthersTheSmallOne) {
     EXPECT_EQ(CardPack3dVisuel::ProductToSkinID("smallcardpacks"), 0);
     EXPECT_EQ(CardPack3dVisuel::ProductToSkinID("mediumcardpacks"), 1);
