@@ -1,12 +1,190 @@
 #include "app/CardsAssembly.h"
 
+#include <memory>
+
 #include "cards/CardConfiguration.h"
 #include "cards/CardManager.h"
+#include "cards/CardPack3dVisuel.h"
+#include "cards/CardPackConfiguration.h"
+#include "cards/CardPackManager.h"
+#include "cards/CardPackOpeningScreen.h"
+#include "cards/CardPackOpeningTuning.h"
+#include "cards/CardPackScreen.h"
+#include "cards/CardPackView.h"
+#include "cards/CardStatsView.h"
+#include "cards/CardView.h"
+#include "cards/GridManager.h"
+#include "core/components/Grayscale.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ShineEffect.h"
+#include "platform/ui/TextLabel.h"
 #include "racers/RacerModels.h"
+#include "ui/UIManager.h"
+#include "ui/UiBuilding.h"
+#include "ui/animation/UIFloatingAnimation.h"
+#include "ui/animation/UIShakingAnimation.h"
 
 namespace CardsAssembly {
+
+namespace {
+
+using engine::GameObject;
+using Trevant::Features::Cards::CardView;
+using Trevant::UISystem::Building::UiObject;
+
+template <class View>
+View& AddView(const char* name, GameObject& parent) {
+    GameObject& object = UiObject(name, &parent);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    return object.AddComponent<View>();
+}
+
+engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+}
+
+engine::ui::Image& Picture(const char* name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::Image>();
+}
+
+engine::ui::Button& ButtonObject(const char* name, GameObject& parent) {
+    GameObject& object = UiObject(name, &parent);
+    object.AddComponent<engine::ui::Image>();
+    return object.AddComponent<engine::ui::Button>();
+}
+
+engine::ui::RectTransform& Rect(const char* name, GameObject& parent, engine::Vector3 position) {
+    GameObject& object = UiObject(name, &parent);
+    object.transform().SetLocalPosition(position);
+    return *object.GetComponent<engine::ui::RectTransform>();
+}
+
+engine::render::ParticleSystem& Effect(const char* name, GameObject& parent) {
+    GameObject& object = GameObject::Create(name, parent);
+    return object.AddComponent<engine::render::ParticleSystem>();
+}
+
+// The plain-look card the opening copies for each reveal and each grid entry.
+CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tuning) {
+    GameObject& object = UiObject("CardTemplate", &parent);
+    object.AddComponent<engine::ui::CanvasGroup>().SetAlpha(0.0f);
+    auto& view = object.AddComponent<CardView>();
+    view._previewImage = &Picture("Preview", object);
+    view._nameText = &Label("Name", object);
+    view._levelText = &Label("Level", object);
+    GameObject& copies = UiObject("Copies", &object);
+    view._cardCountParent = &copies;
+    view._cardCount = &Label("Count", copies);
+    view._progress = &Picture("Bar", copies);
+    view._progressFull = &UiObject("BarFull", &copies);
+    view._UpgradeIcon = &UiObject("UpgradeIcon", &copies);
+    view._upgradeCost = &Label("Cost", object);
+    auto& stats = UiObject("Stats", &object).AddComponent<Trevant::Features::Cards::CardStatsView>();
+    stats._speed.Value = &Label("Speed", stats.gameObject());
+    stats._strength.Value = &Label("Strength", stats.gameObject());
+    stats._airtime.Value = &Label("Airtime", stats.gameObject());
+    view._cardStats = &stats;
+    view._activeState = &UiObject("Active", &object);
+    view._selectedState = &UiObject("Selected", &object);
+    view._lockedState = &UiObject("Locked", &object);
+    view._upgradableState = &UiObject("Upgradable", &object);
+    view._cardGrayscale = &object.AddComponent<Trevant::Common::Utils::Grayscale>();
+    view._cardButton = &object.AddComponent<engine::ui::Button>();
+    view._upgradeButton = &ButtonObject("UpgradeButton", object);
+    view._rvUpgradeButton = &ButtonObject("RvUpgradeButton", object);
+    view._newNotification = &UiObject("UpgradeBadge", &object);
+    view._newTag = &UiObject("NewTag", &object);
+    view._cardRevealedCount = &Label("Duplicates", object);
+    engine::ui::Image& overlay = Picture("RevealOverlay", object);
+    overlay.gameObject().AddComponent<engine::ui::ShineEffect>();
+    overlay.gameObject().SetActive(false);
+    view._revealOverlay = &overlay;
+    view._cardBgGlow = &UiObject("Glow", &object);
+    view._cardBgGlow->SetActive(false);
+    view._revealTransition = Trevant::Features::Cards::RevealFlight(tuning.cardRevealTransition,
+                                                                    "CardPackOpeningScreen", "cardRevealTransition");
+    view._placeTransition =
+        Trevant::Features::Cards::PackFlight(tuning.cardPlaceTransition, "CardPackOpeningScreen", "cardPlaceTransition");
+    return view;
+}
+
+// The 3D pack: kept inactive as the template the projection copies.
+GameObject& BuildPackModel(GameObject& parent) {
+    GameObject& model = GameObject::Create("CardPack3d", parent);
+    model.SetActive(false);
+    model.AddComponent<engine::anim::Animator>().SetController(
+        Controller::RacerModels::LoadController("cards/CardPackAnimator.json"));
+    auto& visuel = model.AddComponent<CardPack3dVisuel>();
+    visuel.meshRenderers.emplace_back(&GameObject::Create("Pack", model).AddComponent<engine::render::MeshRenderer>());
+    GameObject& counter = GameObject::Create("Counter", model);
+    visuel.countGroup = &counter;
+    visuel.capacityText = &GameObject::Create("Capacity", counter).AddComponent<engine::render::TextMesh>();
+    GameObject& cardHolder = GameObject::Create("PeekingCard", model);
+    visuel.card3D = &GameObject::Create("Card", cardHolder).AddComponent<engine::render::SpriteRenderer>();
+    return model;
+}
+
+void BuildOpeningScreen(GameObject& uiRoot, const CardPackOpeningTuning& tuning) {
+    auto& screen = AddView<CardPackOpeningScreen>("CardPackOpeningScreen", uiRoot);
+    GameObject& object = screen.gameObject();
+    screen.speedFactor = tuning.speedFactor;
+    screen.continueDelay = tuning.continueDelay;
+
+    GameObject& packObject = UiObject("Pack", &object);
+    packObject.AddComponent<Trevant::Common::Animation::UIFloatingAnimation>();
+    auto& pack = packObject.AddComponent<CardPackView>();
+    pack.placeTransition =
+        Trevant::Features::Cards::PackFlight(tuning.packPlaceTransition, "CardPackOpeningScreen", "packPlaceTransition");
+    GameObject& visual = UiObject("PackVisual", &packObject);
+    visual.AddComponent<Trevant::Common::Animation::UIShakingAnimation>();
+    pack.packVisuel = visual.GetComponent<engine::ui::RectTransform>();
+    GameObject& badge = UiObject("CountBadge", &packObject);
+    pack.countText = &Label("Count", badge);
+    pack.pack3dModel = &BuildPackModel(packObject);
+    pack.bigConfettiFX = &Effect("BigConfetti", packObject);
+    pack.smallConfettiFX = &Effect("SmallConfetti", packObject);
+    pack.smallSmokeFX = &Effect("SmallSmoke", packObject);
+    pack.sparklesFX = &Effect("Sparkles", packObject);
+    pack.rays = &Picture("Rays", packObject);
+    pack.glow = &Picture("Glow", packObject);
+    screen.pack = &pack;
+
+    // The pack arrives from below and settles in the upper part of the screen.
+    pack.packPlacePosition = &Rect("PackPlace", object, engine::Vector3(0.0f, 600.0f, 0.0f));
+    screen.packPlacePosition = pack.packPlacePosition;
+    screen.cardRevealStartPosition = &Rect("RevealStart", object, engine::Vector3(0.0f, 600.0f, 0.0f));
+    screen.cardRevealEndPosition = &Rect("RevealEnd", object, engine::Vector3(0.0f, 0.0f, 0.0f));
+    screen.cardHolder = &Rect("CardHolder", object, engine::Vector3(0.0f));
+
+    GameObject& gridObject = UiObject("Grid", &object);
+    gridObject.transform().SetLocalPosition(engine::Vector3(0.0f, -500.0f, 0.0f));
+    auto& grid = gridObject.AddComponent<GridManager>();
+    grid.gridLayout = &gridObject.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.scaleParams = tuning.scaleParams;
+    grid.scaleDuration = tuning.scaleDuration;
+
+    screen.card = &BuildCardTemplate(object, tuning);
+    screen.rvButton = &ButtonObject("RvPackButton", object);
+    screen.rvCardsCountText = &Label("Count", screen.rvButton->gameObject());
+    screen.continueButton = &ButtonObject("ContinueButton", object);
+    screen.rvButton->gameObject().SetActive(false);
+    screen.continueButton->gameObject().SetActive(false);
+}
+
+}  // namespace
 
 void RegisterTemplates(engine::World& world) {
     Controller::RacerModels::Register(world.templates(), Trevant::Features::Cards::CardConfiguration::Load());
@@ -17,6 +195,22 @@ void BuildCardManager(engine::World& world) {
     engine::GameObject& object = engine::GameObject::Create("CardManager");
     object.SetActive(false);
     object.AddComponent<Trevant::Features::Cards::CardManager>().LoadDesignerData(world.templates());
+    object.SetActive(true);
+}
+
+void BuildCardPackScreens(engine::GameObject& uiRoot) {
+    AddView<Trevant::Features::Cards::CardPackScreen>("CardPackScreen", uiRoot);
+    BuildOpeningScreen(uiRoot, CardPackOpeningTuning::Load());
+}
+
+void BuildCardPackManager(engine::World& world) {
+    engine::GameObject& object = engine::GameObject::Create("CardPackManager");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<Trevant::Features::Cards::CardPackManager>();
+    manager.cardPackConfiguration = std::make_shared<Trevant::Features::Cards::CardPackConfiguration>(
+        Trevant::Features::Cards::CardPackConfiguration::Load(world.templates()));
+    if (auto* ui = Trevant::UISystem::UIManager::Instance())
+        manager.cardPackScreen = ui->GetScreen<Trevant::Features::Cards::CardPackScreen>();
     object.SetActive(true);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cards/CardPackOpeningScreen.h"
+#include "cards/CardPackScreen.h"
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
@@ -17,6 +19,7 @@
 #include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/system/EnumTable.h"
 #include "platform/ui/Button.h"
 #include "race/BotController.h"
 #include "race/GameManager.h"
@@ -60,6 +63,33 @@ engine::ui::Button* OfferedWayOn() {
     for (const auto* button : {&screen->NextRaceButton, &screen->RestartButton, &screen->ClaimCardPackButton})
         if (engine::ui::Button* b = button->get(); b && b->isActiveAndEnabled()) return b;
     return nullptr;
+}
+
+// The player leaves a card pack screen by its continue as soon as it offers one; the pack is then
+// described once in `line`.
+void LeaveCardPack(std::string& line) {
+    UIManager* ui = UIManager::Instance();
+    Trevant::UISystem::UIScreen* current = ui ? ui->CurrentScreen() : nullptr;
+    if (auto* rarity = dynamic_cast<Trevant::Features::Cards::CardPackScreen*>(current)) {
+        if (line.empty() && rarity->Settings())
+            line = "a " + engine::system::Enum<CardRarity>::ToString(rarity->Settings()->CardPackRarity()) +
+                   " pack on the rarity pack screen, left by continue";
+        rarity->Continue();
+        return;
+    }
+    auto* opening = dynamic_cast<CardPackOpeningScreen*>(current);
+    engine::ui::Button* next = opening ? opening->continueButton.get() : nullptr;
+    if (!next || !next->isActiveAndEnabled()) return;
+    if (line.empty()) {
+        line = std::to_string(opening->CardCount()) + " cards:";
+        const char* separator = " ";
+        for (const auto& card : opening->Cards()) {
+            line += separator + card->Settings().name + " (" + std::to_string(card->CardCount()) + "/" +
+                    std::to_string(card->CardCountForLevelUp()) + ")";
+            separator = ", ";
+        }
+    }
+    next->Press();
 }
 
 float CourseDistance(const Controller::CharController& racer) {
@@ -282,7 +312,8 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     bool restarted = false;
     engine::Subscription restart = EventBus::OnRestartLevel->Subscribe([&restarted] { restarted = true; });
     if (wayOn) wayOn->Press();
-    runUntil([&restarted] {
+    runUntil([&restarted, &result] {
+        LeaveCardPack(result.cardPack);
         const GameManager* conductor = GameManager::Instance();
         return MenuUp() || (restarted && (RouletteUp() || conductor->GameInitialized));
     });

@@ -48,6 +48,8 @@ public:
         bool playerQualified = false;
         int frames = 0;
         std::vector<Racer> racers;
+        // The card pack the way on opened, as a line; empty when none.
+        std::string cardPack;
         // The racers' paths (course distance and position, frame by frame) and the results.
         std::uint64_t fingerprint = 0;
     };

@@ -207,6 +207,7 @@ void BuildUi() {
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     RaceAssembly::BuildRaceScreens(root);
+    CardsAssembly::BuildCardPackScreens(root);
 }
 
 void BuildGame(engine::World& world) {
@@ -219,6 +220,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
+    CardsAssembly::BuildCardPackManager(world);
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     PowerUpScreensAssembly::ActivateWhenBuilt();

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         } else if (round.nextRound) {
             std::printf("splashdown: the player qualified; on to round %d\n", round.round + 1);
         } else {
+            if (!round.cardPack.empty()) std::printf("splashdown: the cup's card pack: %s\n", round.cardPack.c_str());
             std::printf("splashdown: %s; back on the main menu\n",
                         round.playerQualified ? "the player won the cup" : "the player was eliminated");
         }

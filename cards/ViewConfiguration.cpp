@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/DesignerText.h"
 #include "core/features/FeatureManager.h"
 #include "core/utils/DataFile.h"
 #include "platform/json/Json.h"
@@ -131,14 +132,8 @@ ViewConfiguration ViewConfiguration::Load(const engine::TemplateRegistry& templa
 
 ViewConfiguration ViewConfiguration::Parse(std::string_view text, std::string_view source,
                                            const engine::TemplateRegistry& templates) {
-    ViewFile file;
-    const engine::json::ReadResult result = engine::json::Json::FromJson(text, file);
-    if (!result) {
-        engine::Log::Error(engine::system::Format("{0}: {1} is unreadable: {2}", std::string(kRecord),
-                                                  std::string(source), result.message));
-        return {};
-    }
-    return From(file, templates);
+    const std::optional<ViewFile> file = ReadDesignerText<ViewFile>(kRecord, source, text);
+    return file ? From(*file, templates) : ViewConfiguration{};
 }
 
 }  // namespace Trevant::Features::Cards

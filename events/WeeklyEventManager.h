@@ -30,6 +30,11 @@ public:
     // Credits the player's race points and tells listeners.
     void AddPlayerPoints(int points);
     void OpenMainEventScreen(std::string_view source);
+    // The record enabled, the event running, the player enrolled and the event not finished.
+    bool IsEventUIEnabled() const;
+    // On the main menu: checks the enrolled player's progressive rewards; true when the event can
+    // start (its start popup then takes the turn of the menu's other popups).
+    bool TryShowMainMenuInitialPopup();
 
 private:
     std::unique_ptr<WeeklyEventModel> _model;

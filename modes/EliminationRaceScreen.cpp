@@ -1,5 +1,7 @@
 #include "modes/EliminationRaceScreen.h"
 
+#include "cards/CardPackManager.h"
+#include "cards/CardPackOpeningScreen.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
 #include "modes/CupRouletteManager.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/VictoryScreenReworkManager.h"
+#include "ui/UIManager.h"
 
 namespace Trevant::Features::EliminationRace {
 
@@ -119,7 +122,8 @@ void EliminationRaceScreen::Callback_OnRestartButtonClicked() {
     });
 }
 
-// The card pack of a won cup comes with the card packs; until then the way on is taken at once.
+// The pack of a won cup: on the rarity pack screen with the skin shop on, else on the legacy
+// opening. Without a screen that can open it the way on is taken at once.
 void EliminationRaceScreen::Callback_OnClaimCardPackButtonClicked(bool addCoins) {
     if (EliminationRaceManager* rounds = Rounds()) rounds->HideEliminationEnvironment();
     if (addCoins) {
@@ -127,7 +131,24 @@ void EliminationRaceScreen::Callback_OnClaimCardPackButtonClicked(bool addCoins)
         isButtonClicked = true;
         PayCoins();
     }
-    if (EliminationRaceManager* rounds = Rounds()) rounds->LeaveAfterCardPack();
+    auto leave = [] {
+        if (EliminationRaceManager* rounds = Rounds()) rounds->LeaveAfterCardPack();
+    };
+    if (FeatureManager::Configuration().SkinShop) {
+        auto* packs = Cards::CardPackManager::Instance();
+        if (packs && packs->Config() && packs->Config()->GetCardPackSettings(CardRarity::None)) {
+            // The interstitial after the elimination comes with the ad gate.
+            packs->OpenCardPack(CardRarity::None, leave, ScreenPlacement::endLevel);
+            return;
+        }
+    } else if (auto* ui = Trevant::UISystem::UIManager::Instance()) {
+        if (auto* opening = ui->OpenScreen<CardPackOpeningScreen>()) {
+            opening->StartCardPackSequence(Cards::CardPack("endlevelcardpacks", 5, CardRarity::None),
+                                           ScreenPlacement::eliminationRace, leave);
+            return;
+        }
+    }
+    leave();
 }
 
 void EliminationRaceScreen::Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {

@@ -5,6 +5,7 @@
 
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
+#include "cards/CardPack.h"
 #include "cards/CardType.h"
 #include "collection/ChestRoomManager.h"
 #include "collection/missions/MissionsData.h"
@@ -332,6 +333,15 @@ void AnalyticsController::TrackCardUpgraded(const CardData& card) {
                                           {"card_rarity", NameOf(card.Settings().rarity)},
                                           {"new_card_level", card.Level()},
                                           {"total_cards_cumulated", card.CardCount()}});
+}
+
+void AnalyticsController::TrackRarityCardPack(const Trevant::Features::Cards::CardPack& pack,
+                                              const std::vector<std::shared_ptr<CardData>>& cards,
+                                              ScreenPlacement placement) {
+    SendWithDefaultContext(OpenRarityCardPack, {{"cardPack_rarity", NameOf(pack.CardRarity)},
+                                                {"screen_placement", NameOf(placement)},
+                                                {"cards_count", std::to_string(cards.size())},
+                                                {"cards_ids", GetCardsIds(cards)}});
 }
 
 void AnalyticsController::PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel) {

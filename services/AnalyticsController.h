@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/CardPack.h"
 #include "core/currency/TransactionItem.h"
 #include "core/currency/TransactionPlacement.h"
 #include "core/currency/TransactionSubPlacement.h"
@@ -116,6 +117,10 @@ public:
     static void TrackCardCollected(const Trevant::Features::Cards::CardData& card, int cardCount,
                                    const std::string& placement);
     static void TrackCardUpgraded(const Trevant::Features::Cards::CardData& card);
+    // "cards_count" is sent as decimal text.
+    static void TrackRarityCardPack(const Trevant::Features::Cards::CardPack& pack,
+                                    const std::vector<std::shared_ptr<Trevant::Features::Cards::CardData>>& cards,
+                                    ScreenPlacement placement);
     // "power_up_level" is sent as decimal text.
     static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel);
     static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex);

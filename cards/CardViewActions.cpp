@@ -1,0 +1,49 @@
+#include "cards/CardViewActions.h"
+
+#include <string>
+#include <utility>
+
+#include "cards/CardManager.h"
+#include "core/audio/AudioLibrary.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+#include "platform/system/EnumTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AnalyticsController.h"
+#include "shop/SkipItsManager.h"
+
+namespace Trevant::Features::Cards {
+
+void SelectCardFromView(const std::shared_ptr<CardData>& card) {
+    CardManager* cards = CardManager::Instance();
+    if (!cards || !card) return;
+    if (cards->SelectCard(card->Settings().id))
+        AnalyticsController::TrackVanitySelected(engine::system::Enum<CardType>::ToString(card->Settings().type),
+                                                 card->Settings().id);
+}
+
+void UpgradeCardFromView(const std::shared_ptr<CardData>& card, bool useCoins, engine::Transform& at,
+                         const engine::Template& particles) {
+    CardManager* cards = CardManager::Instance();
+    if (!cards || !card) return;
+    cards->UpgradeCard(card->Settings().id, useCoins);
+    ViewParts::PlaySfx(SFXAudioType::upgrade);
+    if (!particles) return;
+    engine::GameObject* effect =
+        engine::Object::Instantiate(particles, at.position(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), &at);
+    if (!effect) return;
+    effect->SetActive(true);
+    engine::Object::Destroy(effect, 1.0f);
+}
+
+void WatchVideoForUpgrade(engine::ui::Button* button, std::function<void(bool)> onWatched) {
+    SkipItsManager::ShowRewarded(std::move(onWatched), "card_upgrade",
+                                 button ? button->GetComponent<engine::ui::RectTransform>() : nullptr);
+}
+
+void ViewParts::PlaySfx(SFXAudioType sound) {
+    if (const AudioLibrary* audio = AudioLibrary::Instance()) audio->PlaySFX(sound);
+}
+
+}  // namespace Trevant::Features::Cards
