@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MissionsFixture.h"
+#include "cards/CardPackConfiguration.h"
 #include "cards/CardPackManager.h"
+#include "cards/CardPackScreen.h"
 #include "collection/missions/MissionsRewardBubble.h"
 #include "collection/missions/MissionsRewardView.h"
 #include "collection/missions/MissionsScreen.h"
@@ -10,9 +12,12 @@
 #include "collection/missions/MissionsView.h"
 #include "collection/missions/MissionsReportController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 
 namespace missions_testing {
@@ -57,7 +62,23 @@ protected:
             cardObject.SetActive(true);
             screen->_missionsViews.emplace_back(&card);
         }
-        CreateObject("CardPackManager").AddComponent<Trevant::Features::Cards::CardPackManager>();
+        // The medal track's pack opens on the rarity pack screen; the player leaves it by continue.
+        GameObject& uiRoot = UiObject("UI");
+        uiRoot.AddComponent<engine::ui::Canvas>();
+        CreateObject("UIManager", &uiRoot.transform()).AddComponent<Trevant::UISystem::UIManager>();
+        GameObject& packScreenObject = UiObject("CardPackScreen", &uiRoot);
+        packScreenObject.AddComponent<engine::ui::Canvas>();
+        packScreenObject.AddComponent<engine::ui::CanvasGroup>();
+        packScreen = &packScreenObject.AddComponent<Trevant::Features::Cards::CardPackScreen>();
+        GameObject& packsObject = CreateObject("CardPackManager");
+        packsObject.SetActive(false);
+        auto& packs = packsObject.AddComponent<Trevant::Features::Cards::CardPackManager>();
+        packs.cardPackConfiguration = std::make_shared<Trevant::Features::Cards::CardPackConfiguration>();
+        Trevant::Features::Cards::RarirySettings none;
+        none.cardPackRarity = CardRarity::None;
+        packs.cardPackConfiguration->cardPackSettings.push_back(none);
+        packs.cardPackScreen = packScreen;
+        packsObject.SetActive(true);
         toasts = &CreateObject("MissionsToastManager").AddComponent<MissionsToastManager>();
         toasts->_missionsToastView = &UiObject("Toast").AddComponent<MissionsToastView>();
     }
@@ -92,6 +113,7 @@ protected:
     MissionsScreen* screen = nullptr;
     MissionsRewardView* view = nullptr;
     MissionsToastManager* toasts = nullptr;
+    Trevant::Features::Cards::CardPackScreen* packScreen = nullptr;
 };
 
 TEST_F(MissionsScreenTest, HardClaimFliesThreeMedalsAndCountsThemWhenTheLastLands) {
@@ -120,7 +142,9 @@ TEST_F(MissionsScreenTest, TrackPaysCoinsGemsThenThePackAndCarriesTheRest) {
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 15);
     features->SkinShop.Config().IsEnabled = true;  // the rarity pack path
     Claim(1);  // 2 more: the pack, then the next track
-    Claim(0);  // 1 more carried into track 2... once the pack has opened
+    Claim(0);  // 1 more carried into track 2... once the pack has been left
+    EXPECT_EQ(track->Resets(), 1);
+    packScreen->Continue();
     StepSeconds(3.0);
     EXPECT_EQ(track->Resets(), 2);
     EXPECT_EQ(track->Progress(), 1);
