@@ -2,6 +2,7 @@
 
 #include "cards/CardConfiguration.h"
 #include "cards/CardManager.h"
+#include "cards/ShowcaseCharacter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "racers/RacerModels.h"
@@ -18,6 +19,14 @@ void BuildCardManager(engine::World& world) {
     object.SetActive(false);
     object.AddComponent<Trevant::Features::Cards::CardManager>().LoadDesignerData(world.templates());
     object.SetActive(true);
+    // The main menu's stage of the selected skin, floatie and glider; dressed before the race
+    // manager builds the player. Its shadows are plain marks on the ground.
+    auto& showcase = engine::GameObject::Create("ShowcaseCharacter").AddComponent<ShowcaseCharacter>();
+    auto& templates = world.templates();
+    for (const char* name : {"ShowcaseCharacterShadow", "ShowcaseGliderShadow"})
+        if (!templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
+    showcase.showcaseCharacterShadowTemplate = templates.Find("ShowcaseCharacterShadow");
+    showcase.showcaseGliderShadowTemplate = templates.Find("ShowcaseGliderShadow");
 }
 
 }  // namespace CardsAssembly

@@ -2,7 +2,9 @@
 
 namespace engine {
 class GameObject;
+class World;
 }
+class CupHUD;
 class InGameScreen;
 class PreRunScreen;
 class ReviveScreen;
@@ -12,7 +14,13 @@ class ReviveScreen;
 // groups) and the round's screen in "UI".
 namespace CupAssembly {
 
+// The dot, cup entry and roulette tile templates.
+void RegisterTemplates(engine::World& world);
 void BuildCupManagers();
+// The cup screen and the roulette screen in "UI".
+void BuildCupScreens(engine::GameObject& uiRoot);
+// A cup HUD under `parent`.
+CupHUD& BuildCupHud(engine::GameObject& parent);
 void BuildRoundScreen(engine::GameObject& uiRoot);
 // The qualified counter shared by the race screens and the pre-race grid of the round's field.
 void BuildRoundWidgets(engine::GameObject& uiRoot, PreRunScreen& preRun, InGameScreen& inGame, ReviveScreen& revive);

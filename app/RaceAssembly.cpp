@@ -2,6 +2,7 @@
 
 #include "app/CameraAssembly.h"
 #include "app/CupAssembly.h"
+#include "modes/CupHUD.h"
 #include "app/HudAssembly.h"
 
 #include <memory>
@@ -19,7 +20,6 @@
 #include "course/SceneManager.h"
 #include "debug/CheatsMenu.h"
 #include "debug/UACustomizationManager.h"
-#include "modes/CupRouletteScreen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -272,7 +272,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     const HudAssembly::RaceHud hud = HudAssembly::RaceHud::Load();
     HudAssembly::BuildKillCounters(inGame, hud);
     HudAssembly::BuildToasters(uiRoot, hud);
-    AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
+    CupAssembly::BuildCupScreens(uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
@@ -290,6 +290,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     levelEnd.scoreInfoAmountParentObject = &UiObject("AmountParent", levelEnd.scoreInfoObject.get());
     levelEnd.scoreInfoAmountText = &Label("Amount", *levelEnd.scoreInfoAmountParentObject);
     AddLevelEndRanking(levelEnd);
+    levelEnd.cupHudObject = &CupAssembly::BuildCupHud(panel).gameObject();
 }
 
 void BuildRace(engine::World& world) {
