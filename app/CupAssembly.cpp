@@ -11,6 +11,8 @@
 #include "modes/CupRouletteWidget.h"
 #include "modes/CupScreen.h"
 #include "modes/CupView.h"
+#include "modes/Leaderboard.h"
+#include "screens/WorldwideLeaderboardScreen.h"
 #include "core/components/Grayscale.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/ScrollRect.h"
@@ -165,6 +167,18 @@ void BuildCupScreens(GameObject& uiRoot) {
     roulette.topArrow = &UiObject("TopArrow", &screen).transform();
     roulette.botArrow = &UiObject("BotArrow", &screen).transform();
     roulette.finalSelectionFxObject = &Child("FinalSelectionFx", screen, false);
+}
+
+void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen) {
+    const auto boards = Kelmor::Meta::LeaderboardBoards::Load();
+    GameObject& object = screen.gameObject();
+    auto& layout = object.AddComponent<Kelmor::Meta::LeaderboardLayout>();
+    layout.SetRankData(boards.Board("WORLDWIDE"));
+    auto& board = object.AddComponent<Kelmor::Meta::Leaderboard>();
+    board._config = boards.config;
+    board._layout = &layout;
+    screen.worldwideLeaderboard = &board;
+    screen.leaderboardLayout = &layout;
 }
 
 void BuildCupManagers() {

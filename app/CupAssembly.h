@@ -5,6 +5,7 @@ class GameObject;
 class World;
 }
 class CupHUD;
+class WorldwideLeaderboardScreen;
 class InGameScreen;
 class PreRunScreen;
 class ReviveScreen;
@@ -21,6 +22,8 @@ void BuildCupManagers();
 void BuildCupScreens(engine::GameObject& uiRoot);
 // A cup HUD under `parent`.
 CupHUD& BuildCupHud(engine::GameObject& parent);
+// The leaderboard widget of the worldwide board on its screen.
+void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen);
 void BuildRoundScreen(engine::GameObject& uiRoot);
 // The qualified counter shared by the race screens and the pre-race grid of the round's field.
 void BuildRoundWidgets(engine::GameObject& uiRoot, PreRunScreen& preRun, InGameScreen& inGame, ReviveScreen& revive);

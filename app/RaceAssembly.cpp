@@ -277,7 +277,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
 
-    AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
+    CupAssembly::BuildWorldwideLeaderboard(AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot));
     CupAssembly::BuildRoundScreen(uiRoot);
     CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
 
