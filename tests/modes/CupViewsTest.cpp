@@ -12,6 +12,9 @@
 #include "modes/CupRouletteScreen.h"
 #include "modes/CupRouletteWidget.h"
 #include "modes/CupScreen.h"
+#include "modes/CupView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "modes/WorldConfiguration.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -150,6 +153,57 @@ TEST_F(CupViewsTest, TheShareOfPlayersFallsFromSeventyToOnePercent) {
     EXPECT_EQ(CupScreen::PlayersPercent(1, 2), 1);
     EXPECT_EQ(CupScreen::PlayersPercent(0, 1), 100) << "a single cup is reached by everyone";
     EXPECT_EQ(CupScreen::PlayersPercent(0, 0), 100);
+}
+
+TEST_F(CupViewsTest, TheCupScreenListsTheCupsBottomUpWithTheirStatesAndTheMarkerOnTheCurrent) {
+    const engine::Template entry = RegisterTemplate("CupView", [this](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>();
+        auto& view = root.AddComponent<CupView>();
+        for (auto* object : {&view._activeState, &view._completedState, &view._lockedState, &view._reward,
+                             &view._playersTop, &view._playerProfileAnchor})
+            *object = &engine::GameObject::Create("Part", root);
+        auto& row = engine::GameObject::Create("Row", root).AddComponent<CupProgressView>();
+        row._dotTemplate = dot;
+        view._progressView = &row;
+        view._cupButton = &engine::GameObject::Create("Button", root).AddComponent<engine::ui::Button>();
+        auto& share = view._playersTop->AddComponent<LocalizationParamsManager>();
+        share.targets.push_back({&view._playersTop->AddComponent<engine::ui::TextLabel>(), "Top {[PERCENTAGE]}%"});
+        view._localizationParamsManager = &share;
+    });
+    cups->CompleteCurrentCup();  // Ice won: Sand is current
+    engine::GameObject& object = CreateObject("CupScreen");
+    object.SetActive(false);
+    object.AddComponent<engine::ui::RectTransform>();
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& screen = object.AddComponent<CupScreen>();
+    auto& scroll = CreateObject("Scroll", &object.transform()).AddComponent<engine::ui::ScrollRect>();
+    scroll.SetContent(&CreateObject("Content", &scroll.transform()).AddComponent<engine::ui::RectTransform>());
+    screen._scrollRect = &scroll;
+    screen._cupViewTemplate = entry;
+    screen._playerProfileView = &CreateObject("Marker", &object.transform());
+    object.SetActive(true);
+    StepFrames(1);
+
+    ASSERT_EQ(screen._cupViews.size(), 3u);
+    EXPECT_EQ(scroll.content()->transform().GetChild(0), &screen._cupViews[2]->transform()) << "the last cup on top";
+    const CupView::State states[] = {CupView::State::Completed, CupView::State::Active, CupView::State::Locked};
+    const char* shares[] = {"Top 70%", "Top 36%", "Top 1%"};
+    for (int i = 0; i < 3; ++i) {
+        const CupView& view = *screen._cupViews[i];
+        EXPECT_EQ(view.Shown(), states[i]) << i;
+        EXPECT_EQ(view._cupButton->interactable(), i == 1) << "only the current cup plays";
+        EXPECT_EQ(view._playersTop->activeSelf(), i != 2);
+        EXPECT_EQ(view._reward->activeSelf(), i == 1);
+        EXPECT_EQ(view._playersTop->GetComponent<engine::ui::TextLabel>()->text(), shares[i]);
+    }
+    EXPECT_EQ(screen._playerProfileView->transform().parent(), &screen._cupViews[1]->_playerProfileAnchor->transform());
+
+    // Winning the current cup moves the marker on and the view follows.
+    cups->CompleteCurrentCup();
+    EXPECT_EQ(screen._cupViews[1]->Shown(), CupView::State::Completed);
+    EXPECT_EQ(screen._cupViews[2]->Shown(), CupView::State::Active);
+    EXPECT_EQ(screen._playerProfileView->transform().parent(), &screen._cupViews[2]->_playerProfileAnchor->transform());
 }
 
 // ---- roulette ----
