@@ -18,6 +18,12 @@ CupRouletteSettings CupRouletteSettings::Load() {
     return Trevant::Common::Utils::LoadDataFile<CupRouletteSettings>("CupRoulette", DataFile);
 }
 
+const CupRouletteSettings& CupRouletteManager::CurrentSettings() {
+    static const CupRouletteSettings defaults{};
+    const CupRouletteManager* manager = Instance();
+    return manager ? manager->settings : defaults;
+}
+
 float CupRouletteManager::SpeedAt(float seconds) const {
     const float duration = settings.rouletteDurationInSeconds;
     const float t = duration > 0.0f ? seconds / duration : 1.0f;

@@ -70,6 +70,8 @@ public:
     bool MustInitRaceForCupRouletteNonNeutral() const { return mustInitRaceForCupRouletteNonNeutral; }
     bool WasCurrentCupFailedOrLeft() const { return wasCurrentCupFailedOrLeft; }
 
+    // The manager's settings, the defaults without a manager.
+    static const CupRouletteSettings& CurrentSettings();
     // The strip's speed `seconds` into a spin.
     float SpeedAt(float seconds) const;
 

@@ -25,12 +25,6 @@ namespace Trevant::Features::CupRoulette {
 
 namespace {
 
-const CupRouletteSettings& Settings() {
-    static const CupRouletteSettings defaults{};
-    const CupRouletteManager* manager = CupRouletteManager::Instance();
-    return manager ? manager->settings : defaults;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->SetActive(on);
 }
@@ -132,7 +126,7 @@ void CupRouletteScreen::Update() {
     CupRouletteManager* manager = CupRouletteManager::Instance();
     rouletteTimer += engine::Time::deltaTime();
     if (manager) manager->SetRouletteSpeed(manager->SpeedAt(rouletteTimer));
-    if (rouletteTimer <= Settings().rouletteDurationInSeconds) return;
+    if (rouletteTimer <= CupRouletteManager::CurrentSettings().rouletteDurationInSeconds) return;
     canRoulette = false;
     CupRouletteWidget* landing = GetCupIdToLoadWidget();
     if (!landing) {
@@ -152,7 +146,7 @@ void CupRouletteScreen::OnWidgetHasReachedTargetPosition(CupRouletteWidget& widg
 }
 
 void CupRouletteScreen::OnFinishingWidgetFinishedFinalMovement(CupRouletteWidget& widget) {
-    const CupRouletteSettings& settings = Settings();
+    const CupRouletteSettings& settings = CupRouletteManager::CurrentSettings();
     _landedWorldId = widget.worldId;
     widget.PlayFinalSelection(settings.widgetScaleUpFinalSelectionValue, settings.widgetScaleUpAndDownDuration);
     SetActive(finalSelectionFxObject, true);
@@ -173,7 +167,7 @@ void CupRouletteScreen::OnFinishingWidgetFinishedFinalMovement(CupRouletteWidget
 }
 
 engine::Routine CupRouletteScreen::FinishRoutine() {
-    const CupRouletteSettings settings = Settings();
+    const CupRouletteSettings settings = CupRouletteManager::CurrentSettings();
     co_await engine::WaitForSecondsRealtime(settings.hudDelayInSeconds);
     if (engine::GameObject* hud = cupHudObject.get()) {
         hud->SetActive(true);

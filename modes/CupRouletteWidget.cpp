@@ -16,16 +16,6 @@
 
 namespace Trevant::Features::CupRoulette {
 
-namespace {
-
-const CupRouletteSettings& Settings() {
-    static const CupRouletteSettings defaults{};
-    const CupRouletteManager* manager = CupRouletteManager::Instance();
-    return manager ? manager->settings : defaults;
-}
-
-}  // namespace
-
 float CupRouletteWidget::Width() const {
     const engine::ui::RectTransform* rect = rectTransform.get();
     return rect ? rect->rect().width : 0.0f;
@@ -79,7 +69,7 @@ void CupRouletteWidget::Update() {
     if (position.x > -width && position.x < 0.0f && !isScalingUp) {
         isScalingUp = true;
         MustScaleUp.Raise();
-        ScaleTo(Settings().widgetScaleUpValue);
+        ScaleTo(CupRouletteManager::CurrentSettings().widgetScaleUpValue);
     }
     if (position.x >= 0.0f && position.x < width && !isScalingDown) {
         isScalingDown = true;
@@ -114,7 +104,7 @@ void CupRouletteWidget::PlayFinalSelection(float scale, float duration) {
 
 void CupRouletteWidget::ScaleTo(float scale) {
     engine::tween::Kill(transform());
-    engine::tween::Scale(transform(), scale, Settings().widgetScaleUpAndDownDuration).SetEase(engine::tween::Ease::Linear);
+    engine::tween::Scale(transform(), scale, CupRouletteManager::CurrentSettings().widgetScaleUpAndDownDuration).SetEase(engine::tween::Ease::Linear);
 }
 
 }  // namespace Trevant::Features::CupRoulette
