@@ -71,10 +71,11 @@ TEST_F(ShowcaseCharacterTest, ANewGliderReplacesTheOldOneWithAPopIn) {
     ExpectNear(first.transform().localScale(), Vector3(1.75f));
     EXPECT_FALSE(showcase.showcaseGliderShadow) << "the normal menu has no glider shadow";
 
+    const engine::Ref<engine::GameObject> old(&first);
     engine::GameObject& second = CreateObject("Glider2");
     showcase.InitializeGlider(&second, true);
     StepFrames(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(&first)) << "the old glider is gone";
+    EXPECT_FALSE(old) << "the old glider is gone";
     EXPECT_LT(second.transform().localScale().x, 1.75f) << "it pops in from 0.15 of its scale";
     StepSeconds(0.4);
     ExpectNear(second.transform().localScale(), Vector3(1.75f));
