@@ -4,6 +4,7 @@
 #include <string>
 
 #include "modes/Leaderboard.h"
+#include "platform/kit/PublisherKit.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -113,6 +114,13 @@ TEST_F(LeaderboardRankTest, AShowStoresTheNewRankAndABoardWonAtRankOneRestartsNe
     EXPECT_TRUE(board.IsInteractionCanvasVisible());
     board.Next();
     EXPECT_EQ(done, 1);
+    auto& analytics = world().Service<engine::kit::PublisherKit>().GetAnalytics();
+    for (const char* name : {"show_leaderboard", "hide_leaderboard"}) {
+        const auto events = analytics.CustomEvents(name);
+        ASSERT_EQ(events.size(), 1u) << name;
+        EXPECT_EQ(events[0]->line["properties"]["previous_rank"], 10000) << name;
+        EXPECT_EQ(events[0]->line["properties"]["new_rank"], reached) << name;
+    }
 
     // Rank 1 reached: the first show of the next run starts again from the start rank.
     Store(1);
