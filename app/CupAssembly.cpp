@@ -15,6 +15,7 @@
 #include "screens/WorldwideLeaderboardScreen.h"
 #include "core/components/Grayscale.h"
 #include "platform/runtime/World.h"
+#include "core/utils/DataFile.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -73,9 +74,9 @@ engine::GameObject& Child(const char* name, GameObject& parent, bool active = tr
 }
 
 // A row of race dots whose dot template has the four looks in order.
-CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot) {
+CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot, float spacing) {
     GameObject& rowObject = UiObject("Progress", &parent);
-    rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(spacing);
     auto& row = rowObject.AddComponent<CupProgressView>();
     row._dotTemplate = dot;
     return row;
@@ -83,32 +84,37 @@ CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot)
 
 }  // namespace
 
+CupViewsLayout CupViewsLayout::Load() {
+    return Trevant::Common::Utils::LoadDataFile<CupViewsLayout>("CupViews", DataFile);
+}
+
 void RegisterTemplates(engine::World& world) {
+    const CupViewsLayout layout = CupViewsLayout::Load();
     auto& templates = world.templates();
     if (!templates.Find("CupProgressDot"))
-        templates.Register("CupProgressDot", [](GameObject& root) {
-            root.AddComponent<engine::ui::RectTransform>();
+        templates.Register("CupProgressDot", [layout](GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(layout.dotSize);
             for (const char* look : {"Inactive", "Active", "Completed", "Failed"})
                 UiObject(look, &root).AddComponent<engine::ui::Image>();
         });
     const engine::Template dot = templates.Find("CupProgressDot");
     if (!templates.Find("CupView"))
-        templates.Register("CupView", [dot](GameObject& root) {
-            root.AddComponent<engine::ui::RectTransform>();
+        templates.Register("CupView", [dot, layout](GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(layout.cupViewSize);
             auto& view = root.AddComponent<CupView>();
             view._worldImage = &UiObject("WorldImage", &root).AddComponent<engine::ui::Image>();
             view._cupTitle = {&Label("Title", root), &Label("TitleShadow", root)};
             view._activeState = &Child("Active", root);
             view._completedState = &Child("Completed", root);
             view._lockedState = &Child("Locked", root);
-            view._progressView = &AddProgressRow(root, dot);
+            view._progressView = &AddProgressRow(root, dot, layout.dotSpacing);
             view._reward = &Child("Reward", root);
             GameObject& button = UiObject("CupButton", &root);
             button.AddComponent<engine::ui::Image>();
             view._cupButton = &button.AddComponent<engine::ui::Button>();
             view._playersTop = &Child("PlayersTop", root);
             auto& params = view._playersTop->AddComponent<LocalizationParamsManager>();
-            params.targets.push_back({&Label("Share", *view._playersTop), "Top {[PERCENTAGE]}% of players"});
+            params.targets.push_back({&Label("Share", *view._playersTop), layout.playersShareText});
             view._localizationParamsManager = &params;
             view._playerProfileAnchor = &Child("PlayerProfileAnchor", root);
             auto& grey = root.AddComponent<Trevant::Common::Utils::Grayscale>();
@@ -116,9 +122,9 @@ void RegisterTemplates(engine::World& world) {
             view._grayscale = &grey;
         });
     if (!templates.Find("CupRouletteWidget"))
-        templates.Register("CupRouletteWidget", [](GameObject& root) {
+        templates.Register("CupRouletteWidget", [layout](GameObject& root) {
             auto& rect = root.AddComponent<engine::ui::RectTransform>();
-            rect.SetSizeDelta(engine::Vector2(300.0f, 300.0f));
+            rect.SetSizeDelta(layout.rouletteTileSize);
             auto& tile = root.AddComponent<Trevant::Features::CupRoulette::CupRouletteWidget>();
             tile.rectTransform = &rect;
             tile.image = &root.AddComponent<engine::ui::Image>();
@@ -135,7 +141,8 @@ CupHUD& BuildCupHud(GameObject& parent) {
     hud._cupName = &Label("CupName", object);
     hud._activeState = &Child("Active", object);
     hud._completedState = &Child("Completed", object, false);
-    hud._progressView = &AddProgressRow(object, engine::World::Current()->templates().Find("CupProgressDot"));
+    hud._progressView = &AddProgressRow(object, engine::World::Current()->templates().Find("CupProgressDot"),
+                                        CupViewsLayout::Load().dotSpacing);
     hud._reward = &UiObject("Reward", &object).AddComponent<engine::ui::Image>();
     return hud;
 }
@@ -147,7 +154,7 @@ void BuildCupScreens(GameObject& uiRoot) {
     auto& scroll = scrollObject.AddComponent<engine::ui::ScrollRect>();
     scroll.horizontal = false;
     GameObject& content = UiObject("Content", &scrollObject);
-    content.AddComponent<engine::ui::VerticalLayoutGroup>();
+    content.AddComponent<engine::ui::VerticalLayoutGroup>().SetSpacing(CupViewsLayout::Load().cupViewSpacing);
     scroll.SetContent(content.GetComponent<engine::ui::RectTransform>());
     cups._scrollRect = &scroll;
     cups._cupViewTemplate = engine::World::Current()->templates().Find("CupView");
