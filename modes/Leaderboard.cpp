@@ -151,11 +151,7 @@ void LeaderboardLayout::Hide() {
 // ---- widget ----
 
 void Leaderboard::Awake() {
-    if (!First) First = this;
-}
-
-void Leaderboard::OnDestroy() {
-    if (First == this) First = nullptr;
+    if (!*First) *First = this;
 }
 
 void Leaderboard::TryResetCompletedLeaderboardOnNewSession() {

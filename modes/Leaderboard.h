@@ -16,6 +16,7 @@
 #include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/WorldLocal.h"
 
 namespace engine::ui {
 class Canvas;
@@ -202,7 +203,8 @@ private:
 // The leaderboard widget: the player's climb on one board from one score to another.
 class Leaderboard : public engine::Component {
 public:
-    static inline Leaderboard* First = nullptr;
+    // The first widget made in this world.
+    static inline engine::WorldLocal<engine::Ref<Leaderboard>> First;
 
     LeaderboardConfigData _config;
     engine::Ref<engine::ui::Canvas> _canvas;
@@ -225,7 +227,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ShowRoutine(int previousScore, int newScore);

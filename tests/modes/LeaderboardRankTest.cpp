@@ -102,6 +102,7 @@ TEST_F(LeaderboardRankTest, AShowStoresTheNewRankAndABoardWonAtRankOneRestartsNe
     layout.SetRankData(Board(10000));
     auto& board = object.AddComponent<Leaderboard>();
     board._layout = &layout;
+    EXPECT_EQ(Leaderboard::First->get(), &board);
     int done = 0;
     board.Show(100, 200, [&] { ++done; });
     StepFrames(2);
