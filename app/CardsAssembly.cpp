@@ -14,6 +14,7 @@
 #include "cards/CardStatsView.h"
 #include "cards/CardView.h"
 #include "cards/GridManager.h"
+#include "cards/ShowcaseCharacter.h"
 #include "core/components/Grayscale.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
@@ -196,6 +197,14 @@ void BuildCardManager(engine::World& world) {
     object.SetActive(false);
     object.AddComponent<Trevant::Features::Cards::CardManager>().LoadDesignerData(world.templates());
     object.SetActive(true);
+    // The main menu's stage of the selected skin, floatie and glider; dressed before the race
+    // manager builds the player. Its shadows are plain marks on the ground.
+    auto& showcase = engine::GameObject::Create("ShowcaseCharacter").AddComponent<ShowcaseCharacter>();
+    auto& templates = world.templates();
+    for (const char* name : {"ShowcaseCharacterShadow", "ShowcaseGliderShadow"})
+        if (!templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
+    showcase.showcaseCharacterShadowTemplate = templates.Find("ShowcaseCharacterShadow");
+    showcase.showcaseGliderShadowTemplate = templates.Find("ShowcaseGliderShadow");
 }
 
 void BuildCardPackScreens(engine::GameObject& uiRoot) {

@@ -5,6 +5,21 @@
 #include "course/CoinSpawnManager.h"
 #include "modes/CoinsInEliminationRaceManager.h"
 #include "modes/CupConfiguration.h"
+#include "modes/CupHUD.h"
+#include "modes/CupProgressView.h"
+#include "modes/CupRouletteScreen.h"
+#include "modes/CupRouletteWidget.h"
+#include "modes/CupScreen.h"
+#include "modes/CupView.h"
+#include "modes/Leaderboard.h"
+#include "screens/WorldwideLeaderboardScreen.h"
+#include "core/components/Grayscale.h"
+#include "platform/runtime/World.h"
+#include "core/utils/DataFile.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShineEffect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "modes/CupManager.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/EliminationRaceEnvironmentManager.h"
@@ -52,7 +67,126 @@ View& AddView(const char* name, GameObject& parent) {
     return object.AddComponent<View>();
 }
 
+engine::GameObject& Child(const char* name, GameObject& parent, bool active = true) {
+    GameObject& object = UiObject(name, &parent);
+    object.SetActive(active);
+    return object;
+}
+
+// A row of race dots whose dot template has the four looks in order.
+CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot, float spacing) {
+    GameObject& rowObject = UiObject("Progress", &parent);
+    rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(spacing);
+    auto& row = rowObject.AddComponent<CupProgressView>();
+    row._dotTemplate = dot;
+    return row;
+}
+
 }  // namespace
+
+CupViewsLayout CupViewsLayout::Load() {
+    return Trevant::Common::Utils::LoadDataFile<CupViewsLayout>("CupViews", DataFile);
+}
+
+void RegisterTemplates(engine::World& world) {
+    const CupViewsLayout layout = CupViewsLayout::Load();
+    auto& templates = world.templates();
+    if (!templates.Find("CupProgressDot"))
+        templates.Register("CupProgressDot", [layout](GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(layout.dotSize);
+            for (const char* look : {"Inactive", "Active", "Completed", "Failed"})
+                UiObject(look, &root).AddComponent<engine::ui::Image>();
+        });
+    const engine::Template dot = templates.Find("CupProgressDot");
+    if (!templates.Find("CupView"))
+        templates.Register("CupView", [dot, layout](GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(layout.cupViewSize);
+            auto& view = root.AddComponent<CupView>();
+            view._worldImage = &UiObject("WorldImage", &root).AddComponent<engine::ui::Image>();
+            view._cupTitle = {&Label("Title", root), &Label("TitleShadow", root)};
+            view._activeState = &Child("Active", root);
+            view._completedState = &Child("Completed", root);
+            view._lockedState = &Child("Locked", root);
+            view._progressView = &AddProgressRow(root, dot, layout.dotSpacing);
+            view._reward = &Child("Reward", root);
+            GameObject& button = UiObject("CupButton", &root);
+            button.AddComponent<engine::ui::Image>();
+            view._cupButton = &button.AddComponent<engine::ui::Button>();
+            view._playersTop = &Child("PlayersTop", root);
+            auto& params = view._playersTop->AddComponent<LocalizationParamsManager>();
+            params.targets.push_back({&Label("Share", *view._playersTop), layout.playersShareText});
+            view._localizationParamsManager = &params;
+            view._playerProfileAnchor = &Child("PlayerProfileAnchor", root);
+            auto& grey = root.AddComponent<Trevant::Common::Utils::Grayscale>();
+            grey.roots = {root.GetComponent<engine::ui::RectTransform>()};
+            view._grayscale = &grey;
+        });
+    if (!templates.Find("CupRouletteWidget"))
+        templates.Register("CupRouletteWidget", [layout](GameObject& root) {
+            auto& rect = root.AddComponent<engine::ui::RectTransform>();
+            rect.SetSizeDelta(layout.rouletteTileSize);
+            auto& tile = root.AddComponent<Trevant::Features::CupRoulette::CupRouletteWidget>();
+            tile.rectTransform = &rect;
+            tile.image = &root.AddComponent<engine::ui::Image>();
+            tile.shine = &UiObject("Shine", &root).AddComponent<engine::ui::ShineEffect>();
+            auto& grey = root.AddComponent<Trevant::Common::Utils::Grayscale>();
+            grey.roots = {&rect};
+            tile.grayscale = &grey;
+        });
+}
+
+CupHUD& BuildCupHud(GameObject& parent) {
+    GameObject& object = UiObject("CupHUD", &parent);
+    auto& hud = object.AddComponent<CupHUD>();
+    hud._cupName = &Label("CupName", object);
+    hud._activeState = &Child("Active", object);
+    hud._completedState = &Child("Completed", object, false);
+    hud._progressView = &AddProgressRow(object, engine::World::Current()->templates().Find("CupProgressDot"),
+                                        CupViewsLayout::Load().dotSpacing);
+    hud._reward = &UiObject("Reward", &object).AddComponent<engine::ui::Image>();
+    return hud;
+}
+
+void BuildCupScreens(GameObject& uiRoot) {
+    auto& cups = AddView<CupScreen>("CupScreen", uiRoot);
+    Trevant::UISystem::Building::Stretch(cups.gameObject(), engine::Vector2(0.0f), engine::Vector2(1.0f));
+    GameObject& scrollObject = UiObject("Scroll", &cups.gameObject());
+    auto& scroll = scrollObject.AddComponent<engine::ui::ScrollRect>();
+    scroll.horizontal = false;
+    GameObject& content = UiObject("Content", &scrollObject);
+    content.AddComponent<engine::ui::VerticalLayoutGroup>().SetSpacing(CupViewsLayout::Load().cupViewSpacing);
+    scroll.SetContent(content.GetComponent<engine::ui::RectTransform>());
+    cups._scrollRect = &scroll;
+    cups._cupViewTemplate = engine::World::Current()->templates().Find("CupView");
+    cups._playerProfileView = &UiObject("PlayerProfile", &cups.gameObject());
+    GameObject& back = UiObject("BackButton", &cups.gameObject());
+    back.AddComponent<engine::ui::Image>();
+    cups._backButton = &back.AddComponent<engine::ui::Button>();
+
+    namespace Roulette = Trevant::Features::CupRoulette;
+    auto& roulette = AddView<Roulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
+    GameObject& screen = roulette.gameObject();
+    roulette.widgetsParent = &UiObject("Widgets", &screen).transform();
+    roulette.widgetTemplate = engine::World::Current()->templates().Find("CupRouletteWidget");
+    roulette.cupHudObject = &BuildCupHud(screen).gameObject();
+    roulette.choosingCupTextObject = &Label("ChoosingCup", screen).gameObject();
+    roulette.rightBoundAnchor = &Rect("RightBound", screen);
+    roulette.topArrow = &UiObject("TopArrow", &screen).transform();
+    roulette.botArrow = &UiObject("BotArrow", &screen).transform();
+    roulette.finalSelectionFxObject = &Child("FinalSelectionFx", screen, false);
+}
+
+void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen) {
+    const auto boards = Kelmor::Meta::LeaderboardBoards::Load();
+    GameObject& object = screen.gameObject();
+    auto& layout = object.AddComponent<Kelmor::Meta::LeaderboardLayout>();
+    layout.SetRankData(boards.Board("WORLDWIDE"));
+    auto& board = object.AddComponent<Kelmor::Meta::Leaderboard>();
+    board._config = boards.config;
+    board._layout = &layout;
+    screen.worldwideLeaderboard = &board;
+    screen.leaderboardLayout = &layout;
+}
 
 void BuildCupManagers() {
     // The career is built when its manager is created, so the designer's cups go in first.
@@ -60,7 +194,8 @@ void BuildCupManagers() {
     cupsObject.SetActive(false);
     cupsObject.AddComponent<CupManager>().cupConfiguration = std::make_shared<CupConfiguration>(CupConfiguration::Load());
     cupsObject.SetActive(true);
-    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>();
+    GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>().settings =
+        Trevant::Features::CupRoulette::CupRouletteSettings::Load();
     auto& rounds = GameObject::Create("EliminationRaceManager").AddComponent<Elimination::EliminationRaceManager>();
     rounds.eliminationEnvironment = &GameObject::Create("EliminationRaceEnvironment")
                                          .AddComponent<Elimination::EliminationRaceEnvironmentManager>();

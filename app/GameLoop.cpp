@@ -120,17 +120,6 @@ Track* TrackOf(std::vector<Track>& tracks, const Controller::CharController* rac
     return nullptr;
 }
 
-// Play hands the race over to the cup roulette when its turn has come; the roulette, once stopped,
-// opens the pre-run screen and prepares the race. Its spin comes with the roulette: until then
-// play leaves the roulette screen up with nothing prepared, and the loop takes the roulette's end
-// at once over the course laid out.
-void StepPastUnspunRoulette() {
-    if (!RouletteUp()) return;
-    engine::Log::Info("GameLoop: the cup roulette does not spin yet; the race is prepared as its end would.");
-    UIManager::Instance()->OpenScreen<PreRunScreen>();
-    GameManager::Instance()->InitializeGameWithStartButton();
-}
-
 // The racers in `order` as the lines of the round.
 void Standings(GameLoop::Result& result, const std::vector<RaceManager::Racer>& order, std::vector<Track>& tracks,
                bool playerFell) {
@@ -204,8 +193,13 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
         // Play, as the main menu's button does; the pre-run countdown gives "GO!".
         if (MainMenuScreen* menu = UIManager::Instance()->GetScreen<MainMenuScreen>()) menu->Callback_OnPlayButtonClicked();
     }
-    runUntil([] { return RouletteUp() || *GameManager::GameStarted; });
-    StepPastUnspunRoulette();
+    // The cup roulette, when its turn has come, spins and lands on the cup's world, then opens the
+    // pre-run screen and prepares the race itself.
+    if (runUntil([] { return RouletteUp() || *GameManager::GameStarted; }) && RouletteUp()) {
+        runUntil([] { return !RouletteUp(); });
+        if (auto* roulette = UIManager::Instance()->GetScreen<Trevant::Features::CupRoulette::CupRouletteScreen>())
+            result.rouletteWorld = roulette->LandedWorldId();
+    }
     result.started = runUntil([] { return *GameManager::GameStarted; });
     if (!result.started) return result;
 

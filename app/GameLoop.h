@@ -43,6 +43,7 @@ public:
         bool backAtMenu = false;  // or back to the main menu
         std::string endedBy;      // "finish", "fall" or "abort"
         std::string cup;          // the cup's display name
+        std::string rouletteWorld;  // the world the cup roulette landed on before the round, if it spun
         int round = 0;            // 1-based round of the cup
         int target = 0;           // racers that qualify
         bool playerQualified = false;

@@ -2,6 +2,7 @@
 
 #include "app/CameraAssembly.h"
 #include "app/CupAssembly.h"
+#include "modes/CupHUD.h"
 #include "app/HudAssembly.h"
 
 #include <memory>
@@ -19,7 +20,6 @@
 #include "course/SceneManager.h"
 #include "debug/CheatsMenu.h"
 #include "debug/UACustomizationManager.h"
-#include "modes/CupRouletteScreen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -273,12 +273,12 @@ void BuildRaceScreens(GameObject& uiRoot) {
     HudAssembly::BuildKillCounters(inGame, hud);
     HudAssembly::BuildGauges(inGame, hud);
     HudAssembly::BuildToasters(uiRoot, hud);
-    AddView<Trevant::Features::CupRoulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
+    CupAssembly::BuildCupScreens(uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());
 
-    AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot);
+    CupAssembly::BuildWorldwideLeaderboard(AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot));
     CupAssembly::BuildRoundScreen(uiRoot);
     CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
 
@@ -291,6 +291,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     levelEnd.scoreInfoAmountParentObject = &UiObject("AmountParent", levelEnd.scoreInfoObject.get());
     levelEnd.scoreInfoAmountText = &Label("Amount", *levelEnd.scoreInfoAmountParentObject);
     AddLevelEndRanking(levelEnd);
+    levelEnd.cupHudObject = &CupAssembly::BuildCupHud(panel).gameObject();
 }
 
 void BuildRace(engine::World& world) {

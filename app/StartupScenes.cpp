@@ -4,6 +4,8 @@
 
 #include "app/CameraAssembly.h"
 #include "app/CardsAssembly.h"
+#include "app/CupAssembly.h"
+#include "modes/CupHUD.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/MissionsAssembly.h"
@@ -172,6 +174,7 @@ void BuildUi() {
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
+        menuScreen.CupHUD = &CupAssembly::BuildCupHud(menuScreen.gameObject()).gameObject();
         // The ads-free period's time left, over the main menu.
         auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
@@ -239,6 +242,7 @@ void Register(engine::World& world) {
     RaceAssembly::RegisterTemplates(world);
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
+    CupAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

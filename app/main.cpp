@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     const GameLoop::CupResult cup = GameLoop::PlayCup(world, script);
     bool ok = !cup.rounds.empty();
     for (const GameLoop::Result& round : cup.rounds) {
+        if (!round.rouletteWorld.empty())
+            std::printf("splashdown: the cup roulette spun and landed on the world '%s'\n", round.rouletteWorld.c_str());
         if (!round.racers.empty()) {
             std::printf("splashdown: %s, round %d (%zu racers, %d qualify), ended by %s:\n",
                         round.cup.empty() ? "the race" : round.cup.c_str(), round.round, round.racers.size(),

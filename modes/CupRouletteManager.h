@@ -1,20 +1,91 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/SingletonMB.h"
+#include "platform/json/Json.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/PerInstance.h"
+#include "platform/runtime/WorldLocal.h"
 
 namespace Trevant::Features::CupRoulette {
 
-// One-instance world roulette of the cups. Its flags are here; the roulette itself comes with it.
+// The roulette's timing and look, read from data/modes/CupRoulette.json: the strip's speed falls
+// linearly from the start speed to the end speed over the duration, then the landing tile stops.
+struct CupRouletteSettings {
+    static constexpr std::string_view DataFile = "modes/CupRoulette.json";
+
+    float rouletteDurationInSeconds = 1.5f;
+    // UI units per second.
+    float rouletteStartSpeed = 10000.0f;
+    float rouletteEndSpeed = 2000.0f;
+    // Real seconds from the landing to the cup HUD's punch, and to the race's preparation.
+    float hudDelayInSeconds = 0.5f;
+    float delayBeforePreRunInSeconds = 1.0f;
+    float widgetScaleUpValue = 1.3f;
+    float widgetScaleUpAndDownDuration = 0.25f;
+    float widgetScaleUpFinalSelectionValue = 1.8f;
+    float marginBetweenWidgets = 100.0f;
+    // The cup HUD's punch once the roulette has landed.
+    float hudPunchStrength = 1.05f;
+    float hudPunchDuration = 0.25f;
+
+    // A missing or broken file is logged and gives these defaults.
+    static CupRouletteSettings Load();
+
+    SD_JSON_RECORD(CupRouletteSettings, rouletteDurationInSeconds, rouletteStartSpeed, rouletteEndSpeed,
+                   hudDelayInSeconds, delayBeforePreRunInSeconds, widgetScaleUpValue, widgetScaleUpAndDownDuration,
+                   widgetScaleUpFinalSelectionValue, marginBetweenWidgets, hudPunchStrength, hudPunchDuration)
+};
+
+// One-instance state of the world roulette: whether it is due, its strip's speed, and which world
+// the race flow loads behind it.
 class CupRouletteManager : public SingletonMB<CupRouletteManager> {
 public:
+    static constexpr float ROULETTE_DURATION_IN_SECONDS = 1.5f;
+    static constexpr float ROULETTE_START_SPEED = 10000.0f;
+    static constexpr float ROULETTE_END_SPEED = 2000.0f;
+    static constexpr float DELAY_BEFORE_PRERUN_IN_SECONDS = 1.0f;
+    static constexpr float WIDGET_SCALE_UP_VALUE = 1.3f;
+    static constexpr float WIDGET_SCALE_UP_AND_DOWN_DURATION = 0.25f;
+    static constexpr float WIDGET_SCALE_UP_FINAL_SELECTION_VALUE = 1.8f;
+    // The cup index whose world was loaded last (a raw stored int, no default).
+    static constexpr const char* DiscoveredIndexKey = "LAST_ROULETTE_CUP_DISCOVERED_INDEX";
+
+    // The neutral presentation's continuation; StartRoulette replaces whatever was there.
+    static inline engine::WorldLocal<engine::Event<>> OnRouletteComplete;
+
+    CupRouletteSettings settings;
+    // Current speed of the strip, UI units per second.
+    float rouletteSpeed = 0.0f;
     // The roulette has stopped and the race must now be prepared in the new world.
     bool mustInitRaceForCupRouletteNonNeutral = false;
-    // The current cup's world has been shown already (the cup was failed or left), so no roulette
-    // is due for it; cleared when a cup's last round is passed.
+    // The current cup's world has been shown already (the cup was failed or left, or its world
+    // loaded behind a landed roulette), so no roulette is due for it; cleared when a cup's last
+    // round is passed.
     bool wasCurrentCupFailedOrLeft = false;
 
+    float RouletteSpeed() const { return rouletteSpeed; }
+    void SetRouletteSpeed(float speed) { rouletteSpeed = speed; }
     bool MustInitRaceForCupRouletteNonNeutral() const { return mustInitRaceForCupRouletteNonNeutral; }
     bool WasCurrentCupFailedOrLeft() const { return wasCurrentCupFailedOrLeft; }
+
+    // The manager's settings, the defaults without a manager.
+    static const CupRouletteSettings& CurrentSettings();
+    // The strip's speed `seconds` into a spin.
+    float SpeedAt(float seconds) const;
+
+    void OnEnvironmentLoaded();
+    // The roulette has landed: the current cup's world is loaded and the race prepared behind it.
+    void InitRaceForCupRouletteNonNeutral();
+    // Forgets the cup whose world was shown last (the career wipe).
+    static void ResetRouletteCup();
+
+protected:
+    void Start() override;
+
+private:
+    engine::PerInstance<engine::Subscription> _environmentLoaded;
 };
 
 }  // namespace Trevant::Features::CupRoulette

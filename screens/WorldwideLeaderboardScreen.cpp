@@ -38,7 +38,7 @@ void WorldwideLeaderboardScreen::ShowLeaderboard(const std::function<void()>& ca
 
 void WorldwideLeaderboardScreen::OnRankUpdated() {
     const Kelmor::Meta::LeaderboardLayout* layout = leaderboardLayout.get();
-    if (!layout || layout->rankLogic.GetPlayerRank() - newRanks > DoublePointsRankMargin) return;
+    if (!layout || layout->rankLogic.PlayerRank() - newRanks > DoublePointsRankMargin) return;
     if (engine::GameObject* button = rvButtonObject.get()) button->SetActive(false);
     newRanks = 0;
 }

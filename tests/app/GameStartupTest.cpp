@@ -13,6 +13,7 @@
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "platform/storage/KeyValueStore.h"
 #include "race/GameManager.h"
 
 class GameStartupTest : public engine::testing::WorldTest {
@@ -39,8 +40,11 @@ TEST_F(GameStartupTest, PreloadHandsOverToGameWithTheProgressShown) {
 }
 
 TEST_F(GameStartupTest, TheSameStartUpGivesTheSameState) {
+    // Each run from the same (empty) save: a start-up stores what it has shown, such as the cup
+    // whose world the menu loaded, and the next start-up reads it.
     auto run = [this] {
         ResetWorld();
+        engine::storage::KeyValueStore::UseInMemory();
         EXPECT_TRUE(Start().gameLoaded);
         StepFrames(60);
         return world().ComputeStateHash();

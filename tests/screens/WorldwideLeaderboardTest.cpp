@@ -25,6 +25,7 @@ protected:
         auto& screen = object.AddComponent<WorldwideLeaderboardScreen>();
         screen.worldwideLeaderboard = &object.AddComponent<Kelmor::Meta::Leaderboard>();
         screen.leaderboardLayout = &object.AddComponent<Kelmor::Meta::LeaderboardLayout>();
+        screen.worldwideLeaderboard->_layout = screen.leaderboardLayout;
         screen.rvButtonObject = &CreateObject("RV", &object.transform());
         screen.topConfettiFxObject = &CreateObject("Confetti", &object.transform());
         screen.topConfettiFxObject->SetActive(false);
@@ -48,6 +49,11 @@ TEST_F(WorldwideLeaderboardTest, TheClimbRunsFromTheScoreBeforeTheRaceAndTheOpen
     screen.ShowLeaderboard([&] { ++done; });
     EXPECT_EQ(screen.worldwideLeaderboard->shownFrom, 75);
     EXPECT_EQ(screen.worldwideLeaderboard->shownTo, 120);
+    // The board waits for the player's two presses: the first shows the way on, the second leaves.
+    StepFrames(2);
+    screen.worldwideLeaderboard->Next();
+    StepFrames(1);
+    screen.worldwideLeaderboard->Next();
     EXPECT_EQ(done, 1);
 }
 
