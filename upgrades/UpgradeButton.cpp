@@ -169,19 +169,22 @@ void UpgradeButton::SetTrueFree() {
 void UpgradeButton::SetUI(const ButtonInfos& info) {
     SetText(priceText, std::to_string(info.price));
     SetText(levelText, "LVL" + std::to_string(info.level));
-    TweenNumber(currentInfoText, info.currentInfo, &UpgradeButton::AnimatedNumberCallBack);
+    TweenNumber(currentInfoTween.value, currentInfoText, info.currentInfo, &UpgradeButton::AnimatedNumberCallBack);
     if (info.afterInfo == -1) {
+        afterInfoTween.value.Kill();
         SetText(afterInfoText, "-");
         SetButtonMax(info.currentInfo);
     } else {
-        TweenNumber(afterInfoText, info.afterInfo, &UpgradeButton::AnimatedNumberCallBack2);
+        TweenNumber(afterInfoTween.value, afterInfoText, info.afterInfo, &UpgradeButton::AnimatedNumberCallBack2);
     }
 }
 
-void UpgradeButton::TweenNumber(const engine::Ref<engine::ui::TextLabel>& label, int to, void (UpgradeButton::*write)(int)) {
+void UpgradeButton::TweenNumber(engine::tween::Tween& running, const engine::Ref<engine::ui::TextLabel>& label, int to,
+                                void (UpgradeButton::*write)(int)) {
+    running.Kill();
     if (!label) return;
     const engine::Ref<UpgradeButton> self(this);
-    engine::tween::Virtual<float>(static_cast<float>(NumberIn(*label)), static_cast<float>(to), StatTweenSeconds,
+    running = engine::tween::Virtual<float>(static_cast<float>(NumberIn(*label)), static_cast<float>(to), StatTweenSeconds,
                                   [self, write](const float& value) {
                                       if (UpgradeButton* b = self.get()) (b->*write)(static_cast<int>(std::lround(value)));
                                   });

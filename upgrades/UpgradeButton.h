@@ -7,6 +7,7 @@
 #include "platform/runtime/PerInstance.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "upgrades/UpgradeInfos.h"
@@ -72,10 +73,14 @@ private:
     void DisableFree(const engine::Ref<engine::GameObject>& badge);
     void SetFree(const engine::Ref<engine::GameObject>& badge);
     void SetInteractable(bool value);
-    void TweenNumber(const engine::Ref<engine::ui::TextLabel>& label, int to, void (UpgradeButton::*write)(int));
+    void TweenNumber(engine::tween::Tween& running, const engine::Ref<engine::ui::TextLabel>& label, int to,
+                     void (UpgradeButton::*write)(int));
     static void ApplyButtonHaptic();
     engine::Routine StartRoutineOfButton();
 
+    // The stat tweens running; a new value for a label ends its running tween first.
+    engine::PerInstance<engine::tween::Tween> currentInfoTween;
+    engine::PerInstance<engine::tween::Tween> afterInfoTween;
     engine::PerInstance<int> rewardedToken;
     bool listensToKit = false;
 };
