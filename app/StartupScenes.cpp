@@ -7,6 +7,7 @@
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
+#include "app/UpgradesAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -151,6 +152,7 @@ void BuildUi() {
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
+        UpgradesAssembly::BuildMenuPanels(menuScreen.gameObject());
         // The ads-free period's time left, over the main menu.
         auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
@@ -190,6 +192,7 @@ void BuildGame(engine::World& world) {
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);
+    UpgradesAssembly::BuildEffects(world);
     EndlessAssembly::BuildEndlessMode();
 }
 
