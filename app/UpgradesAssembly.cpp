@@ -4,6 +4,7 @@
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -48,10 +49,13 @@ engine::ui::Image& HiddenImage(std::string_view name, GameObject& parent) {
     return Hidden(name, parent).AddComponent<engine::ui::Image>();
 }
 
-// The offline-income popup: shown by the component's creation when the time away paid.
+// The offline-income popup: shown by the component's creation when the time away paid. Beside the
+// menu screen, not in it: the component publishes the race's upgrade values while the menu is hidden.
 void BuildPassiveIncome(GameObject& menu) {
-    GameObject& object = UiObject("UpgradeSpecAPI", &menu);
+    engine::Transform* beside = menu.transform().parent();
+    GameObject& object = UiObject("UpgradeSpecAPI", beside ? &beside->gameObject() : nullptr);
     object.SetActive(false);
+    object.AddComponent<engine::ui::Canvas>();
     auto& api = object.AddComponent<UpgradeSpecAPI>();
     api.damageSystem = DamageSystem::Load();
     api.passiveIncomeSystem = PassiveIncomeSystem::Load();

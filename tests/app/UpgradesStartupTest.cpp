@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameStartup.h"
+#include "core/EventBus.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -35,6 +36,10 @@ TEST_F(UpgradesStartupTest, TheGameStartsTheUpgradesAsTheShippedRecordsHaveThem)
     EXPECT_FALSE(income->claimPopup->activeSelf());
     EXPECT_GT(income->passiveIncomeSystem.maxTimeInMinutes, income->passiveIncomeSystem.minTimeInMinutes);
     EXPECT_EQ(income->claimButton->objects.size(), income->claimButton->objectList.size());
+    // Each race start publishes the stored glide progress.
+    engine::storage::KeyValueStore::SetInt("Glide", 4);
+    EventBus::OnRaceStart->Raise();
+    EXPECT_EQ(UpgradeSpecAPI::GetGlideSpecProgress(), 4);
 
     auto* panel = engine::Object::FindObjectOfType<UpgradeUIHandler>();
     ASSERT_NE(panel, nullptr);
