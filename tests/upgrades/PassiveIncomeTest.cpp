@@ -49,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldCase{"AClockSetBackPaysNothing", -600, 4, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A least time equal to the cap would divide by zero: the time counted is the cap, the pile full.
+TEST_F(UpgradesTest, ALeastTimeEqualToTheCapFillsThePile) {
+    PassiveIncomeSystem system;
+    system.startingGoldPerMinute = 1.0f;
+    system.minTimeInMinutes = 30.0f;
+    system.maxTimeInMinutes = 30.0f;
+    int percentage = -1;
+    EXPECT_EQ(system.CalculateGold(DeviceClock::Now().Ticks() - 45 * TimeSpan::TicksPerMinute, 1, percentage), 30);
+    EXPECT_EQ(percentage, 100);
+}
+
 class OfflineIncomeTest : public UpgradesTest {
 protected:
     // The scene's component with its popup, created as a scene load creates it.
