@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/EventBus.h"
 #include "core/kit/KelmorTarvo.h"
 #include "platform/kit/Ads.h"
 #include "platform/runtime/GameObject.h"
 #include "shop/AdsController.h"
 #include "tests/upgrades/UpgradesFixture.h"
 #include "upgrades/UpgradeSpecButtonController.h"
+#include "upgrades/UpgradeUIHandler.h"
 
 namespace {
 
@@ -133,6 +135,37 @@ TEST_F(UpgradeSpecButtonsTest, ACountOfZeroOrLessOffersNoVideoStep) {
         engine::Object::Destroy(glide.gameObject());
         StepFrames(1);
     }
+}
+
+// The panel's tutorial of race number 2 points at the damage button once per installation.
+TEST_F(UpgradeSpecButtonsTest, ThePanelShowsItsCanvasAndEachTutorialOnce) {
+    engine::GameObject& object = CreateObject("UpgradeUIHandler");
+    object.SetActive(false);
+    auto& panel = object.AddComponent<UpgradeUIHandler>();
+    panel.UpgradeCanvas = &object.AddComponent<engine::ui::Canvas>();
+    panel.tutorialMask = &CreateObject("Mask", &object.transform());
+    panel.tutorialMask->SetActive(false);
+    panel.gliderButton = &AddButton(ButtonType::Glide, 5);
+    panel.damageButton = &AddButton(ButtonType::Damage, 5);
+    panel.passiveIncomeButton = &AddButton(ButtonType::PassiveIncome, 5);
+    object.SetActive(true);
+    EXPECT_FALSE(panel.UpgradeCanvas->enabled());
+
+    DataManager::GetRaceSettings().RaceNum = 2;
+    EventBus::OnMainMenuShow->Raise();
+    EXPECT_TRUE(panel.UpgradeCanvas->enabled());
+    EXPECT_TRUE(panel.tutorialMask->activeSelf());
+    EXPECT_TRUE(panel.damageButton->popup->activeSelf());
+    EXPECT_FALSE(panel.gliderButton->popup->activeSelf());
+    EXPECT_FALSE(panel.passiveIncomeButton->popup->activeSelf());
+    EXPECT_EQ(KeyValueStore::GetInt("TutorialShow2"), 1);
+
+    EventBus::OnStartButton->Raise();
+    EXPECT_FALSE(panel.UpgradeCanvas->enabled());
+    EXPECT_TRUE(panel.isStart);
+    EventBus::OnMainMenuShow->Raise();
+    EXPECT_FALSE(panel.tutorialMask->activeSelf());
+    EXPECT_FALSE(panel.damageButton->popup->activeSelf());
 }
 
 }  // namespace
