@@ -11,6 +11,7 @@
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
+#include "app/UpgradesAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -175,6 +176,7 @@ void BuildUi() {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
         menuScreen.CupHUD = &CupAssembly::BuildCupHud(menuScreen.gameObject()).gameObject();
+        UpgradesAssembly::BuildMenuPanels(menuScreen.gameObject());
         // The ads-free period's time left, over the main menu.
         auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
@@ -227,6 +229,7 @@ void BuildGame(engine::World& world) {
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     PowerUpScreensAssembly::ActivateWhenBuilt();
+    UpgradesAssembly::BuildEffects(world);
     EndlessAssembly::BuildEndlessMode();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,9 +48,13 @@ public:
     static bool IsHapticActive() { return _hapticActive; }
     static bool IsNotificationActive() { return _notificationActive; }
 
-    // Old coin accessors still called by older screens; balances live in the currency wallet.
-    static int GetCoins() { return -1; }
-    static void AddCoins(int amount) { (void)amount; }
+    // Old coin accessors still called by older screens; balances live in the currency wallet, so
+    // they report -1 and change nothing. A test of such a screen gives them a balance of its own.
+    static int GetCoins() { return _legacyCoins->value_or(-1); }
+    static void AddCoins(int amount) {
+        if (_legacyCoins->has_value()) **_legacyCoins += amount;
+    }
+    static void SetLegacyCoinsForTesting(std::optional<int> coins) { *_legacyCoins = coins; }
     static int Coins() { return -1; }
 
     // Deletes every key of the key-value store.
@@ -70,5 +75,6 @@ private:
     static inline engine::WorldLocal<bool> _musicActive{true};
     static inline engine::WorldLocal<bool> _notificationActive{true};
     static inline engine::WorldLocal<RaceSettings> _raceSettings;
+    static inline engine::WorldLocal<std::optional<int>> _legacyCoins;
     static inline engine::WorldLocal<bool> _isRaceSettingsInitialized{false};
 };
