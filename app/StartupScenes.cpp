@@ -41,6 +41,7 @@
 #include "shop/IAPShopScreen.h"
 #include "shop/NoAdsFreePeriodTimer.h"
 #include "shop/SkipItsIntroManager.h"
+#include "shop/SkipItsManager.h"
 #include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
@@ -164,7 +165,19 @@ void BuildUi() {
     AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root);
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
-    UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+    {
+        auto& banner = UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+        GameObject& panel = UiObject("Panel", &banner.gameObject());
+        banner._parentRect = &Trevant::UISystem::Building::Stretch(panel, engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 0.0f));
+        banner._purchaseButton = &UiObject("PurchaseButton", &panel).AddComponent<engine::ui::Button>();
+        banner._loadingRect = &UiObject("Loading", &panel);
+    }
+    {
+        // The badge that rises from a rewarded button when a skip-it is spent instead of a video.
+        auto& skipIts = UiObject("SkipItsManager", &root).AddComponent<SkipItsManager>();
+        skipIts.skipItCountDownObject = &UiObject("SkipItCountDown", &skipIts.gameObject());
+        skipIts.skipItCountDownObject->SetActive(false);
+    }
     {
         auto& intro = AddView<SkipItsIntroPopup>("SkipItsIntroPopup", root);
         GameObject& panel = intro.gameObject();
