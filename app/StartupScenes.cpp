@@ -7,6 +7,7 @@
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/RaceAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -159,6 +160,7 @@ void BuildUi() {
         timer._button = &timer._container->AddComponent<engine::ui::Button>();
         timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
         timer._container->SetActive(false);
+        ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
     }
     AddTabScreen<PowerUpsScreen>("PowerUpsScreen", root);
     AddTabScreen<PowerUpsUIV2Screen>("PowerUpsUIV2Screen", root);
@@ -200,6 +202,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("LocalNotificationManager")
         .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
+    ServicesAssembly::BuildGameServices();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     RaceAssembly::BuildRace(world);
@@ -218,6 +221,7 @@ void Register(engine::World& world) {
     RaceAssembly::RegisterTemplates(world);
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
+    ServicesAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 
