@@ -1,5 +1,6 @@
 #include "app/ServicesAssembly.h"
 
+#include "platform/kit/PublisherKit.h"
 #include "platform/kit/RatingPrompt.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -23,9 +24,16 @@ namespace ServicesAssembly {
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
 
+void InstallKitServices() {
+    // On the first frame's main-thread work: the kit is created there, not earlier, so its
+    // initialisation comes at the frame it always does.
+    engine::kit::PublisherKit::Execute([] {
+        Kelmor::ORVIK::OrvikSdk::InstallAsKitAdNetwork();
+        Kelmor::ORVIK::OrvikDebuggerScreen::Register();
+    });
+}
+
 void RegisterTemplates(engine::World& world) {
-    Kelmor::ORVIK::OrvikSdk::InstallAsKitAdNetwork();
-    Kelmor::ORVIK::OrvikDebuggerScreen::Register();
     auto& web = world.Service<engine::web::WebClient>();
     for (const std::string& host : SurveySettings::Load().AllowedHosts) web.AllowWebViewHost(host);
     if (!world.templates().Find(SurveyPopup::WebViewTemplate))

@@ -10,7 +10,9 @@ class World;
 // the main menu, and the marketing-events handler and rating-prompt threshold of the "Game" scene.
 namespace ServicesAssembly {
 
-// Before the kit finishes initialising.
+// In the first scene, before the kit finishes initialising.
+void InstallKitServices();
+// With the scenes' templates.
 void RegisterTemplates(engine::World& world);
 // In the "UI" scene: the survey popup under the root, its button on the main menu.
 void BuildSurvey(engine::GameObject& uiRoot, engine::GameObject& mainMenu);

@@ -101,6 +101,7 @@ void RegisterFovManagerTemplates(engine::World& world) {
 }
 
 void BuildPreload(engine::World& world) {
+    ServicesAssembly::InstallKitServices();
     engine::Template gate = world.templates().Find("PlaneModeController");
     if (!gate) {
         gate = world.templates().Register("PlaneModeController",
