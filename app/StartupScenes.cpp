@@ -5,12 +5,12 @@
 #include "app/CameraAssembly.h"
 #include "app/CardsAssembly.h"
 #include "app/CupAssembly.h"
-#include "modes/CupHUD.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "app/UpgradesAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -27,6 +27,7 @@
 #include "core/startup/SceneType.h"
 #include "core/time/RealDateTime.h"
 #include "events/WeeklyEventManager.h"
+#include "modes/CupHUD.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -47,6 +48,7 @@
 #include "shop/IAPShopScreen.h"
 #include "shop/NoAdsFreePeriodTimer.h"
 #include "shop/SkipItsIntroManager.h"
+#include "shop/SkipItsManager.h"
 #include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
@@ -117,6 +119,7 @@ void RegisterFovManagerTemplates(engine::World& world) {
 }
 
 void BuildPreload(engine::World& world) {
+    ServicesAssembly::InstallKitServices();
     engine::Template gate = world.templates().Find("PlaneModeController");
     if (!gate) {
         gate = world.templates().Register("PlaneModeController",
@@ -184,6 +187,7 @@ void BuildUi() {
         timer._button = &timer._container->AddComponent<engine::ui::Button>();
         timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
         timer._container->SetActive(false);
+        ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".
@@ -199,7 +203,19 @@ void BuildUi() {
                                           root, MissionsAssembly::Layout::Load());
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
-    UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+    {
+        auto& banner = UiObject("BannerNoAds", &root).AddComponent<Trevant::BannerNoAds::BannerNoAdsController>();
+        GameObject& panel = UiObject("Panel", &banner.gameObject());
+        banner._parentRect = &Trevant::UISystem::Building::Stretch(panel, engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 0.0f));
+        banner._purchaseButton = &UiObject("PurchaseButton", &panel).AddComponent<engine::ui::Button>();
+        banner._loadingRect = &UiObject("Loading", &panel);
+    }
+    {
+        // The badge that rises from a rewarded button when a skip-it is spent instead of a video.
+        auto& skipIts = UiObject("SkipItsManager", &root).AddComponent<SkipItsManager>();
+        skipIts.skipItCountDownObject = &UiObject("SkipItCountDown", &skipIts.gameObject());
+        skipIts.skipItCountDownObject->SetActive(false);
+    }
     {
         auto& intro = AddView<SkipItsIntroPopup>("SkipItsIntroPopup", root);
         GameObject& panel = intro.gameObject();
@@ -223,6 +239,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("LocalNotificationManager")
         .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
+    ServicesAssembly::BuildGameServices();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     CardsAssembly::BuildCardPackManager(world);
@@ -246,6 +263,7 @@ void Register(engine::World& world) {
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
+    ServicesAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

@@ -149,6 +149,17 @@ public:
     static void TrackMissionsReward(Trevant::Features::Missions::MissionsRewardType type, int amount);
     static void TrackMissionsUnlock(Trevant::Features::Missions::MissionsDifficulty difficulty, int amount);
 
+    // Marketing day-0 and day-1 reports (services/AnalyticsMarketing.cpp): the named event, its
+    // attribution token event, then the tagged follow-up once the record's threshold is reached.
+    static void TrackD0PlayTime(int playtime);
+    static void TrackD0PlaytimeTaggedUser();
+    static void TrackD1PlayTime(int playtime);
+    static void TrackD1PlaytimeTaggedUser();
+    static void TrackD0SessionCount(int sessionCount);
+    static void TrackD0SessionCountTaggedUser();
+    static void TrackD1SessionCount(int sessionCount);
+    static void TrackD1SessionCountTaggedUser();
+
 private:
     static void TrackCurrency(Tracking::TransactionItem item, int amount, Tracking::TransactionPlacement placement,
                               Tracking::TransactionSubPlacement subPlacement, engine::kit::TransactionType type);

@@ -95,3 +95,69 @@ TEST_F(SkipItsSpendTest, SpentSkipItRewardsAtOnceAndIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The badge rising from the button a skip-it was spent on, with the manager as the UI scene places it.
+class SkipItsBadgeTest : public ui_test::MenuTest {
+protected:
+    void SetUp() override {
+        ui_test::MenuTest::SetUp();
+        FeatureManager::Initialize([] { return 1; });
+        auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+        flow->FlowLevels = {{0, Trevant::Features::FTUE::Feature::SkipIts}};
+        CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+        wallet = &AddWallet();
+        wallet->SetBalance(CurrencyType::SkipIts, 2, Tracking::TransactionPlacement::Null);
+        KelmorTarvo::Kit().FinishInitialisation();
+        manager = &Trevant::UISystem::Building::UiObject("SkipItsManager", root).AddComponent<SkipItsManager>();
+        badge = &Trevant::UISystem::Building::UiObject("SkipItCountDown", &manager->gameObject());
+        badge->SetActive(false);
+        manager->skipItCountDownObject = badge;
+        button = Trevant::UISystem::Building::UiObject("Button", root).GetComponent<engine::ui::RectTransform>();
+        button->SetAnchoredPosition(engine::Vector2(200.0f, 300.0f));
+    }
+
+    engine::ui::RectTransform& BadgeRect() { return *badge->GetComponent<engine::ui::RectTransform>(); }
+
+    CurrencyManager* wallet = nullptr;
+    SkipItsManager* manager = nullptr;
+    engine::GameObject* badge = nullptr;
+    engine::ui::RectTransform* button = nullptr;
+};
+
+TEST_F(SkipItsBadgeTest, RisesFromTheButtonAfterTheRewardAndShrinksAway) {
+    bool badgeShownAtReward = true;
+    ASSERT_TRUE(SkipItsManager::ShowRewarded([&](bool) { badgeShownAtReward = badge->activeSelf(); }, "revive", button));
+    EXPECT_FALSE(badgeShownAtReward) << "the reward comes before the animation";
+    ASSERT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->transform().localScale().x, 0.0f);
+    EXPECT_NEAR(BadgeRect().anchoredPosition().x, 200.0f, 0.01f) << "at the button's centre";
+    EXPECT_NEAR(BadgeRect().anchoredPosition().y, 300.0f, 0.01f);
+
+    StepSeconds(0.5);
+    EXPECT_NEAR(badge->transform().localScale().x, 1.25f, 0.01f);
+    StepSeconds(0.6);
+    EXPECT_NEAR(BadgeRect().anchoredPosition().y, 350.0f, 0.01f) << "50 units up in 1 s";
+    StepSeconds(0.5);
+    EXPECT_EQ(badge->transform().localScale().x, 0.0f);
+    EXPECT_TRUE(badge->activeSelf()) << "it stays active at scale 0";
+}
+
+TEST_F(SkipItsBadgeTest, ASecondSpendRestartsTheBadgeAndNoButtonShowsNone) {
+    SkipItsManager::ShowRewarded(nullptr, "revive", nullptr);
+    EXPECT_FALSE(badge->activeSelf()) << "no button, no badge";
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::SkipIts), 1);
+
+    button->SetAnchoredPosition(engine::Vector2(-100.0f, 0.0f));
+    SkipItsManager::ShowRewarded(nullptr, "revive", button);
+    StepSeconds(0.9);
+    button->SetAnchoredPosition(engine::Vector2(100.0f, 0.0f));
+    wallet->AddBalance(CurrencyType::SkipIts, 1, Tracking::TransactionPlacement::Null);
+    SkipItsManager::ShowRewarded(nullptr, "revive", button);
+    StepSeconds(0.5);
+    EXPECT_NEAR(badge->transform().localScale().x, 1.25f, 0.01f) << "the first badge's hiding was dropped";
+    EXPECT_NEAR(BadgeRect().anchoredPosition().x, 100.0f, 0.01f);
+}
+
+}  // namespace
