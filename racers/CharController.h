@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <list>
 #include <memory>
+#include <vector>
 
 #include "course/TubeType.h"
 #include "platform/anim/AnimationCurve.h"
@@ -130,8 +130,9 @@ public:
     float AbsRotation = 0.0f;
     bool rotationUnlocked = false;
     bool TubeCollisionCheckingEnabled = true;
-    // Pieces whose trigger the racer is inside, in entry order.
-    std::list<engine::Ref<TubeSceneController>> TubesThatCharacterIsOn;
+    // Pieces whose trigger the racer is inside, in entry order (a vector keeps its room: entering a
+    // piece allocates nothing once the race is under way).
+    std::vector<engine::Ref<TubeSceneController>> TubesThatCharacterIsOn;
     bool tubeAtBottomExists = false;
     engine::physics::RaycastHit hit;
     engine::Vector3 charVisualControlR{0.0f};

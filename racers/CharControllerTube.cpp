@@ -273,7 +273,7 @@ void CharController::CharacterEnteredTube(engine::GameObject* tube) {
 void CharController::CharacterExitedTube(engine::GameObject* tube) {
     TubeSceneController* piece = tube ? tube->GetComponentInParent<TubeSceneController>(true) : nullptr;
     if (!piece) return;
-    TubesThatCharacterIsOn.remove_if([piece](const auto& t) { return t.get() == piece; });
+    std::erase_if(TubesThatCharacterIsOn, [piece](const auto& t) { return t.get() == piece; });
     if (TubesThatCharacterIsOn.empty() && !tubeAtBottomExists && TubeCollisionCheckingEnabled) JumpFromControl();
     if (!piece->isBooster && piece->isDownwardStartOrEnd) {
         lockSpeed = false;
@@ -291,10 +291,7 @@ void CharController::OnReachedSplineEnd() {
 }
 
 void CharController::CleanupMissingTubes() {
-    // remove_if gathers into a scratch list even when nothing goes, as on nearly every step.
-    const auto missing = [](const auto& t) { return !t; };
-    if (std::any_of(TubesThatCharacterIsOn.begin(), TubesThatCharacterIsOn.end(), missing))
-        TubesThatCharacterIsOn.remove_if(missing);
+    std::erase_if(TubesThatCharacterIsOn, [](const auto& t) { return !t; });
 }
 
 bool CharController::IsCharacterOnTube(TubeType tubeType) const {

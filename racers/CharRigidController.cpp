@@ -38,8 +38,9 @@ using engine::Vector3;
 
 CharRigidSettings CharRigidSettings::Parse(std::string_view text, std::string_view source) {
     CharRigidSettings settings;
-    if (!Trevant::Common::Utils::CheckDataText("CharRigidController", source, text)) return settings;
-    const engine::json::ReadResult result = engine::json::Json::FromJson(text, settings);
+    engine::json::Value document;
+    if (!Trevant::Common::Utils::CheckDataText("CharRigidController", source, text, document)) return settings;
+    const engine::json::ReadResult result = engine::json::Json::FromDocument(document, settings);
     if (result.IsError())
         engine::Log::Error("CharRigidController: " + std::string(source) + " is not a valid body record (" +
                            result.message + "); the body keeps its defaults.");

@@ -125,9 +125,10 @@ std::shared_ptr<const LandingObjectivesConfig> LandingObjectiveConfigRepository:
 
 LandingObjectiveConfigRepository LandingObjectiveConfigRepository::Parse(std::string_view text, std::string_view source) {
     LandingObjectiveConfigRepository repo;
-    if (!Trevant::Common::Utils::CheckDataText("LandingObjectiveConfigRepository", source, text)) return repo;
+    engine::json::Value document;
+    if (!Trevant::Common::Utils::CheckDataText("LandingObjectiveConfigRepository", source, text, document)) return repo;
     RepositoryData data;
-    const engine::json::ReadResult result = engine::json::Json::FromJson(text, data);
+    const engine::json::ReadResult result = engine::json::Json::FromDocument(document, data);
     if (result.IsError()) {
         engine::Log::Error("LandingObjectiveConfigRepository: " + std::string(source) +
                            " is not a valid layout list (" + result.message + "); no target rings.");

@@ -4,6 +4,11 @@ namespace Trevant::Common::Utils {
 
 bool CheckDataText(std::string_view recordName, std::string_view file, std::string_view text) {
     engine::json::Value document;
+    return CheckDataText(recordName, file, text, document);
+}
+
+bool CheckDataText(std::string_view recordName, std::string_view file, std::string_view text,
+                   engine::json::Value& document) {
     const engine::json::ReadResult parsed = engine::json::Json::ParseForRecord(text, document);
     if (!parsed.Ok()) {
         const bool blank = text.find_first_not_of(" \t\r\n") == std::string_view::npos;

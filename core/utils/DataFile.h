@@ -15,6 +15,9 @@ namespace Trevant::Common::Utils {
 // the record's name, when the file is empty, does not parse or holds a list longer than the
 // DataBounds allow. The loader then keeps its defaults.
 bool CheckDataText(std::string_view recordName, std::string_view file, std::string_view text);
+// The same check, keeping the parsed document for the loader to read its record from.
+bool CheckDataText(std::string_view recordName, std::string_view file, std::string_view text,
+                   engine::json::Value& document);
 // Logs that `file` breaks a bound (`refusal` names the field and the bound) and keeps the defaults.
 void LogDataRefusal(std::string_view recordName, std::string_view file, std::string_view refusal);
 
@@ -31,8 +34,9 @@ T LoadDataFile(std::string_view recordName, std::string_view file) {
                                                   std::string(file), data.Root().string()));
         return record;
     }
-    if (!CheckDataText(recordName, file, *text)) return record;
-    const engine::json::ReadResult result = engine::json::Json::FromJson(*text, record);
+    engine::json::Value document;
+    if (!CheckDataText(recordName, file, *text, document)) return record;
+    const engine::json::ReadResult result = engine::json::Json::FromDocument(document, record);
     if (!result) {
         engine::Log::Error(engine::system::Format("{0}: {1} is unreadable: {2}", std::string(recordName),
                                                   std::string(file), result.message));

@@ -213,6 +213,12 @@ struct Json {
     // Decision: all-or-nothing; on an error the record keeps every previous value.
     template <class T>
     static ReadResult Overwrite(std::string_view text, T& record);
+    // The same two reads from a document parsed already (by ParseForRecord, so its depth is
+    // checked): a caller that inspects the document first does not parse the text twice.
+    template <class T>
+    static ReadResult FromDocument(const Value& document, T& record);
+    template <class T>
+    static ReadResult OverwriteFromDocument(const Value& document, T& record);
 
     // Envelopes {"Items":[...]} (or another wrapper field name such as "items").
     template <class T>
@@ -260,15 +266,13 @@ std::string Json::ToJson(const T& record, bool pretty) {
 }
 
 template <class T>
-ReadResult Json::Overwrite(std::string_view text, T& record) {
+ReadResult Json::OverwriteFromDocument(const Value& document, T& record) {
     static_assert(OrderedRecord<T>, "declare the record with SD_JSON_RECORD to keep its fields in declaration order");
-    Value parsed;
-    ReadResult result = ParseForRecord(text, parsed);
-    if (!result.Ok()) return result;
+    if (document.is_null()) return {ReadStatus::NoRecord, {}};
     try {
         // Absent fields keep their values: the current record supplies every field first.
         Value merged = record;
-        MergeInto(merged, parsed);
+        MergeInto(merged, document);
         T updated = record;
         merged.get_to(updated);
         record = std::move(updated);
@@ -279,11 +283,27 @@ ReadResult Json::Overwrite(std::string_view text, T& record) {
 }
 
 template <class T>
-ReadResult Json::FromJson(std::string_view text, T& record) {
+ReadResult Json::FromDocument(const Value& document, T& record) {
     T fresh{};
-    ReadResult result = Overwrite(text, fresh);
+    ReadResult result = OverwriteFromDocument(document, fresh);
     if (result.Ok()) record = std::move(fresh);
     return result;
+}
+
+template <class T>
+ReadResult Json::Overwrite(std::string_view text, T& record) {
+    Value parsed;
+    ReadResult result = ParseForRecord(text, parsed);
+    if (!result.Ok()) return result;
+    return OverwriteFromDocument(parsed, record);
+}
+
+template <class T>
+ReadResult Json::FromJson(std::string_view text, T& record) {
+    Value parsed;
+    ReadResult result = ParseForRecord(text, parsed);
+    if (!result.Ok()) return result;
+    return FromDocument(parsed, record);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/render/Camera.h"
@@ -66,9 +67,13 @@ void RenderSystem::UpdateVisibility() {
         bool visible = false;
         if (r->isActiveAndEnabled()) {
             const int layer = r->gameObject().layer();
-            const Bounds b = r->bounds();
+            // The world bounds walk the transform's parents: worked out only once a camera sees
+            // the layer (none in a race run without its camera rig).
+            std::optional<Bounds> b;
             for (std::size_t i = 0; i < activeCameras_.size(); ++i) {
-                if (activeCameras_[i]->SeesLayer(layer) && frustums_[i].Meets(b)) {
+                if (!activeCameras_[i]->SeesLayer(layer)) continue;
+                if (!b) b = r->bounds();
+                if (frustums_[i].Meets(*b)) {
                     visible = true;
                     break;
                 }

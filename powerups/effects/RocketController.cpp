@@ -161,8 +161,12 @@ void RocketController::FollowerUpdate() {
     if (!targetIsWorking()) {
         Controller::CharController* owner = shooter_CharController.get();
         if (BotController* next = FirstAhead(*follower)) {
-            SetTarget(owner, next, 0.0f);
-            engine::Log::Info("change target");
+            // The bot ahead of the duck may still be behind the player: it stays the target, and
+            // setting it again each update would change nothing but restart the set-up routine.
+            if (next->characterController.get() != target_CharController.get()) {
+                SetTarget(owner, next, 0.0f);
+                engine::Log::Info("change target");
+            }
         } else if (!durationFinished()) {
             DisablePowerUp();
         }

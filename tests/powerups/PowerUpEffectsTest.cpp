@@ -612,6 +612,24 @@ TEST_F(PowerUpEffectsTest, ADuckWhoseTargetFallsBehindTheShooterTurnsToTheNeares
     EXPECT_NE(botParts[1].racer->CharacterInteractionStatus(), Controller::CharInteractionStatus::BumpedToRight);
 }
 
+TEST_F(PowerUpEffectsTest, ADuckWhoseTargetIsPassedByThePlayerKeepsItWithoutRetargetingEachUpdate) {
+    PlaceAt(player, 10.0f);
+    BotController& bot = AddBot(40.0f);
+    manager->StartRocketPowerUp(*player.racer, &bot, 0);
+    engine::Ref<RocketController> duck = manager->rocketController;
+    StepFrames(2);
+    ASSERT_TRUE(duck);
+    const int starts = duck->startCount;
+    // The player passes the bot, which is still the first bot ahead of the duck.
+    player.follower->FollowerDistancePassed = 60.0f;
+    engine::LogCapture log;
+    StepFixed(4);
+    ASSERT_TRUE(duck);
+    EXPECT_EQ(duck->target_CharController.get(), bot.characterController.get());
+    EXPECT_EQ(duck->startCount, starts);
+    EXPECT_FALSE(powerups_testing::Logged(log, engine::LogLevel::Info, "change target"));
+}
+
 TEST_F(PowerUpEffectsTest, ADuckThatOutlivesItsLifetimeEndsWithoutAHit) {
     PlaceAt(player, 10.0f);
     BotController& far = AddBot(180.0f);

@@ -129,6 +129,28 @@ TEST(JsonRecord, OverwriteKeepsAbsentFieldsIncludingNestedOnes) {
     EXPECT_FALSE(t.Limit.has_value());
 }
 
+TEST(JsonRecord, ADocumentParsedOnceReadsAsItsText) {
+    const std::string text = R"({"Speed":2,"Nested":{"Features":5},"FlowLevels":[{"Level":6}]})";
+    engine::json::Value document;
+    ASSERT_TRUE(Json::ParseForRecord(text, document));
+    Tuning fromText, fromDocument;
+    fromText.Name = fromDocument.Name = "replaced";
+    ASSERT_TRUE(Json::FromJson(text, fromText));
+    ASSERT_TRUE(Json::FromDocument(document, fromDocument));
+    EXPECT_EQ(Json::ToJson(fromDocument), Json::ToJson(fromText));
+    EXPECT_EQ(fromDocument.Name, "default");
+    Tuning kept;
+    kept.Name = "kept";
+    ASSERT_TRUE(Json::OverwriteFromDocument(document, kept));
+    EXPECT_EQ(kept.Name, "kept");
+    EXPECT_EQ(kept.Nested.Features, 5);
+    // A null document is no record; a wrong field type fails and leaves the record as it was.
+    EXPECT_TRUE(Json::FromDocument(engine::json::Value(), kept).IsNoRecord());
+    ASSERT_TRUE(Json::ParseForRecord(R"({"Speed":"fast","Name":"lost"})", document));
+    EXPECT_TRUE(Json::OverwriteFromDocument(document, kept).IsError());
+    EXPECT_EQ(kept.Name, "kept");
+}
+
 TEST(JsonRecord, ReadsAreAllOrNothing) {
     RaceSettings r;
     r.RaceNum = 5;
