@@ -13,7 +13,9 @@
 #include "core/haptic/HapticManager.h"
 #include "core/utils/DataFile.h"
 #include "course/CourseFloor.h"
+#include "course/CollectableSpawnManager.h"
 #include "course/Environment3DOptimizer.h"
+#include "course/ImprovedObstaclesManager.h"
 #include "course/LevelManager.h"
 #include "course/ObstacleTrampManager.h"
 #include "course/SceneManager.h"
@@ -320,6 +322,10 @@ void BuildRace(engine::World& world) {
 
     // The course's obstacles and water jets, from data/course/Obstacles.json.
     GameObject::Create("ObstacleTrampManager").AddComponent<ObstacleTrampManager>();
+    // The alternative obstacle sets behind their record, from data/course/ImprovedObstacles.json.
+    GameObject::Create("ImprovedObstaclesManager").AddComponent<ImprovedObstaclesManager>();
+    // Collectables by course percentage and the hand-made courses' patterns.
+    GameObject::Create("CollectableSpawnManager").AddComponent<Marquel::CollectableSpawnManager>();
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
     GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();
     GameObject& levelObject = GameObject::Create("LevelManager");

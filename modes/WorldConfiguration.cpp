@@ -1,13 +1,18 @@
 #include "modes/WorldConfiguration.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/utils/DataFile.h"
-#include "course/EnvironmentController.h"
-#include "platform/runtime/GameObject.h"
+#include "course/Scenery.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/World.h"
 
 WorldConfiguration WorldConfiguration::Load() {
-    return FromData(Trevant::Common::Utils::LoadDataFile<WorldsData>("Worlds", File));
+    WorldConfiguration configuration = FromData(Trevant::Common::Utils::LoadDataFile<WorldsData>("Worlds", File));
+    configuration.scenery = std::make_shared<const Scenery::Data>(Scenery::Load());
+    return configuration;
 }
 
 WorldConfiguration WorldConfiguration::FromData(const WorldsData& data) {
@@ -27,12 +32,17 @@ WorldConfiguration WorldConfiguration::FromData(const WorldsData& data) {
 void WorldConfiguration::RegisterScenes() const {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    auto registerScene = [world](const std::string& name, bool isStart) {
+    // The spectators' animator is read once for every scene.
+    const auto audience = scenery ? Scenery::LoadAudienceAnimator(*scenery) : nullptr;
+    auto registerScene = [&](const std::string& name, bool isStart) {
         if (name.empty() || world->IsSceneRegistered(name)) return;
-        world->RegisterScene(name, [isStart](engine::Scene) {
-            engine::GameObject::Create(isStart ? "Start scenery" : "Finish scenery")
-                .AddComponent<EnvironmentController>()
-                .isStartEnvironment = isStart;
+        std::optional<Scenery::Piece> piece;
+        if (scenery) {
+            if (const Scenery::Piece* found = scenery->Find(name)) piece = *found;
+            else engine::Log::Warning("Worlds: no scenery for the scene \"" + name + "\"; its piece is bare.");
+        }
+        world->RegisterScene(name, [piece = std::move(piece), isStart, audience](engine::Scene) {
+            Scenery::Build(piece ? &*piece : nullptr, isStart ? "Start scenery" : "Finish scenery", isStart, audience);
         });
     };
     for (const ::WorldSettings& settings : _worldSettings) {
