@@ -324,9 +324,10 @@ void BuildRace(engine::World& world) {
     GameObject::Create("ObstacleTrampManager").AddComponent<ObstacleTrampManager>();
     // The alternative obstacle sets behind their record, from data/course/ImprovedObstacles.json.
     GameObject::Create("ImprovedObstaclesManager").AddComponent<ImprovedObstaclesManager>();
-    // Collectables by course percentage and the hand-made courses' patterns.
-    GameObject::Create("CollectableSpawnManager").AddComponent<Marquel::CollectableSpawnManager>();
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
+    // Collectables by course percentage and the hand-made courses' patterns; after the generator,
+    // which registers the course's templates it looks up.
+    GameObject::Create("CollectableSpawnManager").AddComponent<Marquel::CollectableSpawnManager>();
     GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();
     GameObject& levelObject = GameObject::Create("LevelManager");
     levelObject.SetActive(false);  // the default generator is wired before the creation hook

@@ -77,11 +77,13 @@ public:
     }
 
     void Add(const Prop& prop) {
-        GameObject& parent = prop.batch.empty() ? LookParent(prop.look) : BatchRoot(prop);
+        // Only static blocks are combined; a batch named by another kind is ignored.
+        const bool batched = prop.kind == "block" && !prop.batch.empty();
+        GameObject& parent = batched ? BatchRoot(prop) : LookParent(prop.look);
         if (prop.kind == "block") {
             GameObject& block = Placed(prop.name, parent, prop);
             AddMesh(block, prop.material);
-            if (!prop.batch.empty()) batches_.at(BatchKey(prop))->_objects.emplace_back(&block);
+            if (batched) batches_.at(BatchKey(prop))->_objects.emplace_back(&block);
         } else if (prop.kind == "audience") {
             for (int i = 0; i < std::max(prop.count, 1); ++i) {
                 GameObject& spectator = Placed(prop.name + " " + std::to_string(i + 1), parent, prop);
