@@ -88,9 +88,12 @@ TEST_F(WorldSceneryTest, ADesignerPieceHoldsItsPropsAndItsLookAndItsGroups) {
     const auto audience = Scenery::LoadAudienceAnimator(data);
     ASSERT_NE(audience, nullptr);
 
-    EnvironmentController& piece = Scenery::Build(data.Find("Tropical lagoon start"), "Start scenery", true, audience);
+    const Scenery::Piece* record = data.Find("Tropical lagoon start");
+    ASSERT_NE(record, nullptr);
+    EnvironmentController& piece = Scenery::Build(record, "Start scenery", true, audience);
     StepFrames(2);
     EXPECT_TRUE(piece.isStartEnvironment);
+    ASSERT_GT(piece.transform().childCount(), 0);
     GameObject& content = piece.transform().GetChild(0)->gameObject();
     EXPECT_EQ(content.name(), "Content");
     EXPECT_EQ(piece.content.get(), &content);
@@ -137,9 +140,14 @@ TEST_F(WorldSceneryTest, TheNewLookReplacesTheOldWhenItsRecordIsOn) {
     look.FirstTimeAppearance = 0;
     look.EnableColliers = true;
     const Scenery::Data data = Scenery::Load();
-    EnvironmentController& piece = Scenery::Build(data.Find("Snowy peaks finish"), "Finish scenery", false, nullptr);
+    const Scenery::Piece* record = data.Find("Snowy peaks finish");
+    ASSERT_NE(record, nullptr);
+    EnvironmentController& piece = Scenery::Build(record, "Finish scenery", false, nullptr);
     StepFrames(2);
     EXPECT_FALSE(piece.isStartEnvironment);
+    ASSERT_EQ(piece.newLocations.size(), 1u);
+    ASSERT_EQ(piece.oldLocations.size(), 1u);
+    ASSERT_TRUE(piece.locationColliders);
     EXPECT_TRUE(piece.newLocations[0]->activeSelf());
     EXPECT_FALSE(piece.oldLocations[0]->activeSelf());
     EXPECT_TRUE(piece.locationColliders->activeSelf());
