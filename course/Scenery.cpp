@@ -177,13 +177,15 @@ engine::Color ColorOf(const std::vector<float>& c, engine::Color fallback) {
 
 }  // namespace
 
-const Piece* Data::Find(std::string_view scene) const {
-    for (const Piece& piece : pieces)
+const PieceFile* Data::Find(std::string_view scene) const {
+    for (const PieceFile& piece : pieces)
         if (piece.scene == scene) return &piece;
     return nullptr;
 }
 
 Data Load() { return Trevant::Common::Utils::LoadDataFile<Data>("Scenery", DataFile); }
+
+Piece LoadPiece(const PieceFile& file) { return Trevant::Common::Utils::LoadDataFile<Piece>("Scenery", file.file); }
 
 std::shared_ptr<const engine::anim::AnimatorController> LoadAudienceAnimator(const Data& data) {
     if (data.audienceAnimator.empty()) return nullptr;

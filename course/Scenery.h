@@ -14,8 +14,8 @@ namespace engine::anim {
 class AnimatorController;
 }  // namespace engine::anim
 
-// Designer data of the worlds' scenery pieces, read from data/course/Scenery.json: per scenery
-// scene its fog, its props (blocks, spectators, carousels, suns, scrolling water, the finish
+// Designer data of the worlds' scenery pieces: data/course/Scenery.json names the file of each
+// scenery scene's piece (data/course/scenery/), read when the scene is built: its fog, its props (blocks, spectators, carousels, suns, scrolling water, the finish
 // glow), which look of the location each belongs to and the groups runtime batching combines.
 // A piece sits at its end of the course, so its props are laid out in the space of the first
 // piece (start) or of the finish piece (finish).
@@ -75,13 +75,21 @@ struct Piece {
     SD_JSON_RECORD(Piece, scene, fog, props, newLookColliders)
 };
 
+// Where a scene's piece is kept, a file of the data folder.
+struct PieceFile {
+    std::string scene;
+    std::string file;
+
+    SD_JSON_RECORD(PieceFile, scene, file)
+};
+
 struct Data {
     // The spectators' animator, a file of the data folder.
     std::string audienceAnimator = "course/AudienceAnimator.json";
-    std::vector<Piece> pieces;
+    std::vector<PieceFile> pieces;
 
-    // The piece of that scene, none when there is none.
-    const Piece* Find(std::string_view scene) const;
+    // The piece file of that scene, none when there is none.
+    const PieceFile* Find(std::string_view scene) const;
 
     SD_JSON_RECORD(Data, audienceAnimator, pieces)
 };
@@ -90,6 +98,8 @@ inline constexpr std::string_view DataFile = "course/Scenery.json";
 
 // A missing or broken file is logged and gives no pieces.
 Data Load();
+// One piece; a missing or broken file is logged and gives an empty piece.
+Piece LoadPiece(const PieceFile& file);
 // The spectators' animator of the data; none (logged) when its file is missing or broken.
 std::shared_ptr<const engine::anim::AnimatorController> LoadAudienceAnimator(const Data& data);
 

@@ -36,13 +36,20 @@ void WorldConfiguration::RegisterScenes() const {
     const auto audience = scenery ? Scenery::LoadAudienceAnimator(*scenery) : nullptr;
     auto registerScene = [&](const std::string& name, bool isStart) {
         if (name.empty() || world->IsSceneRegistered(name)) return;
-        std::optional<Scenery::Piece> piece;
+        std::optional<Scenery::PieceFile> file;
         if (scenery) {
-            if (const Scenery::Piece* found = scenery->Find(name)) piece = *found;
+            if (const Scenery::PieceFile* found = scenery->Find(name)) file = *found;
             else engine::Log::Warning("Worlds: no scenery for the scene \"" + name + "\"; its piece is bare.");
         }
-        world->RegisterScene(name, [piece = std::move(piece), isStart, audience](engine::Scene) {
-            Scenery::Build(piece ? &*piece : nullptr, isStart ? "Start scenery" : "Finish scenery", isStart, audience);
+        // The piece is read when its scene is built, so only the loaded world's are read.
+        world->RegisterScene(name, [file = std::move(file), isStart, audience](engine::Scene) {
+            const char* objectName = isStart ? "Start scenery" : "Finish scenery";
+            if (!file) {
+                Scenery::Build(nullptr, objectName, isStart, audience);
+                return;
+            }
+            const Scenery::Piece piece = Scenery::LoadPiece(*file);
+            Scenery::Build(&piece, objectName, isStart, audience);
         });
     };
     for (const ::WorldSettings& settings : _worldSettings) {

@@ -77,7 +77,7 @@ TEST_F(WorldSceneryTest, ImprovedObstaclesOfferTheWallsOrTheArrowsByTheRecord) {
     EXPECT_FALSE(ImprovedObstaclesManager::IsEnabled());
 }
 
-// Every scenery scene a world names has its piece in the designer file; a start piece is built
+// Every scenery scene a world names has its piece in the designer files; a start piece is built
 // with its props under its first child, the old look showing, the new look and its colliders off,
 // and its batching groups found by the piece.
 TEST_F(WorldSceneryTest, ADesignerPieceHoldsItsPropsAndItsLookAndItsGroups) {
@@ -88,9 +88,11 @@ TEST_F(WorldSceneryTest, ADesignerPieceHoldsItsPropsAndItsLookAndItsGroups) {
     const auto audience = Scenery::LoadAudienceAnimator(data);
     ASSERT_NE(audience, nullptr);
 
-    const Scenery::Piece* record = data.Find("Tropical lagoon start");
-    ASSERT_NE(record, nullptr);
-    EnvironmentController& piece = Scenery::Build(record, "Start scenery", true, audience);
+    const Scenery::PieceFile* file = data.Find("Tropical lagoon start");
+    ASSERT_NE(file, nullptr);
+    const Scenery::Piece record = Scenery::LoadPiece(*file);
+    EXPECT_EQ(record.scene, "Tropical lagoon start");
+    EnvironmentController& piece = Scenery::Build(&record, "Start scenery", true, audience);
     StepFrames(2);
     EXPECT_TRUE(piece.isStartEnvironment);
     ASSERT_GT(piece.transform().childCount(), 0);
@@ -140,9 +142,10 @@ TEST_F(WorldSceneryTest, TheNewLookReplacesTheOldWhenItsRecordIsOn) {
     look.FirstTimeAppearance = 0;
     look.EnableColliers = true;
     const Scenery::Data data = Scenery::Load();
-    const Scenery::Piece* record = data.Find("Snowy peaks finish");
-    ASSERT_NE(record, nullptr);
-    EnvironmentController& piece = Scenery::Build(record, "Finish scenery", false, nullptr);
+    const Scenery::PieceFile* file = data.Find("Snowy peaks finish");
+    ASSERT_NE(file, nullptr);
+    const Scenery::Piece record = Scenery::LoadPiece(*file);
+    EnvironmentController& piece = Scenery::Build(&record, "Finish scenery", false, nullptr);
     StepFrames(2);
     EXPECT_FALSE(piece.isStartEnvironment);
     ASSERT_EQ(piece.newLocations.size(), 1u);
