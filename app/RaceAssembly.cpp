@@ -14,7 +14,9 @@
 #include "core/haptic/HapticManager.h"
 #include "core/utils/DataFile.h"
 #include "course/CourseFloor.h"
+#include "course/CollectableSpawnManager.h"
 #include "course/Environment3DOptimizer.h"
+#include "course/ImprovedObstaclesManager.h"
 #include "course/LevelManager.h"
 #include "course/ObstacleTrampManager.h"
 #include "course/SceneManager.h"
@@ -322,7 +324,12 @@ void BuildRace(engine::World& world) {
 
     // The course's obstacles and water jets, from data/course/Obstacles.json.
     GameObject::Create("ObstacleTrampManager").AddComponent<ObstacleTrampManager>();
+    // The alternative obstacle sets behind their record, from data/course/ImprovedObstacles.json.
+    GameObject::Create("ImprovedObstaclesManager").AddComponent<ImprovedObstaclesManager>();
     auto& generator = GameObject::Create("SceneManager").AddComponent<Marquel::SceneManager>();
+    // Collectables by course percentage and the hand-made courses' patterns; after the generator,
+    // which registers the course's templates it looks up.
+    GameObject::Create("CollectableSpawnManager").AddComponent<Marquel::CollectableSpawnManager>();
     GameObject::Create("Environment3DOptimizer").AddComponent<Environment3DOptimizer>();
     GameObject& levelObject = GameObject::Create("LevelManager");
     levelObject.SetActive(false);  // the default generator is wired before the creation hook

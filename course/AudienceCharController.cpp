@@ -6,9 +6,9 @@
 
 void AudienceCharController::Start() {
     if (!animator) animator = GetComponentInChildren<engine::anim::Animator>(true);
-    engine::Invoke(*this, [this] { startAnim(); }, engine::Random::Range(0.0f, MaxStartDelay));
+    engine::Invoke(*this, [this] { startAnim(); }, static_cast<float>(random.NextDouble()) * MaxStartDelay);
 }
 
 void AudienceCharController::startAnim() {
-    if (animator) animator->Play(engine::Random::Range(0, 2) == 0 ? "Dance1" : "Dance2");
+    if (animator) animator->Play(random.Next(2) == 0 ? "Dance1" : "Dance2");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Ref.h"
 
 namespace engine::anim {
@@ -14,6 +15,8 @@ public:
     static constexpr float MaxStartDelay = 2.0f;
 
     engine::Ref<engine::anim::Animator> animator;
+    // The crowd draws from a generator of its own, so scenery never shifts the race's draws.
+    engine::RandomGenerator random;
 
     void startAnim();
 

@@ -407,6 +407,9 @@ Generator LoadGenerator() { return LoadDataFile<Generator>("SceneManager", Gener
 Collectables LoadCollectables() { return LoadDataFile<Collectables>("Collectables", CollectablesFile); }
 Obstacles LoadObstacles() { return LoadDataFile<Obstacles>("Obstacles", ObstaclesFile); }
 TubeColors LoadTubeColors() { return LoadDataFile<TubeColors>("ColorManager", TubeColorsFile); }
+ImprovedObstacles LoadImprovedObstacles() {
+    return LoadDataFile<ImprovedObstacles>("ImprovedObstacles", ImprovedObstaclesFile);
+}
 
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
     engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
@@ -420,10 +423,26 @@ void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups) {
         registry.Register(pickup.name, [pickup](GameObject& root) { BuildPickup(root, pickup); });
 }
 
-void RegisterTemplates(const Obstacles& obstacles) {
+void RegisterTemplates(const Obstacles& obstacles) { RegisterTemplates(obstacles.obstacles); }
+
+void RegisterTemplates(const std::vector<Obstacle>& obstacles) {
     engine::TemplateRegistry& registry = engine::TemplateRegistry::Current();
-    for (const Obstacle& obstacle : obstacles.obstacles)
+    for (const Obstacle& obstacle : obstacles)
         registry.Register(obstacle.name, [obstacle](GameObject& root) { BuildObstacle(root, obstacle); });
+}
+
+engine::Template FindTemplate(const std::string& name, std::string_view owner) {
+    if (name.empty()) return {};
+    engine::Template found = engine::TemplateRegistry::Current().Find(name);
+    if (!found) engine::Log::Warning(std::string(owner) + ": no template named \"" + name + "\".");
+    return found;
+}
+
+std::vector<engine::Template> FindTemplates(const std::vector<std::string>& names, std::string_view owner) {
+    std::vector<engine::Template> found;
+    for (const std::string& name : names)
+        if (engine::Template t = FindTemplate(name, owner)) found.push_back(std::move(t));
+    return found;
 }
 
 void RegisterTemplates() {

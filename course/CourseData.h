@@ -8,6 +8,7 @@
 #include "core/utils/DataBounds.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Template.h"
 
 // Designer data of the course, read from data/course/: the tube-piece templates, the pickup
 // templates and the generator's own settings. Templates are registered by name in the world's
@@ -199,6 +200,22 @@ struct Obstacles {
                    ClosedTubeObstacles, ObstaclesDeltaDistance)
 };
 
+// The alternative obstacle sets behind the ImprovedObstacles record, with their own templates: a
+// wall look and an arrow look of the sides and the centre, and a water jet.
+struct ImprovedObstacles {
+    std::vector<Obstacle> obstacles;
+    std::string jetstreamGO;
+    std::vector<std::string> leftObstaclesWall;
+    std::vector<std::string> centerObstaclesWall;
+    std::vector<std::string> rightObstaclesWall;
+    std::vector<std::string> leftObstaclesArrow;
+    std::vector<std::string> centerObstaclesArrow;
+    std::vector<std::string> rightObstaclesArrow;
+
+    SD_JSON_RECORD(ImprovedObstacles, obstacles, jetstreamGO, leftObstaclesWall, centerObstaclesWall,
+                   rightObstaclesWall, leftObstaclesArrow, centerObstaclesArrow, rightObstaclesArrow)
+};
+
 // A material asset: its name, shader and main colour (RGBA, 0 to 1).
 struct MaterialData {
     std::string name;
@@ -226,6 +243,7 @@ inline constexpr std::string_view GeneratorFile = "course/SceneManager.json";
 inline constexpr std::string_view CollectablesFile = "course/Collectables.json";
 inline constexpr std::string_view ObstaclesFile = "course/Obstacles.json";
 inline constexpr std::string_view TubeColorsFile = "course/ColorManager.json";
+inline constexpr std::string_view ImprovedObstaclesFile = "course/ImprovedObstacles.json";
 
 // Each reads its file from the bundled data; a missing or broken file is logged and gives the
 // record's defaults.
@@ -235,11 +253,19 @@ Generator LoadGenerator();
 Collectables LoadCollectables();
 Obstacles LoadObstacles();
 TubeColors LoadTubeColors();
+ImprovedObstacles LoadImprovedObstacles();
 
 // Registers a template per piece, mechanic mesh and pickup in the current world's registry.
 void RegisterTemplates(const TubePieces& pieces, const Pickups& pickups);
 void RegisterTemplates(const Obstacles& obstacles);
+void RegisterTemplates(const std::vector<Obstacle>& obstacles);
 // Loads the pieces, pickups and obstacles and registers their templates.
 void RegisterTemplates();
+
+// The world's template of that name; an unknown name is logged as `owner`'s and gives none, an
+// empty name gives none quietly.
+engine::Template FindTemplate(const std::string& name, std::string_view owner);
+// The templates of the names that are known, in order.
+std::vector<engine::Template> FindTemplates(const std::vector<std::string>& names, std::string_view owner);
 
 }  // namespace CourseData

@@ -24,18 +24,12 @@ using Trevant::Features::LevelMechanics::MovingObstacleLevelMechanic;
 
 namespace {
 
-engine::Template FindTemplate(const std::string& name) {
-    if (name.empty()) return {};
-    engine::Template found = engine::TemplateRegistry::Current().Find(name);
-    if (!found) engine::Log::Warning("ObstacleTrampManager: no template named \"" + name + "\".");
-    return found;
-}
+constexpr const char* Owner = "ObstacleTrampManager";
+
+engine::Template FindTemplate(const std::string& name) { return CourseData::FindTemplate(name, Owner); }
 
 std::vector<engine::Template> FindTemplates(const std::vector<std::string>& names) {
-    std::vector<engine::Template> found;
-    for (const std::string& name : names)
-        if (engine::Template t = FindTemplate(name)) found.push_back(t);
-    return found;
+    return CourseData::FindTemplates(names, Owner);
 }
 
 // A uniformly drawn element; empty for an empty list.

@@ -1,6 +1,7 @@
 #include "course/SceneManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/EventBus.h"
@@ -10,6 +11,7 @@
 #include "course/CollectableSpawnManager.h"
 #include "course/LevelMechanicsManager.h"
 #include "course/SlidesBatchingParent.h"
+#include "course/SpawnedCollectablePatternComponent.h"
 #include "course/TubeLevelMechanics.h"
 #include "course/TubeSceneController.h"
 #include "modes/CupManager.h"
@@ -40,12 +42,7 @@ constexpr int RandomPieceMax = 10;
 constexpr int OtherPatternMin = 6;
 constexpr int OtherPatternMax = 8;
 
-engine::Template FindTemplate(const std::string& name) {
-    if (name.empty()) return {};
-    engine::Template found = engine::TemplateRegistry::Current().Find(name);
-    if (!found) engine::Log::Warning("SceneManager: no template named \"" + name + "\".");
-    return found;
-}
+engine::Template FindTemplate(const std::string& name) { return CourseData::FindTemplate(name, "SceneManager"); }
 
 // The level-mechanics pass runs only while its feature is on.
 LevelMechanicsManager* ActiveMechanics() {
@@ -263,7 +260,21 @@ void SceneManager::GenerateCustomLevelCollectables(
         engine::Log::Warning("SceneManager: no collectable spawner; the custom level's patterns are not placed.");
         return;
     }
-    for (const CustomLevels::SpawnedCollectablePatternData& data : patterns) spawner->SpawnCollectablePattern(data, _tubes, 1);
+    for (const CustomLevels::SpawnedCollectablePatternData& data : patterns) {
+        // Piece 0 of a pattern is the piece after the first.
+        constexpr int NumStartingTubes = 1;
+        const std::vector<CollectableController*> placed =
+            spawner->SpawnCollectablePattern(data, _tubes, NumStartingTubes);
+        // A pattern whose piece lies beyond the course was not laid (the spawner warned).
+        const int baseIndex = data.tubeIndex + NumStartingTubes;
+        if (baseIndex < 0 || baseIndex >= static_cast<int>(_tubes.size())) continue;
+        TubeSceneController* base = std::next(_tubes.begin(), baseIndex)->get();
+        if (!base) continue;
+        auto& record = engine::GameObject::Create(data.pattern.Id, base->gameObject())
+                           .AddComponent<SpawnedCollectablePatternComponent>();
+        record.patternData = data;
+        record.collectables.assign(placed.begin(), placed.end());
+    }
 }
 
 void SceneManager::LoadFirstTube() {

@@ -1,13 +1,18 @@
 #include "modes/WorldConfiguration.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/utils/DataFile.h"
-#include "course/EnvironmentController.h"
-#include "platform/runtime/GameObject.h"
+#include "course/Scenery.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/World.h"
 
 WorldConfiguration WorldConfiguration::Load() {
-    return FromData(Trevant::Common::Utils::LoadDataFile<WorldsData>("Worlds", File));
+    WorldConfiguration configuration = FromData(Trevant::Common::Utils::LoadDataFile<WorldsData>("Worlds", File));
+    configuration.scenery = std::make_shared<const Scenery::Data>(Scenery::Load());
+    return configuration;
 }
 
 WorldConfiguration WorldConfiguration::FromData(const WorldsData& data) {
@@ -27,12 +32,24 @@ WorldConfiguration WorldConfiguration::FromData(const WorldsData& data) {
 void WorldConfiguration::RegisterScenes() const {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    auto registerScene = [world](const std::string& name, bool isStart) {
+    // The spectators' animator is read once for every scene.
+    const auto audience = scenery ? Scenery::LoadAudienceAnimator(*scenery) : nullptr;
+    auto registerScene = [&](const std::string& name, bool isStart) {
         if (name.empty() || world->IsSceneRegistered(name)) return;
-        world->RegisterScene(name, [isStart](engine::Scene) {
-            engine::GameObject::Create(isStart ? "Start scenery" : "Finish scenery")
-                .AddComponent<EnvironmentController>()
-                .isStartEnvironment = isStart;
+        std::optional<Scenery::PieceFile> file;
+        if (scenery) {
+            if (const Scenery::PieceFile* found = scenery->Find(name)) file = *found;
+            else engine::Log::Warning("Worlds: no scenery for the scene \"" + name + "\"; its piece is bare.");
+        }
+        // The piece is read when its scene is built, so only the loaded world's are read.
+        world->RegisterScene(name, [file = std::move(file), isStart, audience](engine::Scene) {
+            const char* objectName = isStart ? "Start scenery" : "Finish scenery";
+            if (!file) {
+                Scenery::Build(nullptr, objectName, isStart, audience);
+                return;
+            }
+            const Scenery::Piece piece = Scenery::LoadPiece(*file);
+            Scenery::Build(&piece, objectName, isStart, audience);
         });
     };
     for (const ::WorldSettings& settings : _worldSettings) {

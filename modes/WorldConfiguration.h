@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "course/CourseData.h"
+#include "course/Scenery.h"
 #include "modes/WorldSettings.h"
 #include "platform/json/Json.h"
 
@@ -32,14 +34,18 @@ public:
     static constexpr std::string_view File = "modes/Worlds.json";
 
     std::vector<::WorldSettings> _worldSettings;
+    // The scenery pieces of the scenes, by scene name; none for a configuration made in code.
+    std::shared_ptr<const Scenery::Data> scenery;
 
     const std::vector<::WorldSettings>& WorldSettings() const { return _worldSettings; }
 
-    // From the designer file; a missing or broken file is logged and gives no worlds.
+    // From the designer files (the worlds and their scenery); a missing or broken file is logged
+    // and gives no worlds, or bare scenery pieces.
     static WorldConfiguration Load();
     static WorldConfiguration FromData(const WorldsData& data);
 
     // Registers each scenery scene not registered yet in the current world: one scenery piece
-    // (an EnvironmentController marked start or finish) at its root.
+    // (an EnvironmentController marked start or finish) at its root, with its props when the
+    // scenery names the scene.
     void RegisterScenes() const;
 };

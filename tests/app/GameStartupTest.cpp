@@ -5,9 +5,16 @@
 #include "app/GameStartup.h"
 #include "app/ProgressBar.h"
 #include "core/startup/ABTestLoader.h"
+#include "course/AudienceCharController.h"
+#include "course/CollectableSpawnManager.h"
+#include "course/EnvironmentController.h"
+#include "course/ILevelGenerator.h"
+#include "course/ImprovedObstaclesManager.h"
 #include "course/LevelManager.h"
+#include "course/SpawnedCollectablePatternComponent.h"
 #include "course/TubeSceneController.h"
 #include "modes/EndlessModeManager.h"
+#include "modes/WorldEnvironment.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/kit/PublisherKit.h"
@@ -63,6 +70,42 @@ TEST_F(GameStartupTest, TheCourseLiesAboveTheGameOverFloor) {
     ASSERT_NE(floor, nullptr);
     ASSERT_NE(pool, nullptr);
     EXPECT_LT(floor->transform().position().y, pool->transform().position().y - 100.0f);
+}
+
+// The course behind the menu has the world's scenery at both ends with its props, and the race
+// scene holds the alternative obstacle sets and the collectable placement.
+TEST_F(GameStartupTest, TheWorldsSceneryAndTheCoursesManagersAreInTheGame) {
+    ASSERT_TRUE(Start().gameLoaded);
+    StepFrames(30);
+    const auto& environment = WorldManager::Instance()->Environment();
+    ASSERT_TRUE(environment);
+    for (const EnvironmentController* piece : {environment->StartEnvironment.get(), environment->FinishEnvironment.get()}) {
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(piece->content);
+        EXPECT_FALSE(piece->content->GetComponentsInChildren<AudienceCharController>().empty());
+        EXPECT_FALSE(piece->Batches().empty());
+    }
+    const ILevelGenerator* course = LevelManager::Instance()->LevelGenerator.get();
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(environment->FinishEnvironment->transform().position(), course->FinishTube()->transform().position());
+    const auto* improved = ImprovedObstaclesManager::Instance();
+    ASSERT_NE(improved, nullptr);
+    EXPECT_TRUE(improved->JetstreamGO());
+    EXPECT_FALSE(improved->LeftObstacles().empty());
+    EXPECT_NE(Marquel::CollectableSpawnManager::Instance(), nullptr);
+}
+
+// With the hand-made courses switched on remotely, the first race's course carries its
+// designer pattern of coins, recorded on its piece.
+TEST_F(GameStartupTest, AHandMadeCourseLaysItsCollectablePatterns) {
+    world().Service<engine::kit::PublisherKit>().Records().SetRecordJson("CustomLevelsRemoteConfig",
+                                                                          R"({"IsEnabled": true})");
+    ASSERT_TRUE(Start().gameLoaded);
+    StepFrames(30);
+    const auto records = engine::Object::FindObjectsOfType<SpawnedCollectablePatternComponent>();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front()->patternData.pattern.Id, "Coin line centre");
+    EXPECT_EQ(records.front()->collectables.size(), 4u);
 }
 
 TEST(ProgressBar, FillsByWholePercent) {

@@ -8,9 +8,11 @@
 #include "core/RemoteConfigsManager.h"
 #include "core/features/FeatureManager.h"
 #include "course/BoosterController.h"
+#include "course/CollectableSpawnManager.h"
 #include "course/CustomLevels.h"
 #include "course/LevelManager.h"
 #include "course/SceneManager.h"
+#include "course/SpawnedCollectablePatternComponent.h"
 #include "course/TubeSceneController.h"
 #include "course/records/CustomLevelsRemoteConfig.h"
 #include "modes/CupManager.h"
@@ -367,6 +369,58 @@ TEST_F(CustomLevelTest, AFinishOnlyCourseHasTwoPieces) {
     Build(3);
     EXPECT_EQ(Pieces().size(), 2u);
     ExpectChained();
+}
+
+// Each pattern laid on a hand-made course leaves its record on the piece where its row 0 lies,
+// with the collectables it placed; a pattern beyond the course is not laid and has none.
+TEST_F(CustomLevelTest, EachLaidPatternLeavesItsRecordOnItsPiece) {
+    CreateObject("Collectables").AddComponent<Marquel::CollectableSpawnManager>();
+    CustomLevels::CustomLevelData level;
+    level.Elements = {"Tube straight long", "Tube curve right", "Tube finish"};
+    CustomLevels::SpawnedCollectablePatternData line;
+    line.pattern.Id = "Line";
+    line.pattern.Placements = {{{3, 0}, "Gold coin"}, {{3, 1}, "Gold coin"}, {{3, 2}, "No such thing"}};
+    CustomLevels::SpawnedCollectablePatternData back = line;
+    back.pattern.Id = "Back";
+    back.tubeIndex = 2;
+    back.reversePlacement = true;
+    CustomLevels::SpawnedCollectablePatternData beyond = line;
+    beyond.pattern.Id = "Beyond";
+    beyond.tubeIndex = 3;
+    level.CollectablePatterns = {line, back, beyond};
+    generator->CustomLevelsSet->_levels.push_back(level);
+    SetRace(3);
+    Build(3);
+    ASSERT_TRUE(generator->HasCustomCollectables);
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 4u);
+
+    struct Case {
+        const char* id;
+        std::size_t piece;
+    };
+    for (const Case c : {Case{"Line", 1}, Case{"Back", 3}}) {
+        SCOPED_TRACE(c.id);
+        const auto records = pieces[c.piece]->GetComponentsInChildren<SpawnedCollectablePatternComponent>();
+        ASSERT_EQ(records.size(), 1u);
+        const SpawnedCollectablePatternComponent& record = *records.front();
+        EXPECT_EQ(record.gameObject().name(), c.id);
+        EXPECT_EQ(record.patternData.pattern.Id, c.id);
+        ASSERT_EQ(record.collectables.size(), 2u) << "the unknown template is skipped";
+        for (const auto& item : record.collectables) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->gameObject().name(), "Gold coin");
+        }
+    }
+    std::size_t records = 0;
+    for (const TubeSceneController* piece : pieces)
+        records += piece->GetComponentsInChildren<SpawnedCollectablePatternComponent>().size();
+    EXPECT_EQ(records, 2u) << "nothing records the pattern beyond the course";
+
+    // The records go with the course.
+    SetRace(0);
+    Build(3);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<SpawnedCollectablePatternComponent>().empty());
 }
 
 TEST_F(CourseGeneratorTest, TheRecordPicksTheDesignerSetWhenTheGeneratorIsCreated) {
