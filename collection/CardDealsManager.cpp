@@ -64,7 +64,13 @@ void CardDealsManager::Update() {
 
 void CardDealsManager::RefreshDeal() {
     CardDataPool.clear();
-    AddCardsToPool(GetRiggedRandomPoolComposition());
+    {
+        // The draws use the global generators: the day's deals leave the race's numbers as they
+        // were, so a drawing at start-up or at midnight changes no race.
+        const engine::Random::State raceNumbers = engine::Random::state();
+        AddCardsToPool(GetRiggedRandomPoolComposition());
+        engine::Random::SetState(raceNumbers);
+    }
     SaveIds();
     // After the composition, so the very first drawing sees no stored date.
     _refreshDate = RealDateTime::LocalNow();
