@@ -155,25 +155,17 @@ void IAPShopItemWidget::SetDealState() {
 void IAPShopItemWidget::RefreshCountdowns() {
     const IAPShopManager* shop = IAPShopManager::Instance();
     engine::ui::TextLabel* label = dealText.get();
-    if (!shop || !label) return;
-    if (productId == IAPShopManager::DEAL_GEMS_ID) {
-        label->SetText(shop->GetCooldownHoursMinutesBeforeGemsDealRefresh());
-        if (shop->CanUseGemsDeal()) {
-            mustRefreshGemsDealCountdown = false;
-            SetInteractable(true);
-            label->SetText(ClaimText());
-            SetActive(notification, true);
-        }
-    } else if (productId == IAPShopManager::DEAL_COINS_ID) {
-        label->SetText(shop->GetCooldownHoursMinutesBeforeCoinsDealRefresh());
-        if (shop->CanUseCoinsDeal()) {
-            mustRefreshCoinsDealCountdown = false;
-            SetInteractable(true);
-            label->SetText(ClaimText());
-            SetActive(notification, true);
-        } else {
-            SetInteractable(false);
-        }
+    const bool gems = productId == IAPShopManager::DEAL_GEMS_ID;
+    if (!shop || !label || !IsDeal()) return;
+    label->SetText(gems ? shop->GetCooldownHoursMinutesBeforeGemsDealRefresh()
+                        : shop->GetCooldownHoursMinutesBeforeCoinsDealRefresh());
+    if (gems ? shop->CanUseGemsDeal() : shop->CanUseCoinsDeal()) {
+        (gems ? mustRefreshGemsDealCountdown : mustRefreshCoinsDealCountdown) = false;
+        SetInteractable(true);
+        label->SetText(ClaimText());
+        SetActive(notification, true);
+    } else if (!gems) {
+        SetInteractable(false);
     }
 }
 
