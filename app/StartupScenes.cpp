@@ -11,6 +11,7 @@
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/ShopAssembly.h"
 #include "app/UpgradesAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
@@ -166,8 +167,15 @@ void BuildUi() {
     cover.transition = transition;
     cover._transition = &wipe;
 
-    AddTabScreen<IAPShopScreen>("IAPShopScreen", root);
-    AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root);
+    {
+        // Its first frame reads the shop catalogue: it comes up with "Game".
+        const auto shop = ShopAssembly::Layout::Load();
+        AddTabScreen<IAPShopScreen>(
+            "IAPShopScreen", root, [&](IAPShopScreen& screen) { ShopAssembly::BuildShopScreen(screen, shop); }, false);
+        AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root, [&](Trevant::Features::Cards::CardScreen& cards) {
+            ShopAssembly::BuildCardOfferTile(cards, shop);
+        });
+    }
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
     // Before the menu, whose event button takes it when created.
     {
@@ -243,6 +251,7 @@ void BuildGame(engine::World& world) {
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);
     CardsAssembly::BuildCardPackManager(world);
+    ShopAssembly::BuildShopManagers();
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     PowerUpScreensAssembly::ActivateWhenBuilt();

@@ -212,13 +212,12 @@ TEST_F(ReviveScreenTest, WithoutGemsTheShopIsAskedAndAFailedPurchaseRestartsTheC
     // The offer stands again: the bought gems (the shop's grant) pay the revive a second later.
     revive->Callback_OnGemReviveButtonClicked();
     ASSERT_TRUE(store.PendingPurchase().has_value());
-    wallet->AddBalance(CurrencyType::Gems, 5, Tracking::TransactionPlacement::Null);
     EXPECT_TRUE(store.CompletePendingPurchase());
     StepFrames(2);
     EXPECT_EQ(ui->CurrentScreen(), revive);
     StepSeconds(1.5);
     EXPECT_TRUE(Revived());
-    EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 2);
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 47) << "the 50 gems of the pack, less the revive";
     EXPECT_EQ(gems->NumberOfGemReviveUsed(), 1);
 }
 

@@ -1,0 +1,194 @@
+#include "app/ShopAssembly.h"
+
+#include <map>
+
+#include "cards/CardScreen.h"
+#include "collection/CardDealWidget.h"
+#include "collection/CardDealsManager.h"
+#include "collection/CardDealsView.h"
+#include "core/utils/DataFile.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/system/EnumTable.h"
+#include "platform/runtime/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShineEffect.h"
+#include "platform/ui/TextLabel.h"
+#include "shop/CardOfferCardPackView.h"
+#include "shop/IAPShopItemWidget.h"
+#include "shop/IAPShopManager.h"
+#include "shop/IAPShopScreen.h"
+#include "ui/UiBuilding.h"
+
+namespace ShopAssembly {
+
+namespace {
+
+using engine::GameObject;
+using Trevant::UISystem::Building::UiObject;
+using namespace Trevant::Features::SkinShop;
+
+engine::ui::TextLabel& Text(std::string_view name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+}
+
+engine::ui::RectTransform& Rect(GameObject& object) { return *object.GetComponent<engine::ui::RectTransform>(); }
+
+void Place(GameObject& object, engine::Vector2 size, engine::Vector2 position) {
+    Rect(object).SetSizeDelta(size);
+    Rect(object).SetAnchoredPosition(position);
+}
+
+// The not-enough toast: hidden until a purchase fails.
+void AddToast(GameObject& parent, engine::Ref<engine::ui::CanvasGroup>& group, engine::Ref<engine::ui::TextLabel>& text,
+              engine::Ref<engine::ui::RectTransform>& rect) {
+    GameObject& toast = UiObject("CantBuyToast", &parent);
+    group = &toast.AddComponent<engine::ui::CanvasGroup>();
+    text = &Text("Text", toast);
+    rect = &Rect(toast);
+    toast.SetActive(false);
+}
+
+IAPShopItemWidget& AddTile(GameObject& row, const std::string& productId, engine::Vector2 size, float x) {
+    GameObject& object = UiObject(productId, &row);
+    Place(object, size, engine::Vector2(x, 0.0f));
+    object.AddComponent<engine::ui::Image>();
+    auto& widget = object.AddComponent<IAPShopItemWidget>();
+    widget.productId = productId;
+    widget.button = &object.AddComponent<engine::ui::Button>();
+    widget.button->onClick.Add(&widget, &IAPShopItemWidget::TryBuy);
+    widget.quantityText = &Text("Quantity", object);
+    widget.priceText = &Text("Price", object);
+    widget.shine = &object.AddComponent<engine::ui::ShineEffect>();
+    const bool deal = productId == IAPShopManager::DEAL_GEMS_ID || productId == IAPShopManager::DEAL_COINS_ID;
+    if (deal) {
+        widget.dealText = &Text("Deal", object);
+        widget.notification = &UiObject("Notification", &object);
+        if (productId == IAPShopManager::DEAL_COINS_ID) widget.adIcon = &UiObject("AdIcon", &object);
+    }
+    AddToast(object, widget.cantBuyCanvasGroup, widget.cantBuyText, widget.cantBuyRectTransform);
+    return widget;
+}
+
+CardDealsView& AddCardDeals(GameObject& row, const Layout& layout) {
+    GameObject& object = UiObject("CardDealsView", &row);
+    Place(object, engine::Vector2(layout.rowWidth, layout.cardDealsHeight),
+          engine::Vector2(0.0f, -(layout.rowHeight + layout.cardDealsHeight) * 0.5f));
+    // The section reads the deals on its first frame: its widgets come first.
+    object.SetActive(false);
+    auto& view = object.AddComponent<CardDealsView>();
+    view.countdownText = &Text("Countdown", object);
+    const float step = layout.dealTileSize.x + layout.tileSpacing;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& tile = UiObject("CardDeal" + std::to_string(i), &object);
+        Place(tile, layout.dealTileSize, engine::Vector2(static_cast<float>(i - 1) * step, 0.0f));
+        auto& background = tile.AddComponent<engine::ui::Image>();
+        auto& widget = tile.AddComponent<CardDealWidget>();
+        widget.backgroundImage = &background;
+        widget.buyButton = &tile.AddComponent<engine::ui::Button>();
+        widget.buyButton->onClick.Add(&widget, &CardDealWidget::Callback_OnBuyButtonClicked);
+        // The preview's grandparent carries the card's idle rotation.
+        GameObject& rotation = UiObject("Rotation", &tile);
+        GameObject& frame = UiObject("Frame", &rotation);
+        widget.previewImage = &UiObject("Preview", &frame).AddComponent<engine::ui::Image>();
+        widget.shine = &frame.AddComponent<engine::ui::ShineEffect>();
+        // One frame and title per rarity a deal can have.
+        auto& rarities = frame.AddComponent<Trevant::Features::Cards::RarityStateView>();
+        for (const CardRarity rarity : {CardRarity::Common, CardRarity::Rare, CardRarity::Epic}) {
+            GameObject& look = UiObject(std::string(engine::system::Enum<CardRarity>::ToString(rarity)) + "Frame", &frame);
+            rarities._rarityStates.push_back(
+                {rarity, &look.AddComponent<engine::ui::Image>(), &Text("Title", look)});
+        }
+        widget.rarityStateView = &rarities;
+        GameObject& cost = UiObject("Cost", &tile);
+        widget.costRoot = &Rect(cost);
+        widget.costText = &Text("CostText", cost);
+        widget.gemsImage = &UiObject("Gems", &cost).AddComponent<engine::ui::Image>();
+        widget.coinsImage = &UiObject("Coins", &cost).AddComponent<engine::ui::Image>();
+        widget.purchasedText = &Text("Purchased", tile);
+        widget.purchasedText->SetText("PURCHASED");
+        widget.purchasedText->gameObject().SetActive(false);
+        widget.newNotificationObject = &UiObject("New", &tile);
+        widget.cardDealsView = &view;
+        view.cardDealWidgets.emplace_back(&widget);
+    }
+    AddToast(object, view.cantBuyToastCanvasGroup, view.cantBuyToastText, view.cantBuyToastRectTransform);
+    object.SetActive(true);
+    return view;
+}
+
+}  // namespace
+
+Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("ShopScreen", DataFile); }
+
+void BuildShopScreen(IAPShopScreen& screen, const Layout& layout) {
+    GameObject& panel = screen.gameObject();
+    GameObject& view = UiObject("ScrollView", &panel);
+    Trevant::UISystem::Building::Stretch(view, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.horizontal = false;
+    GameObject& content = UiObject("Content", &view);
+    scroll.SetViewport(&Rect(view));
+    scroll.SetContent(&Rect(content));
+    screen.scrollRect = &scroll;
+
+    const std::map<std::string, engine::Ref<engine::ui::RectTransform>*> containers = {
+        {"specialOffer", &screen.specialOfferContainer}, {"cardPacks", &screen.cardPacksContainer},
+        {"cardPacksRarity", &screen.cardPacksRarityContainer}, {"deals", &screen.dealsContainer},
+        {"gems", &screen.gemsContainer}, {"skipits", &screen.skipitsContainer},
+        {"skipitsBundleAB", &screen.skipitsBundleABContainer}, {"coins", &screen.coinsContainer}};
+    float y = 0.0f;
+    for (const Row& row : layout.rows) {
+        const bool deals = row.row == "deals";
+        const float height = layout.rowHeight + (deals ? layout.cardDealsHeight : 0.0f);
+        GameObject& rowObject = UiObject(row.row, &content);
+        Place(rowObject, engine::Vector2(layout.rowWidth, height), engine::Vector2(0.0f, -y - height * 0.5f));
+        y += height + layout.rowSpacing;
+        if (const auto it = containers.find(row.row); it != containers.end()) *it->second = &Rect(rowObject);
+        const float step = layout.tileSize.x + layout.tileSpacing;
+        const float first = -0.5f * step * static_cast<float>(row.products.size() - (row.products.empty() ? 0 : 1));
+        for (std::size_t i = 0; i < row.products.size(); ++i) {
+            auto& tile = AddTile(rowObject, row.products[i], layout.tileSize, first + step * static_cast<float>(i));
+            screen.iAPShopItemWidget.emplace_back(&tile);
+        }
+        if (deals) screen.cardDealsView = &AddCardDeals(rowObject, layout);
+        // No special offer is sold yet: its row stays empty and hidden.
+        if (row.row == "specialOffer") rowObject.SetActive(false);
+    }
+    Rect(content).SetSizeDelta(engine::Vector2(layout.rowWidth, y));
+    GameObject& blocker = UiObject("InputsBlocker", &panel);
+    Trevant::UISystem::Building::Stretch(blocker, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    blocker.AddComponent<engine::ui::Image>();
+    blocker.SetActive(false);
+    screen.inputsBlocker = &blocker;
+}
+
+void BuildCardOfferTile(Trevant::Features::Cards::CardScreen& cards, const Layout& layout) {
+    GameObject& object = UiObject("CardOfferCardPack", &cards.gameObject());
+    auto& tile = object.AddComponent<CardOfferCardPackView>();
+    GameObject& root = UiObject("Root", &object);
+    Place(root, layout.offerTileSize, layout.offerTileOutOfScreen);
+    root.AddComponent<engine::ui::Image>();
+    root.AddComponent<engine::ui::Button>().onClick.Add(&tile, &CardOfferCardPackView::OnOfferCardPackButtonClicked);
+    GameObject& out = UiObject("OutOfScreenAnchor", &object);
+    Place(out, layout.offerTileSize, layout.offerTileOutOfScreen);
+    GameObject& in = UiObject("InScreenAnchor", &object);
+    Place(in, layout.offerTileSize, layout.offerTileInScreen);
+    tile.root = &Rect(root);
+    tile.outOfScreenAnchor = &Rect(out);
+    tile.inScreenAnchor = &Rect(in);
+    tile.AttachTo(cards);
+    object.SetActive(false);
+}
+
+void BuildShopManagers() {
+    GameObject::Create("IAPShopManager").AddComponent<IAPShopManager>();
+    GameObject::Create("CardDealsManager").AddComponent<CardDealsManager>();
+    // Its first frame reads the catalogue and the deals.
+    if (auto* screen = engine::Object::FindObjectOfType<IAPShopScreen>(true)) screen->gameObject().SetActive(true);
+}
+
+}  // namespace ShopAssembly

@@ -1,0 +1,87 @@
+// The shop as the executable builds it: the catalogue from the default records, the shop tab with
+// its tiles and the day's card deals, and the cards screen's offer tile.
+
+#include <gtest/gtest.h>
+
+#include "app/GameStartup.h"
+#include "cards/CardScreen.h"
+#include "collection/CardDealsManager.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/kit/KelmorTarvo.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "shop/CardOfferCardPackView.h"
+#include "shop/IAPShopItemWidget.h"
+#include "shop/IAPShopManager.h"
+#include "shop/IAPShopScreen.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/NavigationBar.h"
+
+namespace {
+
+class ShopScenesTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Random::InitState(1);
+        ASSERT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
+        StepFrames(2);
+    }
+};
+
+TEST_F(ShopScenesTest, TheShopTabSellsTheCatalogueAndTheDaysCardDeals) {
+    IAPShopManager* shop = IAPShopManager::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ProductIds().size(), 33u);
+    EXPECT_TRUE(shop->IsInitialized()) << "the store stand-in reports itself ready";
+    auto* deals = Trevant::Features::SkinShop::CardDealsManager::Instance();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_TRUE(deals->IsInitialized());
+    EXPECT_EQ(deals->CardDataPool.size(), 3u);
+    EXPECT_TRUE(deals->IsCardPoolComplete());
+
+    auto* ui = Trevant::UISystem::UIManager::Instance();
+    IAPShopScreen* screen = ui->GetScreen<IAPShopScreen>();
+    ASSERT_NE(screen, nullptr);
+    Trevant::UISystem::Navigation::NavigationBar::Instance()->OpenTab<IAPShopScreen>();
+    StepSeconds(1.0);
+    EXPECT_EQ(ui->CurrentScreen(), screen);
+    EXPECT_FALSE(screen->iAPShopItemWidget.empty());
+    IAPShopItemWidget* smallCoins = nullptr;
+    IAPShopItemWidget* smallGems = nullptr;
+    for (const auto& widget : screen->iAPShopItemWidget) {
+        if (widget->productId == "smallcoins") smallCoins = widget.get();
+        if (widget->productId == "smallgems") smallGems = widget.get();
+    }
+    ASSERT_NE(smallCoins, nullptr);
+    ASSERT_NE(smallGems, nullptr);
+    EXPECT_EQ(smallCoins->priceText->text(), "20");
+    EXPECT_EQ(smallCoins->quantityText->text(), "500");
+    EXPECT_EQ(smallGems->priceText->text(), "$0.99");
+
+    // A tap buys with gems: the wallet pays and the coins come.
+    CurrencyManager* wallet = CurrencyManager::Instance();
+    const int coins = wallet->GetBalance(CurrencyType::Coins);
+    wallet->AddBalance(CurrencyType::Gems, 20, Tracking::TransactionPlacement::cheat);
+    smallCoins->button->onClick.Raise();
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), coins + 500);
+}
+
+TEST_F(ShopScenesTest, TheCardsScreenSlidesInTheOfferTileThatOpensTheShop) {
+    auto* tile = engine::Object::FindObjectOfType<CardOfferCardPackView>(true);
+    ASSERT_NE(tile, nullptr);
+    auto* ui = Trevant::UISystem::UIManager::Instance();
+    ui->OpenScreen<Trevant::Features::Cards::CardScreen>();
+    StepSeconds(1.5);
+    ASSERT_EQ(ui->CurrentScreen(), ui->GetScreen<Trevant::Features::Cards::CardScreen>());
+    EXPECT_TRUE(tile->gameObject().activeInHierarchy()) << "the default records switch the tile on";
+    tile->OnOfferCardPackButtonClicked();
+    StepSeconds(1.0);
+    EXPECT_EQ(Trevant::UISystem::UIManager::Instance()->CurrentScreen(),
+              Trevant::UISystem::UIManager::Instance()->GetScreen<IAPShopScreen>());
+}
+
+}  // namespace
