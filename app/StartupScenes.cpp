@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
+#include "app/ChestsAssembly.h"
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
@@ -172,6 +173,7 @@ void BuildUi() {
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
+        ChestsAssembly::BuildChestStrip(menuScreen);
         // The ads-free period's time left, over the main menu.
         auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
@@ -221,6 +223,7 @@ void BuildGame(engine::World& world) {
     CardsAssembly::BuildCardManager(world);
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
+    ChestsAssembly::BuildChestManager();
     PowerUpScreensAssembly::ActivateWhenBuilt();
     EndlessAssembly::BuildEndlessMode();
 }
