@@ -17,7 +17,7 @@
 class ChestUI;
 struct ClashChestsRemoteConfig;
 struct PlayerChestsState;
-struct CupData;
+class CupData;
 
 // The timed chest slots: built from the remote chest record, loaded from the save record, filled
 // by won races and cups (first in the remote order, then by a weighted rarity roll), one timer
