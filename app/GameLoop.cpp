@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "collection/ChestRoomManager.h"
+#include "collection/ChestroomController.h"
 #include "collection/chests/ChestManager.h"
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
@@ -373,5 +375,10 @@ std::string GameLoop::ChestsLine() {
         else
             line += " ready to open";
     }
+    if (ChestroomController::Instance())
+        line += "; chest-room keys " + std::to_string(ChestroomController::KeysCount()) + "/" +
+                std::to_string(ChestroomController::MaxKeys);
+    if (const ChestRoomManager* keys = ChestRoomManager::Instance())
+        line += " (" + std::to_string(keys->spawnedKeys) + " placed in this run, " + std::to_string(keys->collectedKeys) + " taken)";
     return line;
 }

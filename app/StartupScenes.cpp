@@ -224,6 +224,7 @@ void BuildGame(engine::World& world) {
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     ChestsAssembly::BuildChestManager();
+    ChestsAssembly::BuildChestRoom();
     PowerUpScreensAssembly::ActivateWhenBuilt();
     EndlessAssembly::BuildEndlessMode();
 }
