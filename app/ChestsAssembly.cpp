@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "collection/ChestRoomKeysPopUp.h"
 #include "collection/ChestRoomManager.h"
+#include "collection/ChestRoomPopup.h"
+#include "collection/chestroom/ChestroomPanel.h"
 #include "collection/ChestroomController.h"
 #include "collection/chestroom/ChestroomConfig.h"
 #include "collection/chests/ChestData.h"
@@ -13,6 +16,8 @@
 #include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/InGameScreen.h"
@@ -23,6 +28,38 @@ namespace ChestsAssembly {
 
 void BuildChestStrip(MainMenuScreen& menu) {
     Trevant::UISystem::Building::UiObject("ChestUI", &menu.gameObject()).AddComponent<ChestUI>();
+}
+
+void BuildChestRoomPopup(engine::GameObject& root) {
+    using Trevant::UISystem::Building::UiObject;
+    engine::GameObject& object = UiObject("ChestRoomPopup", &root);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& popup = object.AddComponent<ChestRoomPopup>();
+    engine::GameObject& panelObject = UiObject("ChestroomPanel", &object);
+    // The panel hides its content and claim button from its creation hook: they come first.
+    panelObject.SetActive(false);
+    auto& panel = panelObject.AddComponent<ChestroomPanel>();
+    panel._content = &UiObject("Content", &panelObject);
+    engine::GameObject& content = *panel._content;
+    for (const char* name : {"BackButton", "NoThanksButton", "RVButton", "ClaimButton"}) {
+        engine::GameObject& button = UiObject(name, &content);
+        button.SetActive(false);
+        if (std::string_view(name) == "BackButton") panel._backButton = &button;
+        if (std::string_view(name) == "NoThanksButton") panel._noThanksButton = &button;
+        if (std::string_view(name) == "RVButton") panel._rvButton = &button;
+        if (std::string_view(name) == "ClaimButton") panel.claimButton = &button;
+    }
+    panel.keysParent = &UiObject("Keys", &content);
+    for (int i = 0; i < ChestroomController::MaxKeys; ++i)
+        panel._keyImages.emplace_back(&Trevant::UISystem::Building::ImageObject("Key" + std::to_string(i), *panel.keysParent,
+                                                                                "chestroom_key", engine::Vector2(90.0f, 90.0f))
+                                           .gameObject());
+    engine::GameObject& grid = UiObject("Grid", &content);
+    for (int i = 0; i < 9; ++i)
+        panel._chestroomSlots.emplace_back(&UiObject("Chest" + std::to_string(i), &grid).AddComponent<ChestroomSlot>());
+    panelObject.SetActive(true);
+    popup.chestRoomPanelHybrid = &panel;
 }
 
 void BuildKeysCounter(InGameScreen& hud) {

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}  // namespace engine
 class InGameScreen;
 class MainMenuScreen;
 
@@ -10,6 +13,8 @@ namespace ChestsAssembly {
 
 // "UI": the strip under the main menu screen.
 void BuildChestStrip(MainMenuScreen& menu);
+// "UI": the chest-room popup with its nine-chest panel, under `root`.
+void BuildChestRoomPopup(engine::GameObject& root);
 // "UI": the chest-room key counter of the race HUD.
 void BuildKeysCounter(InGameScreen& hud);
 // "Game": the chest-room keys of the race (their keeper and the race's key rules).

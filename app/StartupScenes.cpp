@@ -208,6 +208,7 @@ void BuildUi() {
         intro.fxConfettiBotObject->SetActive(false);
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
+    ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
 }
 
