@@ -5,6 +5,9 @@
 
 #include "cards/CardPackOpeningScreen.h"
 #include "cards/CardPackScreen.h"
+#include "collection/ChestRoomManager.h"
+#include "collection/ChestroomController.h"
+#include "collection/chests/ChestManager.h"
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
@@ -375,5 +378,32 @@ std::string GameLoop::MissionsLine() {
     }
     if (const MissionsRewardManager* track = MissionsRewardManager::Instance(); track && track->IsInitialized())
         line += "; medal track " + std::to_string(track->Progress()) + "/" + std::to_string(track->GetTotalAmount());
+    return line;
+}
+
+std::string GameLoop::ChestsLine() {
+    const ChestManager* chests = ChestManager::Instance();
+    if (!chests || !chests->IsEnabled() || !chests->IsInitialized()) return {};
+    std::string line;
+    for (const PlayerChestSlot& slot : chests->ChestSlots) {
+        if (!line.empty()) line += "; ";
+        if (!slot.CurrentChest) {
+            line += "empty";
+            continue;
+        }
+        line += slot.CurrentChest->chestName;
+        if (slot.State == ChestSlotState::Locked)
+            line += " " + std::to_string(slot.GamesWonForPreUnlock) + "/" + std::to_string(slot.CurrentChest->gamesToWinForChest) +
+                    (slot.GamesWonForPreUnlock >= slot.CurrentChest->gamesToWinForChest ? " wins, ready for its timer" : " wins");
+        else if (slot.State == ChestSlotState::Unlocking)
+            line += " unlocking, " + std::to_string(static_cast<int>(slot.RemainingUnlockTime)) + " s left";
+        else
+            line += " ready to open";
+    }
+    if (ChestroomController::Instance())
+        line += "; chest-room keys " + std::to_string(ChestroomController::KeysCount()) + "/" +
+                std::to_string(ChestroomController::MaxKeys);
+    if (const ChestRoomManager* keys = ChestRoomManager::Instance())
+        line += " (" + std::to_string(keys->spawnedKeys) + " placed in this run, " + std::to_string(keys->collectedKeys) + " taken)";
     return line;
 }

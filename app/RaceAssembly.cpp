@@ -1,6 +1,7 @@
 #include "app/RaceAssembly.h"
 
 #include "app/CameraAssembly.h"
+#include "app/ChestsAssembly.h"
 #include "app/CupAssembly.h"
 #include "modes/CupHUD.h"
 #include "app/HudAssembly.h"
@@ -274,6 +275,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     const HudAssembly::RaceHud hud = HudAssembly::RaceHud::Load();
     HudAssembly::BuildKillCounters(inGame, hud);
     HudAssembly::BuildGauges(inGame, hud);
+    ChestsAssembly::BuildKeysCounter(inGame);
     HudAssembly::BuildToasters(uiRoot, hud);
     CupAssembly::BuildCupScreens(uiRoot);
 

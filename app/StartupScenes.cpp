@@ -7,6 +7,7 @@
 #include "app/CupAssembly.h"
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
+#include "app/ChestsAssembly.h"
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
@@ -188,6 +189,7 @@ void BuildUi() {
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
         menuScreen.CupHUD = &CupAssembly::BuildCupHud(menuScreen.gameObject()).gameObject();
         UpgradesAssembly::BuildMenuPanels(menuScreen.gameObject());
+        ChestsAssembly::BuildChestStrip(menuScreen);
         // The ads-free period's time left, over the main menu.
         auto& timer = UiObject("NoAdsFreePeriodTimer", &menuScreen.gameObject()).AddComponent<NoAdsFreePeriodTimer>();
         timer._container = &UiObject("Container", &timer.gameObject());
@@ -235,6 +237,7 @@ void BuildUi() {
         intro.fxConfettiBotObject->SetActive(false);
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
+    ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
     CardsAssembly::BuildCardPackScreens(root);
 }
@@ -254,6 +257,8 @@ void BuildGame(engine::World& world) {
     ShopAssembly::BuildShopManagers();
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
+    ChestsAssembly::BuildChestManager();
+    ChestsAssembly::BuildChestRoom();
     PowerUpScreensAssembly::ActivateWhenBuilt();
     UpgradesAssembly::BuildEffects(world);
     EndlessAssembly::BuildEndlessMode();

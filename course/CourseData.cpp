@@ -7,6 +7,7 @@
 #include "core/utils/DataFile.h"
 #include "course/AirMechanics.h"
 #include "course/BoosterController.h"
+#include "course/ChestKeyTrackController.h"
 #include "course/CoinController.h"
 #include "course/CollectableController.h"
 #include "course/MidAirCollectableController.h"
@@ -253,8 +254,10 @@ void AddOverlapCorrector(GameObject& root, float radius) {
     corrector.AddComponent<SpawnTubeOverlapCorrector>();
 }
 
-void BuildBooster(GameObject& root, const Pickup& pickup) {
-    auto& booster = root.AddComponent<BoosterController>();
+// A pickup riding the course ahead of the player: the booster, or the chest-room key.
+template <class Rider>
+Rider& BuildBooster(GameObject& root, const Pickup& pickup) {
+    auto& booster = root.AddComponent<Rider>();
     booster.SpawnDistanceFromPlayer = pickup.spawnDistanceFromPlayer;
     booster.BoosterSpeedLessFromPlayer = pickup.speedLessFromPlayer;
     booster.BoosterMaxAngle = pickup.maxAngle;
@@ -268,6 +271,7 @@ void BuildBooster(GameObject& root, const Pickup& pickup) {
     if (!pickup.tag.empty()) visual.SetTag(pickup.tag);
     AddTrigger(visual, pickup.radius);
     booster.BoosterVisual = &visual.transform();
+    return booster;
 }
 
 void BuildPickup(GameObject& root, const Pickup& pickup) {
@@ -275,7 +279,11 @@ void BuildPickup(GameObject& root, const Pickup& pickup) {
     if (!pickup.tag.empty()) root.SetTag(pickup.tag);
     SetLayerNamed(root, pickup.layer, "pickup " + pickup.name);
     if (pickup.controller == "booster") {
-        BuildBooster(root, pickup);
+        BuildBooster<BoosterController>(root, pickup);
+        return;
+    }
+    if (pickup.controller == "chestKeyTrack") {
+        BuildBooster<ChestKeyTrackController>(root, pickup);
         return;
     }
     if (pickup.controller == "airBoostRing") {

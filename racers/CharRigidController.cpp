@@ -449,7 +449,8 @@ void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
     if (features.HybridMeta) {
         if (other.CompareTag(GemTag) && playerRacer) playerRacer->GemTriggered(go.GetComponentInParent<ICollectable>());
         if (other.CompareTag(ChestKeyTag) && playerRacer)
-            if (auto* key = go.GetComponentInChildren<ICollectable>()) playerRacer->ChestKeyTrackTriggered(key);
+            // The trigger is on the key itself (a static key) or on the visual of a riding one.
+            if (auto* key = go.GetComponentInParent<ICollectable>()) playerRacer->ChestKeyTrackTriggered(key);
     }
     // "CollectToWinEventCollectible" is picked up by the collect-to-win event, which is not built yet.
     if (other.CompareTag(CoinTag)) racer.CoinTriggered(&go);

@@ -1,5 +1,6 @@
 #include "racers/PlayerCharController.h"
 
+#include "collection/ChestRoomManager.h"
 #include "collection/missions/MissionsReportController.h"
 #include "core/EventBus.h"
 #include "core/audio/AudioLibrary.h"
@@ -54,8 +55,9 @@ void PlaySfx(SFXAudioType type) {
 
 void PlayerCharController::ChestKeyTrackTriggered(ICollectable* chestKeyTrack) {
     if (!CharacterAlive) return;
-    // The key's credit comes with the chest room (ChestRoomManager.CollectKey).
     if (chestKeyTrack) chestKeyTrack->Collect();
+    // The chest room takes one key per race: a riding key that reported itself counts once.
+    if (ChestRoomManager* chestRoom = ChestRoomManager::Instance()) chestRoom->CollectKey();
     Vibrate(Haptic::HapticEvent::PlayerImpact);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "collection/ChestRoomManager.h"
 #include "collection/missions/MissionsReportController.h"
 #include "core/EventBus.h"
 #include "core/RemoteConfigsManager.h"
@@ -10,6 +11,7 @@
 #include "core/features/FeatureManager.h"
 #include "core/haptic/HapticEvent.h"
 #include "core/utils/DataFile.h"
+#include "course/ICollectable.h"
 #include "course/LevelManager.h"
 #include "course/MidAirCollectableController.h"
 #include "modes/EndlessModeManager.h"
@@ -510,7 +512,13 @@ void PlayerController::MidAirCollectableTriggered(engine::GameObject* go) {
     if (CollectTowardsBody(go, racer)) racer->OpenGlider();
 }
 
-void PlayerController::KeyCollectableTriggered(engine::GameObject* go) { CollectTowardsBody(go, Racer()); }
+void PlayerController::KeyCollectableTriggered(engine::GameObject* go) {
+    // A big key on the course (a bounce pad's): taken like any collectable, credited to the chest room.
+    ICollectable* key = go ? go->GetComponentInParent<ICollectable>() : nullptr;
+    if (!key) return;
+    key->Collect();
+    if (ChestRoomManager* chestRoom = ChestRoomManager::Instance()) chestRoom->CollectKey();
+}
 
 void PlayerController::PoolCollectableHit(engine::GameObject* go) {
     (void)go;

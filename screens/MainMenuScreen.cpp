@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "cards/CardScreen.h"
+#include "collection/ChestRoomPopup.h"
+#include "collection/ChestroomController.h"
 #include "collection/missions/MissionsScreen.h"
 #include "core/EventBus.h"
 #include "core/currency/CurrencyHUD.h"
@@ -25,6 +27,7 @@
 #include "screens/TranslatedText.h"
 #include "services/AnalyticsController.h"
 #include "shop/IAPShopScreen.h"
+#include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/transitions/UISlideTransition.h"
 
@@ -96,6 +99,10 @@ void MainMenuScreen::Open(bool useTransition, const Trevant::UISystem::UITransit
     const bool leaguesOn = FlowOn(FlowStep::Leagues);
     SetActive(LeaguesWidget, leaguesOn);
     if (leaguesOn && leagues && leagues->IsPendingCompletedRank()) _leagues.value = StartRoutine(OpenLeaguesScreenRoutine());
+    // Three keys found in races open the chest room over the menu, unless a league rank comes first.
+    else if (static_cast<bool>(Features().Chestroom) && ChestroomController::Instance() &&
+             ChestroomController::KeysCount() >= ChestroomController::MaxKeys)
+        StartRoutine(OpenChestroomRoutine());
     if (auto* hud = CurrencyHUD::Instance()) hud->Show(CurrencyHUD::Layout::MainMenu, FlowOn(FlowStep::Shop), false);
     EventBus::OnMainMenu->Raise();
 }
@@ -148,6 +155,11 @@ engine::Routine MainMenuScreen::ShowEndlessButtonRoutine() {
         label->SetText(endless && endless->BestScore() > 0.0f ? endless->GetBestScoreFormatted()
                                                                : TranslatedText("PLAY", "PLAY"));
     }
+}
+
+engine::Routine MainMenuScreen::OpenChestroomRoutine() {
+    co_await engine::WaitForSeconds(OpenScreenDelay);
+    if (auto* ui = Trevant::UISystem::UIManager::Instance()) ui->OpenPopup<ChestRoomPopup>();
 }
 
 engine::Routine MainMenuScreen::OpenLeaguesScreenRoutine() {

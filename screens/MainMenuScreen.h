@@ -52,6 +52,7 @@ private:
     void SetUpEndlessButton();
     engine::Routine ShowEndlessButtonRoutine();
     engine::Routine OpenLeaguesScreenRoutine();
+    engine::Routine OpenChestroomRoutine();
 
     engine::PerInstance<engine::RoutineHandle> _endless;
     engine::PerInstance<engine::RoutineHandle> _leagues;

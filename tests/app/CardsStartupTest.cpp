@@ -5,7 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "cards/CardManager.h"
-#include "cards/drop/RarityCardDropEngine.h"
+#include "cards/drop/ClashCardDropEngine.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "race/PlayerProfile.h"
@@ -35,9 +35,9 @@ TEST_F(CardsStartupTest, TheGameStartsTheCollectionAndThePlayerWearsTheSelectedC
     CardManager& cards = Start();
     EXPECT_EQ(cards.ItemCards().size(), 12u);
     EXPECT_EQ(cards.CurrencyCards().size(), 9u);
-    // The skin shop is on by default: the rarity engine fills the packs.
+    // The default remote records switch the timed chests on: their engine fills the packs.
     ASSERT_NE(cards.CardDropEngine(), nullptr);
-    EXPECT_EQ(typeid(*cards.CardDropEngine()), typeid(Trevant::Features::Cards::CardDrop::RarityCardDropEngine));
+    EXPECT_EQ(typeid(*cards.CardDropEngine()), typeid(ClashCardDropEngine));
 
     const auto& profile = PlayerProfileGenerator::playerProfile.get();
     ASSERT_NE(profile, nullptr);
