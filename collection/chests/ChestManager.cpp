@@ -23,6 +23,7 @@
 #include "screens/MainMenuScreen.h"
 #include "services/AnalyticsController.h"
 #include "services/LocalNotificationManager.h"
+#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
