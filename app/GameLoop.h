@@ -76,4 +76,6 @@ public:
     static std::vector<std::string> ResultLines(const Result& result);
     // The active missions and the medal track, on one line ("" when missions are not loaded).
     static std::string MissionsLine();
+    // The player's league, XP and steps waiting to be shown; empty without the ladder.
+    static std::string LeaguesLine();
 };

@@ -42,6 +42,8 @@ void LeaguesScreen::ToggleBackButtonInteractibility(bool state) {
 }
 
 void LeaguesScreen::Callback_OnBackButtonClicked() {
+    // One way out per tap: the cover is already on its way.
+    ToggleBackButtonInteractibility(false);
     Trevant::Common::View::LoadingView::Show(
         [] {
             if (auto* bar = Trevant::UISystem::Navigation::NavigationBar::Instance()) bar->OpenTab<MainMenuScreen>();

@@ -5,6 +5,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "screens/MainMenuScreen.h"
+#include "ui/UIManager.h"
 
 namespace Trevant::Features::Leagues {
 
@@ -50,7 +52,14 @@ void LeaguesWidgetController::OnDestroy() { _stateUpdated.Reset(); }
 void LeaguesWidgetController::Initialize() {
     Subscribe();
     if (auto* view = _view.get()) view->UpdateProgress();
-    if (auto* menu = mainMenuWidget.get()) menu->UpdateProgress();
+    if (auto* menu = MainMenuWidget()) menu->UpdateProgress();
+}
+
+LeaguesWidgetView* LeaguesWidgetController::MainMenuWidget() {
+    auto* ui = Trevant::UISystem::UIManager::Instance();
+    const MainMenuScreen* menu = ui ? ui->GetScreen<MainMenuScreen>() : nullptr;
+    engine::GameObject* widget = menu ? menu->LeaguesWidget.get() : nullptr;
+    return widget ? widget->GetComponent<LeaguesWidgetView>() : nullptr;
 }
 
 void LeaguesWidgetController::OnStateUpdated(bool onXpBalanceChanged) {

@@ -46,11 +46,11 @@ public:
     static inline engine::WorldLocal<engine::Ref<engine::Transform>> staticXpIconTransform;
 
     engine::Ref<LeaguesWidgetView> _view;
-    // The main menu's widget, when it has one.
-    engine::Ref<LeaguesWidgetView> mainMenuWidget;
 
     void Initialize();
     void OnStateUpdated(bool onXpBalanceChanged);
+    // The main menu's widget, when the menu has one.
+    static LeaguesWidgetView* MainMenuWidget();
 
 protected:
     void Start() override;
