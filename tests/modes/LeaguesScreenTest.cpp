@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardPackConfiguration.h"
+#include "cards/CardPackManager.h"
+#include "cards/CardPackScreen.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/features/FeatureManager.h"
+#include "modes/LeagueUpOverlayPopup.h"
+#include "modes/LeaguesManager.h"
+#include "modes/LeaguesSceneView.h"
+#include "modes/LeaguesScreen.h"
+#include "modes/LeaguesWidgetController.h"
+#include "platform/runtime/testing/WorldTest.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/UIManager.h"
+#include "ui/UiBuilding.h"
+
+namespace {
+
+using namespace Trevant::Features::Leagues;
+using engine::GameObject;
+using engine::storage::KeyValueStore;
+using Trevant::UISystem::UIManager;
+using Trevant::UISystem::Building::UiObject;
+
+// The leagues screen over the default ladder, with the league-up popup and the rarity pack screen
+// that card-pack rewards open.
+class LeaguesScreenTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        KeyValueStore::UseInMemory();
+        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
+        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
+        features->SkinShop.Config().IsEnabled = true;
+        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+
+        GameObject& uiRoot = UiObject("UI");
+        uiRoot.AddComponent<engine::ui::Canvas>();
+        CreateObject("UIManager", &uiRoot.transform()).AddComponent<UIManager>();
+        screen = &View<LeaguesScreen>("LeaguesScreen", uiRoot);
+        popup = &View<LeagueUpOverlayPopup>("LeagueUpOverlayPopup", uiRoot);
+        packScreen = &View<Trevant::Features::Cards::CardPackScreen>("CardPackScreen", uiRoot);
+        GameObject& packsObject = CreateObject("CardPackManager");
+        packsObject.SetActive(false);
+        auto& packs = packsObject.AddComponent<Trevant::Features::Cards::CardPackManager>();
+        packs.cardPackConfiguration = std::make_shared<Trevant::Features::Cards::CardPackConfiguration>();
+        Trevant::Features::Cards::RarirySettings epic;
+        epic.cardPackRarity = CardRarity::Epic;
+        packs.cardPackConfiguration->cardPackSettings.push_back(epic);
+        packs.cardPackScreen = packScreen;
+        packsObject.SetActive(true);
+
+        GameObject& object = CreateObject("LeaguesManager");
+        object.SetActive(false);
+        leagues = &object.AddComponent<LeaguesManager>();
+        leagues->configuration = std::make_shared<LeaguesConfiguration>(LeaguesConfiguration::Load());
+        scene = &CreateObject("LeaguesScene", &object.transform()).AddComponent<LeaguesSceneView>();
+        leagues->sceneView = scene;
+        object.SetActive(true);
+        StepFrames();
+    }
+
+    template <class T>
+    T& View(const char* name, GameObject& parent) {
+        GameObject& object = UiObject(name, &parent);
+        object.AddComponent<engine::ui::Canvas>();
+        object.AddComponent<engine::ui::CanvasGroup>();
+        return object.AddComponent<T>();
+    }
+
+    UIManager& Ui() { return *UIManager::Instance(); }
+
+    // Runs frames, noting each new bar label, until `done` or the frame limit.
+    bool RunNotingLabels(const std::function<bool()>& done, int maxFrames = 3000) {
+        return StepUntil([&] {
+            if (labels.empty() || labels.back() != scene->XpLabel()) labels.push_back(scene->XpLabel());
+            return done();
+        }, maxFrames);
+    }
+
+    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
+    CurrencyManager* wallet = nullptr;
+    LeaguesScreen* screen = nullptr;
+    LeagueUpOverlayPopup* popup = nullptr;
+    Trevant::Features::Cards::CardPackScreen* packScreen = nullptr;
+    LeaguesManager* leagues = nullptr;
+    LeaguesSceneView* scene = nullptr;
+    std::vector<std::string> labels;
+};
+
+// A reward then a league on the first visit: the bar starts a fifth of a step below step 1, the
+// coins are paid at step 1, the popup announces rank_1 at step 2, the bar ends at the balance.
+TEST_F(LeaguesScreenTest, ARewardThenARankOnTheFirstVisit) {
+    wallet->AddBalance(CurrencyType::XP, 470, Tracking::TransactionPlacement::cheat);
+    ASSERT_EQ(leagues->CompletedSteps().size(), 2u);
+    int finished = 0;
+    leagues->OpenLeaguesScreen(false, [&] { ++finished; });
+    ASSERT_EQ(Ui().CurrentScreen(), screen);
+    EXPECT_TRUE(leagues->IsFirstTimeUserExperienceComplete());
+
+    ASSERT_TRUE(RunNotingLabels([&] { return Ui().CurrentPopup() == popup; }));
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), 600);
+    EXPECT_EQ(popup->ShownRankId(), "rank_1");
+    EXPECT_FALSE(leagues->IsPendingCompletedSteps());
+    StepSeconds(2.5);
+    popup->Close();
+    ASSERT_TRUE(RunNotingLabels([&] { return !scene->IsSequenceRunning(); }));
+    EXPECT_EQ(labels, (std::vector<std::string>{"248", "310", "470"}));
+    EXPECT_FLOAT_EQ(scene->Progress(), leagues->TotalProgress());
+    EXPECT_EQ(finished, 0);
+    Ui().Clean();
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(scene->gameObject().activeSelf());
+}
+
+// A card pack between the steps: the pack's screen replaces the leagues screen without ending the
+// visit, the step is completed only once the pack was left, and the reopened screen plays the rest
+// and runs the visit's finish once, at its end.
+TEST_F(LeaguesScreenTest, ACardPackRewardReopensTheScreenWithTheSameFinish) {
+    wallet->AddBalance(CurrencyType::XP, 2240, Tracking::TransactionPlacement::cheat);
+    for (int index = 1; index <= 5; ++index) leagues->CompleteStep(leagues->Configuration().GetStepData(index));
+    const StepPtr pack = leagues->Configuration().GetStepData(6);
+    int finished = 0;
+    leagues->OpenLeaguesScreen(false, [&] { ++finished; });
+    ASSERT_TRUE(StepUntil([&] { return Ui().CurrentScreen() == packScreen; }));
+    EXPECT_EQ(finished, 0) << "the pack screen does not end the visit";
+    EXPECT_FALSE(pack->IsCompleted.Value()) << "a quit now keeps the pack owed";
+
+    packScreen->Continue();
+    ASSERT_TRUE(StepUntil([&] { return Ui().CurrentScreen() == screen; }));
+    EXPECT_TRUE(pack->IsCompleted.Value());
+    ASSERT_TRUE(StepUntil([&] { return Ui().CurrentPopup() == popup; }));
+    EXPECT_EQ(popup->ShownRankId(), "rank_4");
+    popup->Close();
+    ASSERT_TRUE(StepUntil([&] { return !scene->IsSequenceRunning(); }));
+    EXPECT_FALSE(leagues->IsPendingCompletedSteps());
+    Ui().Clean();
+    EXPECT_EQ(finished, 1);
+}
+
+// Closing mid-climb stops the routine; what was played out stays, the rest is pending next time.
+TEST_F(LeaguesScreenTest, ClosingDuringTheClimbKeepsTheRestPending) {
+    wallet->AddBalance(CurrencyType::XP, 790, Tracking::TransactionPlacement::cheat);
+    leagues->OpenLeaguesScreen(false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Ui().CurrentPopup() == popup; }));
+    Ui().Clean();
+    StepSeconds(5.0);
+    EXPECT_FALSE(scene->IsSequenceRunning());
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 0);
+    ASSERT_EQ(leagues->CompletedSteps().size(), 1u);
+    EXPECT_EQ(leagues->CompletedSteps().front()->Index, 3);
+}
+
+// The widget shows the ladder's state; only a button widget shows the dot of a pending reward.
+TEST_F(LeaguesScreenTest, WidgetsFollowTheState) {
+    GameObject& object = CreateObject("Widget");
+    auto& widget = object.AddComponent<LeaguesWidgetView>();
+    widget._notification = &CreateObject("Dot", &object.transform());
+    for (const bool isButton : {false, true}) {
+        widget._isButtonWidget = isButton;
+        wallet->AddBalance(CurrencyType::XP, 400, Tracking::TransactionPlacement::cheat);
+        widget.UpdateProgress();
+        EXPECT_EQ(widget._notification->activeSelf(), isButton);
+    }
+    EXPECT_EQ(widget.ShownXp(), 800);
+    EXPECT_EQ(widget.ShownRankId(), "rank_1");
+    EXPECT_FLOAT_EQ(widget.ShownProgress(), 330.0f / 660.0f);
+}
+
+}  // namespace
