@@ -97,7 +97,9 @@ void BuildLeaguesManager() {
     object.SetActive(false);
     auto& leagues = object.AddComponent<Leagues::LeaguesManager>();
     leagues.configuration = std::make_shared<Leagues::LeaguesConfiguration>(Leagues::LeaguesConfiguration::Load());
-    leagues.sceneView = &GameObject::Create("LeaguesScene", object).AddComponent<Leagues::LeaguesSceneView>();
+    auto& scene = GameObject::Create("LeaguesScene", object).AddComponent<Leagues::LeaguesSceneView>();
+    scene._scrollCamera = &GameObject::Create("LeaguesCamera", scene.gameObject()).AddComponent<Leagues::ScrollCamera>();
+    leagues.sceneView = &scene;
     object.SetActive(true);
 }
 

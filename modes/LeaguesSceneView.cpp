@@ -5,7 +5,9 @@
 #include "modes/LeaguesManager.h"
 #include "modes/LeaguesScreen.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
 #include "platform/system/Mathf.h"
+#include "platform/tween/Ease.h"
 #include "ui/UIManager.h"
 
 namespace Trevant::Features::Leagues {
@@ -34,11 +36,22 @@ LeaguesScreen* Screen() {
 void LeaguesSceneView::Build(LeaguesConfiguration& configuration) {
     _configuration = &configuration;
     _height = StepHeight * static_cast<float>(configuration.Steps.size());
+    if (ScrollCamera* camera = _scrollCamera.get()) {
+        camera->SetMinCameraPosition(engine::Vector2(-100.0f, 0.0f));
+        camera->SetMaxCameraPosition(engine::Vector2(100.0f, _height - 25.0f));
+        camera->onDragStateChanged = [](bool ended) {
+            if (LeaguesScreen* screen = Screen()) screen->ToggleBackButtonInteractibility(ended);
+        };
+        camera->onTap = [] {
+            if (LeaguesScreen* screen = Screen()) screen->Callback_OnBackButtonClicked();
+        };
+    }
     UpdateProgress();
 }
 
 void LeaguesSceneView::Enable() {
     _enabled = true;
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->Enable();
     SetInputEnabled(true);
     gameObject().SetActive(true);
 }
@@ -50,12 +63,26 @@ void LeaguesSceneView::Disable() {
     _tour = {};
     _routineHeld = false;
     _enabled = false;
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->Disable();
     SetInputEnabled(false);
     gameObject().SetActive(false);
 }
 
 void LeaguesSceneView::SetInputEnabled(bool enabled) {
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->SetInputEnabled(enabled);
     if (LeaguesScreen* screen = Screen()) screen->ToggleBackButtonInteractibility(enabled);
+}
+
+engine::Vector3 LeaguesSceneView::GetProgressPosition() const {
+    return transform().position() + engine::Vector3(0.0f, _progress * _height, 0.0f);
+}
+
+int LeaguesSceneView::GetCameraFocusStatus() const {
+    const ScrollCamera* camera = _scrollCamera.get();
+    if (!camera) return 0;
+    const float distance = GetProgressPosition().y - camera->transform().position().y;
+    if (distance * distance < FocusDistance * FocusDistance) return 0;
+    return distance > 0.0f ? -1 : 1;
 }
 
 void LeaguesSceneView::StartStepCompletionSequence(const std::vector<StepPtr>& completedSteps) {
@@ -76,14 +103,18 @@ void LeaguesSceneView::UpdateProgress() {
 
 void LeaguesSceneView::ResetRewardViews() {}
 
-void LeaguesSceneView::ReFocusCamera(bool instant) { (void)instant; }
+void LeaguesSceneView::ReFocusCamera(bool instant) {
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->FocusOnPosition(GetProgressPosition(), instant ? 0.0f : 1.0f);
+}
 
 void LeaguesSceneView::ShowFirstTimeUserExperience() { _tour = StartRoutine(FirstTimeSequence()); }
 
 engine::Routine LeaguesSceneView::FirstTimeSequence() {
     const Timings t = CurrentTimings();
     SetInputEnabled(false);
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->SetNormalizedPositionY(1.0f);
     co_await engine::WaitForSeconds(t.tourTopPause);
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->FocusOnPosition(GetProgressPosition(), t.tourGlide);
     co_await engine::WaitForSeconds(t.tourGlide);
     co_await engine::WaitForSeconds(1.0f);
     SetInputEnabled(true);
@@ -92,10 +123,13 @@ engine::Routine LeaguesSceneView::FirstTimeSequence() {
 engine::Routine LeaguesSceneView::ShowProgressSequence(float from, float to, int xp) {
     const Timings t = CurrentTimings();
     co_await engine::WaitForSeconds(t.climbLeadIn);
-    SetProgress(from, xp);
-    co_await engine::WaitForSeconds(t.climbEach);
+    for (float elapsed = 0.0f; elapsed < t.climbEach; elapsed += engine::Time::deltaTime()) {
+        SetProgress(from + (to - from) * engine::tween::EaseValue(engine::tween::Ease::OutSine, elapsed, t.climbEach), xp);
+        co_await engine::NextFrame{};
+    }
     SetProgress(to, xp);
-    co_await engine::WaitForSeconds(t.climbEach);  // the camera follows
+    if (ScrollCamera* camera = _scrollCamera.get()) camera->FocusOnPosition(GetProgressPosition(), t.climbEach);
+    co_await engine::WaitForSeconds(t.climbEach);
     co_await engine::WaitForSeconds(t.climbEach);
 }
 
@@ -114,6 +148,7 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
             start = target - 0.2f * share;
             SetProgress(start, engine::Mathf::RoundToInt(static_cast<float>(step->TotalXpRequired) -
                                                          0.2f * static_cast<float>(step->XpRequired)));
+            ReFocusCamera(true);
             co_await engine::WaitForSeconds(t.firstStepPause);
         }
         co_await ShowProgressSequence(start, target, step->TotalXpRequired);

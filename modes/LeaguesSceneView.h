@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "modes/LeaguesConfiguration.h"
+#include "modes/ScrollCamera.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 
 namespace Trevant::Features::Leagues {
@@ -14,6 +17,10 @@ namespace Trevant::Features::Leagues {
 class LeaguesSceneView : public engine::Component {
 public:
     static constexpr float StepHeight = 28.0f;
+    // Below this vertical distance the camera counts as on the player's progress.
+    static constexpr float FocusDistance = 25.0f;
+
+    engine::Ref<ScrollCamera> _scrollCamera;
 
     void Build(LeaguesConfiguration& configuration);
     void Enable();
@@ -31,6 +38,10 @@ public:
     bool IsEnabled() const { return _enabled; }
     bool IsSequenceRunning() const { return _routine.IsRunning() || _tour.IsRunning(); }
     void SetProgress(float progress, int xp);
+    // The top of the bar's filled part.
+    engine::Vector3 GetProgressPosition() const;
+    // 0 on the progress, -1 when it is above the camera, 1 when below.
+    int GetCameraFocusStatus() const;
 
 private:
     engine::Routine StepCompletionSequence(std::vector<StepPtr> steps);

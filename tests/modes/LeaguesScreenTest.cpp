@@ -14,6 +14,9 @@
 #include "modes/LeaguesSceneView.h"
 #include "modes/LeaguesScreen.h"
 #include "modes/LeaguesWidgetController.h"
+#include "modes/ScrollCamera.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
@@ -172,6 +175,73 @@ TEST_F(LeaguesScreenTest, WidgetsFollowTheState) {
     EXPECT_EQ(widget.ShownXp(), 800);
     EXPECT_EQ(widget.ShownRankId(), "rank_1");
     EXPECT_FLOAT_EQ(widget.ShownProgress(), 330.0f / 660.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using Trevant::Features::Leagues::ScrollCamera;
+
+// The tower's camera: a press without movement is a tap, any movement a drag that scrolls within
+// the bounds; a glide ignores a second request and blocks input until it ends.
+class ScrollCameraTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        camera = &CreateObject("Camera").AddComponent<ScrollCamera>();
+        camera->horizontalScrollEnabled = false;
+        camera->SetMinCameraPosition(engine::Vector2(-100.0f, 0.0f));
+        camera->SetMaxCameraPosition(engine::Vector2(100.0f, 1235.0f));
+        camera->sensitivity = 1000.0f;
+        camera->onTap = [this] { ++taps; };
+        camera->onDragStateChanged = [this](bool ended) { drags.push_back(ended); };
+        StepFrames();
+    }
+
+    engine::input::InputSystem& Input() { return world().Service<engine::input::InputSystem>(); }
+
+    ScrollCamera* camera = nullptr;
+    int taps = 0;
+    std::vector<bool> drags;
+};
+
+TEST_F(ScrollCameraTest, TapAgainstDrag) {
+    const float h = static_cast<float>(engine::input::Screen::height());
+    Input().BeginTouch(0, {100.0f, 0.5f * h});
+    StepFrames();
+    Input().EndTouch(0, {100.0f, 0.5f * h});
+    StepFrames();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(drags, (std::vector<bool>{false, true}));
+
+    camera->transform().SetPosition(engine::Vector3(0.0f, 600.0f, 0.0f));
+    Input().BeginTouch(0, {100.0f, 0.5f * h});
+    StepFrames();
+    Input().MoveTouch(0, {100.0f, 0.4f * h});
+    StepFrames();
+    EXPECT_NEAR(camera->transform().position().y, 700.0f, 0.5f) << "dragging down moves the camera up";
+    Input().EndTouch(0, {100.0f, 0.4f * h});
+    StepFrames();
+    EXPECT_EQ(taps, 1) << "a drag is no tap";
+    StepSeconds(2.0);
+    EXPECT_LE(camera->transform().position().y, 1235.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().x, 0.0f);
+}
+
+TEST_F(ScrollCameraTest, GlidesAndNormalisedPositions) {
+    camera->SetNormalizedPositionY(1.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 1235.0f);
+    EXPECT_FLOAT_EQ(camera->GetNormalizedPosition().y, 1.0f);
+    EXPECT_FLOAT_EQ(camera->GetNormalizedPosition().x, 0.0f) << "a disabled axis reads 0";
+    camera->FocusOnPosition(engine::Vector3(50.0f, 100.0f, 0.0f), 1.0f);
+    camera->FocusOnPosition(engine::Vector3(0.0f, 900.0f, 0.0f), 1.0f);  // ignored
+    EXPECT_TRUE(camera->isFocusing);
+    StepSeconds(1.1);
+    EXPECT_FALSE(camera->isFocusing);
+    EXPECT_NEAR(camera->transform().position().y, 100.0f, 0.01f);
+    EXPECT_FLOAT_EQ(camera->transform().position().x, 0.0f);
+    camera->FocusOnPosition(engine::Vector3(0.0f, -50.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, 0.0f) << "a jump stays within the bounds";
 }
 
 }  // namespace
