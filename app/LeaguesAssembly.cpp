@@ -76,9 +76,13 @@ void BuildLeaguesUi(GameObject& uiRoot) {
     {
         // The floating copy slides in over other screens when XP arrives there.
         GameObject& object = UiObject("LeaguesWidgetController", &uiRoot);
-        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& group = object.AddComponent<engine::ui::CanvasGroup>();
         auto& controller = object.AddComponent<Leagues::LeaguesWidgetController>();
+        controller._canvasGroup = &group;
         controller._view = &WidgetView("FloatingLeaguesWidget", object, false);
+        // Above the top edge, where the widget slides in from.
+        controller._anchor = &UiObject("Anchor", &object).transform();
+        controller._anchor->SetLocalPosition(engine::Vector3(0.0f, 400.0f, 0.0f));
         GameObject& xpIcon = UiObject("StaticXpIcon", &object);
         xpIcon.SetActive(false);
         Leagues::LeaguesWidgetController::staticXpIconTransform = &xpIcon.transform();

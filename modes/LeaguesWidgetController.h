@@ -3,12 +3,15 @@
 #include <string>
 
 #include "core/SingletonMB.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/WorldLocal.h"
 
 namespace engine::ui {
+class CanvasGroup;
 class TextLabel;
 class Image;
 }  // namespace engine::ui
@@ -46,18 +49,27 @@ public:
     static inline engine::WorldLocal<engine::Ref<engine::Transform>> staticXpIconTransform;
 
     engine::Ref<LeaguesWidgetView> _view;
+    engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
+    // The off-screen point the floating widget slides from and back to.
+    engine::Ref<engine::Transform> _anchor;
 
     void Initialize();
     void OnStateUpdated(bool onXpBalanceChanged);
     // The main menu's widget, when the menu has one.
     static LeaguesWidgetView* MainMenuWidget();
+    bool IsSliding() const { return _slide.IsRunning(); }
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void Subscribe();
+    engine::Routine Slide();
+    engine::Routine Move(engine::Vector3 to, float seconds, bool easeOut);
+    engine::Vector3 _initialPosition{0.0f};
+    engine::RoutineHandle _slide;
     engine::Subscription _stateUpdated;
     bool _subscribed = false;
 };

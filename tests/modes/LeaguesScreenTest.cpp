@@ -9,6 +9,7 @@
 #include "cards/CardPackScreen.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
 #include "modes/LeagueUpOverlayPopup.h"
 #include "modes/LeaguesManager.h"
 #include "modes/LeaguesSceneView.h"
@@ -242,6 +243,63 @@ TEST_F(ScrollCameraTest, GlidesAndNormalisedPositions) {
     EXPECT_FLOAT_EQ(camera->transform().position().x, 0.0f);
     camera->FocusOnPosition(engine::Vector3(0.0f, -50.0f, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(camera->transform().position().y, 0.0f) << "a jump stays within the bounds";
+}
+
+}  // namespace
+
+namespace {
+
+// XP granted away from the main menu: the floating widget slides in from its anchor over 0.5 s,
+// shows the new XP at 1.25 s, and is gone once it has slid back out at 2.75 s; a second grant
+// meanwhile restarts the slide from where the widget is.
+class LeaguesWidgetSlideTest : public LeaguesScreenTest {
+protected:
+    void SetUp() override {
+        LeaguesScreenTest::SetUp();
+        auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+        flow->FlowLevels = {{-1000, Trevant::Features::FTUE::Feature::Leagues}};
+        CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+        GameObject& object = CreateObject("LeaguesWidgetController");
+        controller = &object.AddComponent<LeaguesWidgetController>();
+        GameObject& widget = CreateObject("Floating", &object.transform());
+        widget.transform().SetPosition(engine::Vector3(0.0f, 100.0f, 0.0f));
+        controller->_view = &widget.AddComponent<LeaguesWidgetView>();
+        GameObject& anchor = CreateObject("Anchor", &object.transform());
+        anchor.transform().SetPosition(engine::Vector3(0.0f, 500.0f, 0.0f));
+        controller->_anchor = &anchor.transform();
+        StepFrames();
+    }
+
+    float WidgetY() { return controller->_view->transform().position().y; }
+
+    LeaguesWidgetController* controller = nullptr;
+};
+
+TEST_F(LeaguesWidgetSlideTest, SlideTiming) {
+    LeaguesWidgetView& view = *controller->_view;
+    EXPECT_FALSE(view.gameObject().activeSelf());
+    wallet->AddBalance(CurrencyType::XP, 100, Tracking::TransactionPlacement::level_end);
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(WidgetY(), 500.0f);
+    StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(WidgetY(), 100.0f);
+    EXPECT_EQ(view.ShownXp(), 0) << "the count waits for the widget to settle";
+    StepSeconds(0.75);
+    EXPECT_EQ(view.ShownXp(), 100);
+    StepSeconds(0.8);
+    EXPECT_FLOAT_EQ(WidgetY(), 100.0f) << "still shown at 2.1 s";
+    StepSeconds(0.7);
+    EXPECT_FALSE(view.gameObject().activeSelf());
+
+    wallet->AddBalance(CurrencyType::XP, 100, Tracking::TransactionPlacement::level_end);
+    StepSeconds(0.25);
+    const float midway = WidgetY();
+    EXPECT_GT(midway, 100.0f);
+    EXPECT_LT(midway, 500.0f);
+    wallet->AddBalance(CurrencyType::XP, 100, Tracking::TransactionPlacement::level_end);
+    EXPECT_FLOAT_EQ(WidgetY(), midway) << "no snap back to the anchor";
+    StepSeconds(2.0);
+    EXPECT_EQ(view.ShownXp(), 300);
 }
 
 }  // namespace
