@@ -13,6 +13,10 @@
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
 #include "modes/CupManager.h"
+#include "modes/LeagueUpOverlayPopup.h"
+#include "modes/LeaguesManager.h"
+#include "modes/LeaguesSceneView.h"
+#include "modes/LeaguesScreen.h"
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/EliminationRaceScreen.h"
@@ -93,6 +97,26 @@ void LeaveCardPack(std::string& line) {
         }
     }
     next->Press();
+}
+
+// A league reached in the cup is played out on the leagues screen before the main menu: the
+// league-up popup is continued once its button shows, and the screen left by its back button
+// once its steps are shown.
+void LeaveLeagues() {
+    namespace Leagues = Trevant::Features::Leagues;
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (auto* popup = dynamic_cast<Leagues::LeagueUpOverlayPopup*>(ui->CurrentPopup())) {
+        engine::GameObject* next = popup->_continueButton.get();
+        auto* button = next ? next->GetComponent<engine::ui::Button>() : nullptr;
+        if (button && button->isActiveAndEnabled()) button->Press();
+        return;
+    }
+    auto* screen = dynamic_cast<Leagues::LeaguesScreen*>(ui->CurrentScreen());
+    const auto* leagues = Leagues::LeaguesManager::Instance();
+    engine::ui::Button* back = screen ? screen->_backButton.get() : nullptr;
+    const Leagues::LeaguesSceneView* scene = leagues ? leagues->SceneView() : nullptr;
+    if (back && back->interactable() && !(scene && scene->IsSequenceRunning())) back->Press();
 }
 
 float CourseDistance(const Controller::CharController& racer) {
@@ -311,6 +335,7 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     if (wayOn) wayOn->Press();
     runUntil([&restarted, &result] {
         LeaveCardPack(result.cardPack);
+        LeaveLeagues();
         const GameManager* conductor = GameManager::Instance();
         return MenuUp() || (restarted && (RouletteUp() || conductor->GameInitialized));
     });
@@ -361,6 +386,16 @@ std::vector<std::string> GameLoop::ResultLines(const Result& result) {
         lines.emplace_back(buffer);
     }
     return lines;
+}
+
+std::string GameLoop::LeaguesLine() {
+    using Trevant::Features::Leagues::LeaguesManager;
+    const LeaguesManager* leagues = LeaguesManager::Instance();
+    if (!leagues || !leagues->configuration) return {};
+    const auto* rank = leagues->CurrentRank();
+    return (rank ? rank->RankName + " (" + rank->RankId + ")" : leagues->CurrentRankId()) + ", " +
+           LeaguesManager::FormatXp(leagues->CurrentXpBalance()) + " XP, " +
+           std::to_string(leagues->CompletedSteps().size()) + " steps to show";
 }
 
 std::string GameLoop::MissionsLine() {

@@ -78,4 +78,6 @@ public:
     static std::string MissionsLine();
     // The chest slots, one entry each ("" when chests are off or not loaded).
     static std::string ChestsLine();
+    // The player's league, XP and steps waiting to be shown; empty without the ladder.
+    static std::string LeaguesLine();
 };

@@ -8,6 +8,7 @@
 #include "app/EndlessAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/ChestsAssembly.h"
+#include "app/LeaguesAssembly.h"
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
@@ -198,6 +199,7 @@ void BuildUi() {
         timer._tooltipAnchor = timer._container->GetComponent<engine::ui::RectTransform>();
         timer._container->SetActive(false);
         ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
+        LeaguesAssembly::BuildMenuWidget(menuScreen);
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".
@@ -211,6 +213,7 @@ void BuildUi() {
     }
     MissionsAssembly::BuildMissionsScreen(AddTabScreen<Trevant::Features::Missions::MissionsScreen>("MissionsScreen", root),
                                           root, MissionsAssembly::Layout::Load());
+    LeaguesAssembly::BuildLeaguesUi(root);
     // After the screens it opens, so they have hidden themselves when it selects its start tab.
     Trevant::UISystem::Navigation::BuildNavigationBar(root, Trevant::UISystem::Navigation::NavigationBarConfiguration::Load());
     {
@@ -257,6 +260,7 @@ void BuildGame(engine::World& world) {
     ShopAssembly::BuildShopManagers();
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
+    LeaguesAssembly::BuildLeaguesManager();
     ChestsAssembly::BuildChestManager();
     ChestsAssembly::BuildChestRoom();
     PowerUpScreensAssembly::ActivateWhenBuilt();

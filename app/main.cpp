@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
         std::printf("splashdown: missions: %s\n", missions.c_str());
     if (const std::string chests = GameLoop::ChestsLine(); ok && !chests.empty())
         std::printf("splashdown: chest slots: %s\n", chests.c_str());
+    if (const std::string leagues = GameLoop::LeaguesLine(); ok && !leagues.empty())
+        std::printf("splashdown: leagues: %s\n", leagues.c_str());
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "

@@ -6,6 +6,7 @@
 #include "core/features/FeatureManager.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/EliminationRaceManager.h"
+#include "modes/LeaguesManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -60,7 +61,24 @@ void EliminationRaceScreen::Show(bool isQualified, int playerEndPosition, bool f
 }
 
 // The banner, rank and interstitial steps come with the screen's own work.
-void EliminationRaceScreen::ShowSequence() { ShowEliminationEnvironment(); }
+void EliminationRaceScreen::ShowSequence() {
+    ShowEliminationEnvironment();
+    GiveXPforRank();
+    const EliminationRaceManager* rounds = Rounds();
+    if (_isQualified && rounds && rounds->IsLastRace()) GiveXPforCupComplete();
+}
+
+void EliminationRaceScreen::GiveXPforRank() {
+    using Xp = Leagues::LeaguesXpRewardDefinition;
+    static constexpr int Xp::*Podium[] = {&Xp::WinRace1st, &Xp::WinRace2nd, &Xp::WinRace3rd};
+    if (_playerPosition < 0 || _playerPosition > 2) return;
+    Leagues::LeaguesManager::GrantXp(Podium[_playerPosition], Tracking::TransactionPlacement::level_end, &transform());
+}
+
+void EliminationRaceScreen::GiveXPforCupComplete() {
+    Leagues::LeaguesManager::GrantXp(&Leagues::LeaguesXpRewardDefinition::CompleteCup,
+                                     Tracking::TransactionPlacement::level_end, &transform());
+}
 
 void EliminationRaceScreen::ShowEliminationEnvironment() {
     if (EliminationRaceManager* rounds = Rounds()) rounds->ShowEliminationEnvironment(_playerPosition);

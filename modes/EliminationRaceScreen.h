@@ -50,6 +50,9 @@ protected:
 private:
     void OnClaimCardPackButton() { Callback_OnClaimCardPackButtonClicked(true); }
     void ShowSequence();
+    // League experience of a podium place (0-based position 0 to 2) and of a won cup.
+    void GiveXPforRank();
+    void GiveXPforCupComplete();
     void ShowEliminationEnvironment();
     void PayCoins();
     void ResetState();

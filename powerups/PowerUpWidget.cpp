@@ -5,6 +5,7 @@
 #include "collection/missions/MissionsReportController.h"
 #include "core/audio/AudioLibrary.h"
 #include "core/currency/CurrencyManager.h"
+#include "modes/LeaguesManager.h"
 #include "platform/i18n/Localization.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -252,4 +253,8 @@ void PowerUpWidget::Upgrade() {
     AnalyticsController::PowerUpUpgradeBought(GetPowerUpName(), level, PowerUpsManager::AnalyticsRaceIndex());
     Report(MissionsType::Upgrade_Powerup, GetPowerUpName());
     if (const AudioLibrary* audio = AudioLibrary::Instance()) audio->PlaySFX(SFXAudioType::upgrade);
+    engine::ui::Button* coinButton = upgradeButton.get();
+    Trevant::Features::Leagues::LeaguesManager::GrantXp(&Trevant::Features::Leagues::LeaguesXpRewardDefinition::UpgradePowerup,
+                                                        Tracking::TransactionPlacement::powerup_upgrade,
+                                                        coinButton ? &coinButton->transform() : nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/currency/CurrencyHUD.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/EventBus.h"
+#include "modes/LeaguesManager.h"
 #include "platform/i18n/Localization.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -395,6 +396,12 @@ void PowerUpsUIV2Screen::OnPowerUpUpgrade(PowerUpType type) {
     });
     sequence.InsertCallback(2.0f, [self, target] {
         if (PowerUpsUIV2Screen* screen = self.get()) screen->SetUpgradeToasterActive(target.get());
+    });
+    sequence.InsertCallback(2.5f, [target] {
+        PowerUpUIV2Widget* live = target.get();
+        Trevant::Features::Leagues::LeaguesManager::GrantXp(
+            &Trevant::Features::Leagues::LeaguesXpRewardDefinition::UpgradePowerup,
+            Tracking::TransactionPlacement::powerup_upgrade, live ? &live->transform() : nullptr);
     });
     sequence.SetLink(gameObject());
     _upgradeSequence.value = sequence;

@@ -344,6 +344,22 @@ void AnalyticsController::TrackRarityCardPack(const Trevant::Features::Cards::Ca
                                                 {"cards_ids", GetCardsIds(cards)}});
 }
 
+void AnalyticsController::TrackLeaguesStepCompleted(const Trevant::Features::Leagues::LeaguesStepData& step) {
+    if (step.IsRankStep()) {
+        SendWithDefaultContext(LeaguesStepCompleted, {{"index", step.Index},
+                                                      {"rank_id", step.RankId},
+                                                      {"xp_required", step.XpRequired},
+                                                      {"total_xp_required", step.TotalXpRequired},
+                                                      {"reward", std::string("none")}});
+        return;
+    }
+    SendWithDefaultContext(LeaguesStepCompleted,
+                           {{"index", step.Index},
+                            {"xp_required", step.XpRequired},
+                            {"total_xp_required", step.TotalXpRequired},
+                            {"reward", NameOf(step.RewardType()) + ": " + std::to_string(step.RewardAmount())}});
+}
+
 void AnalyticsController::PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel) {
     SendWithDefaultContext("power_up_upgrade_bought",
                            {{"power_up_type", powerUpType}, {"power_up_level", std::to_string(powerUpLevel)}});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/CardPack.h"
+#include "modes/LeaguesConfiguration.h"
 #include "core/currency/TransactionItem.h"
 #include "core/currency/TransactionPlacement.h"
 #include "core/currency/TransactionSubPlacement.h"
@@ -121,6 +122,8 @@ public:
     static void TrackRarityCardPack(const Trevant::Features::Cards::CardPack& pack,
                                     const std::vector<std::shared_ptr<Trevant::Features::Cards::CardData>>& cards,
                                     ScreenPlacement placement);
+    // "rank_id" only for a rank step; "reward" is "none" for a rank step.
+    static void TrackLeaguesStepCompleted(const Trevant::Features::Leagues::LeaguesStepData& step);
     // "power_up_level" is sent as decimal text.
     static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel);
     static void PowerUpUpgradeBought(const std::string& powerUpType, int powerUpLevel, int raceIndex);

@@ -1,0 +1,110 @@
+#include "app/LeaguesAssembly.h"
+
+#include <memory>
+
+#include "modes/LeagueUpOverlayPopup.h"
+#include "modes/LeaguesConfiguration.h"
+#include "modes/LeaguesManager.h"
+#include "modes/LeaguesSceneView.h"
+#include "modes/LeaguesScreen.h"
+#include "modes/LeaguesWidgetController.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "screens/MainMenuScreen.h"
+#include "ui/UiBuilding.h"
+#include "ui/transitions/UISlideTransition.h"
+
+namespace LeaguesAssembly {
+
+using engine::GameObject;
+using Trevant::UISystem::Building::UiObject;
+namespace Leagues = Trevant::Features::Leagues;
+
+namespace {
+
+engine::ui::Button& ButtonObject(const char* name, GameObject& parent) {
+    GameObject& object = UiObject(name, &parent);
+    object.AddComponent<engine::ui::Image>();
+    return object.AddComponent<engine::ui::Button>();
+}
+
+// The widget's icon, XP count and dot.
+Leagues::LeaguesWidgetView& WidgetView(const char* name, GameObject& parent, bool isButtonWidget) {
+    GameObject& object = UiObject(name, &parent);
+    auto& view = object.AddComponent<Leagues::LeaguesWidgetView>();
+    view._isButtonWidget = isButtonWidget;
+    view._leagueIcon = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
+    view._playerXp = &UiObject("PlayerXp", &object).AddComponent<engine::ui::TextLabel>();
+    view._notification = &UiObject("Notification", &object);
+    view._notification->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+void BuildLeaguesUi(GameObject& uiRoot) {
+    {
+        GameObject& object = UiObject("LeaguesScreen", &uiRoot);
+        object.SetActive(false);
+        object.AddComponent<engine::ui::Canvas>();
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& screen = object.AddComponent<Leagues::LeaguesScreen>();
+        Trevant::UISystem::Building::Stretch(object, engine::Vector2(0.0f), engine::Vector2(1.0f));
+        screen.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
+        screen._backButton = &ButtonObject("BackButton", object);
+        object.SetActive(true);
+    }
+    {
+        GameObject& object = UiObject("LeagueUpOverlayPopup", &uiRoot);
+        object.AddComponent<engine::ui::Canvas>();
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& popup = object.AddComponent<Leagues::LeagueUpOverlayPopup>();
+        popup._leagueIconImage = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
+        popup._rankTitle = &UiObject("Title", &object).AddComponent<engine::ui::TextLabel>();
+        popup._raysImage = &UiObject("Rays", &object).AddComponent<engine::ui::Image>();
+        engine::ui::Button& next = ButtonObject("ContinueButton", object);
+        popup._continueButton = &next.gameObject();
+        popup._backgroundButton = &ButtonObject("BackgroundButton", object);
+        const auto close = static_cast<void (Trevant::UISystem::UIPopup::*)()>(&Trevant::UISystem::UIPopup::Close);
+        next.onClick.Add(static_cast<Trevant::UISystem::UIPopup*>(&popup), close);
+        popup._backgroundButton->onClick.Add(static_cast<Trevant::UISystem::UIPopup*>(&popup), close);
+    }
+    {
+        // The floating copy slides in over other screens when XP arrives there.
+        GameObject& object = UiObject("LeaguesWidgetController", &uiRoot);
+        auto& group = object.AddComponent<engine::ui::CanvasGroup>();
+        auto& controller = object.AddComponent<Leagues::LeaguesWidgetController>();
+        controller._canvasGroup = &group;
+        controller._view = &WidgetView("FloatingLeaguesWidget", object, false);
+        // Above the top edge, where the widget slides in from.
+        controller._anchor = &UiObject("Anchor", &object).transform();
+        controller._anchor->SetLocalPosition(engine::Vector3(0.0f, 400.0f, 0.0f));
+        GameObject& xpIcon = UiObject("StaticXpIcon", &object);
+        xpIcon.SetActive(false);
+        Leagues::LeaguesWidgetController::staticXpIconTransform = &xpIcon.transform();
+    }
+}
+
+void BuildMenuWidget(MainMenuScreen& menu) {
+    Leagues::LeaguesWidgetView& view = WidgetView("LeaguesWidget", menu.gameObject(), true);
+    auto& button = view.gameObject().AddComponent<engine::ui::Button>();
+    button.onClick.Add(&view, &Leagues::LeaguesWidgetView::Callback_OnWidgetButtonClicked);
+    menu.LeaguesWidget = &view.gameObject();
+}
+
+void BuildLeaguesManager() {
+    GameObject& object = GameObject::Create("LeaguesManager");
+    object.SetActive(false);
+    auto& leagues = object.AddComponent<Leagues::LeaguesManager>();
+    leagues.configuration = std::make_shared<Leagues::LeaguesConfiguration>(Leagues::LeaguesConfiguration::Load());
+    auto& scene = GameObject::Create("LeaguesScene", object).AddComponent<Leagues::LeaguesSceneView>();
+    scene._scrollCamera = &GameObject::Create("LeaguesCamera", scene.gameObject()).AddComponent<Leagues::ScrollCamera>();
+    leagues.sceneView = &scene;
+    object.SetActive(true);
+}
+
+}  // namespace LeaguesAssembly
