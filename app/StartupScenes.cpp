@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/CupAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/LeaderboardAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/MissionsAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
@@ -263,6 +264,7 @@ void Register(engine::World& world) {
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
+    LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
