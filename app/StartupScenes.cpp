@@ -50,6 +50,7 @@
 #include "shop/NoAdsFreePeriodTimer.h"
 #include "shop/SkipItsIntroManager.h"
 #include "shop/SkipItsManager.h"
+#include "shop/NoAdsOfferPopup.h"
 #include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
@@ -226,6 +227,12 @@ void BuildUi() {
         intro.fxConfettiBotObject = &UiObject("ConfettiBottom", &panel);
         intro.fxConfettiTopObject->SetActive(false);
         intro.fxConfettiBotObject->SetActive(false);
+    }
+    {
+        // Offered on the main menu after the first and the third cup won on a day.
+        auto& noAds = AddView<NoAdsOfferPopup>("NoAdsOfferPopup", root);
+        noAds.buyButton = &UiObject("BuyButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
+        noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     RaceAssembly::BuildRaceScreens(root);
