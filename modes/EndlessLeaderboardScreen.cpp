@@ -21,6 +21,7 @@
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 #include "racers/camera/CameraController.h"
+#include "screens/RewardCountUp.h"
 #include "screens/TranslatedText.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "services/AnalyticsController.h"
@@ -55,21 +56,11 @@ void SetText(const engine::Ref<engine::ui::TextLabel>& ref, const std::string& t
     if (engine::ui::TextLabel* label = ref.get()) label->SetText(text);
 }
 
-// Shown, its running tweens killed and scaled from 0 to 1, out-sine.
 void PopIn(engine::GameObject* object, float duration) {
-    if (!object) return;
-    object->SetActive(true);
-    engine::Transform& t = object->transform();
-    engine::tween::Kill(t);
-    t.SetLocalScale(engine::Vector3(0.0f));
-    engine::tween::Scale(t, 1.0f, duration).SetEase(engine::tween::Ease::OutSine);
+    if (object) RewardCountUp::PopIn(*object, duration);
 }
 
-// The screen's counting runs on the screen manager, so it does not depend on the screen's own state.
-engine::Component& RoutineHost(engine::Component& fallback) {
-    UIManager* ui = UIManager::Instance();
-    return ui ? static_cast<engine::Component&>(*ui) : fallback;
-}
+using RewardCountUp::RoutineHost;
 
 engine::Routine After(float seconds, std::function<void()> then) {
     co_await engine::WaitForSeconds(seconds);
@@ -196,20 +187,7 @@ engine::Routine EndlessLeaderboardScreen::ScoreSequence(int collected, int kills
 void EndlessLeaderboardScreen::CountTotal(int from, int to, float duration) {
     engine::Component& host = RoutineHost(*this);
     if (_totalCount.IsRunning()) host.StopRoutine(_totalCount);
-    _totalCount = host.StartRoutine(CountTotalRoutine(from, to, duration));
-}
-
-engine::Routine EndlessLeaderboardScreen::CountTotalRoutine(int from, int to, float duration) {
-    const engine::Ref<engine::ui::TextLabel> label = totalRewardAmount;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        const float value =
-            static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * (elapsed / duration);
-        SetText(label, std::to_string(engine::system::Mathf::RoundToInt(value)));
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
-    SetText(label, std::to_string(to));
+    _totalCount = host.StartRoutine(RewardCountUp::Count(totalRewardAmount, from, to, duration));
 }
 
 void EndlessLeaderboardScreen::StopCounting() {
@@ -219,18 +197,7 @@ void EndlessLeaderboardScreen::StopCounting() {
 }
 
 void EndlessLeaderboardScreen::ShowDoubleRewardButton() {
-    engine::ui::Button* button = doubleRewardButton.get();
-    if (!button) return;
-    engine::Transform& t = button->transform();
-    button->gameObject().SetActive(true);
-    engine::tween::Kill(t);
-    t.SetLocalScale(engine::Vector3(0.0f));
-    engine::tween::Scale(t, 1.0f, 0.5f).SetEase(engine::tween::Ease::OutBounce).OnComplete([&t] {
-        engine::tween::Scale(t, 1.1f, 1.0f)
-            .SetEase(engine::tween::Ease::InOutSine)
-            .SetLoops(-1, engine::tween::LoopType::Yoyo)
-            .SetDelay(0.5f);
-    });
+    if (engine::ui::Button* button = doubleRewardButton.get()) RewardCountUp::PopInAndPulse(button->gameObject());
 }
 
 void EndlessLeaderboardScreen::AddTotalRewardAnimated() {

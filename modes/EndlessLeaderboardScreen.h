@@ -74,7 +74,6 @@ private:
     void ShowDoubleRewardButton();
     engine::Routine ScoreSequence(int collected, int kills, int landing);
     void CountTotal(int from, int to, float duration);
-    engine::Routine CountTotalRoutine(int from, int to, float duration);
     void StopCounting();
     void AddTotalRewardAnimated();
     static void Restart();
