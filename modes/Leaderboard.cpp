@@ -102,6 +102,8 @@ LeaderboardLayout::LeaderboardLayout() = default;
 LeaderboardLayout::~LeaderboardLayout() = default;
 
 void LeaderboardLayout::InitializeRows() {
+    // A running climb holds the old list.
+    if (_layoutUI) _layoutUI->Cancel();
     _layoutUI.reset();
     if (slotParent) _layoutUI = std::make_unique<LeaderboardLayoutUI>(*this, rankLogic);
 }
