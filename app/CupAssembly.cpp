@@ -1,5 +1,7 @@
 #include "app/CupAssembly.h"
 
+#include "app/LeaderboardAssembly.h"
+
 #include <memory>
 
 #include "course/CoinSpawnManager.h"
@@ -177,15 +179,9 @@ void BuildCupScreens(GameObject& uiRoot) {
 }
 
 void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen) {
-    const auto boards = Kelmor::Meta::LeaderboardBoards::Load();
-    GameObject& object = screen.gameObject();
-    auto& layout = object.AddComponent<Kelmor::Meta::LeaderboardLayout>();
-    layout.SetRankData(boards.Board("WORLDWIDE"));
-    auto& board = object.AddComponent<Kelmor::Meta::Leaderboard>();
-    board._config = boards.config;
-    board._layout = &layout;
+    auto& board = LeaderboardAssembly::BuildBoard(screen.gameObject(), "WORLDWIDE");
     screen.worldwideLeaderboard = &board;
-    screen.leaderboardLayout = &layout;
+    screen.leaderboardLayout = board._layout;
 }
 
 void BuildCupManagers() {

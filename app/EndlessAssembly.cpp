@@ -1,5 +1,19 @@
 #include "app/EndlessAssembly.h"
 
+#include "app/LeaderboardAssembly.h"
+#include "modes/EndlessLeaderboardScreen.h"
+#include "modes/EndlessModeHUD.h"
+#include "modes/Leaderboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "screens/InGameScreen.h"
+#include "screens/ReviveScreen.h"
+#include "ui/UiBuilding.h"
+
 #include "course/CourseFloor.h"
 #include "course/LevelManager.h"
 #include "modes/EndlessModeManager.h"
@@ -23,6 +37,74 @@ using engine::GameObject;
 using Trevant::Features::EndlessMode::EndlessModeData;
 using Trevant::Features::EndlessMode::EndlessModeManager;
 using Trevant::Features::EndlessMode::PlayerChaser;
+using Trevant::Features::EndlessMode::EndlessLeaderboardScreen;
+using Trevant::UISystem::Building::UiObject;
+
+engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
+    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+}
+
+GameObject& Hidden(const char* name, GameObject& parent) {
+    GameObject& object = UiObject(name, &parent);
+    object.SetActive(false);
+    return object;
+}
+
+engine::ui::Button& Button(const char* name, GameObject& parent, EndlessLeaderboardScreen& screen,
+                           void (EndlessLeaderboardScreen::*handler)()) {
+    GameObject& object = UiObject(name, &parent);
+    object.AddComponent<engine::ui::Image>();
+    auto& button = object.AddComponent<engine::ui::Button>();
+    // The buttons are children of the screen and die with it.
+    button.onClick.Add(&screen, handler);
+    return button;
+}
+
+// The running distance, the best and the new-best badge (hidden until a best is beaten).
+EndlessModeHUD& BuildHud(GameObject& parent) {
+    GameObject& object = UiObject("EndlessModeHUD", &parent);
+    auto& hud = object.AddComponent<EndlessModeHUD>();
+    hud._currentScoreText = &Label("CurrentScore", object);
+    hud._bestScoreText = &Label("BestScore", object);
+    hud._newHighScoreText = &Label("NewHighScore", object);
+    hud._newHighScoreText->gameObject().SetActive(false);
+    object.SetActive(false);
+    return hud;
+}
+
+void BuildLeaderboardScreen(GameObject& uiRoot) {
+    GameObject& object = UiObject("EndlessLeaderboardScreen", &uiRoot);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& screen = object.AddComponent<EndlessLeaderboardScreen>();
+    screen.endlessLeaderboard = &LeaderboardAssembly::BuildBoard(object, "ENDLESS");
+    EndlessModeHUD& hud = BuildHud(object);
+    hud.gameObject().SetActive(true);
+    screen.endlessModeHUD = &hud;
+    screen.highScoreText = &Hidden("HighScore", object);
+    screen.yourScoreText = &Hidden("YourScore", object);
+    screen.topConfettiFxObject = &Hidden("TopConfettiFx", object);
+    screen.rayEffect = &Hidden("RayEffect", object);
+    // The back button leaves like the leave button.
+    screen.backButton = &Button("BackButton", object, screen, &EndlessLeaderboardScreen::Callback_OnLeaveEndlessModeButtonClicked);
+    GameObject& continueButtons = Hidden("ContinueButtons", object);
+    screen.continueButtons = &continueButtons;
+    Button("PlayAgainButton", continueButtons, screen, &EndlessLeaderboardScreen::Callback_OnPlayAgainButtonClicked);
+    Button("LeaveButton", continueButtons, screen, &EndlessLeaderboardScreen::Callback_OnLeaveEndlessModeButtonClicked);
+    auto& doubleReward =
+        Button("DoubleRewardButton", object, screen, &EndlessLeaderboardScreen::Callback_OnDoubleRewardButtonClicked);
+    doubleReward.gameObject().SetActive(false);
+    screen.doubleRewardButton = &doubleReward;
+    screen.doubleRewardAmount = &Label("Amount", doubleReward.gameObject());
+    GameObject& total = Hidden("TotalReward", object);
+    screen.totalRewardObject = &total;
+    screen.totalRewardAmount = &Label("Amount", total);
+    GameObject& info = Hidden("ScoreInfo", object);
+    screen.scoreInfoRectTransform = info.GetComponent<engine::ui::RectTransform>();
+    screen.scoreInfoLabelText = &Label("Label", info);
+    screen.scoreInfoAmountParentObject = &UiObject("AmountParent", &info);
+    screen.scoreInfoAmountText = &Label("Amount", *screen.scoreInfoAmountParentObject);
+}
 
 // The chaser's reach: the sphere that smashes obstacles and the one that catches the player.
 constexpr float SmashRadius = 2.0f;
@@ -64,6 +146,12 @@ void BuildChaser(GameObject& root) {
 }
 
 }  // namespace
+
+void BuildEndlessScreens(GameObject& uiRoot, InGameScreen& inGame, ReviveScreen& revive) {
+    inGame.endlessModeHUD = &BuildHud(inGame.gameObject());
+    revive.endlessModeHUD = &BuildHud(revive.gameObject());
+    BuildLeaderboardScreen(uiRoot);
+}
 
 void BuildEndlessMode() {
     const EndlessModeData data = EndlessModeData::Load();

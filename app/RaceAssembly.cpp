@@ -3,6 +3,7 @@
 #include "app/CameraAssembly.h"
 #include "app/ChestsAssembly.h"
 #include "app/CupAssembly.h"
+#include "app/EndlessAssembly.h"
 #include "modes/CupHUD.h"
 #include "app/HudAssembly.h"
 
@@ -285,6 +286,7 @@ void BuildRaceScreens(GameObject& uiRoot) {
     CupAssembly::BuildWorldwideLeaderboard(AddView<WorldwideLeaderboardScreen>("WorldwideLeaderboardScreen", uiRoot));
     CupAssembly::BuildRoundScreen(uiRoot);
     CupAssembly::BuildRoundWidgets(uiRoot, preRun, inGame, revive);
+    EndlessAssembly::BuildEndlessScreens(uiRoot, inGame, revive);
 
     auto& levelEnd = AddView<LevelEndScreen>("LevelEndScreen", uiRoot);
     GameObject& panel = levelEnd.gameObject();

@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/CupAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/LeaderboardAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/ChestsAssembly.h"
 #include "app/LeaguesAssembly.h"
@@ -52,6 +53,7 @@
 #include "shop/NoAdsFreePeriodTimer.h"
 #include "shop/SkipItsIntroManager.h"
 #include "shop/SkipItsManager.h"
+#include "shop/NoAdsOfferPopup.h"
 #include "shop/SkipItsIntroPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
@@ -239,6 +241,12 @@ void BuildUi() {
         intro.fxConfettiTopObject->SetActive(false);
         intro.fxConfettiBotObject->SetActive(false);
     }
+    {
+        // Offered on the main menu after the first and the third cup won on a day.
+        auto& noAds = AddView<NoAdsOfferPopup>("NoAdsOfferPopup", root);
+        noAds.buyButton = &UiObject("BuyButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
+        noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
+    }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
@@ -281,6 +289,7 @@ void Register(engine::World& world) {
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
+    LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }

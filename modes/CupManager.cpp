@@ -5,6 +5,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "race/records/SmartBotsV4RemoteConfig.h"
+#include "events/WeeklyEventManager.h"
+#include "modes/LeaguesManager.h"
+#include "platform/system/CultureInfo.h"
+#include "platform/system/DeviceClock.h"
+#include "screens/MainMenuScreen.h"
+#include "shop/NoAdsOfferPopup.h"
+#include "shop/SkipItsIntroManager.h"
 #include "shop/SupportTheDevelopersManager.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +38,8 @@ void CupManager::Awake() {
 
 void CupManager::OnDestroy() {
     if (CupManager::Instance() == this) *SmartBotsV4RemoteConfig::CareerRaceNumber = nullptr;
+    if (auto* ui = Trevant::UISystem::UIManager::Instance())
+        ui->OnScreenOpened.Remove(this, &CupManager::CheckPopupConditions);
 }
 
 void CupManager::SetConfiguration(std::shared_ptr<CupConfiguration> configuration) {
@@ -61,6 +70,10 @@ void CupManager::Initialize() {
             cup.ResetProgress(true);
     }
     OnInitialized.Raise();
+    if (auto* ui = Trevant::UISystem::UIManager::Instance()) {
+        ui->OnScreenOpened.Remove(this, &CupManager::CheckPopupConditions);
+        ui->OnScreenOpened.Add(this, &CupManager::CheckPopupConditions);
+    }
 }
 
 void CupManager::CreateCups(int iteration) {
@@ -218,4 +231,38 @@ bool CupManager::IsCupCompletedWithWorldId(const std::string& worldId) const {
     return cup && cup->IsCompleted();
 }
 
-void CupManager::CheckPopupConditions(Trevant::UISystem::UIScreen* screen) { (void)screen; }
+void CupManager::CheckPopupConditions(Trevant::UISystem::UIScreen* screen) {
+    if (!dynamic_cast<MainMenuScreen*>(screen)) return;
+    if (auto* weekly = WeeklyEventManager::Instance())
+        if (weekly->TryShowMainMenuInitialPopup()) return;
+    if (!Features().NoAdsOffer || !ShouldShowNoAdsPopup()) return;
+    if (auto* ui = Trevant::UISystem::UIManager::Instance()) ui->OpenPopup<NoAdsOfferPopup>();
+}
+
+bool CupManager::ShouldShowNoAdsPopup() {
+    const auto* leagues = Trevant::Features::Leagues::LeaguesManager::Instance();
+    const auto* intro = SkipItsIntroManager::Instance();
+    if ((leagues && leagues->IsPendingCompletedRank()) || (intro && intro->MustShowSkipItsIntro())) return false;
+    CheckAndResetDailyTracking();
+    const int won = _cupsWonToday.Value();
+    if (!_firstCupPopupShownToday.Value() && won == 1) {
+        _firstCupPopupShownToday.SetValue(true);
+        return true;
+    }
+    if (!_thirdCupPopupShownToday.Value() && won == 3) {
+        _thirdCupPopupShownToday.SetValue(true);
+        return true;
+    }
+    return false;
+}
+
+void CupManager::CheckAndResetDailyTracking() {
+    // The device's own day, not the game clock.
+    const std::string today =
+        engine::system::DeviceClock::Now().ToString("yyyy-MM-dd", &engine::system::CultureInfo::Invariant());
+    if (today == _lastTrackedDate.Value()) return;
+    _lastTrackedDate.SetValue(today);
+    _cupsWonToday.SetValue(0);
+    _firstCupPopupShownToday.SetValue(false);
+    _thirdCupPopupShownToday.SetValue(false);
+}

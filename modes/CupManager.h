@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/SingletonMB.h"
+#include "core/prefs/PlayerPrefsBool.h"
 #include "core/prefs/PlayerPrefsInt.h"
+#include "core/prefs/PlayerPrefsString.h"
 #include "modes/CupConfiguration.h"
 #include "modes/CupData.h"
 #include "platform/runtime/Event.h"
@@ -22,6 +24,9 @@ public:
     static constexpr const char* IterationKey = "CupManager_Iteration";
     static constexpr const char* CurrentCupNumberKey = "CupManager_currentCupNumber";
     static constexpr const char* CupsWonTodayKey = "CupManager_CupsWonToday";
+    static constexpr const char* LastTrackedDateKey = "CupManager_LastTrackedDate";
+    static constexpr const char* FirstCupPopupShownTodayKey = "CupManager_FirstCupPopupShownToday";
+    static constexpr const char* ThirdCupPopupShownTodayKey = "CupManager_ThirdCupPopupShownToday";
     // The cup roulette's record of the last cup it showed; a hard reset forgets it.
     static constexpr const char* RouletteDiscoveredIndexKey = "LAST_ROULETTE_CUP_DISCOVERED_INDEX";
 
@@ -79,8 +84,14 @@ public:
     const CupData* GetCupWithWorldId(const std::string& worldId) const;
     bool IsCupCompletedWithWorldId(const std::string& worldId) const;
 
-    // A screen was opened: the daily cup offers are decided here once they are built.
+    // A screen was opened: on the main menu, the no-ads offer after the first and the third cup
+    // won on a day, unless the weekly event's start popup claims the menu first.
     void CheckPopupConditions(Trevant::UISystem::UIScreen* screen);
+    // True once after the first and once after the third cup won on the device's day; false while
+    // a league-up waits or the skip-its introduction is due.
+    bool ShouldShowNoAdsPopup();
+    // A new device day (local date) starts the counters again.
+    void CheckAndResetDailyTracking();
 
 protected:
     void Awake() override;
@@ -97,6 +108,8 @@ private:
     int currentCupIndex = 0;
     PlayerPrefsVars::PlayerPrefsInt _iteration{IterationKey, 1, true};
     PlayerPrefsVars::PlayerPrefsInt _currentCupNumber{CurrentCupNumberKey, 1, true};
-    // The day of this counter and the two offer flags come with the cup offer popups.
     PlayerPrefsVars::PlayerPrefsInt _cupsWonToday{CupsWonTodayKey, 0, true};
+    PlayerPrefsVars::PlayerPrefsString _lastTrackedDate{LastTrackedDateKey, "", true};
+    PlayerPrefsVars::PlayerPrefsBool _firstCupPopupShownToday{FirstCupPopupShownTodayKey, false, true};
+    PlayerPrefsVars::PlayerPrefsBool _thirdCupPopupShownToday{ThirdCupPopupShownTodayKey, false, true};
 };

@@ -5,6 +5,7 @@
 #include "core/kit/KelmorTarvo.h"
 #include "core/utils/DataFile.h"
 #include "modes/CupManager.h"
+#include "modes/LeaderboardLayoutUI.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
@@ -97,13 +98,23 @@ std::string LeaderboardRankLogic::GetMedalByRank(int rank) const {
 
 // ---- layout ----
 
+LeaderboardLayout::LeaderboardLayout() = default;
+LeaderboardLayout::~LeaderboardLayout() = default;
+
+void LeaderboardLayout::InitializeRows() {
+    // A running climb holds the old list.
+    if (_layoutUI) _layoutUI->Cancel();
+    _layoutUI.reset();
+    if (slotParent) _layoutUI = std::make_unique<LeaderboardLayoutUI>(*this, rankLogic);
+}
+
 void LeaderboardLayout::SetPlayerInfo(std::string playerName, std::string playerFlag, std::string playerPicture) {
     _playerInfo = {std::move(playerName), std::move(playerFlag), std::move(playerPicture)};
 }
 
 void LeaderboardLayout::Initialize(int previousScore, int newScore) {
     rankLogic.Initialize(previousScore, newScore);
-    if (_layoutUI) _layoutUI->Fill(_playerInfo, rankLogic);
+    if (_layoutUI) _layoutUI->Fill(_playerInfo);
 }
 
 void LeaderboardLayout::Track(const char* name) const {
@@ -127,7 +138,7 @@ void LeaderboardLayout::Show(std::function<void()> done) {
         return;
     }
     _layoutUI->LaunchAnimation(
-        rankLogic, [this](int rank) { rankProgressionProcessed.Raise(rank); },
+        [this](int rank) { rankProgressionProcessed.Raise(rank); },
         [this] {
             rankUpdated.Raise();
             Finish();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/packages/FlagPool.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Color.h"
@@ -20,6 +21,7 @@
 
 namespace engine::ui {
 class Canvas;
+class RectTransform;
 }  // namespace engine::ui
 
 namespace Kelmor::Meta {
@@ -68,6 +70,30 @@ struct LeaderboardCurveKey {
     SD_JSON_RECORD(LeaderboardCurveKey, time, value, inTangent, outTangent)
 };
 
+// One board's row window.
+struct LeaderboardData {
+    // The registered template of one row (a LeaderboardPlayerSlot).
+    std::string rowTemplate = "LeaderboardRow";
+    int slotCount = 9;
+    // The player's row index (0 = top) once his rank is at least this.
+    int playerSlotIndex = 5;
+    float spacing = 10.0f;
+    SD_JSON_RECORD(LeaderboardData, rowTemplate, slotCount, playerSlotIndex, spacing)
+};
+
+// The climb's timing.
+struct LeaderboardAnimationData {
+    float playerUpScaleDuration = 0.2f;
+    float playerUpScaleFactor = 1.1f;
+    float playerDownScaleDuration = 0.4f;
+    // The whole scroll of a climb of more than 9 ranks.
+    float duration = 4.0f;
+    float waitingTime = 2.5f;
+    int WaitingTimeInMilliSeconds() const { return static_cast<int>(waitingTime * 1000.0f); }
+    SD_JSON_RECORD(LeaderboardAnimationData, playerUpScaleDuration, playerUpScaleFactor, playerDownScaleDuration,
+                   duration, waitingTime)
+};
+
 // One board's rank tuning.
 struct LeaderboardRankData {
     std::string configName;
@@ -80,8 +106,9 @@ struct LeaderboardRankData {
     LeaderboardRange rankRandomRange{8, 487};
     std::vector<LeaderboardRankColorData> colorData;
     std::vector<LeaderboardMedalData> medalData;
+    LeaderboardData rows;
     SD_JSON_RECORD(LeaderboardRankData, configName, playerStartRank, rankCurve, allowRankRandomRange, rankRandomRange,
-                   colorData, medalData)
+                   colorData, medalData, rows)
 };
 
 // The widget's show and skip tuning.
@@ -95,11 +122,12 @@ struct LeaderboardConfigData {
 struct LeaderboardBoards {
     static constexpr std::string_view DataFile = "modes/Leaderboard.json";
     LeaderboardConfigData config;
+    LeaderboardAnimationData animation;
     std::vector<LeaderboardRankData> boards;
     // The board named so; a board of that name with the record's defaults when missing.
     LeaderboardRankData Board(std::string_view name) const;
     static LeaderboardBoards Load();
-    SD_JSON_RECORD(LeaderboardBoards, config, boards)
+    SD_JSON_RECORD(LeaderboardBoards, config, animation, boards)
 };
 
 struct LeaderboardBackgroundColors {
@@ -155,19 +183,7 @@ private:
     bool rankUp = false;
 };
 
-// The rows of a board: filled around the player before a show and cleared after it. The rows and
-// their climb come with the board's slot list; without one a show has no rows.
-class LeaderboardLayoutUI {
-public:
-    virtual ~LeaderboardLayoutUI() = default;
-    virtual void Fill(const LeaderboardPlayerInfo& playerInfo, const LeaderboardRankLogic& rankLogic) = 0;
-    virtual void Clear() = 0;
-    // Runs the climb from the previous to the new rank, reporting each rank passed and the end;
-    // `done` runs when it is over (also when cancelled).
-    virtual void LaunchAnimation(const LeaderboardRankLogic& rankLogic, std::function<void(int)> rankProgressed,
-                                 std::function<void()> done) = 0;
-    virtual void Cancel() = 0;
-};
+class LeaderboardLayoutUI;
 
 // The widget's layout: rank logic, rows and analytics of one board.
 class LeaderboardLayout : public engine::Component {
@@ -176,9 +192,21 @@ public:
     engine::Event<> rankUpdated;
     // Its own public name for the screens that read the climb's rank.
     LeaderboardRankLogic rankLogic;
+    // The row list, made by InitializeRows once the slot parent is set; without one a show
+    // reaches the new rank at once.
     std::unique_ptr<LeaderboardLayoutUI> _layoutUI;
+    // The rows' parent; the player's row leaves it for the layout's own object while it climbs.
+    engine::Ref<engine::ui::RectTransform> slotParent;
+    LeaderboardAnimationData animationData;
+    // Flags of the generated rows.
+    Kelmor::Pattern::Random::FlagPool flagPool;
     LeaderboardPlayerInfo _playerInfo;
     bool IsAnimating = false;
+
+    LeaderboardLayout();
+    ~LeaderboardLayout() override;
+    // Makes the row list on the slot parent from the board's row data.
+    void InitializeRows();
 
     void SetRankData(LeaderboardRankData data) { rankLogic = LeaderboardRankLogic(std::move(data)); }
     LeaderboardRankLogic& GetLeaderboardRankLogic() { return rankLogic; }

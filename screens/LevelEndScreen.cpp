@@ -26,6 +26,7 @@
 #include "ui/camera/Camera3dToUIManager.h"
 #include "screens/LevelEndManager.h"
 #include "screens/LevelEndPlayerRankWidget.h"
+#include "screens/RewardCountUp.h"
 #include "screens/TranslatedText.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "shop/SkipItsManager.h"
@@ -80,19 +81,8 @@ void SetLocalHeight(engine::Transform& t, float y) {
     t.SetLocalPosition(p);
 }
 
-// From scale 0 back to one, out-sine.
-void PopIn(engine::GameObject& object, float duration) {
-    object.SetActive(true);
-    engine::tween::Kill(object.transform());
-    object.transform().SetLocalScale(engine::Vector3(0.0f));
-    engine::tween::Scale(object.transform(), 1.0f, duration).SetEase(engine::tween::Ease::OutSine);
-}
-
-// Routines of the screen run on the screen manager, which outlives every screen's hiding.
-engine::Component& RoutineHost(engine::Component& fallback) {
-    UIManager* ui = UIManager::Instance();
-    return ui ? static_cast<engine::Component&>(*ui) : fallback;
-}
+using RewardCountUp::PopIn;
+using RewardCountUp::RoutineHost;
 
 LevelEndPlayerRankWidget::SpritePtr FlagOf(const PlayerProfile& profile) {
     if (profile.Country) return profile.Country->Flag;
@@ -277,15 +267,7 @@ void LevelEndScreen::CurrencyAndDoubleRewardStep() {
     if (!button) return;
     engine::Transform& t = button->transform();
     SetLocalHeight(t, DoubleRewardButtonHeight);
-    button->gameObject().SetActive(true);
-    engine::tween::Kill(t);
-    t.SetLocalScale(engine::Vector3(0.0f));
-    engine::tween::Scale(t, 1.0f, 0.5f).SetEase(engine::tween::Ease::OutBounce).OnComplete([&t] {
-        engine::tween::Scale(t, 1.1f, 1.0f)
-            .SetEase(engine::tween::Ease::InOutSine)
-            .SetLoops(-1, engine::tween::LoopType::Yoyo)
-            .SetDelay(0.5f);
-    });
+    RewardCountUp::PopInAndPulse(button->gameObject());
 }
 
 void LevelEndScreen::ShowContinueButton(bool victory) {
@@ -410,18 +392,7 @@ void LevelEndScreen::CountTotal(int from, int to, float duration) {
 }
 
 engine::Routine LevelEndScreen::CountTotalRoutine(int from, int to, float duration) {
-    float elapsed = 0.0f;
-    for (;;) {
-        const float t = duration > 0.0f ? std::min(elapsed, duration) / duration : 1.0f;
-        if (t >= 1.0f) {
-            SetText(totalRewardAmount, std::to_string(to));
-            co_return;
-        }
-        const float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
-        SetText(totalRewardAmount, std::to_string(engine::system::Mathf::RoundToInt(value)));
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-    }
+    return RewardCountUp::Count(totalRewardAmount, from, to, duration);
 }
 
 void LevelEndScreen::StopCounting() {

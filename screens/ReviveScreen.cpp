@@ -121,7 +121,10 @@ void ReviveScreen::Open(bool useTransition, const Trevant::UISystem::UITransitio
     SetActive(cupHUD, !newVfx && mode == LevelMode::Normal);
     if (EndlessModeHUD* endless = endlessModeHUD.get()) {
         endless->gameObject().SetActive(mode == LevelMode::Endless);
-        if (mode == LevelMode::Endless) endless->UpdateCurrentScoreText();
+        if (mode == LevelMode::Endless) {
+            endless->UpdateBestScoreText();
+            endless->UpdateCurrentScoreText();
+        }
     }
 
     if (GemReviveFlowOn()) {
