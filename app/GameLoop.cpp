@@ -9,6 +9,8 @@
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
 #include "course/LevelManager.h"
+#include "events/EventCollectableSpawnManager.h"
+#include "events/WeeklyEventManager.h"
 #include "modes/CupManager.h"
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
@@ -375,5 +377,19 @@ std::string GameLoop::MissionsLine() {
     }
     if (const MissionsRewardManager* track = MissionsRewardManager::Instance(); track && track->IsInitialized())
         line += "; medal track " + std::to_string(track->Progress()) + "/" + std::to_string(track->GetTotalAmount());
+    return line;
+}
+
+std::string GameLoop::WeeklyEventLine() {
+    const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
+    const WeeklyEventModel* model = weekly ? weekly->Model() : nullptr;
+    if (!model || !model->Config().IsEnabled) return {};
+    std::string line = model->GetCurrentEventID();
+    if (!model->UserEnrolled()) return line + (weekly->CanStartEvent() ? ": open, not enrolled" : ": not running");
+    line += ": " + std::to_string(model->GetMainPlayerProgress()) + " points, place " + std::to_string(weekly->GetPlayerRank()) +
+            "; opponents " + model->GetOpponentsProgressString();
+    if (const EventCollectableSpawnManager* stars = EventCollectableSpawnManager::Instance())
+        line += "; stars in the last race " + std::to_string(stars->NumCollectedStars()) + "/" +
+                std::to_string(stars->NumSpawnedStars());
     return line;
 }

@@ -76,4 +76,7 @@ public:
     static std::vector<std::string> ResultLines(const Result& result);
     // The active missions and the medal track, on one line ("" when missions are not loaded).
     static std::string MissionsLine();
+    // The weekend event's standing: its id, the player's points and place, the opponents' points
+    // and the stars of the last race ("" while the event is off).
+    static std::string WeeklyEventLine();
 };

@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
                     cup.rounds.size(), cup.frames, Coins(), coinsBefore);
     if (const std::string missions = GameLoop::MissionsLine(); ok && !missions.empty())
         std::printf("splashdown: missions: %s\n", missions.c_str());
+    if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())
+        std::printf("splashdown: weekly event %s\n", weekly.c_str());
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "
