@@ -8,6 +8,7 @@
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
+#include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
@@ -383,7 +384,8 @@ std::string GameLoop::MissionsLine() {
 std::string GameLoop::WeeklyEventLine() {
     const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
     const WeeklyEventModel* model = weekly ? weekly->Model() : nullptr;
-    if (!model || !model->Config().IsEnabled) return {};
+    const auto& record = FeatureManager::Configuration().WeeklyEventConfig;
+    if (!model || !record.ConfigPtr() || !record.Config().IsEnabled) return {};
     std::string line = model->GetCurrentEventID();
     if (!model->UserEnrolled()) return line + (weekly->CanStartEvent() ? ": open, not enrolled" : ": not running");
     line += ": " + std::to_string(model->GetMainPlayerProgress()) + " points, place " + std::to_string(weekly->GetPlayerRank()) +

@@ -61,7 +61,7 @@ const WeeklyEventRemoteConfig& WeeklyEventManager::Config() const {
 
 void WeeklyEventManager::Start() {
     TryInitialize();
-    if (!Config().IsEnabled) return;
+    if (!RecordEnabled()) return;
     _model->InitializePlayers();
     WeeklyEventInitialized.Raise();
     RefreshCountdown();
@@ -73,7 +73,7 @@ void WeeklyEventManager::RefreshCountdown() {
 
 void WeeklyEventManager::Update() {
     if (!_model) return;
-    if (!Config().IsEnabled || _model->HasEventFinished()) {
+    if (!RecordEnabled() || _model->HasEventFinished()) {
         RefreshCountdown();
         return;
     }
@@ -101,7 +101,7 @@ void WeeklyEventManager::OnDestroy() {
 }
 
 bool WeeklyEventManager::CanStartEvent() const {
-    return Config().IsEnabled && _model && !_model->UserEnrolled() && WeeklyEventModel::IsEventActiveNow();
+    return RecordEnabled() && _model && !_model->UserEnrolled() && WeeklyEventModel::IsEventActiveNow();
 }
 
 bool WeeklyEventManager::IsEventUIEnabled() const {
@@ -140,7 +140,7 @@ int WeeklyEventManager::CalculatePointsFromPosition(int position) const {
 void WeeklyEventManager::OnLevelEnd(int position) {
     // Races from Monday to Thursday still count towards the past weekend's standing, which the
     // main menu then settles as its final reward.
-    if (!_model || !Config().IsEnabled || !_model->UserEnrolled()) return;
+    if (!_model || !RecordEnabled() || !_model->UserEnrolled()) return;
     const int points = CalculatePointsFromPosition(position);
     const EventCollectableSpawnManager* stars = EventCollectableSpawnManager::Instance();
     const int collected = stars ? stars->NumCollectedStars() : 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/time/TimeFormatter.h"
+#include "core/features/FeatureManager.h"
 #include "events/WeeklyEventManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/runtime/GameObject.h"
@@ -48,9 +49,13 @@ protected:
         WeeklyEventRemoteConfig config;
         config.IsEnabled = true;
         config.ProgressiveRewardThresholds = {100, 750};
+        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>(config));
         events->Initialize(config);
         events->SetTimeRemainingToEventFinish(3700.0f);
         StepFrames(1);  // the manager's start builds its participants
+    }
+    void TearDown() override {
+        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>());
     }
 
     // The player with `points` and four opponents.
