@@ -11,7 +11,10 @@
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
+#include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
+#include "events/EventCollectableSpawnManager.h"
+#include "events/WeeklyEventManager.h"
 #include "modes/CupManager.h"
 #include "modes/LeagueUpOverlayPopup.h"
 #include "modes/LeaguesManager.h"
@@ -440,5 +443,20 @@ std::string GameLoop::ChestsLine() {
                 std::to_string(ChestroomController::MaxKeys);
     if (const ChestRoomManager* keys = ChestRoomManager::Instance())
         line += " (" + std::to_string(keys->spawnedKeys) + " placed in this run, " + std::to_string(keys->collectedKeys) + " taken)";
+    return line;
+}
+
+std::string GameLoop::WeeklyEventLine() {
+    const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
+    const WeeklyEventModel* model = weekly ? weekly->Model() : nullptr;
+    const auto& record = FeatureManager::Configuration().WeeklyEventConfig;
+    if (!model || !record.ConfigPtr() || !record.Config().IsEnabled) return {};
+    std::string line = model->GetCurrentEventID();
+    if (!model->UserEnrolled()) return line + (weekly->CanStartEvent() ? ": open, not enrolled" : ": not running");
+    line += ": " + std::to_string(model->GetMainPlayerProgress()) + " points, place " + std::to_string(weekly->GetPlayerRank()) +
+            "; opponents " + model->GetOpponentsProgressString();
+    if (const EventCollectableSpawnManager* stars = EventCollectableSpawnManager::Instance())
+        line += "; stars in the last race " + std::to_string(stars->NumCollectedStars()) + "/" +
+                std::to_string(stars->NumSpawnedStars());
     return line;
 }

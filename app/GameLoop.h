@@ -80,4 +80,7 @@ public:
     static std::string ChestsLine();
     // The player's league, XP and steps waiting to be shown; empty without the ladder.
     static std::string LeaguesLine();
+    // The weekend event's standing: its id, the player's points and place, the opponents' points
+    // and the stars of the last race ("" while the event is off).
+    static std::string WeeklyEventLine();
 };

@@ -30,7 +30,9 @@
 #include "core/startup/MainInstaller.h"
 #include "core/startup/SceneType.h"
 #include "core/time/RealDateTime.h"
+#include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
+#include "events/WeeklyEventPopups.h"
 #include "modes/CupHUD.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
@@ -186,6 +188,11 @@ void BuildUi() {
         auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
         const auto& record = FeatureManager::Configuration().WeeklyEventConfig.Config();
         if (record.IsEnabled) weeklyEvent.Initialize(record);
+        // Its popups, found by the UI manager when the main menu offers them.
+        AddView<WeeklyEventStartPopupController>("WeeklyEventStartPopup", root);
+        AddView<WeeklyEventClaimRewardPopup>("WeeklyEventClaimRewardPopup", root);
+        AddView<WeeklyEventCollectScorePopup>("WeeklyEventCollectScorePopup", root);
+        AddView<WeeklyEventInfoScreenController>("WeeklyEventInfoScreen", root);
     }
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
@@ -261,6 +268,7 @@ void BuildGame(engine::World& world) {
     GameObject::Create("LocalNotificationManager")
         .AddComponent<Trevant::Features::LocalNotification::LocalNotificationManager>();
     GameObject::Create("SkipItsIntroManager").AddComponent<SkipItsIntroManager>();
+    GameObject::Create("EventCollectableSpawnManager").AddComponent<EventCollectableSpawnManager>();
     ServicesAssembly::BuildGameServices();
     // Before the race: the player's profile is dressed from the selected cards.
     CardsAssembly::BuildCardManager(world);

@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         std::printf("splashdown: chest slots: %s\n", chests.c_str());
     if (const std::string leagues = GameLoop::LeaguesLine(); ok && !leagues.empty())
         std::printf("splashdown: leagues: %s\n", leagues.c_str());
+    if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())
+        std::printf("splashdown: weekly event %s\n", weekly.c_str());
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "

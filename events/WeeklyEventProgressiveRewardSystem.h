@@ -3,32 +3,36 @@
 #include "events/WeeklyEventModel.h"
 #include "platform/runtime/Event.h"
 
-// The weekend event's progressive track: cumulative point thresholds, claimed one after another.
+namespace engine {
+class Transform;
+}
+
+// The weekend event's progressive track: cumulative point thresholds, each paying a currency
+// reward claimed by a button, one step per press. After the last step it starts again at the first.
 class WeeklyEventProgressiveRewardSystem {
 public:
-    explicit WeeklyEventProgressiveRewardSystem(WeeklyEventModel& model) : _model(&model) {}
+    WeeklyEventProgressiveRewardSystem(WeeklyEventModel& model, const WeeklyEventRemoteConfig& config)
+        : _weeklyEventModel(&model), _config(&config) {}
 
+    // The step that became claimable.
+    engine::Event<const ProgressiveRewardData&> OnRewardAvailable;
     // (current points, threshold of the next step)
     engine::Event<int, int> OnProgressUpdated;
 
-    int PlayerProgress() const { return _model->GetMainPlayerProgress(); }
-    // After the last step the track starts again at its first.
-    int GetNextRewardIndex() const {
-        const int next = _model->LastCollectedProgressiveRewardIndex() + 1;
-        return next < static_cast<int>(Thresholds().size()) ? next : 0;
-    }
-    bool IsRewardAvailable() const {
-        if (Thresholds().empty()) return false;
-        return PlayerProgress() >= Thresholds()[static_cast<std::size_t>(GetNextRewardIndex())];
-    }
-    // Tells listeners where the player stands against the next step.
-    void CheckProgressiveRewards(int currentScore) {
-        if (Thresholds().empty()) return;
-        OnProgressUpdated.Raise(currentScore, Thresholds()[static_cast<std::size_t>(GetNextRewardIndex())]);
-    }
+    int PlayerProgress() const { return _weeklyEventModel->GetMainPlayerProgress(); }
+    // Wraps the stored index back to -1 once past the last step (the store changes, the track
+    // does not).
+    int GetNextRewardIndex() const;
+    void CheckProgressiveRewards(int currentScore);
+    bool IsRewardAvailable() const;
+    // Pays the next step when it is claimable; the currency flies from `originTransform`.
+    void CollectCurrentReward(engine::Transform* originTransform);
+    const ProgressiveRewardData* GetCurrentRewardData() const;
+    const ProgressiveRewardData* GetPreviousRewardData() const;
 
 private:
-    const std::vector<int>& Thresholds() const { return _model->Config().ProgressiveRewardThresholds; }
+    const std::vector<ProgressiveRewardData>& Track() const { return _weeklyEventModel->ProgressiveRewards(); }
 
-    WeeklyEventModel* _model;
+    WeeklyEventModel* _weeklyEventModel;
+    const WeeklyEventRemoteConfig* _config;
 };

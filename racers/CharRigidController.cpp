@@ -9,6 +9,7 @@
 #include "course/AirRingController.h"
 #include "course/ICollectable.h"
 #include "course/LevelManager.h"
+#include "events/EventCollectableSpawnManager.h"
 #include "core/utils/DataFile.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Log.h"
@@ -499,9 +500,11 @@ void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
     } else if (other.CompareTag(WallAvoidTag)) {
         if (isPlayer) EventBus::OnWallAvoid->Raise();
     } else if (other.CompareTag(StarCollectableTag)) {
-        // The weekly event's star count comes with the event's collectable spawner.
         if (isPlayer)
-            if (auto* star = go.GetComponentInChildren<ICollectable>()) star->Collect();
+            if (auto* star = go.GetComponentInChildren<ICollectable>()) {
+                star->Collect();
+                if (auto* stars = EventCollectableSpawnManager::Instance()) stars->StarCollected();
+            }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/records/FeatureConfig.h"
+#include "events/records/EventWindow.h"
 #include "platform/json/Json.h"
 
 namespace Trevant::Features::CollectToWinEvent {
@@ -25,6 +26,18 @@ struct CollectToWinEventRemoteConfiguration final : Trevant::Features::FeatureCo
 
     bool GetIsEnabledValue() const override { return IsEnabled; }
     int GetFirstTimeAppearanceValue() const override { return FirstTimeAppearance; }
+
+    // The window rule over the event manager's stored state.
+    EventWindow Window(const EventData& eventData) const {
+        return EventWindow{EventStartDateCron, EventAvailableDuration, EventActiveDuration, eventData};
+    }
+    engine::system::DateTime EventStartDate(const EventData& eventData) const { return Window(eventData).EventStartDate(); }
+    engine::system::DateTime EventEndDate(const EventData& eventData) const { return Window(eventData).EventEndDate(); }
+    engine::system::DateTime EventActiveEndDate(const EventData& eventData) const {
+        return Window(eventData).EventActiveEndDate();
+    }
+    bool IsEventAvailable(const EventData& eventData) const { return Window(eventData).IsEventAvailable(); }
+    bool IsEventActive(const EventData& eventData) const { return Window(eventData).IsEventActive(); }
 
     SD_JSON_RECORD(
         CollectToWinEventRemoteConfiguration, IsEnabled, FirstTimeAppearance, EventStartDateCron,

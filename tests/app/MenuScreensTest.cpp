@@ -138,12 +138,17 @@ TEST_F(MenuScreensTest, TheEventButtonShowsAnEnrolledPlayerAndTheWorldMapItsStat
 
     using Player = Trevant::Features::CollectToWinEvent::EventPlayerData;
     manager->Initialize(WeeklyEventRemoteConfig{});
-    manager->Model()->SetEventPlayersData(
-        {std::make_shared<Player>(0, true, 0), std::make_shared<Player>(1, false, 40), std::make_shared<Player>(2, false, 5)});
+    std::vector<std::shared_ptr<Player>> players;
+    for (int id : {0, 1, 2}) players.push_back(std::make_shared<Player>("WeeklyEvent", false, id, 2));
+    players[0]->SetMainPlayer();
+    players[1]->SetProgress(40);
+    players[2]->SetProgress(5);
+    manager->Model()->SetEventPlayersData(players);
     manager->AddPlayerPoints(10);
     EXPECT_FALSE(button->gameObject().activeSelf()) << "not enrolled";
     manager->Model()->SetUserEnrolled(true);
     manager->AddPlayerPoints(10);
+    manager->WeeklyEventInitialized.Raise();
     ASSERT_TRUE(button->gameObject().activeSelf());
     EXPECT_EQ(button->positionText->text(), "2");
     EXPECT_FALSE(button->positionSuffixText->text().empty());

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/time/TimeFormatter.h"
+#include "core/features/FeatureManager.h"
 #include "events/WeeklyEventManager.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/ui/Canvas.h"
@@ -42,19 +44,29 @@ protected:
 class WeeklyEventButtonTest : public MenuWidgetsTest {
 protected:
     void SetUp() override {
+        engine::storage::KeyValueStore::UseInMemory();
         events = &CreateObject("WeeklyEventManager").AddComponent<WeeklyEventManager>();
         WeeklyEventRemoteConfig config;
         config.IsEnabled = true;
         config.ProgressiveRewardThresholds = {100, 750};
+        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>(config));
         events->Initialize(config);
         events->SetTimeRemainingToEventFinish(3700.0f);
+        StepFrames(1);  // the manager's start builds its participants
+    }
+    void TearDown() override {
+        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>());
     }
 
     // The player with `points` and four opponents.
     void Participants(int points, std::vector<int> opponents = {120, 80, 40, 10}) {
-        std::vector<std::shared_ptr<PlayerData>> players{std::make_shared<PlayerData>(0, true, points)};
-        for (std::size_t i = 0; i < opponents.size(); ++i)
-            players.push_back(std::make_shared<PlayerData>(static_cast<int>(i) + 1, false, opponents[i]));
+        std::vector<std::shared_ptr<PlayerData>> players{std::make_shared<PlayerData>("WeeklyEvent", false, 0, 2)};
+        players[0]->SetMainPlayer();
+        players[0]->SetProgress(points);
+        for (std::size_t i = 0; i < opponents.size(); ++i) {
+            players.push_back(std::make_shared<PlayerData>("WeeklyEvent", false, static_cast<int>(i) + 1, 2));
+            players.back()->SetProgress(opponents[i]);
+        }
         events->Model()->SetEventPlayersData(std::move(players));
     }
 
@@ -73,7 +85,6 @@ protected:
     }
 
     void RaiseEveryEvent() {
-        events->WeeklyEventStarted.Raise();
         events->WeeklyEventInitialized.Raise();
         events->WeeklyEventScoreUpdated.Raise();
         events->ProgressiveRewardSystem()->CheckProgressiveRewards(500);
@@ -134,10 +145,8 @@ TEST_F(WeeklyEventButtonTest, TheCountdownRefreshesEveryThirtyFramesAndTheButton
     StepFrames(1);
     EXPECT_EQ(button.timerText->text(), Trevant::Common::Utils::TimeFormatter::FormatTimeAdaptive(3700.0));
     events->SetTimeRemainingToEventFinish(-5.0f);
-    StepFrames(29);
-    EXPECT_TRUE(button.gameObject().activeSelf()) << "not before the next refresh";
     StepFrames(1);
-    EXPECT_FALSE(button.gameObject().activeSelf());
+    EXPECT_FALSE(button.gameObject().activeSelf()) << "the manager declares the event finished";
 }
 
 // Which parts of a world's map entry show in each state.
