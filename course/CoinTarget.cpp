@@ -6,6 +6,9 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
+#include "racers/CharController.h"
+#include "racers/CharRigidController.h"
+#include "racers/PlayerController.h"
 
 void CoinTarget::Awake() { collider = GetComponent<engine::physics::Collider>(); }
 
@@ -24,4 +27,14 @@ void CoinTarget::Collect() {
     if (collider) collider->SetEnabled(false);
     if (inner) inner->gameObject().SetActive(false);
     if (collectParticles) collectParticles->Play(true);
+}
+
+void CoinTarget::OnTriggerEnter(engine::physics::Collider& other) {
+    if (collected) return;
+    const auto* body = other.gameObject().GetComponentInParent<Controller::CharRigidController>();
+    Controller::CharController* racer = body ? body->charController.get() : nullptr;
+    if (!racer || !racer->IsPlayer() || !racer->CharacterAlive) return;
+    Collect();
+    racer->CoinsCollected += amount;
+    if (auto* player = PlayerController::Instance()) player->CoinCollect(amount);
 }

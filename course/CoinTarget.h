@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/ITriggerReceiver.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 
@@ -11,8 +12,9 @@ class ParticleSystem;
 }
 
 // A coin target: its coin turns until collected, then shrinks away while its burst plays, and the
-// target goes when the burst is over.
-class CoinTarget : public engine::Component {
+// target goes when the burst is over. The player's racer collects it by touching it, for its
+// amount of coins; the bots pass through.
+class CoinTarget : public engine::Component, public engine::physics::ITriggerReceiver {
 public:
     float rotationSpeed = 0.0f;  // degrees per second
     engine::Ref<engine::Transform> inner;
@@ -23,6 +25,8 @@ public:
 
     int Amount() const { return amount; }
     void Collect();
+
+    void OnTriggerEnter(engine::physics::Collider& other) override;
 
 protected:
     void Awake() override;

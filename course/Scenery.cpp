@@ -1,11 +1,14 @@
 #include "course/Scenery.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "core/utils/DataFile.h"
+#include "course/CoinTarget.h"
+#include "course/ConcentricTarget.h"
 #include "course/AudienceCharController.h"
 #include "course/BatchingParent.h"
 #include "course/EnvironmentController.h"
@@ -18,13 +21,20 @@
 #include "racers/RacerModels.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CollisionMesh.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
+#include "screens/TargetModeScoreIndicator.h"
 
 namespace Scenery {
 
@@ -32,6 +42,12 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+
+// A coin target's burst: one puff of particles that lives this long.
+constexpr float CoinBurstSeconds = 0.5f;
+constexpr int CoinBurstParticles = 20;
+// A landing board's thickness, in the target's space.
+constexpr float BoardThickness = 0.2f;
 
 // A box of side 1 about its origin; props scale it.
 std::shared_ptr<engine::render::Mesh> UnitBox() {
@@ -124,12 +140,89 @@ public:
             AddMesh(glow, prop.material);
             auto& highlight = glow.AddComponent<HighlightFinish>();
             if (prop.range.size() >= 2) highlight.minMaxRange = engine::Vector2(prop.range[0], prop.range[1]);
+        } else if (prop.kind == "coinTarget") {
+            AddCoinTarget(parent, prop);
+        } else if (prop.kind == "concentricTarget") {
+            AddConcentricTarget(parent, prop);
         } else {
             engine::Log::Warning("Scenery: prop " + prop.name + " has an unknown kind \"" + prop.kind + "\"; it is left out.");
         }
     }
 
 private:
+    // A trigger of the prop's radius holding the turning coin and the burst its collection plays.
+    void AddCoinTarget(GameObject& parent, const Prop& prop) {
+        GameObject& target = Placed(prop.name, parent, prop);
+        auto& trigger = target.AddComponent<engine::physics::SphereCollider>();
+        trigger.SetRadius(prop.radius);
+        trigger.SetIsTrigger(true);
+        GameObject& coin = GameObject::Create("Coin", target);
+        AddMesh(coin, prop.material);
+        GameObject& burstObject = GameObject::Create("Collect burst", target);
+        auto& burst = burstObject.AddComponent<engine::render::ParticleSystem>();
+        burst.main().loop = false;
+        burst.main().playOnAwake = false;
+        burst.main().duration = CoinBurstSeconds;
+        burst.main().startLifetime = engine::render::MinMaxCurve(CoinBurstSeconds);
+        burst.emission().rateOverTime = engine::render::MinMaxCurve(0.0f);
+        burst.emission().SetBursts({engine::render::ParticleBurst{0.0f, CoinBurstParticles, CoinBurstParticles}});
+        burst.Stop(true, engine::render::ParticleSystemStopBehavior::StopEmittingAndClear);
+        auto& coinTarget = target.AddComponent<CoinTarget>();
+        coinTarget.rotationSpeed = prop.speed;
+        coinTarget.amount = prop.amount;
+        coinTarget.inner = &coin.transform();
+        coinTarget.collectParticles = &burst;
+    }
+
+    // A landing board with a mesh collider (its top is the landing height), a disc per ring and
+    // the rings' floating score labels, made from the indicator template its container holds.
+    void AddConcentricTarget(GameObject& parent, const Prop& prop) {
+        GameObject& target = Placed(prop.name, parent, prop);
+        // The rings and labels are the target's before its creation reads them.
+        target.SetActive(false);
+        float outer = 0.0f;
+        for (const Ring& ring : prop.rings) outer = std::max(outer, glm::length(ring.position.ToVector()) + ring.radius);
+        GameObject& board = GameObject::Create("Board", target);
+        board.transform().SetLocalScale(Vector3(2.0f * outer, BoardThickness, 2.0f * outer));
+        AddMesh(board, prop.material);
+        board.AddComponent<engine::physics::MeshCollider>().SetSharedMesh(BoxCollision());
+        auto& container = target.AddComponent<Marquel::UI::View::TargetModeScoreIndicatorContainer>();
+        container.indicatorTemplate = Marquel::UI::View::ScoreIndicatorTemplate(engine::TemplateRegistry::Current());
+        auto& concentric = target.AddComponent<ConcentricTarget>();
+        concentric.hideDistance = prop.hideDistance;
+        for (const Ring& ring : prop.rings) {
+            GameObject& disc = GameObject::Create("Ring " + std::to_string(ring.score), target);
+            // Inner rings sit a little higher, so each shows inside the next.
+            const float lift = BoardThickness * (0.5f + 0.01f * static_cast<float>(ring.priority));
+            disc.transform().SetLocalPosition(ring.position.ToVector() + Vector3(0.0f, lift, 0.0f));
+            disc.transform().SetLocalScale(Vector3(2.0f * ring.radius, 0.01f, 2.0f * ring.radius));
+            AddMesh(disc, prop.material);
+            ConcentricTarget::ScoreRing& score = concentric.scoreRings.emplace_back();
+            score.Priority = ring.priority;
+            score.LocalPosition = ring.position.ToVector();
+            score.Radius = ring.radius;
+            score.Score = ring.score;
+            for (const CourseData::Point& at : ring.labels) {
+                auto* label = engine::Object::Instantiate<Marquel::UI::View::TargetModeScoreIndicator>(
+                    container.indicatorTemplate, &target.transform());
+                if (!label) continue;
+                label->transform().SetLocalPosition(at.ToVector());
+                score.Labels.emplace_back(label);
+            }
+        }
+        target.SetActive(true);
+    }
+
+    const std::shared_ptr<const engine::physics::CollisionMesh>& BoxCollision() {
+        if (!boxCollision_) {
+            engine::physics::CollisionMesh mesh;
+            mesh.vertices = box_->vertices();
+            for (const int index : box_->triangles()) mesh.indices.push_back(static_cast<std::uint32_t>(index));
+            boxCollision_ = std::make_shared<const engine::physics::CollisionMesh>(std::move(mesh));
+        }
+        return boxCollision_;
+    }
+
     static std::string BatchKey(const Prop& prop) { return prop.look + "/" + prop.batch; }
 
     GameObject& BatchRoot(const Prop& prop) {
@@ -162,6 +255,7 @@ private:
 
     std::shared_ptr<const engine::anim::AnimatorController> audience_;
     std::shared_ptr<engine::render::Mesh> box_;
+    std::shared_ptr<const engine::physics::CollisionMesh> boxCollision_;
     std::map<std::string, std::shared_ptr<engine::render::Material>> materials_;
     std::map<std::string, BatchingParent*> batches_;
     GameObject* content_ = nullptr;

@@ -16,7 +16,7 @@ class AnimatorController;
 
 // Designer data of the worlds' scenery pieces: data/course/Scenery.json names the file of each
 // scenery scene's piece (data/course/scenery/), read when the scene is built: its fog, its props (blocks, spectators, carousels, suns, scrolling water, the finish
-// glow), which look of the location each belongs to and the groups runtime batching combines.
+// glow, coin and landing targets), which look of the location each belongs to and the groups runtime batching combines.
 // A piece sits at its end of the course, so its props are laid out in the space of the first
 // piece (start) or of the finish piece (finish).
 namespace Scenery {
@@ -32,12 +32,26 @@ struct Fog {
     SD_JSON_RECORD(Fog, useFogRuntime, fogEnabled, fogEnabledForNewLocation, fogColor, fogStart, fogEnd)
 };
 
+// A score ring of a concentric target, in the target's space: its `radius` is in units of the
+// target's x scale; each of `labels` is where a floating label shows its score.
+struct Ring {
+    int priority = 0;
+    CourseData::Point position;
+    float radius = 1.0f;
+    int score = 1;
+    std::vector<CourseData::Point> labels;
+
+    SD_JSON_RECORD(Ring, priority, position, radius, score, labels)
+};
+
 // One prop. `kind`: "block" (a static box), "audience" (a row of `count` dancing spectators,
 // `spacing` apart), "carousel" (a hub turning at `speed` with `count` capsules at `radius`),
 // "sun" (turning at `speed`), "scrollingTexture" (its own texture running at `speed`),
-// "textureScroll" (its material's texture running at `speed`, `speedY`) or "finishGlow" (brightens
-// over `range`, near and far). `look` is "" for both looks of the location, "old" or "new";
-// a block naming a `batch` joins that group.
+// "textureScroll" (its material's texture running at `speed`, `speedY`), "finishGlow" (brightens
+// over `range`, near and far), "coinTarget" (a coin turning at `speed` in a trigger of `radius`,
+// worth `amount` coins) or "concentricTarget" (a landing board with its `rings`, their labels
+// showing while the camera is within `hideDistance`). `look` is "" for both looks of the location,
+// "old" or "new"; a block naming a `batch` joins that group.
 struct Prop {
     std::string name;
     std::string kind = "block";
@@ -53,9 +67,12 @@ struct Prop {
     float speed = 0.0f;
     float speedY = 0.0f;
     std::vector<float> range;
+    int amount = 0;
+    float hideDistance = 0.0f;
+    std::vector<Ring> rings;
 
     SD_JSON_RECORD(Prop, name, kind, look, batch, position, rotation, scale, material, count, spacing, radius, speed,
-                   speedY, range)
+                   speedY, range, amount, hideDistance, rings)
 };
 
 // A collider of the new look (on only with that look and its record's switch).

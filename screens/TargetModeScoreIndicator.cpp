@@ -5,6 +5,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "ui/CameraUtils.h"
 
@@ -57,6 +58,15 @@ void TargetModeScoreIndicator::Rescale() {
     const float s = std::sqrt(glm::distance(mainCameraTransform->position(), t.position()));
     t.SetLocalScale(engine::Vector3(toLocal * glm::vec4(s, s, s, 0.0f)));
     t.SetRotation(kept);
+}
+
+engine::Template ScoreIndicatorTemplate(engine::TemplateRegistry& registry) {
+    constexpr std::string_view name = "TargetModeScoreIndicator";
+    if (engine::Template found = registry.Find(name)) return found;
+    return registry.Register(name, [](engine::GameObject& root) {
+        root.AddComponent<engine::render::TextMesh>();
+        root.AddComponent<TargetModeScoreIndicator>();
+    });
 }
 
 }  // namespace Marquel::UI::View

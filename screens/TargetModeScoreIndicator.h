@@ -5,10 +5,14 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Template.h"
 
-namespace engine::render {
+namespace engine {
+class TemplateRegistry;
+namespace render {
 class TextMesh;
-}
+}  // namespace render
+}  // namespace engine
 
 namespace Marquel::UI::View {
 
@@ -35,6 +39,13 @@ private:
 };
 
 // Holds the indicator template of a target course.
-class TargetModeScoreIndicatorContainer : public engine::Component {};
+class TargetModeScoreIndicatorContainer : public engine::Component {
+public:
+    engine::Template indicatorTemplate;
+};
+
+// The indicator template ("TargetModeScoreIndicator": a 3D text with its indicator), registered on
+// first use.
+engine::Template ScoreIndicatorTemplate(engine::TemplateRegistry& registry);
 
 }  // namespace Marquel::UI::View

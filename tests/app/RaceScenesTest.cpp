@@ -8,6 +8,8 @@
 #include "app/GameLoop.h"
 #include "app/GameStartup.h"
 #include "core/features/FeatureManager.h"
+#include "course/CoinTarget.h"
+#include "course/ConcentricTarget.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
@@ -21,6 +23,8 @@
 #include "race/GameManager.h"
 #include "racers/CharPositionIndicatorController.h"
 #include "racers/LandingObjectivesManager.h"
+#include "racers/CharRigidController.h"
+#include "racers/PlayerCharController.h"
 #include "racers/camera/CameraController.h"
 #include "racers/camera/InertiaRotation.h"
 #include "racers/camera/SpeedFovController.h"
@@ -29,6 +33,7 @@
 #include "screens/KillStreakPanel.h"
 #include "screens/TargetModeHeightMeter.h"
 #include "screens/NewsTicker.h"
+#include "screens/TargetModeScoreIndicator.h"
 #include "screens/TopCoinContainer.h"
 #include "screens/settingsBtn.h"
 #include "screens/notifications/InGameNotificationManager.h"
@@ -51,6 +56,12 @@ public:
     bool caretSeen = false;
     engine::Vector3 firstRigPosition{0.0f};
     bool racing = false;
+    // The finish scenery's coin targets met, the coins they were worth, and whether the landing
+    // target's score labels showed.
+    int coinTargets = 0;
+    int coinTargetsCollected = 0;
+    int coinTargetAmount = 0;
+    bool targetLabelShown = false;
 
 protected:
     void LateUpdate() override {
@@ -66,7 +77,30 @@ protected:
             restingFov = camera->defaultFoV;
             firstRigPosition = camera->transform().position();
             labels = engine::Object::FindObjectsOfType<CharPositionIndicatorController>();
+            for (CoinTarget* target : engine::Object::FindObjectsOfType<CoinTarget>()) {
+                coinTargets_.push_back({target, target->Amount(), false, engine::Vector3(0.0f), std::string()});
+                ++coinTargets;
+            }
+            landingTarget_ = engine::Object::FindObjectOfType<ConcentricTarget>();
         }
+        const auto* player = engine::Object::FindObjectOfType<Controller::PlayerCharController>();
+        const auto* body = player ? player->GetCharRigidController() : nullptr;
+        for (Met& met : coinTargets_) {
+            if (body && met.target) {
+                const engine::Vector3 d = body->transform().position() - met.target->transform().position();
+                if (met.nearest.empty() || glm::length(d) < glm::length(met.offset)) met.offset = d;
+                met.nearest = "nearest pass " + std::to_string(met.offset.x) + "," + std::to_string(met.offset.y) + "," +
+                              std::to_string(met.offset.z);
+            }
+            // A collected target goes once its burst is over.
+            if (met.counted || (met.target && !met.target->collected)) continue;
+            met.counted = true;
+            ++coinTargetsCollected;
+            coinTargetAmount += met.amount;
+        }
+        if (const ConcentricTarget* target = landingTarget_.get())
+            for (const auto& ring : target->scoreRings)
+                for (const auto& label : ring.Labels) targetLabelShown |= label && label->gameObject().activeInHierarchy();
         fovZoomed |= camera->camera->fieldOfView() != restingFov;
         cameraMoved |= engine::Vec::Distance(camera->transform().position(), firstRigPosition) > 100.0f;
         for (const CharPositionIndicatorController* label : labels)
@@ -84,7 +118,26 @@ protected:
     }
 
 private:
+    struct Met {
+        engine::Ref<CoinTarget> target;
+        int amount = 0;
+        bool counted = false;
+        engine::Vector3 offset{0.0f};
+        std::string nearest;
+    };
+
+public:
+    std::string Missed() const {
+        std::string missed;
+        for (const Met& met : coinTargets_)
+            if (!met.counted) missed += met.nearest + "; ";
+        return missed;
+    }
+
+private:
     std::vector<CharPositionIndicatorController*> labels;
+    std::vector<Met> coinTargets_;
+    engine::Ref<ConcentricTarget> landingTarget_;
 };
 
 class RaceScenesTest : public engine::testing::WorldTest {};
@@ -105,6 +158,15 @@ TEST_F(RaceScenesTest, TheCameraTheLabelsTheHudAndThePoolRingsTakePartInARace) {
     EXPECT_TRUE(watcher.fovZoomed) << "race events zoom the field of view";
     EXPECT_TRUE(watcher.labelShown) << "a bot's label fades in near the camera";
     EXPECT_TRUE(watcher.toasterShown);
+    // The player slides through the finish tube's coin targets, each paying its amount, and the
+    // landing target by the pool shows its ring scores as the camera comes near.
+    EXPECT_GT(watcher.coinTargets, 0);
+    EXPECT_EQ(watcher.coinTargetsCollected, watcher.coinTargets) << watcher.Missed();
+    const auto* player = engine::Object::FindObjectOfType<Controller::PlayerCharController>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GE(player->CoinsCollected, watcher.coinTargetAmount);
+    EXPECT_GT(watcher.coinTargetAmount, 0);
+    EXPECT_TRUE(watcher.targetLabelShown);
     // The HUD's height meter follows the player down towards the floor under the course.
     ASSERT_TRUE(watcher.caretSeen);
     EXPECT_GT(watcher.caretHigh - watcher.caretLow, 10.0f);

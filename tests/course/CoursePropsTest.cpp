@@ -31,9 +31,12 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "racers/BotCharController.h"
 #include "racers/CharRigidController.h"
+#include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 #include "screens/TargetModeScoreIndicator.h"
+#include "screens/VictoryScreenReworkManager.h"
 
 namespace {
 
@@ -132,6 +135,57 @@ TEST_F(CoursePropsTest, ACoinTargetTurnsUntilCollectedThenGoes) {
     EXPECT_FALSE(coin.activeSelf());
     StepFrames(2);
     EXPECT_FALSE(alive) << "without a burst still playing the target goes at once";
+}
+
+// Only the player's racer collects a target, once, for its amount; the target stays while its
+// burst plays, its coin shrinking, and goes when the burst is over.
+TEST_F(CoursePropsTest, ACoinTargetGivesItsAmountToThePlayerOnce) {
+    auto& gold = CreateObject("VictoryScreenReworkManager").AddComponent<VictoryScreenReworkManager>();
+    CreateObject("Player").AddComponent<PlayerController>();
+    // Bodies away from the target, so only the calls below touch it.
+    auto body = [this](auto& racer) -> engine::physics::Collider& {
+        racer.transform().SetPosition(Vector3(50.0f, 0.0f, 0.0f));
+        GameObject& object = CreateObject("Body", &racer.transform());
+        object.AddComponent<engine::physics::Rigidbody>().SetIsKinematic(true);
+        auto& collider = object.AddComponent<engine::physics::SphereCollider>();
+        object.AddComponent<Controller::CharRigidController>().charController = &racer;
+        return collider;
+    };
+    auto& player = CreateObject("PlayerRacer").AddComponent<Controller::PlayerCharController>();
+    auto& bot = CreateObject("BotRacer").AddComponent<Controller::BotCharController>();
+    engine::physics::Collider& playerBody = body(player);
+    engine::physics::Collider& botBody = body(bot);
+
+    GameObject& target = CreateObject("CoinTarget");
+    target.AddComponent<engine::physics::SphereCollider>().SetIsTrigger(true);
+    GameObject& coin = CreateObject("Coin", &target.transform());
+    auto& burst = CreateObject("Burst", &target.transform()).AddComponent<engine::render::ParticleSystem>();
+    burst.main().loop = false;
+    burst.main().duration = 0.2f;
+    burst.main().startLifetime = 0.2f;
+    burst.emission().SetBursts({engine::render::ParticleBurst{0.0f, 5, 5}});
+    burst.Stop(true, engine::render::ParticleSystemStopBehavior::StopEmittingAndClear);
+    auto& coinTarget = target.AddComponent<CoinTarget>();
+    coinTarget.amount = 5;
+    coinTarget.inner = &coin.transform();
+    coinTarget.collectParticles = &burst;
+    StepFrames(1);
+
+    coinTarget.OnTriggerEnter(botBody);
+    EXPECT_FALSE(coinTarget.collected) << "a bot passes through";
+    coinTarget.OnTriggerEnter(playerBody);
+    coinTarget.OnTriggerEnter(playerBody);
+    EXPECT_TRUE(coinTarget.collected);
+    EXPECT_EQ(player.CoinsCollected, 5);
+    EXPECT_EQ(gold.collectedGold, 5);
+    EXPECT_EQ(bot.CoinsCollected, 0);
+
+    engine::Ref<GameObject> alive = &target;
+    StepFrames(2);
+    ASSERT_TRUE(alive) << "the burst still plays";
+    EXPECT_LT(coin.transform().localScale().x, 0.1f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(CoursePropsTest, TheFinishHighlightGoesUnlessTheGeneralRecordAsksForIt) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/features/FeatureManager.h"
 #include "course/AudienceCharController.h"
+#include "course/CoinTarget.h"
+#include "course/ConcentricTarget.h"
 #include "course/BatchingParent.h"
 #include "course/Environment3DOptimizer.h"
 #include "course/EnvironmentController.h"
@@ -17,12 +20,15 @@
 #include "course/sunrotating.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "screens/TargetModeScoreIndicator.h"
 
 namespace {
 
@@ -155,6 +161,70 @@ TEST_F(WorldSceneryTest, TheNewLookReplacesTheOldWhenItsRecordIsOn) {
     EXPECT_FALSE(piece.oldLocations[0]->activeSelf());
     EXPECT_TRUE(piece.locationColliders->activeSelf());
     EXPECT_TRUE(piece.useFogRuntime);
+}
+
+// The finish piece carries coin targets down its tube and a landing target by the pool, whose
+// ring labels come from the indicator template its container holds and show their scores.
+TEST_F(WorldSceneryTest, AFinishPieceHoldsCoinTargetsAndALandingTargetWithItsLabels) {
+    const Scenery::Data data = Scenery::Load();
+    const Scenery::PieceFile* file = data.Find("Tropical lagoon finish");
+    ASSERT_NE(file, nullptr);
+    const Scenery::Piece record = Scenery::LoadPiece(*file);
+    EnvironmentController& piece = Scenery::Build(&record, "Finish scenery", false, nullptr);
+    GameObject& cameraObject = CreateObject("Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<engine::render::Camera>();
+    StepFrames(2);
+    ASSERT_TRUE(piece.content);
+
+    const auto coins = piece.content->GetComponentsInChildren<CoinTarget>();
+    ASSERT_EQ(coins.size(), 3u);
+    for (const CoinTarget* coin : coins) {
+        EXPECT_GT(coin->Amount(), 0);
+        ASSERT_TRUE(coin->collider);
+        EXPECT_TRUE(coin->collider->isTrigger());
+        ASSERT_TRUE(coin->inner);
+        EXPECT_GT(std::abs(coin->inner->localEulerAngles().z), 0.0f) << "the coin turns";
+        ASSERT_TRUE(coin->collectParticles);
+        EXPECT_FALSE(coin->collectParticles->IsAlive()) << "the burst waits for the collection";
+    }
+
+    const auto* target = piece.content->GetComponentInChildren<ConcentricTarget>();
+    ASSERT_NE(target, nullptr);
+    const auto* container = target->GetComponent<Marquel::UI::View::TargetModeScoreIndicatorContainer>();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->indicatorTemplate.name(), "TargetModeScoreIndicator");
+    ASSERT_EQ(target->orderedScoreRings.size(), 3u);
+    for (std::size_t i = 1; i < target->orderedScoreRings.size(); ++i)
+        EXPECT_GT(target->orderedScoreRings[i - 1].Priority, target->orderedScoreRings[i].Priority);
+    for (const auto& ring : target->orderedScoreRings) {
+        ASSERT_FALSE(ring.Labels.empty());
+        for (const auto& label : ring.Labels) {
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->Text(), std::to_string(ring.Score));
+            EXPECT_FALSE(label->gameObject().activeSelf()) << "hidden while the camera is far";
+        }
+    }
+    const engine::Vector3 centre = target->transform().position();
+    EXPECT_GT(target->topPositionY, centre.y) << "the board's top";
+
+    // A racer above the board scores the innermost ring under it; beside it, 1.
+    const struct {
+        float offset;
+        int score;
+    } cases[] = {{0.5f, 50}, {3.0f, 20}, {5.0f, 10}, {9.0f, 1}};
+    for (const auto& c : cases) {
+        GameObject& racer = CreateObject("Racer");
+        racer.SetTag("character");
+        racer.transform().SetPosition(centre + engine::Vector3(c.offset, 10.0f, 0.0f));
+        engine::Vector3 landing(0.0f);
+        EXPECT_EQ(target->CalculateScore(racer, landing), c.score) << c.offset;
+        EXPECT_FLOAT_EQ(landing.y, target->topPositionY);
+    }
+    cameraObject.transform().SetPosition(centre + engine::Vector3(0.0f, 20.0f, -40.0f));
+    StepFrames(1);
+    for (const auto& ring : target->scoreRings)
+        for (const auto& label : ring.Labels) EXPECT_TRUE(label->gameObject().activeSelf()) << "shown near the camera";
 }
 
 // A scene without a designer piece gets a bare piece: no content to hide, nothing to batch.
