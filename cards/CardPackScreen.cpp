@@ -672,12 +672,21 @@ engine::Routine CardPackScreen::StartRaceOnMainMenu() {
 }
 
 void CardPackScreen::Show() {
-    if (UIManager* ui = UIManager::Instance())
-        if (ui->CurrentScreen() != this) ui->OpenScreen(this, nullptr);
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->CurrentScreen() != this)
+        ui->OpenScreen(this, nullptr);
+    else if (!_shown)
+        // Closed by its own continue but still on top of the screens: a pack opened from the
+        // callback reopens it here, as the screen manager would not.
+        Open(true, nullptr);
+    _shown = true;
     if (NavigationBar* bar = NavigationBar::Instance()) bar->Hide(true);
 }
 
-void CardPackScreen::Hide() { Close(true, nullptr); }
+void CardPackScreen::Hide() {
+    _shown = false;
+    Close(true, nullptr);
+}
 
 void CardPackScreen::RevealOverlayVisibility(bool visible) {
     if (engine::ui::Image* overlay = revealOverlay.get()) engine::ui::TweenFade(*overlay, visible ? 0.5f : 0.0f, 0.5f);

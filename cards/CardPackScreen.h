@@ -171,6 +171,8 @@ private:
     bool _buttonsBound = false;
     engine::RoutineHandle _waitForMainMenu;
     bool _left = false;
+    // Opened by Show and not closed by Hide since.
+    bool _shown = false;
 };
 
 }  // namespace Trevant::Features::Cards
