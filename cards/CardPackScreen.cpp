@@ -14,6 +14,7 @@
 #include "cards/AdsFreePeriodCardSettings.h"
 #include "cards/CurrencyCardSettings.h"
 #include "cards/FlightParams.h"
+#include "cards/PackFeedback.h"
 #include "cards/RarityCardView.h"
 #include "collection/missions/MissionsReportController.h"
 #include "core/audio/AudioLibrary.h"
@@ -48,6 +49,9 @@ namespace Trevant::Features::Cards {
 
 namespace {
 
+using PackFeedback::Config;
+using PackFeedback::Haptic;
+using PackFeedback::PlaySfx;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::UISystem::UIManager;
@@ -56,19 +60,6 @@ using Trevant::UISystem::Navigation::NavigationBar;
 template <class T>
 void SetShown(const engine::Ref<T>& component, bool shown) {
     if (T* c = component.get()) c->gameObject().SetActive(shown);
-}
-
-void PlaySfx(SFXAudioType sound) {
-    if (const AudioLibrary* audio = AudioLibrary::Instance()) audio->PlaySFX(sound);
-}
-
-void Haptic(Haptic::HapticEvent e) {
-    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(e);
-}
-
-const CardPackConfiguration* Config() {
-    const CardPackManager* manager = CardPackManager::Instance();
-    return manager ? manager->Config() : nullptr;
 }
 
 bool IsItem(const CardData& card) {

@@ -8,6 +8,7 @@
 #include "cards/CardPackManager.h"
 #include "cards/CardPackScreen.h"
 #include "cards/FlightParams.h"
+#include "cards/PackFeedback.h"
 #include "core/audio/AudioLibrary.h"
 #include "core/haptic/HapticEvent.h"
 #include "core/haptic/HapticManager.h"
@@ -28,6 +29,9 @@ namespace Trevant::Features::Cards {
 
 namespace {
 
+using PackFeedback::Config;
+using PackFeedback::Haptic;
+using PackFeedback::PlaySfx;
 using engine::tween::Ease;
 using engine::tween::LoopType;
 using engine::tween::RotateMode;
@@ -36,22 +40,9 @@ using PackAnimations = CardPack3dVisuel::PackAnimations;
 const engine::Vector3 Squash(1.35f, 0.8f, 2.0f);
 const engine::Vector3 RestRotation(0.0f, 180.0f, 0.0f);
 
-void PlaySfx(SFXAudioType sound) {
-    if (const AudioLibrary* audio = AudioLibrary::Instance()) audio->PlaySFX(sound);
-}
-
-void Haptic(Haptic::HapticEvent e) {
-    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(e);
-}
-
 void StopContinuousHaptic() {
     if (const GameManager* game = GameManager::Instance())
         if (Haptic::HapticManager* haptics = game->HapticManager()) haptics->StopContinuousHaptic();
-}
-
-const CardPackConfiguration* Config() {
-    const CardPackManager* manager = CardPackManager::Instance();
-    return manager ? manager->Config() : nullptr;
 }
 
 }  // namespace
