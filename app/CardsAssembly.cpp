@@ -9,7 +9,13 @@
 #include "cards/CardPackManager.h"
 #include "cards/CardPackOpeningScreen.h"
 #include "cards/CardPackOpeningTuning.h"
+#include "cards/CardPackBonusView.h"
+#include "cards/CardPackGridView.h"
 #include "cards/CardPackScreen.h"
+#include "cards/CardPackScreenLayout.h"
+#include "cards/CardPackV2View.h"
+#include "cards/RarityCardView.h"
+#include "cards/RarityStateView.h"
 #include "cards/CardPackView.h"
 #include "cards/CardStatsView.h"
 #include "cards/CardView.h"
@@ -185,6 +191,98 @@ void BuildOpeningScreen(GameObject& uiRoot, const CardPackOpeningTuning& tuning)
     screen.continueButton->gameObject().SetActive(false);
 }
 
+engine::ui::RectTransform& Slot(const char* name, GameObject& parent,
+                                const Trevant::Features::Cards::CardPackScreenLayout::Point& at) {
+    return Rect(name, parent, engine::Vector3(at.x, at.y, 0.0f));
+}
+
+// The rarity-look card each reveal copies; kept under an inactive holder so the copies wake at once.
+Trevant::Features::Cards::RarityCardView& BuildRarityCardTemplate(GameObject& parent) {
+    using namespace Trevant::Features::Cards;
+    GameObject& holder = UiObject("Templates", &parent);
+    holder.SetActive(false);
+    GameObject& object = UiObject("RarityCard", &holder);
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& view = object.AddComponent<RarityCardView>();
+    view._useTypeIcon = true;
+    view._previewImage = &Picture("Preview", object);
+    view._lockedStetePreviewImage = &Picture("LockedPreview", object);
+    view._lockedState = &UiObject("Locked", &object);
+    view._lockedStateText = &Label("LockedText", *view._lockedState);
+    view._cardTypeImage = &Picture("TypeIcon", UiObject("TypeIconHolder", &object));
+    view._cardGrayscale = &object.AddComponent<Trevant::Common::Utils::Grayscale>();
+    view._cardButton = &object.AddComponent<engine::ui::Button>();
+    view._customActionButton = &ButtonObject("PickButton", object);
+    view._customActionButton->gameObject().SetActive(false);
+    view._fxHolder = &Rect("FxHolder", object, engine::Vector3(0.0f));
+    view._selectedStates.emplace_back(&UiObject("Selected", &object));
+    auto& rarity = UiObject("Rarity", &object).AddComponent<RarityStateView>();
+    for (const CardRarity r : {CardRarity::Common, CardRarity::Rare, CardRarity::Epic})
+        rarity._rarityStates.push_back({r, &Picture("Frame", rarity.gameObject()), &Label("Title", rarity.gameObject())});
+    view._rarityStateView = &rarity;
+    return view;
+}
+
+void BuildRarityPackScreen(GameObject& uiRoot) {
+    using namespace Trevant::Features::Cards;
+    const CardPackScreenLayout layout = CardPackScreenLayout::Load();
+    auto& screen = AddView<CardPackScreen>("CardPackScreen", uiRoot);
+    GameObject& object = screen.gameObject();
+    screen.continueDelay = layout.continueDelay;
+    engine::ui::Image& overlay = Picture("RevealOverlay", object);
+    overlay.SetAlpha(0.0f);
+    screen.revealOverlay = &overlay;
+
+    GameObject& packObject = UiObject("Pack", &object);
+    auto& pack = packObject.AddComponent<CardPackV2View>();
+    pack.packVisuel = &Rect("PackFrame", packObject, engine::Vector3(0.0f));
+    pack.packVisuel->gameObject().SetActive(false);
+    pack.countText = &Label("Count", UiObject("CountBadge", &packObject));
+    pack.pack3dModel = &BuildPackModel(packObject);
+    for (const char* name : {"pack_2d_none", "pack_2d_common", "pack_2d_rare", "pack_2d_epic"})
+        pack.packs2dSprites.push_back(Trevant::UISystem::Building::NamedSprite(name));
+    pack.packFrontVFXholder = &UiObject("FrontFx", &packObject);
+    pack.packBackVFXholder = &UiObject("BackFx", &packObject);
+    pack.cardRevealVFXholder = &UiObject("CardFx", &packObject);
+    pack.glow = &Picture("Glow", packObject);
+    pack.packPlacePosition = &Slot("PackPlace", object, layout.packPlacePosition);
+    pack.extraPackPosition = &Slot("ExtraPackPlace", object, layout.extraPackPosition);
+    screen.pack = &pack;
+
+    GameObject& gridObject = UiObject("Grid", &object);
+    auto& grid = gridObject.AddComponent<CardPackGridView>();
+    grid.singleCard = &Slot("SingleCard", gridObject, layout.singleCard);
+    grid.bonusCard = &Slot("BonusCard", gridObject, layout.bonusCard);
+    grid.pickLeftCard = &Slot("PickLeft", gridObject, layout.pickLeftCard);
+    grid.pickRightCard = &Slot("PickRight", gridObject, layout.pickRightCard);
+    for (const auto& at : layout.gridSlots) grid.allCards.emplace_back(&Slot("GridSlot", gridObject, at));
+    screen.cardPackGridView = &grid;
+
+    screen.cardRevealStartPosition = &Slot("RevealStart", object, layout.cardRevealStartPosition);
+    screen.cardRevealEndPosition = &Slot("RevealEnd", object, layout.cardRevealEndPosition);
+    screen.cardHolder = &Rect("CardHolder", object, engine::Vector3(0.0f));
+    screen.cardView = &BuildRarityCardTemplate(object);
+
+    GameObject& bonusObject = UiObject("Bonus", &object);
+    auto& bonus = bonusObject.AddComponent<CardPackBonusView>();
+    bonus._cardPackScreen = &screen;
+    bonus._afterRvDelay = layout.afterRvDelay;
+    bonus.bonusLabel = &Label("BonusLabel", bonusObject).gameObject();
+    bonus.pickLabel = &Label("PickLabel", bonusObject).gameObject();
+    bonus.bonusButton = &ButtonObject("BonusButton", bonusObject);
+    bonus.cancelButton = &ButtonObject("CancelButton", bonusObject);
+    bonus.OnReset();
+    screen._bonusView = &bonus;
+
+    screen.buyButton = &ButtonObject("BuyButton", object);
+    screen.buyPackIcon = &Picture("PackIcon", screen.buyButton->gameObject());
+    screen.packPriceText = &Label("Price", screen.buyButton->gameObject());
+    screen.playAgainButton = &ButtonObject("PlayAgainButton", object);
+    screen.continueButton = &ButtonObject("ContinueButton", object);
+    for (engine::ui::Button* b : {screen.buyButton.get(), screen.playAgainButton.get(), screen.continueButton.get()})
+        b->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void RegisterTemplates(engine::World& world) {
@@ -208,7 +306,7 @@ void BuildCardManager(engine::World& world) {
 }
 
 void BuildCardPackScreens(engine::GameObject& uiRoot) {
-    AddView<Trevant::Features::Cards::CardPackScreen>("CardPackScreen", uiRoot);
+    BuildRarityPackScreen(uiRoot);
     BuildOpeningScreen(uiRoot, CardPackOpeningTuning::Load());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cards/CardPackOpeningScreen.h"
+#include "cards/CardPackBonusView.h"
 #include "cards/CardPackScreen.h"
 #include "collection/ChestRoomManager.h"
 #include "collection/ChestroomController.h"
@@ -81,10 +82,29 @@ void LeaveCardPack(std::string& line) {
     UIManager* ui = UIManager::Instance();
     Trevant::UISystem::UIScreen* current = ui ? ui->CurrentScreen() : nullptr;
     if (auto* rarity = dynamic_cast<Trevant::Features::Cards::CardPackScreen*>(current)) {
-        if (line.empty() && rarity->Settings())
+        // The player watches the pack open and leaves once continue shows (no bonus video taken).
+        engine::ui::Button* leave = rarity->continueButton.get();
+        if (leave && !leave->isActiveAndEnabled()) {
+            if (auto* bonus = rarity->_bonusView.get())
+                if (engine::ui::Button* cancel = bonus->cancelButton.get(); cancel && cancel->isActiveAndEnabled())
+                    cancel->Press();
+            return;
+        }
+        if (line.empty() && rarity->Settings()) {
             line = "a " + engine::system::Enum<CardRarity>::ToString(rarity->Settings()->CardPackRarity()) +
-                   " pack on the rarity pack screen, left by continue";
-        rarity->Continue();
+                   " pack on the rarity pack screen:";
+            const char* separator = " ";
+            for (const auto& card : rarity->Cards()) {
+                if (card.IsBonus() || !card.CardData) continue;
+                line += separator + card.CardData->Settings().name;
+                separator = ", ";
+            }
+            line += "; left by continue";
+        }
+        if (leave)
+            leave->Press();
+        else
+            rarity->Continue();
         return;
     }
     auto* opening = dynamic_cast<CardPackOpeningScreen*>(current);

@@ -1,14 +1,69 @@
 #pragma once
 
+#include <memory>
+
+#include "cards/CardData.h"
+#include "cards/CardType.h"
+#include "core/currency/CurrencyType.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Routine.h"
 #include "ui/views/UIScreen.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+namespace engine::ui {
+class ScrollGrid;
+}  // namespace engine::ui
+namespace Trevant::Common::View {
+class TabBarView;
+}  // namespace Trevant::Common::View
 
 namespace Trevant::Features::Cards {
 
-// The card collection screen. Started for the start-up loader, which warms it; the card
-// collection builds the rest.
+class CardStatsView;
+
+// The card collection while the skin shop is off: the characters, floaties and gliders in three
+// pooled grids (tab index = card kind), sorted on each tab change or opening, the worn items'
+// summed stats, and the upgrade dots of the tabs and of the navigation bar.
 class CardScreen : public Trevant::UISystem::UIScreen {
 public:
+    engine::Ref<Trevant::Common::View::TabBarView> tabBarView;
+    engine::Ref<CardStatsView> cumulativeStatsView;
+    engine::Ref<engine::ui::ScrollGrid> charactersScrollRect;
+    engine::Ref<engine::ui::ScrollGrid> floatiesScrollRect;
+    engine::Ref<engine::ui::ScrollGrid> glidersScrollRect;
+
     engine::TypeKey Type() const override { return engine::TypeKey::Of<CardScreen>(); }
+
+    void Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) override;
+
+    // The grid of a kind; any other kind is logged and gives none.
+    engine::ui::ScrollGrid* GetScrollRect(CardType type) const;
+    void SortCards(CardType type);
+    void FocusOnSelected(CardType type);
+    void Focus();
+    void UpdateNotifications();
+    void UpdateCumulativeStats();
+
+    void OnTabActivated(int index);
+    void OnCardUpdated(const std::shared_ptr<CardData>& card);
+    void OnCardSelected(const std::shared_ptr<CardData>& card);
+    void OnCurrencyBalanceChanged(CurrencyType type, int delta, engine::Transform* origin);
+    void OnCoinsQuantityChanged() { UpdateNotifications(); }
+
+    // The grid order: unlocked first; among unlocked, upgradable first, then the higher level;
+    // then names in ordinal order. Negative when x comes first.
+    static int CompareCards(const CardData& x, const CardData& y);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Routine SortAndFocus(engine::Ref<CardScreen> screen, int index);
+
+    bool _subscribed = false;
 };
 
 }  // namespace Trevant::Features::Cards

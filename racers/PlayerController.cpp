@@ -214,6 +214,8 @@ void PlayerController::TriggeredFinishCollider() {
 }
 
 void PlayerController::GameOver(bool isFloor) {
+    // A fall after the finish (the finish scenery taken down under a card pack) ends nothing.
+    if (isFinishedLineReached) return;
     Controller::CharController* racer = Racer();
     GameManager* game = GameManager::Instance();
     const auto* remote = RemoteConfigs::RemoteConfigsManager::Instance();

@@ -52,6 +52,8 @@ protected:
     }
     // The bar and every view the cases open.
     void BuildMenu() {
+        // The card screen exists only while the skin shop is off; both screens are laid out here.
+        FeatureManager::Configuration().SkinShop.Config().IsEnabled = false;
         mainMenu = &AddView<MainMenuScreen>("MainMenu", false);
         views = {mainMenu,
                  &AddView<SeasonMainMenuScreen>("SeasonMainMenu", false),

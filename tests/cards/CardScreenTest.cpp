@@ -1,0 +1,87 @@
+// The card collection screen: its grid order and its upgrade dots.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/CardScreen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "tests/cards/CardsFixture.h"
+#include "ui/UIManager.h"
+#include "ui/UiBuilding.h"
+#include "ui/tabs/TabBarView.h"
+#include "ui/tabs/TabView.h"
+
+namespace cards_testing {
+namespace {
+
+using Trevant::Features::Cards::CardScreen;
+using Trevant::UISystem::Building::UiObject;
+
+class CardScreenTest : public CardsTest {};
+
+TEST_F(CardScreenTest, UnlockedUpgradableFirstThenByLevelThenLockedByName) {
+    StartManager();
+    auto& wallet = CreateObject("Wallet").AddComponent<CurrencyManager>();
+    wallet.SetBalance(CurrencyType::Coins, 100000, Tracking::TransactionPlacement::Null);
+    // Sunny (owned, level 1), Marlin unlocked and levelled to 2 with no copies for more.
+    manager->UnlockCard("character_3");
+    manager->UpgradeCard("character_3");
+    std::vector<std::shared_ptr<CardData>> cards;
+    for (const char* id : {"character_4", "character_1", "character_2", "character_3"}) cards.push_back(Card(id));
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return CardScreen::CompareCards(*a, *b) < 0; });
+    std::vector<std::string> names;
+    for (const auto& card : cards) names.push_back(card->Settings().name + (card->CanUpgrade() ? "+" : ""));
+    ASSERT_TRUE(Card("character_1")->CanUpgrade());
+    ASSERT_FALSE(Card("character_3")->CanUpgrade());
+    EXPECT_EQ(names, (std::vector<std::string>{"Sunny+", "Marlin", "Brick", "Coral"}));
+    // Two locked cards go by name alone.
+    EXPECT_LT(CardScreen::CompareCards(*Card("character_4"), *Card("character_2")), 0);
+    EXPECT_GT(CardScreen::CompareCards(*Card("character_2"), *Card("character_4")), 0);
+}
+
+TEST_F(CardScreenTest, ATabDotNeedsTheCoinsUnlessTheVideoIndicatorIsOn) {
+    StartManager();
+    auto& wallet = CreateObject("Wallet").AddComponent<CurrencyManager>();
+    wallet.SetBalance(CurrencyType::Coins, 500, Tracking::TransactionPlacement::Null);
+    manager->UpgradeCard("character_1");
+    manager->AddCardCount("character_1", 2);  // upgradable again, for more coins than are left
+
+    engine::GameObject& root = UiObject("UI");
+    root.AddComponent<engine::ui::Canvas>();
+    CreateObject("UIManager", &root.transform()).AddComponent<Trevant::UISystem::UIManager>();
+    engine::GameObject& object = UiObject("CardScreen", &root);
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& screen = object.AddComponent<CardScreen>();
+    auto& tabs = UiObject("Tabs", &object).AddComponent<Trevant::Common::View::TabBarView>();
+    std::vector<Trevant::Common::View::TabView*> tab;
+    for (int i = 0; i < 3; ++i) {
+        tab.push_back(&UiObject("Tab", &tabs.gameObject()).AddComponent<Trevant::Common::View::TabView>());
+        tabs.tabBarSets.push_back({tab.back(), nullptr});
+    }
+    screen.tabBarView = &tabs;
+    StepFrames(2);
+
+    EXPECT_FALSE(tab[0]->isNotificationActive);
+    features->RVUpgradeIndicator.Config().IsEnabled = true;
+    wallet.AddBalance(CurrencyType::Gems, 1, Tracking::TransactionPlacement::Null, nullptr);  // not coins: no refresh
+    EXPECT_FALSE(tab[0]->isNotificationActive);
+    wallet.AddBalance(CurrencyType::Coins, 1, Tracking::TransactionPlacement::Null, nullptr);
+    EXPECT_TRUE(tab[0]->isNotificationActive);
+}
+
+TEST_F(CardScreenTest, WithTheSkinShopOnItRemovesItself) {
+    features->SkinShop.Config().IsEnabled = true;
+    StartManager();
+    engine::GameObject& object = UiObject("CardScreen");
+    object.AddComponent<engine::ui::CanvasGroup>();
+    const engine::Ref<CardScreen> screen(&object.AddComponent<CardScreen>());
+    StepFrames(2);
+    EXPECT_FALSE(screen);
+}
+
+}  // namespace
+}  // namespace cards_testing
