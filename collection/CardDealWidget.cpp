@@ -1,6 +1,7 @@
 #include "collection/CardDealWidget.h"
 
 #include "cards/CardManager.h"
+#include "cards/CardPackManager.h"
 #include "collection/CardDealsManager.h"
 #include "collection/CardDealsView.h"
 #include "core/currency/CurrencyManager.h"
@@ -153,10 +154,15 @@ void CardDealWidget::TryBuy(CurrencyType currencyType, int cost) {
     }
     wallet->RemoveBalance(currencyType, cost, Tracking::TransactionPlacement::card_deal);
     AnalyticsController::CardDealPurchased(cardData->Settings().id, DataManager::GetRaceSettings().RaceNum + 1);
-    // The single-card reveal of the pack screen is not built yet: the card is given here and the
-    // reveal counts as done at once.
-    if (CardManager* cards = CardManager::Instance()) cards->AddCardCount(cardData->Settings().id, 1, "card_deal");
     SetPurchasedState();
+    // The pack screen's single-card reveal gives the card; without it the card is given here.
+    if (auto* packs = Trevant::Features::Cards::CardPackManager::Instance()) {
+        packs->OpenCard(cardData, [self = engine::Ref<CardDealWidget>(this)] {
+            if (CardDealWidget* widget = self.get()) widget->OnCardRevealComplete();
+        });
+        return;
+    }
+    if (CardManager* cards = CardManager::Instance()) cards->AddCardCount(cardData->Settings().id, 1, "card_deal");
     OnCardRevealComplete();
 }
 

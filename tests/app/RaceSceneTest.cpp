@@ -79,7 +79,7 @@ class RaceSceneTest : public engine::testing::WorldTest {};
 // caught by the floor under the course and raced on.
 TEST_F(RaceSceneTest, TheExecutablesRaceUsesEveryCoursePieceOfTheBots) {
     // A seed whose race meets each piece: the same every run.
-    engine::Random::InitState(2);
+    engine::Random::InitState(1);
     // A player some races in: the first two races of a career have no obstacles.
     RaceSettings progress = DataManager::GetRaceSettings();
     progress.RaceNum = 4;

@@ -70,18 +70,11 @@ TEST_F(ShopScenesTest, TheShopTabSellsTheCatalogueAndTheDaysCardDeals) {
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), coins + 500);
 }
 
-TEST_F(ShopScenesTest, TheCardsScreenSlidesInTheOfferTileThatOpensTheShop) {
-    auto* tile = engine::Object::FindObjectOfType<CardOfferCardPackView>(true);
-    ASSERT_NE(tile, nullptr);
-    auto* ui = Trevant::UISystem::UIManager::Instance();
-    ui->OpenScreen<Trevant::Features::Cards::CardScreen>();
-    StepSeconds(1.5);
-    ASSERT_EQ(ui->CurrentScreen(), ui->GetScreen<Trevant::Features::Cards::CardScreen>());
-    EXPECT_TRUE(tile->gameObject().activeInHierarchy()) << "the default records switch the tile on";
-    tile->OnOfferCardPackButtonClicked();
-    StepSeconds(1.0);
-    EXPECT_EQ(Trevant::UISystem::UIManager::Instance()->CurrentScreen(),
-              Trevant::UISystem::UIManager::Instance()->GetScreen<IAPShopScreen>());
+// The default records switch the skin shop on: the cards screen gives way to it and takes its
+// card-pack offer tile along (the tile's own tests slide it in on a cards screen).
+TEST_F(ShopScenesTest, WithTheSkinShopOnTheCardsScreenAndItsOfferTileAreGone) {
+    EXPECT_EQ(engine::Object::FindObjectOfType<Trevant::Features::Cards::CardScreen>(true), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<CardOfferCardPackView>(true), nullptr);
 }
 
 }  // namespace

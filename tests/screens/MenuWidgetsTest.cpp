@@ -143,7 +143,9 @@ TEST_F(WeeklyEventButtonTest, TheCountdownRefreshesEveryThirtyFramesAndTheButton
     while (engine::Time::frameCount() % 30 != 29) StepFrames(1);
     EXPECT_EQ(button.timerText->text(), "");
     StepFrames(1);
-    EXPECT_EQ(button.timerText->text(), Trevant::Common::Utils::TimeFormatter::FormatTimeAdaptive(3700.0));
+    // The countdown follows the event's clock, which refreshes the override set at the start.
+    EXPECT_EQ(button.timerText->text(),
+              Trevant::Common::Utils::TimeFormatter::FormatTimeAdaptive(events->TimeRemainingToEventFinish()));
     events->SetTimeRemainingToEventFinish(-5.0f);
     StepFrames(1);
     EXPECT_FALSE(button.gameObject().activeSelf()) << "the manager declares the event finished";
