@@ -655,10 +655,11 @@ void CardPackScreen::LeaveToMainMenu() {
 }
 
 engine::Routine CardPackScreen::StartRaceOnMainMenu() {
-    co_await engine::WaitUntil([] {
+    const engine::WaitUntil onMainMenu([] {
         const UIManager* ui = UIManager::Instance();
         return ui && dynamic_cast<MainMenuScreen*>(ui->CurrentScreen());
     });
+    co_await onMainMenu;
     if (GameManager* game = GameManager::Instance()) game->GameStartBtn();
 }
 

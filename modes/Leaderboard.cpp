@@ -201,7 +201,8 @@ engine::Routine Leaderboard::ShowRoutine(int previousScore, int newScore) {
     layout->Initialize(previousScore, newScore);
     _layoutDone = false;
     layout->Show([this] { _layoutDone = true; });
-    co_await engine::WaitUntil([this] { return _layoutDone; });
+    const engine::WaitUntil layoutDone([this] { return _layoutDone; });
+    co_await layoutDone;
     if (!_config.allowAnimationSkip) Stop();
 }
 

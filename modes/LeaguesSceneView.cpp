@@ -159,10 +159,11 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
             if (ui && rank) {
                 if (auto* popup = ui->OpenPopup<LeagueUpOverlayPopup>()) {
                     popup->SetLeague(*rank);
-                    co_await engine::WaitUntil([] {
+                    const engine::WaitUntil popupClosed([] {
                         const UIManager* manager = UIManager::Instance();
                         return !manager || !dynamic_cast<LeagueUpOverlayPopup*>(manager->CurrentPopup());
                     });
+                    co_await popupClosed;
                 }
             }
         } else {
@@ -177,10 +178,11 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
                 if (screen && step->IsCompleted.Value() == false && UIManager::Instance() &&
                     UIManager::Instance()->CurrentScreen() == screen)
                     screen->SetCloseCallback(std::move(onFinish));  // no pack screen: the visit goes on
-                co_await engine::WaitUntil([screen] {
+                const engine::WaitUntil backOnScreen([screen] {
                     const UIManager* manager = UIManager::Instance();
                     return !manager || manager->CurrentScreen() == screen;
                 });
+                co_await backOnScreen;
             } else {
                 leagues->PayReward(step, nullptr, nullptr, nullptr);
                 if (type == RewardType::Coins || type == RewardType::Gems)
