@@ -150,7 +150,7 @@ UpgradeSpecButtonController& BuildSpecButton(GameObject& panel, std::string_view
     return b;
 }
 
-// The newer panel of spec buttons; its canvas shows only on the main menu's show notification.
+// The newer panel of upgrade buttons; its canvas shows only on the main menu's show notification.
 void BuildSpecPanel(GameObject& menu) {
     const auto data = UpgradeSpecButtonController::DesignerData::Load();
     GameObject& object = UiObject("UpgradeUIHandler", &menu);

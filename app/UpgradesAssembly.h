@@ -6,7 +6,7 @@ class World;
 }  // namespace engine
 
 // The upgrades in the scenes: on the main menu the offline-income claim popup, the coin upgrade
-// shop, the spec-button panel and the upgrade info panel; in the game the glide effect of every
+// shop, the upgrade-button panel and the upgrade info panel; in the game the glide effect of every
 // race and the upgrade bursts, from the designer data of data/upgrades/.
 namespace UpgradesAssembly {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/TextLabel.h"
 #include "upgrades/ClaimButton.h"
 #include "upgrades/DamageSystem.h"
-#include "upgrades/IUpgradeSpec.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/PassiveIncomeSystem.h"
 
 // Offers the coins earned while the game was closed in a claim popup at start-up, and publishes the
@@ -42,7 +42,7 @@ public:
     // The published damage, 999 times as much while the player is a shark or boosts.
     static float GetDamageSpecProgress();
 
-    // Makes the glide and damage specs anew and publishes their values.
+    // Makes the glide and damage upgrades anew and publishes their values.
     void InjectUpgradeSpecValues();
     // The multiplied claim.
     void Reward();

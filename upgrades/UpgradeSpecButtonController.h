@@ -10,13 +10,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
-#include "upgrades/IUpgradeSpec.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeSpecButtonType.h"
 #include "upgrades/UpgradeSpecButtonView.h"
 #include "upgrades/UpgradeSpecChecker.h"
 #include "upgrades/UpgradeSpecPricesList.h"
 
-// One button of the newer upgrade panel: the next level of its spec for coins, or for a video on
+// One button of the newer upgrade panel: the next level of its upgrade for coins, or for a video on
 // every N-th level and whenever the price is out of reach. It initialises itself on the first rise
 // of the balance it sees, and again on every later rise.
 class UpgradeSpecButtonController : public engine::Component {

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
-// Writes a spec button's controls: the paid view with its price, or the free view behind a video.
+// Writes an upgrade button's controls: the paid view with its price, or the free view behind a video.
 class UpgradeSpecButtonView {
 public:
     UpgradeSpecButtonView(engine::Ref<engine::ui::TextLabel> coinText, engine::Ref<engine::ui::TextLabel> lvlText,

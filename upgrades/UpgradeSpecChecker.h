@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "upgrades/IUpgradeSpec.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeSpecPricesList.h"
 
-// Tells whether a balance pays a spec's next level.
+// Tells whether a balance pays an upgrade's next level.
 class UpgradeSpecChecker {
 public:
     std::shared_ptr<IUpgradeSpec> Upgrade;

@@ -4,7 +4,7 @@
 #include "platform/runtime/WorldLocal.h"
 #include "upgrades/UpgradeSpecButtonType.h"
 
-// How the spec buttons tell each other about an upgrade.
+// How the upgrade buttons tell each other about an upgrade.
 struct UpgradeSpecEvents {
     static inline engine::WorldLocal<engine::Event<UpgradeSpecButtonType>> OnUpgradePerformed;
     static inline engine::WorldLocal<engine::Event<>> OnLazyInitialization;

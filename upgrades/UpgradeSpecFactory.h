@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "upgrades/IUpgradeSpec.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeSpecButtonController.h"
 #include "upgrades/UpgradeSpecButtonView.h"
 #include "upgrades/UpgradeSpecChecker.h"
 
-// Makes the parts of a spec button.
+// Makes the parts of an upgrade button.
 struct UpgradeSpecFactory {
     // None for a value outside the three types.
     static std::shared_ptr<IUpgradeSpec> CreateUpgradeSpec(UpgradeSpecButtonController::ButtonType type);

@@ -4,7 +4,7 @@
 
 #include "platform/json/Json.h"
 
-// Designer asset: the coin price of each spec progress. Every progress beyond the list costs its
+// Designer asset: the coin price of each upgrade progress. Every progress beyond the list costs its
 // last price.
 struct UpgradeSpecPricesList {
     std::vector<int> prices;

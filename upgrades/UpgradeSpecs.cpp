@@ -1,5 +1,5 @@
 #include "platform/storage/KeyValueStore.h"
-#include "upgrades/IUpgradeSpec.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeConst.h"
 #include "upgrades/UpgradeManager.h"
 

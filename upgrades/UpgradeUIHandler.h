@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "upgrades/UpgradeSpecButtonController.h"
 
-// The newer upgrade panel of the main menu: shows its spec buttons' canvas on the main menu, hides
+// The newer upgrade panel of the main menu: shows its upgrade buttons' canvas on the main menu, hides
 // it on play, and runs the three main-menu tutorials.
 class UpgradeUIHandler : public engine::Component {
 public:

@@ -20,7 +20,7 @@ protected:
 };
 
 // The shipped records keep the hybrid meta game on: the shop is there but off, no offline income is
-// offered, the spec panel waits hidden, and the glide effect is ready for the races.
+// offered, the upgrade-button panel waits hidden, and the glide effect is ready for the races.
 TEST_F(UpgradesStartupTest, TheGameStartsTheUpgradesAsTheShippedRecordsHaveThem) {
     ASSERT_TRUE(GameStartup::Run(world(), [](float) {}).gameLoaded);
     StepFrames(5);

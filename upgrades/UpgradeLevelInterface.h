@@ -1,6 +1,6 @@
 #pragma once
 
-// One upgrade as the spec buttons see it. The specs count from progress 0 (an absent key), which
+// One upgrade as the upgrade buttons see it. Upgrades count from progress 0 (an absent key), which
 // the buttons show as "LVL 1"; the coin shop reads the same keys counting from level 1.
 class IUpgradeSpec {
 public:
