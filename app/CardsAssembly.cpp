@@ -1,4 +1,5 @@
 #include "app/CardsAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 
@@ -51,13 +52,7 @@ using engine::GameObject;
 using Trevant::Features::Cards::CardView;
 using Trevant::UISystem::Building::UiObject;
 
-template <class View>
-View& AddView(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    return object.AddComponent<View>();
-}
+using AppUi::AddView;
 
 engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
     return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();

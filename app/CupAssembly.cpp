@@ -1,6 +1,7 @@
 #include "app/CupAssembly.h"
 
 #include "app/LeaderboardAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 
@@ -61,13 +62,7 @@ engine::ui::RectTransform& Rect(const char* name, GameObject& parent) {
     return *UiObject(name, &parent).GetComponent<engine::ui::RectTransform>();
 }
 
-template <class View>
-View& AddView(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    return object.AddComponent<View>();
-}
+using AppUi::AddView;
 
 engine::GameObject& Child(const char* name, GameObject& parent, bool active = true) {
     GameObject& object = UiObject(name, &parent);

@@ -16,6 +16,7 @@
 #include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "app/UpgradesAssembly.h"
+#include "app/UiViews.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -72,13 +73,7 @@ using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
 
 // A screen or popup: its own canvas and a canvas group carrying its opacity.
-template <class View>
-View& AddView(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    return object.AddComponent<View>();
-}
+using AppUi::AddView;
 
 // A screen of the navigation bar: it slides in from the side of its tab. `wire` fills it in
 // before its creation hooks run; a screen not `activate`d waits for someone to switch it on.
