@@ -1,5 +1,7 @@
 #include "upgrades/ClaimButton.h"
 
+#include <string>
+
 #include "core/audio/SoundEffect.h"
 #include "core/data/DataManager.h"
 #include "core/kit/KelmorTarvo.h"
@@ -9,6 +11,11 @@
 
 ClaimButton::Settings ClaimButton::Settings::Load() {
     return Trevant::Common::Utils::LoadDataFile<Settings>("ClaimButton", DataFile);
+}
+
+void ClaimButton::ShowEarned(int coins) {
+    if (goldAmountText) goldAmountText->SetText("Earned: " + std::to_string(coins));
+    if (claimAmountText) claimAmountText->SetText(std::to_string(coins));
 }
 
 void ClaimButton::Claim() {

@@ -40,6 +40,8 @@ public:
 
     static constexpr float ParticlesLifetime = 7.5f;
 
+    // Writes the coins a claim pays on the button's two labels.
+    void ShowEarned(int coins);
     // Pays the offline income, closes the popup and plays the claim.
     void Claim();
     // A copy of the claim's coin burst where `at` stands, gone after ParticlesLifetime.

@@ -97,16 +97,12 @@ void UpgradeButton::FlowLogic(UpgradeButton* upgradeButtonSender) {
     SetInteractable(true);
     const ButtonInfos info = Info();
     if (info.afterInfo == -1 && info.price != 0) {
-        DisableStandartFreeButtons();
-        DisableGoldenFreeButtons();
-        DisableTrueFreeButtons();
-        SetButtonMax(info.currentInfo);
+        // Its status check shows the maximum.
+        DisableAllFree();
     } else if (info.price == 0) {
         SetGoldenFree();
     } else if (Coins() >= info.price) {
-        DisableStandartFreeButtons();
-        DisableGoldenFreeButtons();
-        DisableTrueFreeButtons();
+        DisableAllFree();
     } else if (upgradeButtonSender == this) {
         SetStandartFree();
     } else if (UpgradeManager::GetCurrentStandartFree() == upgradeType) {
@@ -138,8 +134,12 @@ void UpgradeButton::DisableFree(const engine::Ref<engine::GameObject>& badge) {
 }
 
 void UpgradeButton::DisableStandartFreeButtons() { DisableFree(standartFree); }
-void UpgradeButton::DisableGoldenFreeButtons() { DisableFree(goldenFree); }
-void UpgradeButton::DisableTrueFreeButtons() { DisableFree(trueFree); }
+
+void UpgradeButton::DisableAllFree() {
+    SetActive(goldenFree, false);
+    SetActive(trueFree, false);
+    DisableFree(standartFree);
+}
 
 void UpgradeButton::SetFree(const engine::Ref<engine::GameObject>& badge) {
     SetActive(greenArrow, true);
@@ -158,12 +158,6 @@ void UpgradeButton::SetStandartFree() {
 void UpgradeButton::SetGoldenFree() {
     KeyValueStore::SetInt("GoldenFree" + UpgradeManager::TypeName(upgradeType), 1);
     SetFree(goldenFree);
-}
-
-void UpgradeButton::SetTrueFree() {
-    EventBus::OnDisableStandartFreeButton->Raise();
-    UpgradeManager::SaveStandartFree(upgradeType);
-    SetFree(trueFree);
 }
 
 void UpgradeButton::SetUI(const ButtonInfos& info) {
@@ -248,10 +242,7 @@ void UpgradeButton::Upgrade() {
 void UpgradeButton::UpgradeSucces() {
     if (SoundEffect* sound = SoundEffect::Instance()) sound->PlayUpgrade();
     UpgradeManager* manager = UpgradeManager::Instance();
-    if (manager) {
-        manager->CloseTutorialMask();
-        manager->ResetAutoShop();
-    }
+    if (manager) manager->CloseTutorialMask();
     SetActive(popup, false);
     const std::string name = UpgradeManager::TypeName(upgradeType);
     const int level = Level() + 1;

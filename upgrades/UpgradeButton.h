@@ -50,10 +50,7 @@ public:
     void SetButtonMax(int value);
     void SetStandartFree();
     void SetGoldenFree();
-    void SetTrueFree();
     void DisableStandartFreeButtons();
-    void DisableGoldenFreeButtons();
-    void DisableTrueFreeButtons();
     // The click handler.
     void Upgrade();
     void UpgradeSucces();
@@ -71,6 +68,8 @@ private:
     int Level() const;
     ButtonInfos Info() const;
     void DisableFree(const engine::Ref<engine::GameObject>& badge);
+    // The three badges off, with one status check.
+    void DisableAllFree();
     void SetFree(const engine::Ref<engine::GameObject>& badge);
     void SetInteractable(bool value);
     void TweenNumber(engine::tween::Tween& running, const engine::Ref<engine::ui::TextLabel>& label, int to,

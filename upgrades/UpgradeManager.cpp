@@ -137,16 +137,8 @@ void UpgradeManager::OnMainMenuShow() {
     if (!FeatureManager::Configuration().UpgradeV3()) return;
     ChangeActivityOfCanvasGroup(true);
     isStart = false;
-    const int raceNum = DataManager::GetRaceSettings().RaceNum;
-    if (raceNum < 1 || raceNum > 3) return;
-    const std::string shown = UpgradeTutorial::Show(
-        raceNum, {PopupOf(gliderButton), PopupOf(damageButton), PopupOf(passiveIncomeButton)}, tutorialMask);
-    if (!shown.empty()) runningTutorial = shown;
-}
-
-void UpgradeManager::CloseTutorialForAutoShop() {
-    CloseTutorialMask();
-    CloseAllPopup();
+    UpgradeTutorial::Show(DataManager::GetRaceSettings().RaceNum,
+                          {PopupOf(gliderButton), PopupOf(damageButton), PopupOf(passiveIncomeButton)}, tutorialMask);
 }
 
 void UpgradeManager::CloseTutorialMask() {

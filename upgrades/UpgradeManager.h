@@ -48,7 +48,7 @@ public:
         SD_JSON_RECORD(Settings, upgradeInfoManager, coinAnimationDivide, coinAnimationSpeed)
     };
 
-    static std::string TypeName(UpgradeType type) { return std::string(engine::system::Enum<UpgradeType>::ToString(type)); }
+    static std::string TypeName(UpgradeType type) { return engine::system::Enum<UpgradeType>::ToString(type); }
 
     int lastMoney = 0;
     bool isStart = false;
@@ -72,21 +72,17 @@ public:
 
     void Apply(const Settings& settings);
 
+    // The newer upgrades on and the hybrid meta game off: when the shop and the offline income run.
+    static bool IsRunning();
+
     ButtonInfos GetButtonInfo(UpgradeType type, int index) const;
     static UpgradeType GetCurrentStandartFree();
     static void SaveStandartFree(UpgradeType type);
     void ChangeActivityOfCanvasGroup(bool state);
     void ShowUpgradeCanvas();
-    void HideUpgradeCanvas() { ChangeActivityOfCanvasGroup(false); }
     void OnStartButton();
-    void OnShowcaseShown() { OnStartButton(); }
     void OnMainMenuShow();
-    void OpenTutorialForAutoShop() { OnMainMenuShow(); }
-    void CloseTutorialForAutoShop();
     void CloseTutorialMask();
-    // Forgets the running tutorial's name.
-    void ResetAutoShop() { runningTutorial.clear(); }
-    const std::string& RunningTutorial() const { return runningTutorial; }
     void CloseAllPopup();
     void CheckFlow();
     void CheckPopUpRVButtonStatus();
@@ -105,8 +101,5 @@ protected:
     void Update() override;
 
 private:
-    static bool IsRunning();
     engine::Routine StartRoutineOfShop();
-
-    std::string runningTutorial;
 };

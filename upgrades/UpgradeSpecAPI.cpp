@@ -6,7 +6,6 @@
 
 #include "core/EventBus.h"
 #include "core/data/DataManager.h"
-#include "core/features/FeatureManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/DeviceClock.h"
@@ -15,13 +14,12 @@
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 #include "upgrades/UpgradeConst.h"
+#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeManager.h"
-#include "upgrades/UpgradeSpecFactory.h"
 
 namespace {
 
 using engine::storage::KeyValueStore;
-using ButtonType = UpgradeSpecButtonController::ButtonType;
 
 std::int64_t NowTicks() { return engine::system::DeviceClock::Now().Ticks(); }
 
@@ -40,11 +38,6 @@ std::int64_t LastEntrance(std::int64_t now) {
 
 }  // namespace
 
-bool UpgradeSpecAPI::OfflineIncomeEnabled() {
-    const auto& features = FeatureManager::Configuration();
-    return features.UpgradeV3() && !features.HybridMeta;
-}
-
 float UpgradeSpecAPI::GetDamageSpecProgress() {
     float damage = *damageSpecValue;
     if (const PlayerController* player = PlayerController::Instance()) {
@@ -57,22 +50,21 @@ float UpgradeSpecAPI::GetDamageSpecProgress() {
 }
 
 void UpgradeSpecAPI::Awake() {
-    if (!OfflineIncomeEnabled()) return;
-    passiveIncomeSpec = UpgradeSpecFactory::CreateUpgradeSpec(ButtonType::PassiveIncome);
+    if (!UpgradeManager::IsRunning()) return;
     const std::int64_t now = NowTicks();
     const std::int64_t lastEntrance = LastEntrance(now);
     KeyValueStore::SetString(UpgradeConst::KEY_PASSIVE_INCOME_TIME_VAL, std::to_string(now));
-    const int income = passiveIncomeSystem.CalculateGold(lastEntrance, passiveIncomeSpec->GetUpgradeProgress(), percentage);
+    const int income =
+        passiveIncomeSystem.CalculateGold(lastEntrance, PassiveIncomeUpgradeSpec().GetUpgradeProgress(), percentage);
     passiveIncomeSpecValue = income;
     if (income >= 1) {
         if (ClaimButton* button = claimButton.get()) {
-            if (button->goldAmountText) button->goldAmountText->SetText("Earned: " + std::to_string(income));
-            if (button->claimAmountText) button->claimAmountText->SetText(std::to_string(income));
+            button->ShowEarned(income);
             if (button->claimMultiplierAmountText)
                 button->claimMultiplierAmountText->SetText(std::to_string(passiveIncomeSystem.multiplier * income));
+            button->SetCoinImageActive(percentage);
         }
         if (multiplierText) multiplierText->SetText("X" + std::to_string(passiveIncomeSystem.multiplier));
-        if (ClaimButton* button = claimButton.get()) button->SetCoinImageActive(percentage);
         if (claimPopup) claimPopup->SetActive(true);
     } else if (claimPopup) {
         claimPopup->SetActive(false);
@@ -91,19 +83,14 @@ void UpgradeSpecAPI::StoreExitTime() {
 }
 
 void UpgradeSpecAPI::InjectUpgradeSpecValues() {
-    glideSpec = UpgradeSpecFactory::CreateUpgradeSpec(ButtonType::Glide);
-    damageSpec = UpgradeSpecFactory::CreateUpgradeSpec(ButtonType::Damage);
-    glideSpecValue = glideSpec->GetUpgradeProgress();
-    damageSpecValue = damageSystem.GetPercentageByProgress(damageSpec->GetUpgradeProgress());
+    glideSpecValue = GlideUpgradeSpec().GetUpgradeProgress();
+    damageSpecValue = damageSystem.GetPercentageByProgress(DamageUpgradeSpec().GetUpgradeProgress());
 }
 
 void UpgradeSpecAPI::Reward() {
     passiveIncomeSpecValue = *passiveIncomeSpecValue * multiplier;
     const int amount = *passiveIncomeSpecValue;
-    if (ClaimButton* button = claimButton.get()) {
-        if (button->goldAmountText) button->goldAmountText->SetText("Earned: " + std::to_string(amount));
-        if (button->claimAmountText) button->claimAmountText->SetText(std::to_string(amount));
-    }
+    if (ClaimButton* button = claimButton.get()) button->ShowEarned(amount);
     if (claimPopup) claimPopup->SetActive(false);
     DataManager::AddCoins(amount);
     ClaimButton::SpawnCoinParticles(coinParticles, transform());

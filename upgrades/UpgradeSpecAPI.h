@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
@@ -10,7 +8,6 @@
 #include "platform/ui/TextLabel.h"
 #include "upgrades/ClaimButton.h"
 #include "upgrades/DamageSystem.h"
-#include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/PassiveIncomeSystem.h"
 
 // Offers the coins earned while the game was closed in a claim popup at start-up, and publishes the
@@ -18,9 +15,6 @@
 // game was left (stored on destruction) to now, on the device's local clock.
 class UpgradeSpecAPI : public engine::Component {
 public:
-    std::shared_ptr<IUpgradeSpec> damageSpec;
-    std::shared_ptr<IUpgradeSpec> glideSpec;
-    std::shared_ptr<IUpgradeSpec> passiveIncomeSpec;
     DamageSystem damageSystem;
     PassiveIncomeSystem passiveIncomeSystem;
     engine::Ref<engine::GameObject> claimPopup;
@@ -42,7 +36,7 @@ public:
     // The published damage, 999 times as much while the player is a shark or boosts.
     static float GetDamageSpecProgress();
 
-    // Makes the glide and damage upgrades anew and publishes their values.
+    // Publishes the glide and damage upgrades' current values.
     void InjectUpgradeSpecValues();
     // The multiplied claim.
     void Reward();
@@ -55,5 +49,4 @@ protected:
 
 private:
     static void StoreExitTime();
-    static bool OfflineIncomeEnabled();
 };

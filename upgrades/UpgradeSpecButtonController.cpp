@@ -1,5 +1,7 @@
 #include "upgrades/UpgradeSpecButtonController.h"
 
+#include <string>
+
 #include "core/data/DataManager.h"
 #include "core/kit/KelmorTarvo.h"
 #include "core/utils/DataFile.h"
@@ -7,6 +9,14 @@
 #include "upgrades/UpgradeSpecEvents.h"
 #include "upgrades/UpgradeSpecFactory.h"
 #include "upgrades/UpgradeUIHandler.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::ui::Image>& image, bool show) {
+    if (image) image->gameObject().SetActive(show);
+}
+
+}  // namespace
 
 const UpgradeSpecPricesList& UpgradeSpecButtonController::DesignerData::PricesOf(ButtonType type) const {
     switch (type) {
@@ -22,20 +32,15 @@ UpgradeSpecButtonController::DesignerData UpgradeSpecButtonController::DesignerD
 }
 
 void UpgradeSpecButtonController::OnEnable() {
-    UpgradeSpecEvents::OnLazyInitialization->Add(this, &UpgradeSpecButtonController::LazyInitialization);
     UpgradeSpecEvents::OnUpgradePerformed->Add(this, &UpgradeSpecButtonController::CheckButtonStatus);
 }
 
 void UpgradeSpecButtonController::OnDisable() {
-    UpgradeSpecEvents::OnLazyInitialization->Remove(this, &UpgradeSpecButtonController::LazyInitialization);
     UpgradeSpecEvents::OnUpgradePerformed->Remove(this, &UpgradeSpecButtonController::CheckButtonStatus);
 }
 
 void UpgradeSpecButtonController::Init() {
     Upgrade = UpgradeSpecFactory::CreateUpgradeSpec(upgradeType);
-    view = UpgradeSpecFactory::CreateButtonView(coinText, lvlText, coinImage, videoImage_NotEnoughMoney,
-                                                videoImage_IsSameIndex, btn);
-    checker = UpgradeSpecFactory::CreateChecker();
     CheckButtonStatus(upgradeType);
 }
 
@@ -48,21 +53,41 @@ void UpgradeSpecButtonController::CheckMoneyChanges() {
 
 void UpgradeSpecButtonController::CheckButtonStatus(ButtonType type) {
     // A notification before this button's first initialisation finds nothing to refresh.
-    if (!Upgrade || !view || !checker) return;
-    checker->InjectValues(Upgrade, priceList, DataManager::GetCoins());
-    hasEnoughMoney = checker->CanUpgrade();
-    isSameUpgradeType = type == upgradeType;
-    IsRVAvailable = KelmorTarvo::IsRewardedVideoAvailable();
+    if (!Upgrade) return;
     const int progress = Upgrade->GetUpgradeProgress();
+    const int price = priceList.GetPriceAtIndex(progress);
+    const bool hasEnoughMoney = DataManager::GetCoins() >= price;
     const int n = settings.rewardedVideoCount;
-    isSameIndex = n > 0 && progress >= n && progress % n == 0;
-    if (isSameUpgradeType && IsRVAvailable && (isSameIndex || !hasEnoughMoney)) {
-        view->SetRVView(progress, isSameIndex);
+    const bool isSameIndex = n > 0 && progress >= n && progress % n == 0;
+    if (type == upgradeType && KelmorTarvo::IsRewardedVideoAvailable() && (isSameIndex || !hasEnoughMoney)) {
+        SetRVView(progress, isSameIndex);
         isRV = true;
     } else {
         isRV = false;
-        view->SetButtonStatus(hasEnoughMoney, priceList.GetPriceAtIndex(progress), progress);
+        SetButtonStatus(hasEnoughMoney, price, progress);
     }
+}
+
+void UpgradeSpecButtonController::SetButtonStatus(bool isEnabled, int coinAmount, int selfLevel) {
+    if (btn) btn->SetInteractable(isEnabled);
+    if (coinText) coinText->SetText(std::to_string(coinAmount));
+    SetLevel(selfLevel);
+    Show(coinImage, true);
+    Show(videoImage_IsSameIndex, false);
+    Show(videoImage_NotEnoughMoney, false);
+}
+
+void UpgradeSpecButtonController::SetRVView(int selfLevel, bool isSameIndex) {
+    if (btn) btn->SetInteractable(true);
+    if (coinText) coinText->SetText("FREE");
+    SetLevel(selfLevel);
+    Show(coinImage, false);
+    Show(videoImage_IsSameIndex, isSameIndex);
+    Show(videoImage_NotEnoughMoney, !isSameIndex);
+}
+
+void UpgradeSpecButtonController::SetLevel(int selfLevel) {
+    if (lvlText) lvlText->SetText("LVL " + std::to_string(selfLevel + 1));
 }
 
 void UpgradeSpecButtonController::OnClick() {

@@ -12,8 +12,6 @@
 #include "platform/ui/TextLabel.h"
 #include "upgrades/UpgradeLevelInterface.h"
 #include "upgrades/UpgradeSpecButtonType.h"
-#include "upgrades/UpgradeSpecButtonView.h"
-#include "upgrades/UpgradeSpecChecker.h"
 #include "upgrades/UpgradeSpecPricesList.h"
 
 // One button of the newer upgrade panel: the next level of its upgrade for coins, or for a video on
@@ -42,14 +40,9 @@ public:
 
     static constexpr const char* RewardedPlacement = "upgrade_spec_rv";
 
-    bool hasEnoughMoney = false;
-    bool isSameUpgradeType = false;
-    bool IsRVAvailable = false;
-    bool isSameIndex = false;
     ButtonType upgradeType = ButtonType::Damage;
+    // None until the first initialisation.
     std::shared_ptr<IUpgradeSpec> Upgrade;
-    std::shared_ptr<UpgradeSpecButtonView> view;
-    std::shared_ptr<UpgradeSpecChecker> checker;
     UpgradeSpecSettings settings;
     UpgradeSpecPricesList priceList;
     engine::Ref<engine::ui::TextLabel> coinText;
@@ -75,7 +68,10 @@ protected:
     void Update() override { CheckMoneyChanges(); }
 
 private:
-    void LazyInitialization() {}
     void Upgraded();
+    // The paid view with its price, or the free view behind a video.
+    void SetButtonStatus(bool isEnabled, int coinAmount, int selfLevel);
+    void SetRVView(int selfLevel, bool isSameIndex);
+    void SetLevel(int selfLevel);
     static void HidePanelTutorialMask();
 };

@@ -7,10 +7,6 @@
 // How the upgrade buttons tell each other about an upgrade.
 struct UpgradeSpecEvents {
     static inline engine::WorldLocal<engine::Event<UpgradeSpecButtonType>> OnUpgradePerformed;
-    static inline engine::WorldLocal<engine::Event<>> OnLazyInitialization;
-    static inline engine::WorldLocal<engine::Event<>> OnNewCoinsAdded;
 
     static void CallUpgradePerformed(UpgradeSpecButtonType buttonType) { OnUpgradePerformed->Raise(buttonType); }
-    static void CallLazyInitialization() { OnLazyInitialization->Raise(); }
-    static void CallNewCoinsAdded() { OnNewCoinsAdded->Raise(); }
 };

@@ -1,5 +1,7 @@
 #include "upgrades/UpgradeTutorial.h"
 
+#include <string>
+
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
@@ -10,8 +12,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-std::string UpgradeTutorial::Show(int raceNum, const Popups& popups, const engine::Ref<engine::GameObject>& tutorialMask) {
-    if (raceNum < 1 || raceNum > 3) return {};
+void UpgradeTutorial::Show(int raceNum, const Popups& popups, const engine::Ref<engine::GameObject>& tutorialMask) {
+    if (raceNum < 1 || raceNum > 3) return;
     const engine::Ref<engine::GameObject>* order[] = {&popups.glide, &popups.damage, &popups.passiveIncome};
     for (int i = 0; i < 3; ++i)
         if (i != raceNum - 1) SetActive(*order[i], false);
@@ -21,10 +23,9 @@ std::string UpgradeTutorial::Show(int raceNum, const Popups& popups, const engin
     if (KeyValueStore::GetInt(key, 0) == 1) {
         SetActive(tutorialMask, false);
         SetActive(popup, false);
-        return {};
+        return;
     }
     KeyValueStore::SetInt(key, 1);
     SetActive(tutorialMask, true);
     SetActive(popup, true);
-    return key;
 }

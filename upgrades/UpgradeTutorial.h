@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 
@@ -15,6 +13,6 @@ struct UpgradeTutorial {
         engine::Ref<engine::GameObject> passiveIncome;
     };
 
-    // Runs the race number's tutorial; the key it stored now, empty when it showed none.
-    static std::string Show(int raceNum, const Popups& popups, const engine::Ref<engine::GameObject>& tutorialMask);
+    // Runs the race number's tutorial.
+    static void Show(int raceNum, const Popups& popups, const engine::Ref<engine::GameObject>& tutorialMask);
 };
