@@ -35,7 +35,6 @@ void UpgradeEffectControl::Apply(const Settings& settings) {
 void UpgradeEffectControl::OnEnable() {
     if (!UpgradesOn()) return;
     EventBus::OnCountDownStart->Add(this, &UpgradeEffectControl::OnCountDownStart);
-    EventBus::OnCountDownStart->Add(this, &UpgradeEffectControl::Initialize);
     EventBus::OnCountDownFinish->Add(this, &UpgradeEffectControl::OnCountDownFinish);
     EventBus::OnMainMenuShow->Add(this, &UpgradeEffectControl::Initialize);
     EventBus::OnEnterPool->Add(this, &UpgradeEffectControl::StopParticle);
@@ -45,7 +44,6 @@ void UpgradeEffectControl::OnEnable() {
 void UpgradeEffectControl::OnDisable() {
     if (!UpgradesOn()) return;
     EventBus::OnCountDownStart->Remove(this, &UpgradeEffectControl::OnCountDownStart);
-    EventBus::OnCountDownStart->Remove(this, &UpgradeEffectControl::Initialize);
     EventBus::OnCountDownFinish->Remove(this, &UpgradeEffectControl::OnCountDownFinish);
     EventBus::OnMainMenuShow->Remove(this, &UpgradeEffectControl::Initialize);
     EventBus::OnEnterPool->Remove(this, &UpgradeEffectControl::StopParticle);
@@ -67,7 +65,6 @@ void UpgradeEffectControl::MakeSpeedFx() {
 void UpgradeEffectControl::Initialize() {
     if (!UpgradesOn()) return;
     _speedLevel = static_cast<float>(engine::storage::KeyValueStore::GetInt(UpgradeConst::KEY_GLIDE, 1));
-    _maxFOVAtfirstLevel = _fovMinValue + (_fovMaxValue - _fovMinValue) * FirstLevelShareOfRange;
     MakeSpeedFx();
     if (!_speedFx) return;
     _speedFx->emission().rateOverTime = 0.0f;
@@ -78,12 +75,14 @@ void UpgradeEffectControl::Initialize() {
 void UpgradeEffectControl::OnCountDownStart() {
     const PlayerController* player = PlayerController::Instance();
     _player = player ? player->characterController.get() : nullptr;
+    Initialize();
 }
 
 void UpgradeEffectControl::OnCountDownFinish() { StartRoutine(SpeedEffect()); }
 
 float UpgradeEffectControl::NextFieldOfView(float current, float v, float dt) const {
-    const float top = _maxFOVAtfirstLevel + (_speedLevel - 1.0f) * (_fovMaxValue - _fovMinValue) / LevelsOverRange;
+    const float maxAtFirstLevel = _fovMinValue + (_fovMaxValue - _fovMinValue) * FirstLevelShareOfRange;
+    const float top = maxAtFirstLevel + (_speedLevel - 1.0f) * (_fovMaxValue - _fovMinValue) / LevelsOverRange;
     const float target = _fovMinValue + (v - _minSpeed) * (top - _fovMinValue) / (_maxSpeed - _minSpeed);
     const float t = std::clamp(dt * _fovSpeed, 0.0f, 1.0f);
     return std::clamp(current + (target - current) * t, _fovMinValue, _fovMaxValue);

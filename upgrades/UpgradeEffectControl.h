@@ -43,7 +43,6 @@ public:
     engine::Template speedFXPrefab;
     engine::Ref<Controller::CharController> _player;
     float _speedLevel = 1.0f;
-    float _maxFOVAtfirstLevel = 76.0f;
     engine::Ref<engine::render::ParticleSystem> _speedFx;
     float _minSpeed = 25.0f;
     float _maxSpeed = 50.0f;
@@ -52,6 +51,7 @@ public:
 
     // Reads the glide level and readies the speed lines, silent.
     void Initialize();
+    // Finds the player's racer, then initialises.
     void OnCountDownStart();
     void OnCountDownFinish();
     // One step a frame while the race runs.

@@ -30,14 +30,13 @@ void UpgradeV3Manager::OnDisable() {
     EventBus::OnStartButton->Remove(this, &UpgradeV3Manager::OnStartButton);
 }
 
-void UpgradeV3Manager::Start() { StartRoutine(FillInfoPanel()); }
+void UpgradeV3Manager::Start() { FillInfoPanel(); }
 
-engine::Routine UpgradeV3Manager::FillInfoPanel() {
-    if (!UpgradesOn()) co_return;
+void UpgradeV3Manager::FillInfoPanel() {
+    if (!UpgradesOn()) return;
     if (_title && _speed.title) _title->SetText(_speed.title->text());
     if (_icon && _speed.icon) _icon->SetSprite(_speed.icon->sprite());
     if (_statDescription && _speed.statDescription) _statDescription->SetText(_speed.statDescription->text());
-    co_await engine::NextFrame{};
 }
 
 void UpgradeV3Manager::SetPlayer() {

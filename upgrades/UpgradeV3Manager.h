@@ -3,7 +3,6 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
-#include "platform/runtime/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
@@ -38,5 +37,5 @@ protected:
 
 private:
     void Animate(const char* trigger);
-    engine::Routine FillInfoPanel();
+    void FillInfoPanel();
 };
