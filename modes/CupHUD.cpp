@@ -28,7 +28,7 @@ void CupHUD::OnEnable() {
     }
     CupManager* cups = CupManager::Instance();
     if (!cups) return;
-    if (const CupData* cup = cups->CurrentCup()) SetCup(*cup);
+    Initialize();
     cups->OnInitialized.Add(this, &CupHUD::Initialize);
     cups->OnCupChanged.Add(this, &CupHUD::OnCupChanged);
     cups->OnCupUnlocked.Add(this, &CupHUD::OnCupUnlocked);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/SingletonMB.h"
+#include "modes/CupManager.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/PerInstance.h"
@@ -42,15 +43,9 @@ struct CupRouletteSettings {
 // the race flow loads behind it.
 class CupRouletteManager : public SingletonMB<CupRouletteManager> {
 public:
-    static constexpr float ROULETTE_DURATION_IN_SECONDS = 1.5f;
-    static constexpr float ROULETTE_START_SPEED = 10000.0f;
-    static constexpr float ROULETTE_END_SPEED = 2000.0f;
-    static constexpr float DELAY_BEFORE_PRERUN_IN_SECONDS = 1.0f;
-    static constexpr float WIDGET_SCALE_UP_VALUE = 1.3f;
-    static constexpr float WIDGET_SCALE_UP_AND_DOWN_DURATION = 0.25f;
-    static constexpr float WIDGET_SCALE_UP_FINAL_SELECTION_VALUE = 1.8f;
-    // The cup index whose world was loaded last (a raw stored int, no default).
-    static constexpr const char* DiscoveredIndexKey = "LAST_ROULETTE_CUP_DISCOVERED_INDEX";
+    // The cup index whose world was loaded last (a raw stored int, no default); the career's hard
+    // reset forgets it too.
+    static constexpr const char* DiscoveredIndexKey = CupManager::RouletteDiscoveredIndexKey;
 
     // The neutral presentation's continuation; StartRoulette replaces whatever was there.
     static inline engine::WorldLocal<engine::Event<>> OnRouletteComplete;

@@ -4,7 +4,6 @@
 
 #include "core/audio/SoundEffect.h"
 #include "core/features/FeatureManager.h"
-#include "modes/CupHUD.h"
 #include "modes/CupManager.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/CupRouletteWidget.h"
@@ -45,7 +44,6 @@ void CupRouletteScreen::BuildStrip() {
     _built = true;
     if (CupRouletteManager* manager = CupRouletteManager::Instance())
         marginBetweenWidgets = manager->settings.marginBetweenWidgets;
-    if (engine::GameObject* hud = cupHudObject.get()) cupHUD = hud->GetComponent<CupHUD>();
     for (const ::WorldSettings& world : configuration->WorldSettings()) {
         const std::string& id = world.Id();
         if (id.find("jurassic") != std::string::npos || id.find("mainMenu") != std::string::npos) continue;

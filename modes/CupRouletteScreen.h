@@ -11,7 +11,6 @@
 #include "platform/runtime/Template.h"
 #include "ui/views/UIScreen.h"
 
-class CupHUD;
 class WorldConfiguration;
 
 namespace engine {
@@ -35,7 +34,6 @@ public:
     engine::Ref<engine::Transform> widgetsParent;
     engine::Template widgetTemplate;
     engine::Ref<engine::GameObject> cupHudObject;
-    engine::Ref<CupHUD> cupHUD;
     engine::Ref<engine::GameObject> choosingCupTextObject;
     engine::Ref<engine::ui::RectTransform> rightBoundAnchor;
     engine::Ref<engine::Transform> topArrow;

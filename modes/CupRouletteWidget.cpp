@@ -68,12 +68,10 @@ void CupRouletteWidget::Update() {
     const float width = Width();
     if (position.x > -width && position.x < 0.0f && !isScalingUp) {
         isScalingUp = true;
-        MustScaleUp.Raise();
         ScaleTo(CupRouletteManager::CurrentSettings().widgetScaleUpValue);
     }
     if (position.x >= 0.0f && position.x < width && !isScalingDown) {
         isScalingDown = true;
-        MustScaleDown.Raise();
         ScaleTo(1.0f);
     }
     if (IsFinishingWidget) {

@@ -33,8 +33,6 @@ public:
     bool isScalingDown = false;
     bool IsFinishingWidget = false;
 
-    engine::Event<> MustScaleUp;
-    engine::Event<> MustScaleDown;
     engine::Event<CupRouletteWidget&> HasReachedTargetPosition;
     engine::Event<CupRouletteWidget&> HasFinishedFinalMovement;
 

@@ -82,7 +82,12 @@ void CupScreen::Initialize() {
         view->SetCup(list[i], PlayersPercent(i, count));
         _cupViews.emplace_back(view);
     }
-    const int current = cups->CurrentCupIndex();
+    SelectCurrentCup(*cups);
+}
+
+void CupScreen::SelectCurrentCup(const CupManager& cups) {
+    const int current = cups.CurrentCupIndex();
+    engine::GameObject* marker = _playerProfileView.get();
     if (marker && current >= 0 && current < static_cast<int>(_cupViews.size()))
         if (CupView* view = _cupViews[current].get()) view->Select(*marker);
 }
@@ -93,10 +98,7 @@ void CupScreen::UpdateView() {
     const auto& list = cups->Cups();
     for (std::size_t i = 0; i < list.size() && i < _cupViews.size(); ++i)
         if (CupView* view = _cupViews[i].get()) view->UpdateCup(list[i]);
-    const int current = cups->CurrentCupIndex();
-    engine::GameObject* marker = _playerProfileView.get();
-    if (marker && current >= 0 && current < static_cast<int>(_cupViews.size()))
-        if (CupView* view = _cupViews[current].get()) view->Select(*marker);
+    SelectCurrentCup(*cups);
 }
 
 void CupScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {

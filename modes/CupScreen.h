@@ -7,6 +7,7 @@
 #include "ui/views/UIScreen.h"
 
 class CupData;
+class CupManager;
 class CupView;
 
 namespace engine {
@@ -50,6 +51,8 @@ protected:
 
 private:
     void OnCupEvent(CupData&) { UpdateView(); }
+    // The current cup's view takes the player's marker and its play button.
+    void SelectCurrentCup(const CupManager& cups);
     void OnBack();
 
     engine::Subscription _back;

@@ -202,12 +202,16 @@ void EndlessLeaderboardScreen::ShowDoubleRewardButton() {
 
 void EndlessLeaderboardScreen::AddTotalRewardAnimated() {
     SetActive(continueButtons, false);
+    PayOut(totalRaceCoinAmount, Tracking::TransactionPlacement::endless_level_end);
+}
+
+void EndlessLeaderboardScreen::PayOut(int amount, Tracking::TransactionPlacement placement) {
     SetActive(doubleRewardButton, false);
     StopCounting();
-    SetText(totalRewardAmount, std::to_string(totalRaceCoinAmount));
-    CountTotal(totalRaceCoinAmount, 0, totalRewardAnimationDuration);
+    SetText(totalRewardAmount, std::to_string(amount));
+    CountTotal(amount, 0, totalRewardAnimationDuration);
     if (auto* wallet = CurrencyManager::Instance())
-        wallet->AddBalance(CurrencyType::Coins, totalRaceCoinAmount, Tracking::TransactionPlacement::endless_level_end,
+        wallet->AddBalance(CurrencyType::Coins, amount, placement,
                            totalRewardObject ? &totalRewardObject->transform() : nullptr);
     // Paid: nothing is left for a second button.
     totalRaceCoinAmount = 0;
@@ -278,15 +282,7 @@ void EndlessLeaderboardScreen::Callback_OnDoubleRewardButtonClicked() {
 void EndlessLeaderboardScreen::OnDoubleRewardRVWatched(bool success) {
     if (!success) return;
     // The doubled amount replaces the plain payout.
-    const int doubled = RV_COIN_MULTIPLIER * totalRaceCoinAmount;
-    SetActive(doubleRewardButton, false);
-    StopCounting();
-    SetText(totalRewardAmount, std::to_string(doubled));
-    CountTotal(doubled, 0, totalRewardAnimationDuration);
-    if (auto* wallet = CurrencyManager::Instance())
-        wallet->AddBalance(CurrencyType::Coins, doubled, Tracking::TransactionPlacement::endless_level_end_rv,
-                           totalRewardObject ? &totalRewardObject->transform() : nullptr);
-    totalRaceCoinAmount = 0;
+    PayOut(RV_COIN_MULTIPLIER * totalRaceCoinAmount, Tracking::TransactionPlacement::endless_level_end_rv);
 }
 
 }  // namespace Trevant::Features::EndlessMode

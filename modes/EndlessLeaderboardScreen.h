@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/currency/TransactionPlacement.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "ui/views/UIScreen.h"
@@ -76,6 +77,8 @@ private:
     void CountTotal(int from, int to, float duration);
     void StopCounting();
     void AddTotalRewardAnimated();
+    // Credits `amount` coins, counting the total down from it, and leaves nothing to pay.
+    void PayOut(int amount, Tracking::TransactionPlacement placement);
     static void Restart();
 
     engine::RoutineHandle _opening;

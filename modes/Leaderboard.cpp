@@ -45,7 +45,7 @@ LeaderboardBoards LeaderboardBoards::Load() {
 
 LeaderboardRankLogic::LeaderboardRankLogic(LeaderboardRankData data) : _data(std::move(data)) {
     std::vector<engine::anim::Keyframe> keys;
-    for (const LeaderboardCurveKey& k : _data.rankCurve) keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
+    for (const auto& k : _data.rankCurve) keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
     _curve = engine::anim::AnimationCurve(std::move(keys));
 }
 

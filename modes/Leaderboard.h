@@ -18,6 +18,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/WorldLocal.h"
+#include "ui/animation/CoinAnimator.h"
 
 namespace engine::ui {
 class Canvas;
@@ -61,15 +62,6 @@ struct LeaderboardMedalData {
     SD_JSON_RECORD(LeaderboardMedalData, _ranges, _medalSprite)
 };
 
-// A designer curve's key.
-struct LeaderboardCurveKey {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;
-    float outTangent = 0.0f;
-    SD_JSON_RECORD(LeaderboardCurveKey, time, value, inTangent, outTangent)
-};
-
 // One board's row window.
 struct LeaderboardData {
     // The registered template of one row (a LeaderboardPlayerSlot).
@@ -100,7 +92,8 @@ struct LeaderboardRankData {
     int playerStartRank = 0;
     // Ranks gained as a function of the new score.
     // Flat tangents at both ends make it ease in and out.
-    std::vector<LeaderboardCurveKey> rankCurve{{0.0f, 5000.0f, 0.0f, 0.0f}, {15000.0f, 8.0f, 0.0f, 0.0f}};
+    std::vector<Trevant::Common::Animation::CurveKey> rankCurve{{0.0f, 5000.0f, 0.0f, 0.0f},
+                                                                {15000.0f, 8.0f, 0.0f, 0.0f}};
     bool allowRankRandomRange = true;
     // Max exclusive.
     LeaderboardRange rankRandomRange{8, 487};

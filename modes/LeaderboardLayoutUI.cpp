@@ -267,35 +267,30 @@ void LeaderboardLayoutUI::InitNonPlayerSlot(LeaderboardPlayerSlot& row, Vector2 
     info.flag = Kelmor::Pattern::Random::RandomizeFlag::GetRandomFlagSprite(&_layout.flagPool);
     if (const auto profile = PlayerProfileGenerator::GetProfile(info.playerName, false, false))
         info.picture = profile->Picture;
+    InitSlot(row, std::move(info), position, rank, false);
+}
+
+void LeaderboardLayoutUI::InitPlayerSlot(Vector2 position, int rank) {
+    if (LeaderboardPlayerSlot* player = _playerSlot.get()) InitSlot(*player, _playerInfo, position, rank, true);
+}
+
+void LeaderboardLayoutUI::InitSlot(LeaderboardPlayerSlot& row, LeaderboardSlotInfo info, Vector2 position, int rank,
+                                   bool isPlayer) const {
     info.rank = rank;
     info.score = _rankLogic.NewScore();
     info.showScore = true;
-    info.isPlayer = false;
-    info.backgroundColors = _rankLogic.GetBackgroundColorsByRank(rank, false);
+    info.isPlayer = isPlayer;
+    info.backgroundColors = _rankLogic.GetBackgroundColorsByRank(rank, isPlayer);
     info.medal = Medal(_rankLogic, rank);
     info.anchoredPosition = position;
     row.Initialize(info);
 }
 
-void LeaderboardLayoutUI::InitPlayerSlot(Vector2 position, int rank) {
-    LeaderboardPlayerSlot* player = _playerSlot.get();
-    if (!player) return;
-    LeaderboardSlotInfo info = _playerInfo;
-    info.rank = rank;
-    info.score = _rankLogic.NewScore();
-    info.showScore = true;
-    info.isPlayer = true;
-    info.backgroundColors = _rankLogic.GetBackgroundColorsByRank(rank, true);
-    info.medal = Medal(_rankLogic, rank);
-    info.anchoredPosition = position;
-    player->Initialize(info);
-}
-
 void LeaderboardLayoutUI::FocusOnSlotIndex(int index) {
     engine::ui::RectTransform* parent = _slotParent.get();
     if (!parent) return;
-    const LeaderboardPlayerSlot* first = _slots.empty() ? nullptr : _slots.front().get();
-    const float height = first ? const_cast<LeaderboardPlayerSlot*>(first)->Height() : 0.0f;
+    LeaderboardPlayerSlot* first = _slots.empty() ? nullptr : _slots.front().get();
+    const float height = first ? first->Height() : 0.0f;
     const Vector2 p = parent->anchoredPosition();
     parent->SetAnchoredPosition(Vector2(p.x, -(height + _data.spacing) * static_cast<float>(index)));
 }

@@ -3,11 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "modes/Leaderboard.h"
-#include "platform/json/Json.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
@@ -144,6 +142,9 @@ private:
     float RowHeight() const;
     void InitNonPlayerSlot(LeaderboardPlayerSlot& row, engine::Vector2 position, int rank);
     void InitPlayerSlot(engine::Vector2 position, int rank);
+    // The rank's part of a row's info (score, colours, medal, place), then the row shows it.
+    void InitSlot(LeaderboardPlayerSlot& row, LeaderboardSlotInfo info, engine::Vector2 position, int rank,
+                  bool isPlayer) const;
     void Retint(LeaderboardPlayerSlot& row, int rank) const;
 
     LeaderboardLayout& _layout;

@@ -9,19 +9,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/system/Format.h"
 #include "platform/system/Mathf.h"
+#include "ui/UiBuilding.h"
 
 namespace Trevant::Features::Leagues {
 
 namespace {
 
 constexpr std::string_view RecordName = "LeaguesConfiguration";
-
-std::shared_ptr<engine::render::Sprite> NamedSprite(const std::string& name) {
-    if (name.empty()) return nullptr;
-    auto sprite = engine::render::Sprite::Create(nullptr, engine::render::PixelRect{0.0f, 0.0f, 64.0f, 64.0f});
-    sprite->SetName(name);
-    return sprite;
-}
 
 // A remote text replaces the whole record it stands for; one that does not parse leaves the asset's.
 template <class T>
@@ -70,8 +64,12 @@ int LeaguesStepData::GetRank() const {
     }
 }
 
-std::shared_ptr<engine::render::Sprite> LeaguesRankData::IconSprite() const { return NamedSprite(Icon); }
-std::shared_ptr<engine::render::Sprite> LeaguesRankData::SmallIconSprite() const { return NamedSprite(SmallIcon); }
+std::shared_ptr<engine::render::Sprite> LeaguesRankData::IconSprite() const {
+    return Trevant::UISystem::Building::NamedSprite(Icon);
+}
+std::shared_ptr<engine::render::Sprite> LeaguesRankData::SmallIconSprite() const {
+    return Trevant::UISystem::Building::NamedSprite(SmallIcon);
+}
 
 std::string LeaguesRewardView::GetViewPrefab(int iteration) const {
     if (ViewPrefabs.empty()) return {};

@@ -213,10 +213,14 @@ std::string LeaguesManager::FormatXp(int xp) {
     return engine::system::Number::ToString(xp, "N0", &engine::system::CultureInfo::Current());
 }
 
+bool LeaguesManager::IsUnlocked() {
+    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
+    return flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Leagues);
+}
+
 void LeaguesManager::GrantXp(int LeaguesXpRewardDefinition::*amount, TransactionPlacement placement,
                              engine::Transform* origin) {
-    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
-    if (!flow || !flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Leagues)) return;
+    if (!IsUnlocked()) return;
     const LeaguesManager* leagues = Instance();
     auto* wallet = CurrencyManager::Instance();
     if (!leagues || !leagues->configuration || !wallet) return;
@@ -233,10 +237,7 @@ void LeaguesManager::ResetProgress() {
     _completedSteps.clear();
     for (const StepPtr& s : Steps()) s->IsCompleted.SetValue(false);
     UpdateState(false);
-    if (LeaguesSceneView* scene = SceneView()) {
-        scene->UpdateProgress();
-        scene->ResetRewardViews();
-    }
+    if (LeaguesSceneView* scene = SceneView()) scene->UpdateProgress();
 }
 
 float LeaguesManager::GetCurrentStepProgress(const StepPtr& step, const LeaguesRankData* rank, int playerXp) const {

@@ -79,6 +79,8 @@ public:
     void HideScene();
 
     static std::string FormatXp(int xp);
+    // The flow has unlocked the leagues: XP is granted and the widgets follow the ladder.
+    static bool IsUnlocked();
     // Grants the experience of an event from the grant table, only while the flow has unlocked the
     // leagues; `origin` is where the XP icons fly from.
     static void GrantXp(int LeaguesXpRewardDefinition::*amount, Tracking::TransactionPlacement placement,

@@ -33,8 +33,7 @@ LeaguesScreen* Screen() {
 
 }  // namespace
 
-void LeaguesSceneView::Build(LeaguesConfiguration& configuration) {
-    _configuration = &configuration;
+void LeaguesSceneView::Build(const LeaguesConfiguration& configuration) {
     _height = StepHeight * static_cast<float>(configuration.Steps.size());
     if (ScrollCamera* camera = _scrollCamera.get()) {
         camera->SetMinCameraPosition(engine::Vector2(-100.0f, 0.0f));
@@ -100,8 +99,6 @@ void LeaguesSceneView::UpdateProgress() {
     if (const LeaguesManager* leagues = LeaguesManager::Instance())
         SetProgress(leagues->TotalProgress(), leagues->CurrentXpBalance());
 }
-
-void LeaguesSceneView::ResetRewardViews() {}
 
 void LeaguesSceneView::ReFocusCamera(bool instant) {
     if (ScrollCamera* camera = _scrollCamera.get()) camera->FocusOnPosition(GetProgressPosition(), instant ? 0.0f : 1.0f);

@@ -22,12 +22,11 @@ public:
 
     engine::Ref<ScrollCamera> _scrollCamera;
 
-    void Build(LeaguesConfiguration& configuration);
+    void Build(const LeaguesConfiguration& configuration);
     void Enable();
     void Disable();
     void StartStepCompletionSequence(const std::vector<StepPtr>& completedSteps);
     void UpdateProgress();
-    void ResetRewardViews();
     void ReFocusCamera(bool instant);
     void ShowFirstTimeUserExperience();
 
@@ -49,7 +48,6 @@ private:
     engine::Routine FirstTimeSequence();
     void SetInputEnabled(bool enabled);
 
-    LeaguesConfiguration* _configuration = nullptr;
     float _height = 0.0f;
     float _progress = 0.0f;
     std::string _xpLabel;

@@ -1,6 +1,5 @@
 #include "modes/LeaguesWidgetController.h"
 
-#include "core/ftue/FlowController.h"
 #include "modes/LeaguesManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
@@ -12,15 +11,6 @@
 #include "ui/UIManager.h"
 
 namespace Trevant::Features::Leagues {
-
-namespace {
-
-bool LeaguesUnlocked() {
-    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
-    return flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Leagues);
-}
-
-}  // namespace
 
 void LeaguesWidgetView::UpdateProgress() {
     const LeaguesManager* leagues = LeaguesManager::Instance();
@@ -62,7 +52,7 @@ void LeaguesWidgetController::Start() {
 
 // The floating widget shows over other screens only; on the main menu its own widget does.
 void LeaguesWidgetController::Update() {
-    if (!LeaguesUnlocked()) return;
+    if (!LeaguesManager::IsUnlocked()) return;
     if (auto* group = _canvasGroup.get()) group->SetAlpha(MainMenuCurrent() ? 0.0f : 1.0f);
 }
 
@@ -113,7 +103,7 @@ LeaguesWidgetView* LeaguesWidgetController::MainMenuWidget() {
 }
 
 void LeaguesWidgetController::OnStateUpdated(bool onXpBalanceChanged) {
-    if (!LeaguesUnlocked()) return;
+    if (!LeaguesManager::IsUnlocked()) return;
     LeaguesWidgetView* view = _view.get();
     if (!onXpBalanceChanged || MainMenuCurrent() || !view) {
         Initialize();

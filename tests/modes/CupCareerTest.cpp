@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/features/FeatureManager.h"
 #include "modes/CupManager.h"
-#include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
+#include "tests/modes/CupFixture.h"
 
 namespace {
 
@@ -15,20 +14,10 @@ using engine::storage::KeyValueStore;
 
 // A career of three cups of 2, 3 and 4 levels, as the designer's asset gives them, with the
 // elimination rounds off so each cup keeps its own length.
-class CupCareerTest : public engine::testing::WorldTest {
+class CupCareerTest : public modes_testing::CupFixture {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
-        configuration->EliminationRace.Config().IsEnabled = false;
-        asset = std::make_shared<CupConfiguration>();
-        asset->_cupSettings = {{"Ice", "ice_world", 2}, {"Sand", "sand_world", 3}, {"Lava", "lava_world", 4}};
-        engine::GameObject& object = CreateObject("CupManager");
-        object.SetActive(false);
-        cups = &object.AddComponent<CupManager>();
-        cups->cupConfiguration = asset;
-        object.SetActive(true);
+        StartCareer({{"Ice", "ice_world", 2}, {"Sand", "sand_world", 3}, {"Lava", "lava_world", 4}});
     }
 
     // The progress of every cup of the list, in order.
@@ -41,9 +30,6 @@ protected:
     // A new start of the game on the same store.
     void Restart() { cups->SetConfiguration(asset); }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> configuration;
-    std::shared_ptr<CupConfiguration> asset;
-    CupManager* cups = nullptr;
     int initialized = 0;
 };
 

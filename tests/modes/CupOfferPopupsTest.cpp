@@ -8,6 +8,7 @@
 #include "platform/system/DeviceClock.h"
 #include "screens/MainMenuScreen.h"
 #include "shop/NoAdsOfferPopup.h"
+#include "tests/modes/CupFixture.h"
 #include "tests/ui/MenuFixture.h"
 
 namespace {
@@ -30,11 +31,7 @@ protected:
         auto asset = std::make_shared<CupConfiguration>();
         asset->_cupSettings = {{"Ice", "ice_world", 1}, {"Sand", "sand_world", 1}, {"Lava", "lava_world", 1},
                                {"Moss", "moss_world", 1}, {"Mud", "mud_world", 1}};
-        engine::GameObject& object = CreateObject("CupManager");
-        object.SetActive(false);
-        cups = &object.AddComponent<CupManager>();
-        cups->cupConfiguration = asset;
-        object.SetActive(true);
+        cups = &modes_testing::StartCups(CreateObject("CupManager"), asset);
         StepFrames(1);
     }
     void TearDown() override {

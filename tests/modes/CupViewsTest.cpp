@@ -16,12 +16,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "modes/WorldConfiguration.h"
-#include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "tests/modes/CupFixture.h"
 
 namespace {
 
@@ -29,20 +29,10 @@ using engine::storage::KeyValueStore;
 using State = CupProgressView::DotState;
 namespace Roulette = Trevant::Features::CupRoulette;
 
-class CupViewsTest : public engine::testing::WorldTest {
+class CupViewsTest : public modes_testing::CupFixture {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
-        configuration->EliminationRace.Config().IsEnabled = false;
-        auto asset = std::make_shared<CupConfiguration>();
-        asset->_cupSettings = {{"Ice", "ice_world", 4}, {"Sand", "sand_world", 3}, {"Lava", "lava_world", 2}};
-        engine::GameObject& object = CreateObject("CupManager");
-        object.SetActive(false);
-        cups = &object.AddComponent<CupManager>();
-        cups->cupConfiguration = asset;
-        object.SetActive(true);
+        StartCareer({{"Ice", "ice_world", 4}, {"Sand", "sand_world", 3}, {"Lava", "lava_world", 2}});
         dot = RegisterTemplate("Dot", [](engine::GameObject& root) {
             for (const char* look : {"Inactive", "Active", "Completed", "Failed"})
                 engine::GameObject::Create(look, root);
@@ -75,8 +65,6 @@ protected:
         return hud;
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> configuration;
-    CupManager* cups = nullptr;
     engine::Template dot;
 };
 
