@@ -86,15 +86,21 @@ bool MissionsManager::IsSolvable(const MissionsData& mission) {
                                                     settings.MissionsRepetition == MissionsRepetition::Repeated_Generic);
 }
 
+void MissionsManager::ArchiveUnsolvable(MissionsData& mission) {
+    // Archived, not only passed over: left selected, it would come back as the slot's selected
+    // mission at the next change.
+    mission.Archive();
+    missionsConfiguration->AddArchivedMission(mission.Settings().MissionId);
+    missionsConfiguration->LoadActiveMissions(nullptr);
+}
+
 std::shared_ptr<MissionsData> MissionsManager::SolvableMission(int slot, const std::string& excluded) {
     // Each unsolvable draw is archived, so the catalogue runs out before this bound.
     const std::size_t bound = missionsConfiguration ? missionsConfiguration->MissionsSettings.size() + 1 : 0;
     for (std::size_t attempt = 0; attempt < bound; ++attempt) {
         std::shared_ptr<MissionsData> mission = TakeMission(slot, excluded);
         if (!mission || IsSolvable(*mission)) return mission;
-        mission->Archive();
-        missionsConfiguration->AddArchivedMission(mission->Settings().MissionId);
-        missionsConfiguration->LoadActiveMissions(nullptr);
+        ArchiveUnsolvable(*mission);
     }
     return nullptr;
 }
@@ -110,12 +116,8 @@ void MissionsManager::LoadMissions() {
     for (std::size_t i = 0; i < ActiveMissions.size(); ++i) {
         const std::shared_ptr<MissionsData>& mission = ActiveMissions[i];
         if (!mission || IsSolvable(*mission)) continue;
-        // The unsolvable mission is archived, not only passed over: left selected, it would come
-        // back as the slot's selected mission at the next change.
         const std::string id = mission->Settings().MissionId;
-        mission->Archive();
-        missionsConfiguration->AddArchivedMission(id);
-        missionsConfiguration->LoadActiveMissions(nullptr);
+        ArchiveUnsolvable(*mission);
         ActiveMissions[i] = SolvableMission(static_cast<int>(i), id);
     }
     initialized = true;
