@@ -9,7 +9,6 @@
 #include "core/EventBus.h"
 #include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
-#include "core/ftue/FlowController.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/Text.h"
 #include "ui/navigation/NavigationBar.h"
@@ -21,11 +20,6 @@ using Reporting::MissionsReportController;
 namespace {
 
 const MissionsRemoteConfiguration& Record() { return FeatureManager::Configuration().Missions.Config(); }
-
-bool FlowHasMissions() {
-    const FTUE::FlowController* flow = FTUE::FlowController::Instance();
-    return flow && flow->IsFeatureFlowEnabled(FTUE::Feature::Missions);
-}
 
 std::optional<int> ToInt(const std::string& text) {
     int value = 0;
@@ -169,7 +163,7 @@ void MissionsManager::FallBackReplaceMission(const std::string& missionId) {
 }
 
 void MissionsManager::SubscriptionStep() {
-    if (IsSubscribed || !FlowHasMissions()) return;
+    if (IsSubscribed || !MissionsReportController::IsFlowReached()) return;
     EventBus::OnMainMenu->Remove(this, &MissionsManager::SubscriptionStep);
     EventBus::OnNextLevel->Remove(this, &MissionsManager::SubscriptionStep);
     EventBus::OnMainMenu->Add(this, &MissionsManager::InRaceReset);
