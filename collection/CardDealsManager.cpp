@@ -31,9 +31,7 @@ CardDealsManager::CardDealsManager()
 
 void CardDealsManager::Start() {
     if (!SkinShopOn()) return;
-    _hasRefreshDate = lastCardDealsRefreshDateTime.HasValue();
-    _refreshDate = _hasRefreshDate ? lastCardDealsRefreshDateTime.Value() : DateTime::MinValue();
-    if (_refreshDate == DateTime::MinValue()) _hasRefreshDate = false;
+    _refreshDate = lastCardDealsRefreshDateTime.HasValue() ? lastCardDealsRefreshDateTime.Value() : DateTime::MinValue();
     if (IsStale()) {
         RefreshDeal();
     } else {
@@ -54,7 +52,7 @@ void CardDealsManager::OnDestroy() {
 
 bool CardDealsManager::IsStale() const {
     // Any other day redraws, a clock moved back included: deals never stay from a day not today.
-    return !_hasRefreshDate || _refreshDate.Date() != RealDateTime::LocalNow().Date();
+    return !HasRefreshDate() || _refreshDate.Date() != RealDateTime::LocalNow().Date();
 }
 
 void CardDealsManager::Update() {
@@ -74,7 +72,6 @@ void CardDealsManager::RefreshDeal() {
     SaveIds();
     // After the composition, so the very first drawing sees no stored date.
     _refreshDate = RealDateTime::LocalNow();
-    _hasRefreshDate = true;
     lastCardDealsRefreshDateTime.SetValue(_refreshDate);
     if (auto* bar = Trevant::UISystem::Navigation::NavigationBar::Instance()) bar->SetNotificationActive<IAPShopScreen>(true);
     _wereDealsRefreshed = true;
@@ -160,9 +157,9 @@ CardDealsManager::PoolComposition CardDealsManager::GetRiggedRandomPoolCompositi
     const int c = cards ? cards->LockedItemCardCount(CardRarity::Common) : 0;
     const int r = cards ? cards->LockedItemCardCount(CardRarity::Rare) : 0;
     const int e = cards ? cards->LockedItemCardCount(CardRarity::Epic) : 0;
-    const bool random = _hasRefreshDate && c >= 3 && r >= 2 && e >= 1;
+    const bool random = HasRefreshDate() && c >= 3 && r >= 2 && e >= 1;
     const int roll = random ? engine::RandomGenerator().Next(100) : 0;
-    return ChooseComposition(!_hasRefreshDate, c, r, e, roll);
+    return ChooseComposition(!HasRefreshDate(), c, r, e, roll);
 }
 
 void CardDealsManager::AddCardsToPool(PoolComposition composition) {

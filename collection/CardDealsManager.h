@@ -82,6 +82,7 @@ private:
     void ResumeOnGoingDeal();
     // True when the deals were drawn on another calendar day than today's (before or after).
     bool IsStale() const;
+    bool HasRefreshDate() const { return _refreshDate != engine::system::DateTime::MinValue(); }
     PoolComposition GetRiggedRandomPoolComposition() const;
     void AddCardsToPool(PoolComposition composition);
     void SaveIds();
@@ -90,9 +91,9 @@ private:
 
     PlayerPrefsVars::PlayerPrefsDateTime lastCardDealsRefreshDateTime;
     PlayerPrefsVars::PlayerPrefsString lastCardDealsIds;
-    // The stored date, kept so the per-frame check reads no stored text.
+    // The stored date, kept so the per-frame check reads no stored text; the smallest date when
+    // deals were never drawn.
     engine::system::DateTime _refreshDate;
-    bool _hasRefreshDate = false;
     bool _isInitialized = false;
     bool _wereDealsRefreshed = false;
     engine::PerInstance<engine::Subscription> _opened;

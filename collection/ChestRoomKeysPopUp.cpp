@@ -9,12 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/transitions/UISidePopUpTransition.h"
 
-void ChestRoomKeysPopUp::Start() {
-    UIView::Start();
-    sideParams = std::make_shared<Trevant::UISystem::Transitions::UISidePopUpTransitionParams>(inPosition.get(),
-                                                                                               outPosition.get());
-}
-
 void ChestRoomKeysPopUp::OnDestroy() {
     keyCollected.Reset();
     UIView::OnDestroy();
@@ -28,6 +22,7 @@ int ChestRoomKeysPopUp::ShownKeys() const {
 }
 
 void ChestRoomKeysPopUp::OpenSide() {
+    // Made at the first opening, which may come before the counter's Start.
     if (!sideParams)
         sideParams = std::make_shared<Trevant::UISystem::Transitions::UISidePopUpTransitionParams>(inPosition.get(),
                                                                                                    outPosition.get());

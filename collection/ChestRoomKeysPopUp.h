@@ -34,7 +34,6 @@ public:
     int ShownKeys() const;
 
 protected:
-    void Start() override;
     void OnDestroy() override;
 
 private:

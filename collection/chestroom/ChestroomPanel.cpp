@@ -17,7 +17,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "screens/MainMenuScreen.h"
-#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
@@ -36,8 +35,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 // ---- one chest ----
 
-void ChestroomSlot::Initialize(float delay, Callback onChestClicked) {
-    (void)delay;  // the grow-in is the view's; the chest is tappable at once
+void ChestroomSlot::Initialize(Callback onChestClicked) {
     _onChestClicked = std::move(onChestClicked);
     _redeemed = false;
 }
@@ -46,14 +44,14 @@ void ChestroomSlot::OnClick() {
     if (_onChestClicked) _onChestClicked(*this);
 }
 
-void ChestroomSlot::Redeem(const ChestroomPrize& prize, float keyDuration, float animMultiplier, Redeemed onComplete) {
+void ChestroomSlot::Redeem(const ChestroomPrize& prize, float keyDuration, float animMultiplier, Callback onComplete) {
     multiplier = animMultiplier;
     _redeemed = true;
     _prize = prize;
     StartRoutine(RedeemRoutine(HybridMeta() ? keyDuration * 2.0f : keyDuration, std::move(onComplete)));
 }
 
-engine::Routine ChestroomSlot::RedeemRoutine(float keyDuration, Redeemed onComplete) {
+engine::Routine ChestroomSlot::RedeemRoutine(float keyDuration, Callback onComplete) {
     // The key flies in, then the chest opens and shows its prize.
     co_await engine::WaitForSeconds(keyDuration * multiplier);
     co_await engine::WaitForSeconds(2.1f * multiplier);
@@ -63,7 +61,7 @@ engine::Routine ChestroomSlot::RedeemRoutine(float keyDuration, Redeemed onCompl
         if (auto* wallet = CurrencyManager::Instance())
             wallet->AddBalance(_prize.rewardType == ChestRoomChestRewardType::Gems ? CurrencyType::Gems : CurrencyType::Coins,
                                _prize.currencyValue, Tracking::TransactionPlacement::chestroom, &transform());
-    if (onComplete) onComplete(_prize, *this);
+    if (onComplete) onComplete(*this);
 }
 
 // ---- the room ----
@@ -96,9 +94,9 @@ void ChestroomPanel::Show() {
     if (const ChestroomController* keys = ChestroomController::Instance()) Config = keys->Config;
     SetShown(keysParent, true);
     SetShown(_content, true);
-    for (std::size_t i = 0; i < _chestroomSlots.size(); ++i)
-        if (_chestroomSlots[i])
-            _chestroomSlots[i]->Initialize(0.8f + 0.07f * static_cast<float>(i), [this](ChestroomSlot& chest) { OnChestClicked(chest); });
+    // The grow-in is the view's; each chest is tappable at once.
+    for (const auto& chest : _chestroomSlots)
+        if (chest) chest->Initialize([this](ChestroomSlot& clicked) { OnChestClicked(clicked); });
     InitializePrizes();
     RefreshButtons();
     for (const auto& key : _keyImages) SetShown(key, true);
@@ -169,11 +167,10 @@ void ChestroomPanel::OnChestClicked(ChestroomSlot& chest) {
     ChestroomController::KeysCount(keys - 1);
     chestOpening = true;
     chest.Redeem(prize, Config.KeyMovementDuration, Config.ChestOpenMultiplier,
-                 [this](const ChestroomPrize& revealed, ChestroomSlot& opened) { RedeemPrize(revealed, opened); });
+                 [this](ChestroomSlot& opened) { RedeemPrize(opened); });
 }
 
-void ChestroomPanel::RedeemPrize(const ChestroomPrize& prize, ChestroomSlot& chest) {
-    (void)prize;
+void ChestroomPanel::RedeemPrize(ChestroomSlot& chest) {
     redeemedOrder.push_back(&chest);
     chestOpening = false;
     RefreshButtons();
@@ -184,14 +181,11 @@ void ChestroomPanel::OnRVPressed() {
     auto rewarded = [self](bool ok) {
         if (self) self->OnUserRewarded(ok);
     };
-    if (HybridMeta()) {
-        if (SkipItsManager::IsSkipItsEnabled())
-            SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(rewarded, RVTag, nullptr);
-        else if (auto* ads = AdsController::Instance())
-            ads->ShowRewarded(rewarded, RVTag);
-    } else if (KelmorTarvo::IsRewardedVideoAvailable(true)) {
-        if (auto* ads = AdsController::Instance()) ads->ShowRewarded(rewarded, RVTag);
-    }
+    // Without hybrid meta the room offers only a video, and only one that is loaded.
+    if (HybridMeta())
+        SkipItsManager::ShowRewarded(std::move(rewarded), RVTag, nullptr);
+    else if (KelmorTarvo::IsRewardedVideoAvailable(true))
+        SkipItsManager::ShowRewarded(std::move(rewarded), RVTag, nullptr, false);
 }
 
 void ChestroomPanel::OnUserRewarded(bool rewarded) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "collection/chestroom/ChestroomConfig.h"
@@ -13,25 +12,22 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-class ChestroomSlot;
-
 // One chest of the room's grid: a tap spends a key and reveals the next prize; coins and gems are
 // paid 2.1 s (times the animation factor) after the key arrives.
 class ChestroomSlot : public engine::Component {
 public:
     using Callback = std::function<void(ChestroomSlot&)>;
-    using Redeemed = std::function<void(const ChestroomPrize&, ChestroomSlot&)>;
 
     float multiplier = 1.0f;
 
-    void Initialize(float delay, Callback onChestClicked);
-    void Redeem(const ChestroomPrize& prize, float keyDuration, float animMultiplier, Redeemed onComplete);
+    void Initialize(Callback onChestClicked);
+    void Redeem(const ChestroomPrize& prize, float keyDuration, float animMultiplier, Callback onComplete);
     void OnClick();
     bool Reedemed() const { return _redeemed; }
     const ChestroomPrize* Revealed() const { return _redeemed ? &_prize : nullptr; }
 
 private:
-    engine::Routine RedeemRoutine(float keyDuration, Redeemed onComplete);
+    engine::Routine RedeemRoutine(float keyDuration, Callback onComplete);
 
     Callback _onChestClicked;
     ChestroomPrize _prize;
@@ -74,7 +70,7 @@ protected:
 private:
     void InitializePrizes();
     void RefreshButtons();
-    void RedeemPrize(const ChestroomPrize& prize, ChestroomSlot& chest);
+    void RedeemPrize(ChestroomSlot& chest);
     engine::Routine KeysGranted();
     engine::Routine NoThanksAfter(float delay);
 

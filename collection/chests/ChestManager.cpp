@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "cards/CardPackManager.h"
 #include "collection/PlayerChestsState.h"
@@ -23,7 +24,6 @@
 #include "screens/MainMenuScreen.h"
 #include "services/AnalyticsController.h"
 #include "services/LocalNotificationManager.h"
-#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
@@ -68,7 +68,6 @@ void ChestManager::Awake() {
     }
     ChestSlots.assign(static_cast<std::size_t>(MaxSlots()), PlayerChestSlot{});
     _chestProgressionService = std::make_unique<ChestProgressionService>(ChestSlots);
-    _subscribed = true;
     _stateLoaded = Data::PlayerDataManager::StateLoadedEvent->Subscribe([this] { OnStateLoaded(); });
     _qualified = EventBus::PlayerQualifiedEvent->Subscribe([this] { OnRaceQualified(); });
     if (auto* cups = CupManager::Instance()) _cupUnlocked = cups->OnCupUnlocked.Subscribe([this](CupData& cup) { OnCupUnlocked(cup); });
@@ -80,7 +79,7 @@ void ChestManager::Awake() {
 }
 
 void ChestManager::OnDestroy() {
-    if (_subscribed) Unsubscribe();
+    Unsubscribe();
     SingletonMB<ChestManager>::OnDestroy();
 }
 
@@ -89,7 +88,6 @@ void ChestManager::Unsubscribe() {
     _qualified.Reset();
     _cupUnlocked.Reset();
     _notifications.Reset();
-    _subscribed = false;
 }
 
 void ChestManager::OnApplicationPause(bool paused) {
@@ -168,26 +166,25 @@ std::shared_ptr<const ChestData> ChestManager::GetNextChest() const {
     return found == _allChestsMap.end() ? nullptr : found->second;
 }
 
-std::pair<bool, int> ChestManager::AttemptToAddFollowUpChest() {
-    int index = -1;
-    for (std::size_t i = 0; i < ChestSlots.size(); ++i)
-        if (ChestSlots[i].State == ChestSlotState::Empty) {
-            index = static_cast<int>(i);
-            break;
-        }
-    if (index < 0) {
+int ChestManager::AddFollowUpChest() {
+    const auto empty = std::find_if(ChestSlots.begin(), ChestSlots.end(),
+                                    [](const PlayerChestSlot& slot) { return slot.State == ChestSlotState::Empty; });
+    if (empty == ChestSlots.end()) {
         engine::Log::Info("FollowUpChestService: No empty slots available for a new follow-up chest.");
-        return {false, -1};
+        return -1;
     }
+    const int index = static_cast<int>(empty - ChestSlots.begin());
     auto chest = GetNextChest();
     if (!chest) {
         engine::Log::Warning("FollowUpChestService: No suitable ChestData found to add as a follow-up chest.");
-        return {false, -1};
+        return -1;
     }
     engine::Log::Info(Format("FollowUpChestService: Adding new chest '{0}' (requires {1} wins) to slot {2}.", chest->chestName,
                              chest->gamesToWinForChest, index));
-    ChestSlots[static_cast<std::size_t>(index)].AssignChest(std::move(chest), index);
-    return {true, index};
+    empty->AssignChest(std::move(chest), index);
+    RefreshSlot(index);
+    _chestPersistenceService.OnChestAdded();
+    return index;
 }
 
 void ChestManager::OnRaceQualified() { OnWin(ChestData::WinType::Race); }
@@ -199,13 +196,11 @@ void ChestManager::OnWin(ChestData::WinType type) {
     const bool race = type == ChestData::WinType::Race;
     PlayerChestSlot* active = _chestProgressionService->GetActiveSlotForProgression();
     if (!active) {
-        const auto [added, index] = AttemptToAddFollowUpChest();
-        if (!added) {
+        const int index = AddFollowUpChest();
+        if (index < 0) {
             engine::Log::Info(race ? "OnRaceQualified: No active slot." : "OnCupUnlocked: No active slot.");
             return;
         }
-        RefreshSlot(index);
-        _chestPersistenceService.OnChestAdded();
         active = &ChestSlots[static_cast<std::size_t>(index)];
     }
     if (active->CurrentChest->winType != type) {
@@ -221,14 +216,7 @@ void ChestManager::HandleGameWinOutcome(WinProcessingResult result) {
     std::vector<int> positions = result.SlotsToUpdateUI;
     std::sort(positions.begin(), positions.end());
     for (int position : positions) RefreshSlot(position);
-    if (result.FollowUpChestAttemptRequired) {
-        const auto [added, index] = AttemptToAddFollowUpChest();
-        if (added) {
-            result.StateChanged = true;
-            RefreshSlot(index);
-            _chestPersistenceService.OnChestAdded();
-        }
-    }
+    if (result.FollowUpChestAttemptRequired && AddFollowUpChest() >= 0) result.StateChanged = true;
     if (result.StateChanged) SaveChestsState();
 }
 
@@ -290,10 +278,7 @@ void ChestManager::RequestAdToReduceTime(int slotIndex) {
     auto watched = [self](bool success) {
         if (self) self->OnRVWatched(success);
     };
-    if (SkipItsManager::IsSkipItsEnabled())
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(watched, "chest_reduce_time", nullptr);
-    else if (auto* ads = AdsController::Instance())
-        ads->ShowRewarded(watched, "chest_reduce_time");
+    SkipItsManager::ShowRewarded(std::move(watched), "chest_reduce_time", nullptr);
 }
 
 void ChestManager::OnRVWatched(bool success) {
@@ -371,17 +356,15 @@ void ChestManager::SaveChestsState() {
 }
 
 void ChestManager::RefreshSlot(int position) {
-    if (_chestUI && position >= 0 && static_cast<std::size_t>(position) < ChestSlots.size())
-        _chestUI->UpdateChestSlotUI(ChestSlots[static_cast<std::size_t>(position)]);
-    if (position >= 0 && static_cast<std::size_t>(position) < ChestSlots.size()) {
-        // A slot that turns ready for its timer from empty-looking or in-progress is a chest that appears.
-        PlayerChestSlot& slot = ChestSlots[static_cast<std::size_t>(position)];
-        const auto before = slot.PreviousState;
-        const auto now = slot.GetUIState();
-        if (now == ClashChestStateSwitcher::State::ReadyToUnlock &&
-            (before == ClashChestStateSwitcher::State::Empty || before == ClashChestStateSwitcher::State::InProgress))
-            TrackChestAppear(slot);
-    }
+    if (position < 0 || static_cast<std::size_t>(position) >= ChestSlots.size()) return;
+    PlayerChestSlot& slot = ChestSlots[static_cast<std::size_t>(position)];
+    if (_chestUI) _chestUI->UpdateChestSlotUI(slot);
+    // A slot that turns ready for its timer from empty-looking or in-progress is a chest that appears.
+    const auto before = slot.PreviousState;
+    const auto now = slot.GetUIState();
+    if (now == ClashChestStateSwitcher::State::ReadyToUnlock &&
+        (before == ClashChestStateSwitcher::State::Empty || before == ClashChestStateSwitcher::State::InProgress))
+        TrackChestAppear(slot);
 }
 
 void ChestManager::RefreshAll() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "collection/chests/ChestPersistenceService.h"
@@ -56,7 +55,6 @@ public:
     // weight is 0.
     std::optional<std::string> RollChest() const;
     std::shared_ptr<const ChestData> GetNextChest() const;
-    std::pair<bool, int> AttemptToAddFollowUpChest();
     // Places the player's first chest once; true when one was placed.
     bool AssignFirstChestIfNeeded();
 
@@ -80,6 +78,9 @@ protected:
 private:
     void OnWin(ChestData::WinType type);
     void HandleGameWinOutcome(WinProcessingResult result);
+    // Places the next chest in the first empty slot, refreshed and counted in the initial order;
+    // its slot, or -1 when no slot or no chest was there.
+    int AddFollowUpChest();
     void RefreshSlot(int position);
     void RefreshAll();
     void TrackChestStarted(const PlayerChestSlot& slot) const;
@@ -89,7 +90,6 @@ private:
     PlayerChestSlot::ChestTable _allChestsMap;
     int _slotIndexForAdReward = -1;
     bool _isInitialized = false;
-    bool _subscribed = false;
     std::unique_ptr<ChestProgressionService> _chestProgressionService;
     ChestPersistenceService _chestPersistenceService;
     engine::Subscription _stateLoaded;

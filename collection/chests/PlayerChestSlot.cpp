@@ -51,14 +51,18 @@ float PlayerChestSlot::GetUnlockTime(const ChestData& chestData) {
     return seconds > 0 ? static_cast<float>(seconds) : chestData.fallbackUnlockTimeSeconds;
 }
 
-void PlayerChestSlot::AssignChest(std::shared_ptr<const ChestData> chestData, int slotIndex) {
-    if (State != ChestSlotState::Empty || !chestData) return;
+void PlayerChestSlot::Occupy(std::shared_ptr<const ChestData> chestData, int slotIndex, int gamesWon) {
     CurrentChest = std::move(chestData);
     SlotIndex = slotIndex;
     State = ChestSlotState::Locked;
     RemainingUnlockTime = GetUnlockTime(*CurrentChest);
-    GamesWonForPreUnlock = 0;
+    GamesWonForPreUnlock = gamesWon;
     AdsWatchedCount = 0;
+}
+
+void PlayerChestSlot::AssignChest(std::shared_ptr<const ChestData> chestData, int slotIndex) {
+    if (State != ChestSlotState::Empty || !chestData) return;
+    Occupy(std::move(chestData), slotIndex, 0);
     engine::Log::Info(Format("Assigned {0} to slot. State: Locked. Unlock time: {1}s. Wins required for pre-unlock: {2}, Current wins: {3}",
                              CurrentChest->chestName, RemainingUnlockTime, CurrentChest->gamesToWinForChest,
                              GamesWonForPreUnlock));
@@ -71,13 +75,9 @@ void PlayerChestSlot::BecomeOccupiedWithReadyChest(std::shared_ptr<const ChestDa
         return;
     }
     if (!chestData) return;
-    CurrentChest = std::move(chestData);
-    SlotIndex = newIndex;
-    State = ChestSlotState::Locked;
-    RemainingUnlockTime = GetUnlockTime(*CurrentChest);
+    const int wins = chestData->gamesToWinForChest;
+    Occupy(std::move(chestData), newIndex, wins);
     UnlockStartTime = DateTime();
-    AdsWatchedCount = 0;
-    GamesWonForPreUnlock = CurrentChest->gamesToWinForChest;
 }
 
 PreUnlockProgressResult PlayerChestSlot::RecordGameWinProgress() {

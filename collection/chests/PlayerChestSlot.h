@@ -66,5 +66,7 @@ public:
     ClashChestStateSwitcher::State GetUIState();
 
 private:
+    // Holds a locked chest with `gamesWon` wins counted and its full unlock time.
+    void Occupy(std::shared_ptr<const ChestData> chestData, int slotIndex, int gamesWon);
     void BecomeReady(const char* reason);
 };

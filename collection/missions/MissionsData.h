@@ -21,7 +21,6 @@ public:
 
     // ---- stored values ----
     MissionsState GetState() const;
-    MissionsState missionsState() const { return GetState(); }
     int GetProgress() const;
     int GetRepetitionIndex() const;
     std::string GetGenericParam() const;

@@ -9,7 +9,6 @@
 #include "core/EventBus.h"
 #include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
-#include "core/ftue/FlowController.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/Text.h"
 #include "ui/navigation/NavigationBar.h"
@@ -21,11 +20,6 @@ using Reporting::MissionsReportController;
 namespace {
 
 const MissionsRemoteConfiguration& Record() { return FeatureManager::Configuration().Missions.Config(); }
-
-bool FlowHasMissions() {
-    const FTUE::FlowController* flow = FTUE::FlowController::Instance();
-    return flow && flow->IsFeatureFlowEnabled(FTUE::Feature::Missions);
-}
 
 std::optional<int> ToInt(const std::string& text) {
     int value = 0;
@@ -86,15 +80,21 @@ bool MissionsManager::IsSolvable(const MissionsData& mission) {
                                                     settings.MissionsRepetition == MissionsRepetition::Repeated_Generic);
 }
 
+void MissionsManager::ArchiveUnsolvable(MissionsData& mission) {
+    // Archived, not only passed over: left selected, it would come back as the slot's selected
+    // mission at the next change.
+    mission.Archive();
+    missionsConfiguration->AddArchivedMission(mission.Settings().MissionId);
+    missionsConfiguration->LoadActiveMissions(nullptr);
+}
+
 std::shared_ptr<MissionsData> MissionsManager::SolvableMission(int slot, const std::string& excluded) {
     // Each unsolvable draw is archived, so the catalogue runs out before this bound.
     const std::size_t bound = missionsConfiguration ? missionsConfiguration->MissionsSettings.size() + 1 : 0;
     for (std::size_t attempt = 0; attempt < bound; ++attempt) {
         std::shared_ptr<MissionsData> mission = TakeMission(slot, excluded);
         if (!mission || IsSolvable(*mission)) return mission;
-        mission->Archive();
-        missionsConfiguration->AddArchivedMission(mission->Settings().MissionId);
-        missionsConfiguration->LoadActiveMissions(nullptr);
+        ArchiveUnsolvable(*mission);
     }
     return nullptr;
 }
@@ -110,12 +110,8 @@ void MissionsManager::LoadMissions() {
     for (std::size_t i = 0; i < ActiveMissions.size(); ++i) {
         const std::shared_ptr<MissionsData>& mission = ActiveMissions[i];
         if (!mission || IsSolvable(*mission)) continue;
-        // The unsolvable mission is archived, not only passed over: left selected, it would come
-        // back as the slot's selected mission at the next change.
         const std::string id = mission->Settings().MissionId;
-        mission->Archive();
-        missionsConfiguration->AddArchivedMission(id);
-        missionsConfiguration->LoadActiveMissions(nullptr);
+        ArchiveUnsolvable(*mission);
         ActiveMissions[i] = SolvableMission(static_cast<int>(i), id);
     }
     initialized = true;
@@ -167,7 +163,7 @@ void MissionsManager::FallBackReplaceMission(const std::string& missionId) {
 }
 
 void MissionsManager::SubscriptionStep() {
-    if (IsSubscribed || !FlowHasMissions()) return;
+    if (IsSubscribed || !MissionsReportController::IsFlowReached()) return;
     EventBus::OnMainMenu->Remove(this, &MissionsManager::SubscriptionStep);
     EventBus::OnNextLevel->Remove(this, &MissionsManager::SubscriptionStep);
     EventBus::OnMainMenu->Add(this, &MissionsManager::InRaceReset);

@@ -59,6 +59,7 @@ private:
     void LoadMissions();
     std::shared_ptr<MissionsData> TakeMission(int difficulty, const std::string& excluded);
     std::shared_ptr<MissionsData> SolvableMission(int slot, const std::string& excluded);
+    void ArchiveUnsolvable(MissionsData& mission);
     static bool IsSolvable(const MissionsData& mission);
     void SubscriptionStep();
     void InRaceReset();

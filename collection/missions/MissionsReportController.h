@@ -23,13 +23,15 @@ public:
 
     using Parameters = std::map<MissionsReportParamType, std::string>;
 
-    // Missions are on and the first-time flow has reached its Missions step; reports made before
-    // are lost.
-    static bool IsReportingEnabled() {
-        if (!static_cast<bool>(FeatureManager::Configuration().Missions)) return false;
+    // The first-time flow has reached its Missions step.
+    static bool IsFlowReached() {
         const FTUE::FlowController* flow = FTUE::FlowController::Instance();
         return flow && flow->IsFeatureFlowEnabled(FTUE::Feature::Missions);
     }
+
+    // Missions are on and the first-time flow has reached its Missions step; reports made before
+    // are lost.
+    static bool IsReportingEnabled() { return static_cast<bool>(FeatureManager::Configuration().Missions) && IsFlowReached(); }
 
     // Counted at once against the active missions of the missions manager; nothing is queued.
     static void ReportMission(MissionsType type, const std::optional<Parameters>& parameters = std::nullopt);

@@ -45,19 +45,13 @@ void MissionsRewardManager::ResetProgress() {
     AddProgress(carry);
 }
 
-int MissionsRewardManager::CardPackRewardGoal() const {
-    if (const MissionsRewardView* view = missionsRewardView.get(); view && view->CardPackRewardGoal() > 0)
-        return view->CardPackRewardGoal();
-    return ThirdRewardTarget() * Resets();
-}
-
 void MissionsRewardManager::HideNavBarBeforeCardReward(int newMedals) {
-    if (Progress() + newMedals < CardPackRewardGoal()) return;
+    if (Progress() + newMedals < GetTotalAmount()) return;
     if (auto* bar = Trevant::UISystem::Navigation::NavigationBar::Instance()) bar->Hide(true);
 }
 
 void MissionsRewardManager::CheckSoftLock() {
-    if (IsInitialized() && Progress() >= CardPackRewardGoal()) ResetProgress();
+    if (IsInitialized() && Progress() >= GetTotalAmount()) ResetProgress();
 }
 
 void MissionsRewardManager::PlayConfettis() {

@@ -49,10 +49,8 @@ public:
     void AddProgress(int medals);
     // Starts the next track; medals beyond the old one carry over.
     void ResetProgress();
-    // The medals of a full track.
+    // The medals of a full track, which is the card pack's goal.
     int GetTotalAmount() const { return ThirdRewardTarget() * Resets(); }
-    // The card-pack goal of the current track (the view's, once it has drawn its bubbles).
-    int CardPackRewardGoal() const;
     void HideNavBarBeforeCardReward(int newMedals);
     // A track left full (the app closed during its pack) starts over without paying the pack.
     void CheckSoftLock();

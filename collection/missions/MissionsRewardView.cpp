@@ -73,7 +73,6 @@ void MissionsRewardView::UpdateRewardBubbles(int resets) {
                 break;
             case MissionsRewardType::CardPack:
                 bubble->SetRewardAmountAndGoal(resets * track->ThirdRewardTarget(), 0);
-                _cardPackRewardGoal = bubble->GetRewardGoal();
                 break;
         }
         // A goal already passed was paid on an earlier visit.

@@ -41,7 +41,6 @@ public:
     // Moves the medal to `fraction` of the bar, then `callback`.
     void MedalPosition(float containerWidth, float fraction, std::function<void()> callback);
     void CheckReward();
-    int CardPackRewardGoal() const { return _cardPackRewardGoal; }
     void PlayConfettis();
     engine::Transform* GetProgressMedal() const;
     engine::Transform* GetOverlayLayer() const { return _overlayLayer.get(); }
@@ -57,7 +56,6 @@ private:
     void OnResetsUpdate(int resets);
     void OnRewardProgressUpdate(int progress);
 
-    int _cardPackRewardGoal = 0;
     int _pendingMoves = 0;
     bool _subscribed = false;
 };

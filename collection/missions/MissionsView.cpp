@@ -21,7 +21,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/AnalyticsController.h"
-#include "shop/AdsController.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UiBuilding.h"
 
@@ -259,10 +258,14 @@ void MissionsView::LoadLastSavedTime() {
     lastSavedTime = _missionsData->LastSavedTime();
 }
 
+TimeSpan MissionsView::TimeLeft() const {
+    return TimeSpan::FromHours(MissionsManager::CountdownDuration()) - (RealDateTime::LocalNow() - lastSavedTime);
+}
+
 void MissionsView::StartTimer() {
     if (!_missionsData) return;
     LoadLastSavedTime();
-    remainingTime = TimeSpan::FromHours(MissionsManager::CountdownDuration()) - (RealDateTime::LocalNow() - lastSavedTime);
+    remainingTime = TimeLeft();
     if (remainingTime.TotalSeconds() > 0.0) {
         StartCountDown();
     } else {
@@ -285,7 +288,7 @@ void MissionsView::StopCountDown() {
 
 void MissionsView::UpdateCountDown() {
     if (!isCountdownActive) return;
-    remainingTime = TimeSpan::FromHours(MissionsManager::CountdownDuration()) - (RealDateTime::LocalNow() - lastSavedTime);
+    remainingTime = TimeLeft();
     if (remainingTime.TotalSeconds() > 0.0) {
         SetText(CountDownTimerText, DateTimeUtility::FormatTimeRemaining(remainingTime, false));
         return;
@@ -305,8 +308,6 @@ void MissionsView::UnlockNextMission() {
     if (MissionsManager* manager = _missionsManager.get()) manager->ChangeMission(Index);
 }
 
-void MissionsView::UnlockMission() { UnlockNextMission(); }
-
 void MissionsView::Callback_OnRVUnlock() {
     if (UnlockClicked) return;
     UnlockClicked = true;
@@ -314,16 +315,9 @@ void MissionsView::Callback_OnRVUnlock() {
     auto result = [self](bool success) {
         if (self) self->Callback_OnBuyUnlockComplete(success);
     };
-    const std::string placement(AnalyticsController::UnlockMission);
-    if (SkipItsManager::IsSkipItsEnabled()) {
-        engine::ui::RectTransform* rect =
-            RVUnlockButton ? RVUnlockButton->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-        SkipItsManager::ShowRewardedVideoOrConsumeSkipIts(result, placement, rect);
-    } else if (AdsController* ads = AdsController::Instance()) {
-        ads->ShowRewarded(result, placement);
-    } else {
-        result(false);
-    }
+    engine::ui::RectTransform* rect =
+        RVUnlockButton ? RVUnlockButton->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!SkipItsManager::ShowRewarded(result, std::string(AnalyticsController::UnlockMission), rect)) result(false);
 }
 
 void MissionsView::Callback_OnGemsUnlock() {

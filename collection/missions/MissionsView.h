@@ -68,7 +68,6 @@ public:
     void StartCountDown();
     void UpdateCountDown();
     void UnlockNextMission();
-    void UnlockMission();
     void Callback_OnRVUnlock();
     void Callback_OnGemsUnlock();
     void Callback_OnBuyUnlockComplete(bool success);
@@ -81,7 +80,8 @@ private:
     void Detach();
     void ListenToWallet();
     void StopCountDown();
-    bool MissionIsSet() const { return _missionsData != nullptr; }
+    // The countdown left of the slot claimed at `lastSavedTime`.
+    engine::system::TimeSpan TimeLeft() const;
 
     std::shared_ptr<MissionsData> _missionsData;
     // Hosted by the medal track; an ended countdown never unlocks the slot again.
