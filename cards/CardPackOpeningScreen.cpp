@@ -7,6 +7,7 @@
 #include "cards/CardManager.h"
 #include "cards/CardPackView.h"
 #include "cards/CardView.h"
+#include "cards/CardViewActions.h"
 #include "cards/GridManager.h"
 #include "collection/missions/MissionsReportController.h"
 #include "collection/missions/MissionsScreen.h"
@@ -33,15 +34,11 @@
 namespace {
 
 using Trevant::Features::Cards::CardView;
+using Trevant::Features::Cards::ViewParts::SetObjectActive;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Navigation::NavigationBar;
-
-template <class T>
-void SetObjectActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.get()) c->gameObject().SetActive(active);
-}
 
 template <class Screen>
 void OpenTab() {

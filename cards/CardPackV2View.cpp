@@ -81,7 +81,7 @@ void CardPackV2View::InitializePack3D(const CardPack& cardPack, bool showCount) 
     engine::GameObject* instance = nullptr;
     if (engine::GameObject* model = pack3dModel.get()) {
         if (Camera3dToUIManager* projection = Camera3dToUIManager::Instance())
-            instance = projection->Setup(*model, ProjectionDistance);
+            instance = projection->Setup(*model, CardPack3dVisuel::ProjectionDistance);
         else if (!pack3dModelInstance)
             instance = engine::Object::Instantiate(*model, &transform());
         else
@@ -181,8 +181,7 @@ void CardPackV2View::PlacePack(std::function<void()> callBack) {
 }
 
 void CardPackV2View::RevealCard(std::function<void()> OnAnimationComplete, ::CardRarity cardRarity,
-                                RarityCardView* currentCardView, ::CardRarity nextCardRarity) {
-    (void)currentCardView;
+                                ::CardRarity nextCardRarity) {
     const RarirySettings* settings = SettingsOf(cardRarity);
     const CardPackConfiguration* config = Config();
     engine::Transform* pack = Pack3d();
@@ -339,15 +338,7 @@ void CardPackV2View::ShowExtraPack(const CardPack& cardPack) {
         if (!view) return;
         if (view->currentPackRarirySettings)
             view->sparklesFX = view->SpawnVFX(view->currentPackRarirySettings->packSparklesFX, view->packBackVFXholder);
-        if (engine::Transform* p = view->Pack3d()) {
-            engine::tween::LocalRotate(*p, engine::Vector3(0.0f, -40.0f, 0.0f), 2.0f, RotateMode::LocalAxisAdd)
-                .SetEase(Ease::InOutSine)
-                .SetLoops(-1, LoopType::Yoyo);
-            engine::tween::Scale(*p, engine::Vector3(1.1f, 0.9f, 1.0f), 1.0f)
-                .SetEase(Ease::OutBounce)
-                .SetDelay(1.0f)
-                .SetLoops(-1, LoopType::Yoyo);
-        }
+        if (engine::Transform* p = view->Pack3d()) CardPack3dVisuel::Sway(*p);
     });
 }
 
