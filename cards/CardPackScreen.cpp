@@ -59,11 +59,6 @@ using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Navigation::NavigationBar;
 
-bool IsItem(const CardData& card) {
-    const CardType type = card.Settings().type;
-    return type == CardType::Character || type == CardType::Floatie || type == CardType::Glider;
-}
-
 ::CardRarity RarityOf(const CardDataWrapper& card) {
     return card.CardData ? card.CardData->Settings().rarity : ::CardRarity::None;
 }
@@ -224,7 +219,7 @@ void CardPackScreen::OpenCard(std::shared_ptr<CardData> cardData, std::function<
         engine::Log::Warning("CardPackScreen: the card template or its reveal places are missing; the card is given "
                              "without its reveal.");
         if (CardManager* manager = CardManager::Instance())
-            if (IsItem(*cardData)) manager->AddCardCount(cardData->Settings().id, 1, "default");
+            if (cardData->DataType() == CardDataType::Item) manager->AddCardCount(cardData->Settings().id, 1, "default");
         OnCardPlaced(nullptr);
         return;
     }
@@ -426,7 +421,7 @@ void CardPackScreen::Skip() {
 
 void CardPackScreen::GetBonusFromCard(const CardDataWrapper& card) {
     if (!card.CardData) return;
-    if (IsItem(*card.CardData)) {
+    if (card.CardData->DataType() == CardDataType::Item) {
         if (CardManager* manager = CardManager::Instance())
             manager->AddCardCount(card.CardData->Settings().id, 1, "default");
         return;
@@ -688,7 +683,7 @@ void CardPackScreen::OnApplicationQuit() {
     const CardDataWrapper& current = cards[static_cast<std::size_t>(cardIndex)];
     if (current.IsBonus() || !current.CardData) return;
     RarityCardView* view = _currentCardView.get();
-    if (IsItem(*current.CardData)) {
+    if (current.CardData->DataType() == CardDataType::Item) {
         if (!view || !view->Revealed())
             if (CardManager* manager = CardManager::Instance())
                 manager->AddCardCount(current.CardData->Settings().id, 1, "default");
