@@ -211,20 +211,17 @@ void CardPackOpeningScreen::AddCardToGrid() {
     const engine::Ref<CardPackOpeningScreen> self(this);
     ++cardIndex;
     canSkip = true;
-    gridManager->AddCardToGrid(*templateCard, [self](CardView* cardInGrid) {
-        if (CardPackOpeningScreen* s = self.get()) s->OnCardAddingToGridComplete(cardInGrid);
+    gridManager->AddCardToGrid(*templateCard, [self](CardView*) {
+        if (CardPackOpeningScreen* s = self.get()) s->OnCardAddingToGridComplete();
     });
 }
 
-void CardPackOpeningScreen::OnCardAddingToGridComplete(CardView* cardInGrid) {
+void CardPackOpeningScreen::OnCardAddingToGridComplete() {
     // On the UI manager's object: stopping this screen's routines does not stop a reveal.
-    if (UIManager* ui = UIManager::Instance())
-        ui->StartRoutine(RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen>(this), engine::Ref<CardView>(cardInGrid)));
+    if (UIManager* ui = UIManager::Instance()) ui->StartRoutine(RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen>(this)));
 }
 
-engine::Routine CardPackOpeningScreen::RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen,
-                                                          engine::Ref<CardView> cardInGrid) {
-    (void)cardInGrid;
+engine::Routine CardPackOpeningScreen::RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen) {
     co_await engine::WaitForEndOfFrame{};
     CardPackOpeningScreen* s = screen.get();
     if (!s) co_return;
