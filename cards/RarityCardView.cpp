@@ -122,12 +122,7 @@ void RarityCardView::SetData(engine::ui::GridItemData& data) {
         SetCard(nullptr, CardDropType::Free);
         return;
     }
-    const CardManager* cards = CardManager::Instance();
-    std::shared_ptr<Trevant::Features::Cards::CardData> held = cards ? cards->GetCardData(card->Settings().id) : nullptr;
-    SetCard(held.get() == card ? held
-                               : std::shared_ptr<Trevant::Features::Cards::CardData>(
-                                     std::shared_ptr<Trevant::Features::Cards::CardData>{}, card),
-            CardDropType::Free);
+    SetCard(HeldCard(*card), CardDropType::Free);
 }
 
 void RarityCardView::SetCard(std::shared_ptr<Trevant::Features::Cards::CardData> cardData, CardDropType dropType) {
