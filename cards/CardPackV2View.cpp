@@ -16,6 +16,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
+#include "platform/system/EnumTable.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -287,19 +288,9 @@ void CardPackV2View::Reset() {
 }
 
 std::shared_ptr<engine::render::Sprite> CardPackV2View::Get2dPackSprite(const CardPack& cardPack) const {
-    const int index = RarityToInt(cardPack.CardRarity);
+    const ::CardRarity rarity = cardPack.CardRarity;
+    const int index = engine::system::Enum<::CardRarity>::IsDefined(rarity) ? static_cast<int>(rarity) : 0;
     return index < static_cast<int>(packs2dSprites.size()) ? packs2dSprites[static_cast<std::size_t>(index)] : nullptr;
-}
-
-int CardPackV2View::RarityToInt(::CardRarity cardRarity) {
-    switch (cardRarity) {
-        case ::CardRarity::Common:
-        case ::CardRarity::Rare:
-        case ::CardRarity::Epic:
-            return static_cast<int>(cardRarity);
-        default:
-            return 0;
-    }
 }
 
 void CardPackV2View::ShowGlow(float force, float duration) {

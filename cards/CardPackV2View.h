@@ -60,7 +60,6 @@ public:
     void PackEmpty();
     void Reset();
     std::shared_ptr<engine::render::Sprite> Get2dPackSprite(const CardPack& cardPack) const;
-    static int RarityToInt(::CardRarity cardRarity);
     void SetNextCard3dPreview(::CardRarity cardRarity);
     void ShowGlow(float force, float duration);
     engine::render::ParticleSystem* SpawnVFX(const engine::Template& vfx, const engine::Ref<engine::GameObject>& holder);
