@@ -8,7 +8,7 @@
 
 namespace Trevant::Features::Cards::PackFeedback {
 
-// The rarity pack's sounds, haptics and presentation asset, shared by its screen and pack view.
+// The packs' sounds, haptics and presentation asset, shared by the pack screens and views.
 using ViewParts::PlaySfx;
 
 inline void Haptic(Haptic::HapticEvent e) {
