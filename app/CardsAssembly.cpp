@@ -166,7 +166,6 @@ void BuildOpeningScreen(GameObject& uiRoot, const CardPackOpeningTuning& tuning)
 
     // The pack arrives from below and settles in the upper part of the screen.
     pack.packPlacePosition = &Rect("PackPlace", object, engine::Vector3(0.0f, 600.0f, 0.0f));
-    screen.packPlacePosition = pack.packPlacePosition;
     screen.cardRevealStartPosition = &Rect("RevealStart", object, engine::Vector3(0.0f, 600.0f, 0.0f));
     screen.cardRevealEndPosition = &Rect("RevealEnd", object, engine::Vector3(0.0f, 0.0f, 0.0f));
     screen.cardHolder = &Rect("CardHolder", object, engine::Vector3(0.0f));

@@ -9,7 +9,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
 #include "platform/system/EnumTable.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 
 void CardPack3dVisuel::Awake() { animator = GetComponent<engine::anim::Animator>(); }
 
@@ -77,4 +80,16 @@ void CardPack3dVisuel::PlayAnimation(PackAnimations packAnimations) {
 
 void CardPack3dVisuel::SetAnimatorEnabled(bool value) {
     if (auto* a = animator.get()) a->SetEnabled(value);
+}
+
+void CardPack3dVisuel::Sway(engine::Transform& pack) {
+    using engine::tween::Ease;
+    using engine::tween::LoopType;
+    engine::tween::LocalRotate(pack, engine::Vector3(0.0f, -40.0f, 0.0f), 2.0f, engine::tween::RotateMode::LocalAxisAdd)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+    engine::tween::Scale(pack, engine::Vector3(1.1f, 0.9f, 1.0f), 1.0f)
+        .SetEase(Ease::OutBounce)
+        .SetDelay(1.0f)
+        .SetLoops(-1, LoopType::Yoyo);
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
 namespace engine::anim {
 class Animator;
@@ -30,6 +31,8 @@ class TextMesh;
 class CardPack3dVisuel : public engine::Component {
 public:
     enum class PackAnimations : std::int32_t { Open = 0, Reset = 1, DrawCard = 2, Close = 3 };
+    // How far in front of the UI's projection camera the pack views stand the pack.
+    static constexpr float ProjectionDistance = 10.0f;
 
     // One per shop pack, in ProductToSkinID order.
     std::vector<std::shared_ptr<engine::render::Material>> materials;
@@ -50,6 +53,8 @@ public:
     void SetCard3dSprite(std::shared_ptr<engine::render::Sprite> sprite);
     void PlayAnimation(PackAnimations packAnimations);
     void SetAnimatorEnabled(bool value);
+    // The endless sway and squash of a pack waiting in place.
+    static void Sway(engine::Transform& pack);
     // "smallcardpacks" 0, "mediumcardpacks" 1, "largecardpacks" 2, "endlevelcardpacks" 3, else 0.
     static int ProductToSkinID(std::string_view id);
 

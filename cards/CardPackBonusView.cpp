@@ -1,6 +1,7 @@
 #include "cards/CardPackBonusView.h"
 
 #include "cards/CardPackScreen.h"
+#include "cards/CardViewActions.h"
 #include "cards/RarityCardView.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -10,19 +11,8 @@
 
 namespace Trevant::Features::Cards {
 
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool shown) {
-    if (T* c = ref.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            c->SetActive(shown);
-        else
-            c->gameObject().SetActive(shown);
-    }
-}
-
-}  // namespace
+using ViewParts::SetActive;
+using ViewParts::SetObjectActive;
 
 void CardPackBonusView::Start() {
     if (engine::ui::Button* b = bonusButton.get()) b->onClick.Add(this, &CardPackBonusView::OnBonusButtonClicked);
@@ -45,13 +35,13 @@ void CardPackBonusView::CreateCards(const std::vector<CardDataWrapper>& bonusCar
 }
 
 void CardPackBonusView::PlaceCard(CardDropType dropType) {
-    if (dropType == CardDropType::Pick) SetShown(pickLabel, true);
-    if (dropType == CardDropType::RV) SetShown(bonusLabel, true);
+    if (dropType == CardDropType::Pick) SetActive(pickLabel, true);
+    if (dropType == CardDropType::RV) SetActive(bonusLabel, true);
 }
 
 void CardPackBonusView::OnPackOpened() {
-    SetShown(bonusButton, HasRvBonus());
-    SetShown(cancelButton, HasRvBonus());
+    SetObjectActive(bonusButton, HasRvBonus());
+    SetObjectActive(cancelButton, HasRvBonus());
 }
 
 void CardPackBonusView::OnBonusButtonClicked() {
@@ -115,17 +105,17 @@ void CardPackBonusView::OnReset() {
     RvCards.clear();
     SelectionCards.clear();
     _settled = false;
-    SetShown(bonusButton, false);
-    SetShown(cancelButton, false);
-    SetShown(bonusLabel, false);
-    SetShown(pickLabel, false);
+    SetObjectActive(bonusButton, false);
+    SetObjectActive(cancelButton, false);
+    SetActive(bonusLabel, false);
+    SetActive(pickLabel, false);
 }
 
 void CardPackBonusView::ShowFinalUI() {
-    SetShown(bonusButton, false);
-    SetShown(bonusLabel, false);
-    SetShown(pickLabel, false);
-    SetShown(cancelButton, false);
+    SetObjectActive(bonusButton, false);
+    SetActive(bonusLabel, false);
+    SetActive(pickLabel, false);
+    SetObjectActive(cancelButton, false);
 }
 
 }  // namespace Trevant::Features::Cards

@@ -41,15 +41,7 @@ public:
     const std::shared_ptr<Trevant::UISystem::Transitions::UITransition>& CardPlaceTransition() const {
         return cardPlaceTransition;
     }
-    const std::shared_ptr<engine::render::Sprite>& CardRaritySprite() const { return cardRaritySprite; }
     int PackRevealRotationsCount() const { return packRevealRotationsCount; }
-    float CardRevealSuspenseDuration() const { return cardRevealSuspenseDuration; }
-    const engine::Template& PackRevealFX() const { return packRevealFX; }
-    const engine::Template& PackDisappearVFX() const { return packDisappearVFX; }
-    const engine::Template& PackSparklesFX() const { return packSparklesFX; }
-    const engine::Template& CardOpenRevealFX() const { return cardOpenRevealFX; }
-    const engine::Template& CardRevealFX() const { return cardRevealFX; }
-    const engine::Template& CardRevealSuspenseFX() const { return cardRevealSuspenseFX; }
     const engine::Template& CardViewSparklesFX() const { return cardViewSparklesFX; }
 };
 
@@ -62,14 +54,6 @@ public:
     std::shared_ptr<Trevant::UISystem::Transitions::UITransition> cardPlaceFastTransition;
     float allPacksFirstCardSuspenseDuration = 0.0f;
     std::vector<RarirySettings> cardPackSettings;
-
-    const std::shared_ptr<Trevant::UISystem::Transitions::UITransition>& CardPackPlaceTransition() const {
-        return cardPackPlaceTransition;
-    }
-    const std::shared_ptr<Trevant::UISystem::Transitions::UITransition>& CardPlaceFastTransition() const {
-        return cardPlaceFastTransition;
-    }
-    float AllPacksFirstCardSuspenseDuration() const { return allPacksFirstCardSuspenseDuration; }
 
     // The first entry of the rarity in list order, or null.
     const RarirySettings* GetCardPackSettings(::CardRarity cardPackRarity) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/CardViewActions.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Transform.h"
@@ -9,13 +10,7 @@
 
 namespace Trevant::Features::Cards {
 
-namespace {
-
-void SetShown(const engine::Ref<engine::ui::RectTransform>& slot, bool shown) {
-    if (engine::ui::RectTransform* rect = slot.get()) rect->gameObject().SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::SetObjectActive;
 
 engine::ui::RectTransform* CardPackGridView::GridSlot(int index) const {
     if (index < 0 || index >= static_cast<int>(allCards.size())) return nullptr;
@@ -26,15 +21,15 @@ void CardPackGridView::Initialize(int cardCount, bool hasBonus) {
     _isLeftOptionOccupied = false;
     _cardCount = cardCount;
     _cardIndex = 0;
-    for (const auto& slot : allCards) SetShown(slot, false);
+    for (const auto& slot : allCards) SetObjectActive(slot, false);
     if (cardCount < 2) {
-        SetShown(singleCard, true);
+        SetObjectActive(singleCard, true);
         return;
     }
-    SetShown(singleCard, false);
+    SetObjectActive(singleCard, false);
     const int shown = std::min(static_cast<int>(allCards.size()), cardCount);
-    for (int i = 0; i < shown; ++i) SetShown(allCards[static_cast<std::size_t>(i)], true);
-    SetShown(bonusCard, hasBonus);
+    for (int i = 0; i < shown; ++i) SetObjectActive(allCards[static_cast<std::size_t>(i)], true);
+    SetObjectActive(bonusCard, hasBonus);
 }
 
 engine::ui::RectTransform* CardPackGridView::GetCardPositionRectTransform(CardDropType dropType) {

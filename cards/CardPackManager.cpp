@@ -29,11 +29,6 @@ PlayerPrefsVars::PlayerPrefsString StoredQueue() {
     return PlayerPrefsVars::PlayerPrefsString(CardPackManager::CardPacksForLaterKey, "", true);
 }
 
-bool KnownRarity(::CardRarity rarity) {
-    return rarity == ::CardRarity::None || rarity == ::CardRarity::Common || rarity == ::CardRarity::Rare ||
-           rarity == ::CardRarity::Epic;
-}
-
 }  // namespace
 
 void CardPackManager::Awake() {
@@ -76,7 +71,7 @@ void CardPackManager::LoadQueue() {
         return;
     }
     for (const ::CardRarity rarity : read.rarities) {
-        if (KnownRarity(rarity))
+        if (engine::system::Enum<::CardRarity>::IsDefined(rarity))
             cardPacksForLaterWrapper.rarities.push_back(rarity);
         else
             engine::Log::Warning("CardPackManager: a stored pack for later of unknown rarity " +

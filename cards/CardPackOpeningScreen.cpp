@@ -7,6 +7,7 @@
 #include "cards/CardManager.h"
 #include "cards/CardPackView.h"
 #include "cards/CardView.h"
+#include "cards/CardViewActions.h"
 #include "cards/GridManager.h"
 #include "collection/missions/MissionsReportController.h"
 #include "collection/missions/MissionsScreen.h"
@@ -33,15 +34,11 @@
 namespace {
 
 using Trevant::Features::Cards::CardView;
+using Trevant::Features::Cards::ViewParts::SetObjectActive;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Navigation::NavigationBar;
-
-template <class T>
-void SetObjectActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.get()) c->gameObject().SetActive(active);
-}
 
 template <class Screen>
 void OpenTab() {
@@ -214,20 +211,17 @@ void CardPackOpeningScreen::AddCardToGrid() {
     const engine::Ref<CardPackOpeningScreen> self(this);
     ++cardIndex;
     canSkip = true;
-    gridManager->AddCardToGrid(*templateCard, [self](CardView* cardInGrid) {
-        if (CardPackOpeningScreen* s = self.get()) s->OnCardAddingToGridComplete(cardInGrid);
+    gridManager->AddCardToGrid(*templateCard, [self](CardView*) {
+        if (CardPackOpeningScreen* s = self.get()) s->OnCardAddingToGridComplete();
     });
 }
 
-void CardPackOpeningScreen::OnCardAddingToGridComplete(CardView* cardInGrid) {
+void CardPackOpeningScreen::OnCardAddingToGridComplete() {
     // On the UI manager's object: stopping this screen's routines does not stop a reveal.
-    if (UIManager* ui = UIManager::Instance())
-        ui->StartRoutine(RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen>(this), engine::Ref<CardView>(cardInGrid)));
+    if (UIManager* ui = UIManager::Instance()) ui->StartRoutine(RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen>(this)));
 }
 
-engine::Routine CardPackOpeningScreen::RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen,
-                                                          engine::Ref<CardView> cardInGrid) {
-    (void)cardInGrid;
+engine::Routine CardPackOpeningScreen::RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen) {
     co_await engine::WaitForEndOfFrame{};
     CardPackOpeningScreen* s = screen.get();
     if (!s) co_return;

@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::ui::RectTransform> cardHolder;
     engine::Ref<engine::ui::RectTransform> cardRevealStartPosition;
     engine::Ref<engine::ui::RectTransform> cardRevealEndPosition;
-    engine::Ref<engine::ui::RectTransform> packPlacePosition;
 
     engine::TypeKey Type() const override { return engine::TypeKey::Of<CardPackOpeningScreen>(); }
 
@@ -78,7 +77,7 @@ private:
     void PlacePack();
     void OnPackPlaced();
     void AddCardToGrid();
-    void OnCardAddingToGridComplete(Trevant::Features::Cards::CardView* cardInGrid);
+    void OnCardAddingToGridComplete();
     void OnCardRevealed();
     void OnCardRevealComplete();
     void ShowRvButton();
@@ -91,8 +90,7 @@ private:
     std::vector<Card> Draw(int count) const;
     void CreditPendingCards();
     void LeaveFor(ScreenPlacement placement);
-    static engine::Routine RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen,
-                                              engine::Ref<Trevant::Features::Cards::CardView> cardInGrid);
+    static engine::Routine RevealAtEndOfFrame(engine::Ref<CardPackOpeningScreen> screen);
     static engine::Routine DelayedContinueRoutine(engine::Ref<CardPackOpeningScreen> screen, float delay);
 
     std::vector<Card> cards;

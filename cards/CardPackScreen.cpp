@@ -11,6 +11,7 @@
 #include "cards/CardPackManager.h"
 #include "cards/CardPackV2View.h"
 #include "cards/CardSettings.h"
+#include "cards/CardViewActions.h"
 #include "cards/AdsFreePeriodCardSettings.h"
 #include "cards/CurrencyCardSettings.h"
 #include "cards/FlightParams.h"
@@ -52,20 +53,11 @@ namespace {
 using PackFeedback::Config;
 using PackFeedback::Haptic;
 using PackFeedback::PlaySfx;
+using ViewParts::SetObjectActive;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Navigation::NavigationBar;
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (T* c = component.get()) c->gameObject().SetActive(shown);
-}
-
-bool IsItem(const CardData& card) {
-    const CardType type = card.Settings().type;
-    return type == CardType::Character || type == CardType::Floatie || type == CardType::Glider;
-}
 
 ::CardRarity RarityOf(const CardDataWrapper& card) {
     return card.CardData ? card.CardData->Settings().rarity : ::CardRarity::None;
@@ -125,9 +117,9 @@ void CardPackScreen::Keep(const RarirySettings* settings, std::function<void()> 
 void CardPackScreen::Reset() {
     for (const auto& view : cardViews)
         if (RarityCardView* v = view.get()) engine::Object::Destroy(v->gameObject());
-    SetShown(buyButton, false);
-    SetShown(playAgainButton, false);
-    SetShown(continueButton, false);
+    SetObjectActive(buyButton, false);
+    SetObjectActive(playAgainButton, false);
+    SetObjectActive(continueButton, false);
     if (CardPackBonusView* bonus = _bonusView.get()) bonus->OnReset();
     if (CardPackV2View* view = pack.get()) view->Reset();
     _sequence.Kill();
@@ -227,7 +219,7 @@ void CardPackScreen::OpenCard(std::shared_ptr<CardData> cardData, std::function<
         engine::Log::Warning("CardPackScreen: the card template or its reveal places are missing; the card is given "
                              "without its reveal.");
         if (CardManager* manager = CardManager::Instance())
-            if (IsItem(*cardData)) manager->AddCardCount(cardData->Settings().id, 1, "default");
+            if (cardData->DataType() == CardDataType::Item) manager->AddCardCount(cardData->Settings().id, 1, "default");
         OnCardPlaced(nullptr);
         return;
     }
@@ -260,7 +252,7 @@ void CardPackScreen::RevealCards() {
     if (!view || !view->HasCards() || cards.empty()) return;
     cardIndex = std::clamp(cardIndex + 1, 0, static_cast<int>(cards.size()) - 1);
     const CardDataWrapper card = cards[static_cast<std::size_t>(cardIndex)];
-    RarityCardView* cardViewInstance = InitCard(card);
+    InitCard(card);
     const ::CardRarity next = cardIndex + 1 < static_cast<int>(cards.size())
                                   ? RarityOf(cards[static_cast<std::size_t>(cardIndex + 1)])
                                   : ::CardRarity::None;
@@ -276,7 +268,7 @@ void CardPackScreen::RevealCards() {
             engine::ui::RectTransform* to = s->cardRevealEndPosition.get();
             if (from && to) s->RevealCard(*from, *to);
         },
-        card.CardData ? card.CardData->Settings().rarity : ::CardRarity::None, cardViewInstance, next);
+        RarityOf(card), next);
 }
 
 void CardPackScreen::RevealCard(engine::ui::RectTransform& startRect, engine::ui::RectTransform& endRect) {
@@ -429,7 +421,7 @@ void CardPackScreen::Skip() {
 
 void CardPackScreen::GetBonusFromCard(const CardDataWrapper& card) {
     if (!card.CardData) return;
-    if (IsItem(*card.CardData)) {
+    if (card.CardData->DataType() == CardDataType::Item) {
         if (CardManager* manager = CardManager::Instance())
             manager->AddCardCount(card.CardData->Settings().id, 1, "default");
         return;
@@ -507,20 +499,20 @@ engine::Routine CardPackScreen::DelayedEndStep(engine::Ref<CardPackScreen> scree
     const bool hasBonus = bonus && (bonus->HasRvBonus() || bonus->HasPickBonus());
     if (bonus) bonus->OnPackOpened();
     if (s->IsPlayAgainEnabled() && !s->IsPlayAgainForced() && s->OffersPlayAgain()) {
-        SetShown(s->buyButton, false);
-        SetShown(s->playAgainButton, true);
-        SetShown(s->continueButton, !hasBonus);
+        SetObjectActive(s->buyButton, false);
+        SetObjectActive(s->playAgainButton, true);
+        SetObjectActive(s->continueButton, !hasBonus);
     } else {
-        SetShown(s->buyButton, !hasBonus && s->_hasOffer);
-        SetShown(s->continueButton, !hasBonus);
-        SetShown(s->playAgainButton, false);
+        SetObjectActive(s->buyButton, !hasBonus && s->_hasOffer);
+        SetObjectActive(s->continueButton, !hasBonus);
+        SetObjectActive(s->playAgainButton, false);
     }
 }
 
 void CardPackScreen::ShowFinalUI() {
     if (_left) return;
-    SetShown(buyButton, _hasOffer);
-    SetShown(continueButton, true);
+    SetObjectActive(buyButton, _hasOffer);
+    SetObjectActive(continueButton, true);
 }
 
 void CardPackScreen::ShowExtraPack() {
@@ -591,9 +583,9 @@ bool CardPackScreen::IsPlayAgainForced() const {
 void CardPackScreen::Callback_OnContinueButtonClicked() {
     if (_left) return;
     _left = true;
-    SetShown(continueButton, false);
-    SetShown(buyButton, false);
-    SetShown(playAgainButton, false);
+    SetObjectActive(continueButton, false);
+    SetObjectActive(buyButton, false);
+    SetObjectActive(playAgainButton, false);
     // Forced play again is only for the pack of the round just ended: from any other pack it would
     // book a cup round no race was played for.
     if (IsPlayAgainEnabled() && IsPlayAgainForced() && OffersPlayAgain()) {
@@ -691,7 +683,7 @@ void CardPackScreen::OnApplicationQuit() {
     const CardDataWrapper& current = cards[static_cast<std::size_t>(cardIndex)];
     if (current.IsBonus() || !current.CardData) return;
     RarityCardView* view = _currentCardView.get();
-    if (IsItem(*current.CardData)) {
+    if (current.CardData->DataType() == CardDataType::Item) {
         if (!view || !view->Revealed())
             if (CardManager* manager = CardManager::Instance())
                 manager->AddCardCount(current.CardData->Settings().id, 1, "default");

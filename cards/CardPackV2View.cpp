@@ -16,6 +16,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
+#include "platform/system/EnumTable.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -81,7 +82,7 @@ void CardPackV2View::InitializePack3D(const CardPack& cardPack, bool showCount) 
     engine::GameObject* instance = nullptr;
     if (engine::GameObject* model = pack3dModel.get()) {
         if (Camera3dToUIManager* projection = Camera3dToUIManager::Instance())
-            instance = projection->Setup(*model, ProjectionDistance);
+            instance = projection->Setup(*model, CardPack3dVisuel::ProjectionDistance);
         else if (!pack3dModelInstance)
             instance = engine::Object::Instantiate(*model, &transform());
         else
@@ -181,8 +182,7 @@ void CardPackV2View::PlacePack(std::function<void()> callBack) {
 }
 
 void CardPackV2View::RevealCard(std::function<void()> OnAnimationComplete, ::CardRarity cardRarity,
-                                RarityCardView* currentCardView, ::CardRarity nextCardRarity) {
-    (void)currentCardView;
+                                ::CardRarity nextCardRarity) {
     const RarirySettings* settings = SettingsOf(cardRarity);
     const CardPackConfiguration* config = Config();
     engine::Transform* pack = Pack3d();
@@ -288,19 +288,9 @@ void CardPackV2View::Reset() {
 }
 
 std::shared_ptr<engine::render::Sprite> CardPackV2View::Get2dPackSprite(const CardPack& cardPack) const {
-    const int index = RarityToInt(cardPack.CardRarity);
+    const ::CardRarity rarity = cardPack.CardRarity;
+    const int index = engine::system::Enum<::CardRarity>::IsDefined(rarity) ? static_cast<int>(rarity) : 0;
     return index < static_cast<int>(packs2dSprites.size()) ? packs2dSprites[static_cast<std::size_t>(index)] : nullptr;
-}
-
-int CardPackV2View::RarityToInt(::CardRarity cardRarity) {
-    switch (cardRarity) {
-        case ::CardRarity::Common:
-        case ::CardRarity::Rare:
-        case ::CardRarity::Epic:
-            return static_cast<int>(cardRarity);
-        default:
-            return 0;
-    }
 }
 
 void CardPackV2View::ShowGlow(float force, float duration) {
@@ -339,15 +329,7 @@ void CardPackV2View::ShowExtraPack(const CardPack& cardPack) {
         if (!view) return;
         if (view->currentPackRarirySettings)
             view->sparklesFX = view->SpawnVFX(view->currentPackRarirySettings->packSparklesFX, view->packBackVFXholder);
-        if (engine::Transform* p = view->Pack3d()) {
-            engine::tween::LocalRotate(*p, engine::Vector3(0.0f, -40.0f, 0.0f), 2.0f, RotateMode::LocalAxisAdd)
-                .SetEase(Ease::InOutSine)
-                .SetLoops(-1, LoopType::Yoyo);
-            engine::tween::Scale(*p, engine::Vector3(1.1f, 0.9f, 1.0f), 1.0f)
-                .SetEase(Ease::OutBounce)
-                .SetDelay(1.0f)
-                .SetLoops(-1, LoopType::Yoyo);
-        }
+        if (engine::Transform* p = view->Pack3d()) CardPack3dVisuel::Sway(*p);
     });
 }
 

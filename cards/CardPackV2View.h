@@ -31,16 +31,12 @@ namespace Trevant::Features::Cards {
 
 class CardPackConfiguration;
 class RarirySettings;
-class RarityCardView;
 
 // The rarity pack as a 3D model in the interface: its arrival, the suspense and draw of each card
 // with the next card's rarity on the pack, and its disappearance once empty. It counts the cards
 // still in the pack for the screen.
 class CardPackV2View : public engine::Component {
 public:
-    // The projection camera's distance to the pack.
-    static constexpr float ProjectionDistance = 10.0f;
-
     engine::Ref<engine::ui::RectTransform> packVisuel;
     engine::Ref<engine::ui::TextLabel> countText;
     engine::Ref<engine::GameObject> pack3dModel;
@@ -54,21 +50,16 @@ public:
     engine::Ref<engine::ui::RectTransform> packPlacePosition;
 
     bool HasCards() const { return cardsCount > 0; }
-    bool IsLastCards() const { return cardsCount == 0; }
     bool IsFirstCard() const { return cardsCount == totalCards; }
     int CardsCount() const { return cardsCount; }
-    CardPack3dVisuel* Visuel() const { return cardPack3DVisuel.get(); }
-    const std::vector<engine::Ref<engine::GameObject>>& VFXs() const { return _vfxs; }
 
     void Show(const CardPack& cardPack, std::function<void()> onPackIntroFinished, ::CardRarity firstCardRariry);
     void PlacePack(std::function<void()> callBack);
-    void RevealCard(std::function<void()> OnAnimationComplete, ::CardRarity cardRarity, RarityCardView* currentCardView,
-                    ::CardRarity nextCardRarity);
+    void RevealCard(std::function<void()> OnAnimationComplete, ::CardRarity cardRarity, ::CardRarity nextCardRarity);
     void SkipCardReveal();
     void PackEmpty();
     void Reset();
     std::shared_ptr<engine::render::Sprite> Get2dPackSprite(const CardPack& cardPack) const;
-    static int RarityToInt(::CardRarity cardRarity);
     void SetNextCard3dPreview(::CardRarity cardRarity);
     void ShowGlow(float force, float duration);
     engine::render::ParticleSystem* SpawnVFX(const engine::Template& vfx, const engine::Ref<engine::GameObject>& holder);

@@ -5,9 +5,8 @@
 
 #include "cards/CardPack3dVisuel.h"
 #include "cards/FlightParams.h"
-#include "core/audio/AudioLibrary.h"
+#include "cards/PackFeedback.h"
 #include "core/haptic/HapticEvent.h"
-#include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "race/GameManager.h"
 #include "ui/animation/UIFloatingAnimation.h"
 #include "ui/animation/UIShakingAnimation.h"
 #include "ui/camera/Camera3dToUIManager.h"
@@ -30,16 +28,9 @@ using engine::tween::Ease;
 using engine::tween::LoopType;
 using engine::tween::RotateMode;
 
-// How far in front of the UI's projection camera the pack stands.
-constexpr float ProjectionDistance = 10.0f;
+using Trevant::Features::Cards::PackFeedback::PlaySfx;
 
-void PlaySfx(SFXAudioType sound) {
-    if (const AudioLibrary* audio = AudioLibrary::Instance()) audio->PlaySFX(sound);
-}
-
-void HapticTap() {
-    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
-}
+void HapticTap() { Trevant::Features::Cards::PackFeedback::Haptic(Haptic::HapticEvent::ButtonUI); }
 
 engine::tween::Tween Turn(engine::Transform& t, float degrees, float duration) {
     return engine::tween::LocalRotate(t, engine::Vector3(0.0f, degrees, 0.0f), duration, RotateMode::LocalAxisAdd)
@@ -78,10 +69,8 @@ void CardPackView::Play(const engine::Ref<engine::render::ParticleSystem>& effec
     if (engine::render::ParticleSystem* fx = effect.get()) fx->Play();
 }
 
-void CardPackView::RebindAnimator() {
-    CardPack3dVisuel* visuel = cardPack3DVisuel.get();
-    packAnimator = visuel ? visuel->Animator() : nullptr;
-    if (visuel) visuel->SetAnimatorEnabled(true);
+void CardPackView::EnableAnimator() {
+    if (CardPack3dVisuel* visuel = cardPack3DVisuel.get()) visuel->SetAnimatorEnabled(true);
 }
 
 void CardPackView::Show(const Trevant::Features::Cards::CardPack& cardPack, std::function<void()> callback,
@@ -97,7 +86,7 @@ void CardPackView::Show(const Trevant::Features::Cards::CardPack& cardPack, std:
     engine::GameObject* instance = nullptr;
     if (engine::GameObject* model = pack3dModel.get()) {
         if (Camera3dToUIManager* projection = Camera3dToUIManager::Instance())
-            instance = projection->Setup(*model, ProjectionDistance);
+            instance = projection->Setup(*model, CardPack3dVisuel::ProjectionDistance);
         else
             instance = engine::Object::Instantiate(*model, packVisuel ? &packVisuel->transform() : &transform());
     }
@@ -109,7 +98,6 @@ void CardPackView::Show(const Trevant::Features::Cards::CardPack& cardPack, std:
         cardPack3DVisuel = instance->GetComponent<CardPack3dVisuel>();
     }
     CardPack3dVisuel* visuel = cardPack3DVisuel.get();
-    packAnimator = visuel ? visuel->Animator() : nullptr;
     if (visuel) visuel->SetAnimatorEnabled(false);
     packState = PackState::notReady;
     if (visuel) visuel->SetPackVisuel(cardPack);
@@ -127,15 +115,7 @@ void CardPackView::Show(const Trevant::Features::Cards::CardPack& cardPack, std:
         CardPackView* view = self.get();
         if (!view) return;
         if (UIFloatingAnimation* floating = view->uIFloatingAnimation.get()) floating->Play();
-        if (engine::Transform* pack = view->Pack3d()) {
-            engine::tween::LocalRotate(*pack, engine::Vector3(0.0f, -40.0f, 0.0f), 2.0f, RotateMode::LocalAxisAdd)
-                .SetEase(Ease::InOutSine)
-                .SetLoops(-1, LoopType::Yoyo);
-            engine::tween::Scale(*pack, engine::Vector3(1.1f, 0.9f, 1.0f), 1.0f)
-                .SetEase(Ease::OutBounce)
-                .SetDelay(1.0f)
-                .SetLoops(-1, LoopType::Yoyo);
-        }
+        if (engine::Transform* pack = view->Pack3d()) CardPack3dVisuel::Sway(*pack);
         if (UIShakingAnimation* shaking = view->uIShakingAnimation.get()) shaking->Play();
         view->Play(view->bigConfettiFX);
         HapticTap();
@@ -182,7 +162,7 @@ void CardPackView::PlacePack(std::function<void()> callBack) {
             if (!v) return;
             if (engine::ui::RectTransform* badge = v->m_CountTextRectTransform.get())
                 engine::tween::Scale(badge->transform(), 0.75f, 0.25f).SetEase(Ease::OutElastic);
-            v->RebindAnimator();
+            v->EnableAnimator();
             if (engine::render::ParticleSystem* sparkles = v->sparklesFX.get()) sparkles->Stop();
             v->packState = PackState::readyToReveal;
             v->UpdateCount(v->cardsCount);
@@ -299,7 +279,7 @@ void CardPackView::AddCard(int count, std::function<void()> callback) {
         view->HideRays();
         view->Play(view->smallSmokeFX);
         if (engine::Transform* p = view->Pack3d()) p->SetLocalScale(view->originalScale3dPack);
-        view->RebindAnimator();
+        view->EnableAnimator();
         if (engine::ui::RectTransform* badge = view->m_CountTextRectTransform.get())
             engine::tween::Scale(badge->transform(), 0.75f, 0.25f).SetEase(Ease::OutElastic);
         view->UpdateCount(count);

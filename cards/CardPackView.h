@@ -15,9 +15,6 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-namespace engine::anim {
-class Animator;
-}  // namespace engine::anim
 namespace engine::render {
 class ParticleSystem;
 }  // namespace engine::render
@@ -66,8 +63,6 @@ public:
     void PunchEffect(engine::Transform& target, const engine::Vector3& originalScale, float force, float duration);
     void Reset();
 
-    bool HasCards() const { return cardsCount > 0; }
-    bool CanRevealCard() const { return packState == PackState::readyToReveal; }
     // A card has landed: the next may be revealed. A pack that has closed meanwhile stays empty.
     void SetReadyToReveal() {
         if (packState != PackState::empty) packState = PackState::readyToReveal;
@@ -77,21 +72,19 @@ public:
 
     PackState State() const { return packState; }
     int CardsCount() const { return cardsCount; }
-    CardPack3dVisuel* Visuel() const { return cardPack3DVisuel.get(); }
 
 protected:
     void Awake() override;
 
 private:
     void TakeOriginals();
-    void RebindAnimator();
+    void EnableAnimator();
     engine::Transform* Pack3d() const;
     void Play(const engine::Ref<engine::render::ParticleSystem>& effect) const;
 
     engine::Ref<engine::ui::RectTransform> m_rectTransform;
     PackState packState = PackState::notReady;
     engine::Ref<engine::ui::RectTransform> m_CountTextRectTransform;
-    engine::Ref<engine::anim::Animator> packAnimator;
     engine::Ref<CardPack3dVisuel> cardPack3DVisuel;
     engine::Ref<Trevant::Common::Animation::UIFloatingAnimation> uIFloatingAnimation;
     engine::Ref<Trevant::Common::Animation::UIShakingAnimation> uIShakingAnimation;

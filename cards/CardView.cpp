@@ -117,10 +117,7 @@ void CardView::SetData(engine::ui::GridItemData& data) {
         SetCard(nullptr);
         return;
     }
-    // The manager holds every card; a card it does not know is held by the grid that binds it.
-    const CardManager* cards = CardManager::Instance();
-    std::shared_ptr<CardData> held = cards ? cards->GetCardData(card->Settings().id) : nullptr;
-    SetCard(held.get() == card ? held : std::shared_ptr<CardData>(std::shared_ptr<CardData>{}, card));
+    SetCard(HeldCard(*card));
 }
 
 void CardView::SetCard(std::shared_ptr<CardData> cardData) {

@@ -37,6 +37,12 @@ void UpgradeCardFromView(const std::shared_ptr<CardData>& card, bool useCoins, e
     engine::Object::Destroy(effect, 1.0f);
 }
 
+std::shared_ptr<CardData> HeldCard(CardData& card) {
+    const CardManager* cards = CardManager::Instance();
+    std::shared_ptr<CardData> held = cards ? cards->GetCardData(card.Settings().id) : nullptr;
+    return held.get() == &card ? held : std::shared_ptr<CardData>(std::shared_ptr<CardData>{}, &card);
+}
+
 void WatchVideoForUpgrade(engine::ui::Button* button, std::function<void(bool)> onWatched) {
     SkipItsManager::ShowRewarded(std::move(onWatched), "card_upgrade",
                                  button ? button->GetComponent<engine::ui::RectTransform>() : nullptr);

@@ -25,6 +25,9 @@ void SelectCardFromView(const std::shared_ptr<CardData>& card);
 // The upgrade, paid in coins or (after a watched video) free, then its sound and particles at `at`.
 void UpgradeCardFromView(const std::shared_ptr<CardData>& card, bool useCoins, engine::Transform& at,
                          const engine::Template& particles);
+// The manager's shared copy of `card`; a card it does not know is held by the grid that binds it,
+// so it is then referred to without being owned.
+std::shared_ptr<CardData> HeldCard(CardData& card);
 // A rewarded video (or a skip-it) for the "card_upgrade" placement; `onWatched` gets its result.
 void WatchVideoForUpgrade(engine::ui::Button* button, std::function<void(bool)> onWatched);
 

@@ -33,7 +33,6 @@ void GridManager::Reset() {
     cardsInGrid.clear();
     cardsIDs.clear();
     cardsDuplicate.clear();
-    cardCount = 0;
     scaleCount = 0;
     lastCardIndex = 0;
     engine::tween::Kill(transform());
@@ -82,12 +81,12 @@ void GridManager::AddCardToGrid(CardView& card, OnComplete onComplete) {
     }
     cardsInGrid.emplace_back(view);
     cardsDuplicate.push_back(1);
-    ++cardCount;
     lastCardIndex = static_cast<int>(cardsInGrid.size()) - 1;
 
     // Rows apply in order, each once; the last row only bounds the one before it.
     const int rows = static_cast<int>(scaleParams.size());
     const int s = scaleCount;
+    const int cardCount = CardCount();
     engine::ui::RectTransform* rect = gridRectTransform.get();
     if (rect && s < rows) {
         const ScaleParams& row = scaleParams[static_cast<std::size_t>(s)];

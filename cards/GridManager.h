@@ -50,7 +50,8 @@ public:
                    OnComplete onComplete);
 
     int TotalCards() const { return totalCards; }
-    int CardCount() const { return cardCount; }
+    // Distinct cards in the grid.
+    int CardCount() const { return static_cast<int>(cardsInGrid.size()); }
     int ScaleCount() const { return scaleCount; }
     const std::vector<engine::Ref<CardView>>& CardsInGrid() const { return cardsInGrid; }
     const std::vector<int>& CardsDuplicate() const { return cardsDuplicate; }
@@ -67,7 +68,6 @@ private:
     std::vector<int> cardsDuplicate;
     engine::Ref<engine::ui::RectTransform> gridRectTransform;
     int totalCards = 0;
-    int cardCount = 0;
     int scaleCount = 0;
     int lastCardIndex = 0;
     engine::Vector3 originalScale{1.0f};

@@ -40,11 +40,6 @@ void SetAlpha(const engine::Ref<engine::ui::Image>& image, float alpha) {
     }
 }
 
-bool IsItemCard(const CardData& card) {
-    const CardType type = card.Settings().type;
-    return type == CardType::Character || type == CardType::Floatie || type == CardType::Glider;
-}
-
 // The holder of the kind icon: the icon's parent.
 engine::Transform* TypeIconHolder(const engine::Ref<engine::ui::Image>& icon) {
     engine::ui::Image* image = icon.get();
@@ -127,12 +122,7 @@ void RarityCardView::SetData(engine::ui::GridItemData& data) {
         SetCard(nullptr, CardDropType::Free);
         return;
     }
-    const CardManager* cards = CardManager::Instance();
-    std::shared_ptr<Trevant::Features::Cards::CardData> held = cards ? cards->GetCardData(card->Settings().id) : nullptr;
-    SetCard(held.get() == card ? held
-                               : std::shared_ptr<Trevant::Features::Cards::CardData>(
-                                     std::shared_ptr<Trevant::Features::Cards::CardData>{}, card),
-            CardDropType::Free);
+    SetCard(HeldCard(*card), CardDropType::Free);
 }
 
 void RarityCardView::SetCard(std::shared_ptr<Trevant::Features::Cards::CardData> cardData, CardDropType dropType) {
@@ -253,7 +243,7 @@ void RarityCardView::SetMaskMode() {
     SetObjectActive(_previewImage, false);
     SetObjectActive(_lockedStetePreviewImage, true);
     if (engine::Transform* holder = TypeIconHolder(_cardTypeImage)) {
-        if (_cardData && IsItemCard(*_cardData)) holder->gameObject().SetActive(true);
+        if (_cardData && _cardData->DataType() == CardDataType::Item) holder->gameObject().SetActive(true);
         holder->SetLocalScale(engine::Vector3(0.0f));
     }
     Grey(_cardGrayscale, true);
@@ -283,7 +273,7 @@ void RarityCardView::OnFaceShown(bool isBonus) {
     if (!_cardData) return;
     const Trevant::Features::Cards::CardData& card = *_cardData;
     // The copy of a free item card is credited here; bonus cards are credited by their offer.
-    if (IsItemCard(card) && !isBonus)
+    if (card.DataType() == CardDataType::Item && !isBonus)
         if (CardManager* cards = CardManager::Instance()) cards->AddCardCount(card.Settings().id, 1, "default");
     if (RarityStateView* rarity = _rarityStateView.get()) rarity->SetRarity(card);
     for (const auto& selected : _selectedStates) SetActive(selected, false);

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/cards/CardsFixture.h"
+#include "tests/cards/PackScreensFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/transitions/UIPackTransition.h"
@@ -48,20 +49,23 @@ engine::ui::RectTransform& Rect(const char* name, engine::GameObject& parent, fl
     return *object.GetComponent<engine::ui::RectTransform>();
 }
 
+// A grid with its single, bonus and pick places and `slots` slots `spacing` apart.
+CardPackGridView& AddGrid(engine::GameObject* parent, int slots, float spacing) {
+    engine::GameObject& object = UiObject("Grid", parent);
+    auto& grid = object.AddComponent<CardPackGridView>();
+    grid.singleCard = &Rect("Single", object, 0, 0);
+    grid.bonusCard = &Rect("Bonus", object, 0, -500);
+    grid.pickLeftCard = &Rect("PickLeft", object, -100, -500);
+    grid.pickRightCard = &Rect("PickRight", object, 100, -500);
+    for (int i = 0; i < slots; ++i) grid.allCards.emplace_back(&Rect("Slot", object, spacing * static_cast<float>(i), 100));
+    return grid;
+}
+
 // ---- the grid's slots ----
 
 class GridTest : public CardsTest {
 protected:
-    CardPackGridView& MakeGrid(int slots) {
-        engine::GameObject& object = UiObject("Grid");
-        auto& grid = object.AddComponent<CardPackGridView>();
-        grid.singleCard = &Rect("Single", object, 0, 0);
-        grid.bonusCard = &Rect("Bonus", object, 0, -500);
-        grid.pickLeftCard = &Rect("PickLeft", object, -100, -500);
-        grid.pickRightCard = &Rect("PickRight", object, 100, -500);
-        for (int i = 0; i < slots; ++i) grid.allCards.emplace_back(&Rect("Slot", object, 200.0f * i, 100));
-        return grid;
-    }
+    CardPackGridView& MakeGrid(int slots) { return AddGrid(nullptr, slots, 200.0f); }
     static bool Shown(const engine::Ref<engine::ui::RectTransform>& r) { return r->gameObject().activeSelf(); }
 };
 
@@ -122,23 +126,15 @@ TEST(ExtraPackOfferTest, TheDearestAffordablePackElseTheDearestAndTheSmallestCov
 
 // ---- the screen ----
 
-class PackScreenTest : public CardsTest {
+class PackScreenTest : public PackScreensTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
         features->SkinShop.Config().IsEnabled = true;
-        root = &UiObject("UI");
-        root->AddComponent<engine::ui::Canvas>();
-        ui = &CreateObject("UIManager", &root->transform()).AddComponent<Trevant::UISystem::UIManager>();
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        BuildUiRoot();
         StartManager();
         BuildScreen();
-        engine::GameObject& object = CreateObject("CardPackManager");
-        object.SetActive(false);
-        packs = &object.AddComponent<CardPackManager>();
-        packs->cardPackConfiguration = Config();
-        packs->cardPackScreen = screen;
-        object.SetActive(true);
+        StartPacks(Config());
         StepFrames(1);
     }
 
@@ -162,22 +158,13 @@ protected:
     }
 
     void BuildScreen() {
-        engine::GameObject& object = UiObject("CardPackScreen", root);
-        object.AddComponent<engine::ui::Canvas>();
-        object.AddComponent<engine::ui::CanvasGroup>();
-        screen = &object.AddComponent<CardPackScreen>();
+        screen = packScreen = &AddScreen<CardPackScreen>("CardPackScreen");
+        engine::GameObject& object = screen->gameObject();
         engine::GameObject& packObject = UiObject("Pack", &object);
         auto& pack = packObject.AddComponent<CardPackV2View>();
         pack.packPlacePosition = &Rect("PackPlace", object, 0, 600);
         screen->pack = &pack;
-        engine::GameObject& gridObject = UiObject("Grid", &object);
-        auto& grid = gridObject.AddComponent<CardPackGridView>();
-        grid.singleCard = &Rect("Single", gridObject, 0, 0);
-        grid.bonusCard = &Rect("Bonus", gridObject, 0, -500);
-        grid.pickLeftCard = &Rect("PickLeft", gridObject, -100, -500);
-        grid.pickRightCard = &Rect("PickRight", gridObject, 100, -500);
-        for (int i = 0; i < 6; ++i) grid.allCards.emplace_back(&Rect("Slot", gridObject, 100.0f * i, 100));
-        screen->cardPackGridView = &grid;
+        screen->cardPackGridView = &AddGrid(&object, 6, 100.0f);
         screen->cardRevealStartPosition = &Rect("RevealStart", object, 0, 560);
         screen->cardRevealEndPosition = &Rect("RevealEnd", object, 0, 80);
         screen->cardHolder = &Rect("Holder", object, 0, 0);
@@ -207,12 +194,8 @@ protected:
         packs->OpenCardPackWithPredefinedCards(std::move(cards), CardRarity::Common, [this] { ++callbacks; }, placement);
     }
 
-    engine::GameObject* root = nullptr;
-    Trevant::UISystem::UIManager* ui = nullptr;
-    CurrencyManager* wallet = nullptr;
     CardPackScreen* screen = nullptr;
     CardPackBonusView* bonus = nullptr;
-    CardPackManager* packs = nullptr;
     int callbacks = 0;
 };
 

@@ -28,6 +28,7 @@
 #include "platform/ui/TextLabel.h"
 #include "screens/MainMenuScreen.h"
 #include "tests/cards/CardsFixture.h"
+#include "tests/cards/PackScreensFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/transitions/UIPackTransition.h"
@@ -47,28 +48,17 @@ using Trevant::UISystem::Building::UiObject;
 
 constexpr const char* kQueueKey = "_card_packs_for_later";
 
-// A UI root with the screen manager over the card fixture.
-class PacksTest : public CardsTest {
+// The pack screens' UI root, with loading finished.
+class PacksTest : public PackScreensTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
-        root = &UiObject("UI");
-        root->AddComponent<engine::ui::Canvas>();
-        ui = &CreateObject("UIManager", &root->transform()).AddComponent<Trevant::UISystem::UIManager>();
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        BuildUiRoot();
         *ABTestLoader::IsLoadingComplete = true;
     }
     void TearDown() override {
         *ABTestLoader::IsLoadingComplete = false;
         CardsTest::TearDown();
-    }
-
-    template <class View>
-    View& AddScreen(std::string_view name) {
-        engine::GameObject& object = UiObject(name, root);
-        object.AddComponent<engine::ui::Canvas>();
-        object.AddComponent<engine::ui::CanvasGroup>();
-        return object.AddComponent<View>();
     }
 
     // An entry with both flights for each rarity given.
@@ -84,27 +74,7 @@ protected:
         return config;
     }
 
-    CardPackManager& StartPacks(std::shared_ptr<CardPackConfiguration> config) {
-        if (packs) {
-            engine::Object::Destroy(packs->gameObject());
-            StepFrames(1);
-        }
-        engine::GameObject& object = CreateObject("CardPackManager");
-        object.SetActive(false);
-        packs = &object.AddComponent<CardPackManager>();
-        packs->cardPackConfiguration = std::move(config);
-        packs->cardPackScreen = packScreen;
-        object.SetActive(true);
-        return *packs;
-    }
-
     CardPackScreen* CurrentPackScreen() const { return dynamic_cast<CardPackScreen*>(ui->CurrentScreen()); }
-
-    engine::GameObject* root = nullptr;
-    Trevant::UISystem::UIManager* ui = nullptr;
-    CurrencyManager* wallet = nullptr;
-    CardPackScreen* packScreen = nullptr;
-    CardPackManager* packs = nullptr;
 };
 
 // ---- the pack manager ----
