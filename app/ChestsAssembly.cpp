@@ -1,4 +1,5 @@
 #include "app/ChestsAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,6 @@
 #include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/InGameScreen.h"
@@ -32,10 +31,8 @@ void BuildChestStrip(MainMenuScreen& menu) {
 
 void BuildChestRoomPopup(engine::GameObject& root) {
     using Trevant::UISystem::Building::UiObject;
-    engine::GameObject& object = UiObject("ChestRoomPopup", &root);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    auto& popup = object.AddComponent<ChestRoomPopup>();
+    auto& popup = AppUi::AddView<ChestRoomPopup>("ChestRoomPopup", root);
+    engine::GameObject& object = popup.gameObject();
     engine::GameObject& panelObject = UiObject("ChestroomPanel", &object);
     // The panel hides its content and claim button from its creation hook: they come first.
     panelObject.SetActive(false);

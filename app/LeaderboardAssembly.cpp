@@ -1,4 +1,5 @@
 #include "app/LeaderboardAssembly.h"
+#include "app/UiViews.h"
 
 #include "core/utils/DataFile.h"
 #include "modes/Leaderboard.h"
@@ -19,12 +20,9 @@ namespace LeaderboardAssembly {
 using engine::GameObject;
 using Trevant::UISystem::Building::ImageObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::Label;
 
 namespace {
-
-engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
 
 void BuildRow(GameObject& root, const LeaderboardRowLook& look) {
     root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(look.rowSize);

@@ -1,4 +1,5 @@
 #include "app/UpgradesAssembly.h"
+#include "app/UiViews.h"
 
 #include <string_view>
 
@@ -30,6 +31,7 @@ namespace {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::Hidden;
 
 constexpr std::string_view kSpeedLinesTemplate = "UpgradeSpeedLines";
 
@@ -37,12 +39,6 @@ engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, std::str
     auto& label = UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
     if (!text.empty()) label.SetText(text);
     return label;
-}
-
-GameObject& Hidden(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    return object;
 }
 
 engine::ui::Image& HiddenImage(std::string_view name, GameObject& parent) {
