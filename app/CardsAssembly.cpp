@@ -50,10 +50,9 @@ namespace {
 using engine::GameObject;
 using Trevant::Features::Cards::CardView;
 using Trevant::UISystem::Building::UiObject;
-using AppUi::Label;
-using AppUi::ButtonObject;
-
 using AppUi::AddView;
+using AppUi::ButtonObject;
+using AppUi::Label;
 
 engine::ui::Image& Picture(const char* name, GameObject& parent) {
     return UiObject(name, &parent).AddComponent<engine::ui::Image>();

@@ -30,9 +30,9 @@ using engine::GameObject;
 using namespace Trevant::Features::Missions;
 using Trevant::UISystem::Building::ImageObject;
 using Trevant::UISystem::Building::UiObject;
-using AppUi::Label;
 using AppUi::ButtonObject;
-
+using AppUi::Hidden;
+using AppUi::Label;
 
 void Place(GameObject& object, engine::Vector2 size, float y) {
     if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
@@ -55,8 +55,7 @@ MissionsRewardView& BuildTrack(GameObject& parent, const Layout& layout) {
     view._medelsCount = &Label("MedalsCount", object);
     view._rewarStepsDots = &UiObject("StepsDots", &object);
     view._overlayLayer = &UiObject("Overlay", &object).transform();
-    view._confettis = &UiObject("Confettis", &object);
-    view._confettis->SetActive(false);
+    view._confettis = &Hidden("Confettis", object);
     const struct {
         MissionsRewardType type;
         const std::string& sprite;
@@ -101,8 +100,7 @@ MissionsView& BuildCard(GameObject& parent, int slot, const Layout& layout) {
     card.RVUnlockButton = &ButtonObject("RVUnlockButton", *card.EmptyGroup);
     card.GemsUnlockButton = &ButtonObject("GemsUnlockButton", *card.EmptyGroup);
     card.gemReviveCostText = &Label("GemCost", card.GemsUnlockButton->gameObject());
-    card.unlockMissionShine = &UiObject("UnlockShine", &object);
-    card.unlockMissionShine->SetActive(false);
+    card.unlockMissionShine = &Hidden("UnlockShine", object);
     object.SetActive(true);
     return card;
 }

@@ -36,7 +36,7 @@ using AppUi::Hidden;
 constexpr std::string_view kSpeedLinesTemplate = "UpgradeSpeedLines";
 
 engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, std::string_view text = {}) {
-    auto& label = UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+    auto& label = AppUi::Label(name, parent);
     if (!text.empty()) label.SetText(text);
     return label;
 }
@@ -92,9 +92,8 @@ UpgradeButton& BuildShopButton(GameObject& panel, std::string_view name, Upgrade
     b.statsBKGMax = &statsMax;
     b.maxImage = &HiddenImage("Max", object).gameObject();
     b.levelText = &Label("Level", object);
-    GameObject& control = UiObject("Button", &object);
-    control.AddComponent<engine::ui::Image>();
-    b.button = &control.AddComponent<engine::ui::Button>();
+    b.button = &AppUi::ButtonObject("Button", object);
+    GameObject& control = b.button->gameObject();
     b.button->onClick.Add(&b, &UpgradeButton::Upgrade);
     GameObject& face = UiObject("Face", &control);
     b.priceText = &Label("Price", face);
