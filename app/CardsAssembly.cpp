@@ -104,8 +104,7 @@ CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tun
     overlay.gameObject().AddComponent<engine::ui::ShineEffect>();
     overlay.gameObject().SetActive(false);
     view._revealOverlay = &overlay;
-    view._cardBgGlow = &UiObject("Glow", &object);
-    view._cardBgGlow->SetActive(false);
+    view._cardBgGlow = &AppUi::Hidden("Glow", object);
     view._revealTransition = Trevant::Features::Cards::RevealFlight(tuning.cardRevealTransition,
                                                                     "CardPackOpeningScreen", "cardRevealTransition");
     view._placeTransition =

@@ -32,9 +32,8 @@ Leagues::LeaguesWidgetView& WidgetView(const char* name, GameObject& parent, boo
     auto& view = object.AddComponent<Leagues::LeaguesWidgetView>();
     view._isButtonWidget = isButtonWidget;
     view._leagueIcon = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
-    view._playerXp = &UiObject("PlayerXp", &object).AddComponent<engine::ui::TextLabel>();
-    view._notification = &UiObject("Notification", &object);
-    view._notification->SetActive(false);
+    view._playerXp = &AppUi::Label("PlayerXp", object);
+    view._notification = &AppUi::Hidden("Notification", object);
     return view;
 }
 
@@ -48,7 +47,7 @@ void BuildLeaguesUi(GameObject& uiRoot) {
         auto& popup = AppUi::AddView<Leagues::LeagueUpOverlayPopup>("LeagueUpOverlayPopup", uiRoot);
         GameObject& object = popup.gameObject();
         popup._leagueIconImage = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
-        popup._rankTitle = &UiObject("Title", &object).AddComponent<engine::ui::TextLabel>();
+        popup._rankTitle = &AppUi::Label("Title", object);
         popup._raysImage = &UiObject("Rays", &object).AddComponent<engine::ui::Image>();
         engine::ui::Button& next = ButtonObject("ContinueButton", object);
         popup._continueButton = &next.gameObject();
@@ -67,9 +66,7 @@ void BuildLeaguesUi(GameObject& uiRoot) {
         // Above the top edge, where the widget slides in from.
         controller._anchor = &UiObject("Anchor", &object).transform();
         controller._anchor->SetLocalPosition(engine::Vector3(0.0f, 400.0f, 0.0f));
-        GameObject& xpIcon = UiObject("StaticXpIcon", &object);
-        xpIcon.SetActive(false);
-        Leagues::LeaguesWidgetController::staticXpIconTransform = &xpIcon.transform();
+        Leagues::LeaguesWidgetController::staticXpIconTransform = &AppUi::Hidden("StaticXpIcon", object).transform();
     }
 }
 

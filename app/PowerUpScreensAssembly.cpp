@@ -88,8 +88,7 @@ void AddRow(GameObject& list, const ListRow& data, const Layout& layout,
     row.rvUpgradeButton = &video;
     row.rvEffectText = &Label("Effect", video.gameObject());
     row.canBuyWithCoinNotificationObject = &UiObject("Dot", &object);
-    row.newBadgeObject = &UiObject("NewBadge", &object);
-    row.newBadgeObject->SetActive(false);
+    row.newBadgeObject = &AppUi::Hidden("NewBadge", object);
     row.upgradeParticleSystem = &Burst("UpgradeBurst", object);
     // A locked row greys its description and bar; its buttons stay live, so it can be bought.
     row.grayscale = &GreyOut(object, grey, {&description, &fillBar});
