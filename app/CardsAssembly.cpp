@@ -31,7 +31,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -51,21 +50,12 @@ namespace {
 using engine::GameObject;
 using Trevant::Features::Cards::CardView;
 using Trevant::UISystem::Building::UiObject;
-
 using AppUi::AddView;
-
-engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
+using AppUi::ButtonObject;
+using AppUi::Label;
 
 engine::ui::Image& Picture(const char* name, GameObject& parent) {
     return UiObject(name, &parent).AddComponent<engine::ui::Image>();
-}
-
-engine::ui::Button& ButtonObject(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
 }
 
 engine::ui::RectTransform& Rect(const char* name, GameObject& parent, engine::Vector3 position) {
@@ -114,8 +104,7 @@ CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tun
     overlay.gameObject().AddComponent<engine::ui::ShineEffect>();
     overlay.gameObject().SetActive(false);
     view._revealOverlay = &overlay;
-    view._cardBgGlow = &UiObject("Glow", &object);
-    view._cardBgGlow->SetActive(false);
+    view._cardBgGlow = &AppUi::Hidden("Glow", object);
     view._revealTransition = Trevant::Features::Cards::RevealFlight(tuning.cardRevealTransition,
                                                                     "CardPackOpeningScreen", "cardRevealTransition");
     view._placeTransition =

@@ -1,8 +1,8 @@
 #include "app/ChestsAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "collection/ChestRoomKeysPopUp.h"
 #include "collection/ChestRoomManager.h"
@@ -16,8 +16,6 @@
 #include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/InGameScreen.h"
@@ -26,35 +24,38 @@
 
 namespace ChestsAssembly {
 
+namespace {
+
+// One of the chest room's keys, as the popup and the race's counter show them.
+engine::GameObject& KeyImage(int index, engine::GameObject& parent) {
+    return Trevant::UISystem::Building::ImageObject("Key" + std::to_string(index), parent, "chestroom_key",
+                                                    engine::Vector2(90.0f, 90.0f))
+        .gameObject();
+}
+
+}  // namespace
+
 void BuildChestStrip(MainMenuScreen& menu) {
     Trevant::UISystem::Building::UiObject("ChestUI", &menu.gameObject()).AddComponent<ChestUI>();
 }
 
 void BuildChestRoomPopup(engine::GameObject& root) {
     using Trevant::UISystem::Building::UiObject;
-    engine::GameObject& object = UiObject("ChestRoomPopup", &root);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    auto& popup = object.AddComponent<ChestRoomPopup>();
+    auto& popup = AppUi::AddView<ChestRoomPopup>("ChestRoomPopup", root);
+    engine::GameObject& object = popup.gameObject();
     engine::GameObject& panelObject = UiObject("ChestroomPanel", &object);
     // The panel hides its content and claim button from its creation hook: they come first.
     panelObject.SetActive(false);
     auto& panel = panelObject.AddComponent<ChestroomPanel>();
     panel._content = &UiObject("Content", &panelObject);
     engine::GameObject& content = *panel._content;
-    for (const char* name : {"BackButton", "NoThanksButton", "RVButton", "ClaimButton"}) {
-        engine::GameObject& button = UiObject(name, &content);
-        button.SetActive(false);
-        if (std::string_view(name) == "BackButton") panel._backButton = &button;
-        if (std::string_view(name) == "NoThanksButton") panel._noThanksButton = &button;
-        if (std::string_view(name) == "RVButton") panel._rvButton = &button;
-        if (std::string_view(name) == "ClaimButton") panel.claimButton = &button;
-    }
+    panel._backButton = &AppUi::Hidden("BackButton", content);
+    panel._noThanksButton = &AppUi::Hidden("NoThanksButton", content);
+    panel._rvButton = &AppUi::Hidden("RVButton", content);
+    panel.claimButton = &AppUi::Hidden("ClaimButton", content);
     panel.keysParent = &UiObject("Keys", &content);
     for (int i = 0; i < ChestroomController::MaxKeys; ++i)
-        panel._keyImages.emplace_back(&Trevant::UISystem::Building::ImageObject("Key" + std::to_string(i), *panel.keysParent,
-                                                                                "chestroom_key", engine::Vector2(90.0f, 90.0f))
-                                           .gameObject());
+        panel._keyImages.emplace_back(&KeyImage(i, *panel.keysParent));
     engine::GameObject& grid = UiObject("Grid", &content);
     for (int i = 0; i < 9; ++i)
         panel._chestroomSlots.emplace_back(&UiObject("Chest" + std::to_string(i), &grid).AddComponent<ChestroomSlot>());
@@ -68,9 +69,7 @@ void BuildKeysCounter(InGameScreen& hud) {
     object.SetActive(false);
     auto& counter = object.AddComponent<ChestRoomKeysPopUp>();
     for (int i = 0; i < ChestroomController::MaxKeys; ++i) {
-        engine::GameObject& key = Trevant::UISystem::Building::ImageObject("Key" + std::to_string(i), object, "chestroom_key",
-                                                                           engine::Vector2(90.0f, 90.0f))
-                                      .gameObject();
+        engine::GameObject& key = KeyImage(i, object);
         key.SetActive(false);
         counter.keyImages.emplace_back(&key);
     }

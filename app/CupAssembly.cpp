@@ -32,9 +32,6 @@
 #include "modes/QualificationPopUp.h"
 #include "modes/RemainPopUp.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -50,25 +47,18 @@ namespace CupAssembly {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::ButtonObject;
+using AppUi::Hidden;
+using AppUi::Label;
 namespace Elimination = Trevant::Features::EliminationRace;
 
 namespace {
-
-engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
 
 engine::ui::RectTransform& Rect(const char* name, GameObject& parent) {
     return *UiObject(name, &parent).GetComponent<engine::ui::RectTransform>();
 }
 
 using AppUi::AddView;
-
-engine::GameObject& Child(const char* name, GameObject& parent, bool active = true) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(active);
-    return object;
-}
 
 // A row of race dots whose dot template has the four looks in order.
 CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot, float spacing) {
@@ -101,19 +91,17 @@ void RegisterTemplates(engine::World& world) {
             auto& view = root.AddComponent<CupView>();
             view._worldImage = &UiObject("WorldImage", &root).AddComponent<engine::ui::Image>();
             view._cupTitle = {&Label("Title", root), &Label("TitleShadow", root)};
-            view._activeState = &Child("Active", root);
-            view._completedState = &Child("Completed", root);
-            view._lockedState = &Child("Locked", root);
+            view._activeState = &UiObject("Active", &root);
+            view._completedState = &UiObject("Completed", &root);
+            view._lockedState = &UiObject("Locked", &root);
             view._progressView = &AddProgressRow(root, dot, layout.dotSpacing);
-            view._reward = &Child("Reward", root);
-            GameObject& button = UiObject("CupButton", &root);
-            button.AddComponent<engine::ui::Image>();
-            view._cupButton = &button.AddComponent<engine::ui::Button>();
-            view._playersTop = &Child("PlayersTop", root);
+            view._reward = &UiObject("Reward", &root);
+            view._cupButton = &ButtonObject("CupButton", root);
+            view._playersTop = &UiObject("PlayersTop", &root);
             auto& params = view._playersTop->AddComponent<LocalizationParamsManager>();
             params.targets.push_back({&Label("Share", *view._playersTop), layout.playersShareText});
             view._localizationParamsManager = &params;
-            view._playerProfileAnchor = &Child("PlayerProfileAnchor", root);
+            view._playerProfileAnchor = &UiObject("PlayerProfileAnchor", &root);
             auto& grey = root.AddComponent<Trevant::Common::Utils::Grayscale>();
             grey.roots = {root.GetComponent<engine::ui::RectTransform>()};
             view._grayscale = &grey;
@@ -136,8 +124,8 @@ CupHUD& BuildCupHud(GameObject& parent) {
     GameObject& object = UiObject("CupHUD", &parent);
     auto& hud = object.AddComponent<CupHUD>();
     hud._cupName = &Label("CupName", object);
-    hud._activeState = &Child("Active", object);
-    hud._completedState = &Child("Completed", object, false);
+    hud._activeState = &UiObject("Active", &object);
+    hud._completedState = &Hidden("Completed", object);
     hud._progressView = &AddProgressRow(object, engine::World::Current()->templates().Find("CupProgressDot"),
                                         CupViewsLayout::Load().dotSpacing);
     hud._reward = &UiObject("Reward", &object).AddComponent<engine::ui::Image>();
@@ -156,9 +144,7 @@ void BuildCupScreens(GameObject& uiRoot) {
     cups._scrollRect = &scroll;
     cups._cupViewTemplate = engine::World::Current()->templates().Find("CupView");
     cups._playerProfileView = &UiObject("PlayerProfile", &cups.gameObject());
-    GameObject& back = UiObject("BackButton", &cups.gameObject());
-    back.AddComponent<engine::ui::Image>();
-    cups._backButton = &back.AddComponent<engine::ui::Button>();
+    cups._backButton = &ButtonObject("BackButton", cups.gameObject());
 
     namespace Roulette = Trevant::Features::CupRoulette;
     auto& roulette = AddView<Roulette::CupRouletteScreen>("CupRouletteScreen", uiRoot);
@@ -170,7 +156,7 @@ void BuildCupScreens(GameObject& uiRoot) {
     roulette.rightBoundAnchor = &Rect("RightBound", screen);
     roulette.topArrow = &UiObject("TopArrow", &screen).transform();
     roulette.botArrow = &UiObject("BotArrow", &screen).transform();
-    roulette.finalSelectionFxObject = &Child("FinalSelectionFx", screen, false);
+    roulette.finalSelectionFxObject = &Hidden("FinalSelectionFx", screen);
 }
 
 void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen) {
@@ -199,14 +185,9 @@ void BuildCupManagers() {
 void BuildRoundScreen(GameObject& uiRoot) {
     auto& screen = AddView<Elimination::EliminationRaceScreen>("EliminationRaceScreen", uiRoot);
     GameObject& object = screen.gameObject();
-    auto button = [&object](const char* name) -> engine::ui::Button& {
-        GameObject& b = UiObject(name, &object);
-        b.AddComponent<engine::ui::Image>();
-        return b.AddComponent<engine::ui::Button>();
-    };
-    screen.NextRaceButton = &button("NextRaceButton");
-    screen.RestartButton = &button("RestartButton");
-    screen.ClaimCardPackButton = &button("ClaimCardPackButton");
+    screen.NextRaceButton = &ButtonObject("NextRaceButton", object);
+    screen.RestartButton = &ButtonObject("RestartButton", object);
+    screen.ClaimCardPackButton = &ButtonObject("ClaimCardPackButton", object);
     auto& remain = AddView<RemainPopUp>("RemainPopUp", object);
     remain.inPosition = &Rect("In", remain.gameObject());
     remain.outPosition = &Rect("Out", remain.gameObject());

@@ -1,12 +1,11 @@
 #include "app/EndlessAssembly.h"
 
 #include "app/LeaderboardAssembly.h"
+#include "app/UiViews.h"
 #include "modes/EndlessLeaderboardScreen.h"
 #include "modes/EndlessModeHUD.h"
 #include "modes/Leaderboard.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -39,22 +38,12 @@ using Trevant::Features::EndlessMode::EndlessModeManager;
 using Trevant::Features::EndlessMode::PlayerChaser;
 using Trevant::Features::EndlessMode::EndlessLeaderboardScreen;
 using Trevant::UISystem::Building::UiObject;
-
-engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
-
-GameObject& Hidden(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    return object;
-}
+using AppUi::Hidden;
+using AppUi::Label;
 
 engine::ui::Button& Button(const char* name, GameObject& parent, EndlessLeaderboardScreen& screen,
                            void (EndlessLeaderboardScreen::*handler)()) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    auto& button = object.AddComponent<engine::ui::Button>();
+    auto& button = AppUi::ButtonObject(name, parent);
     // The buttons are children of the screen and die with it.
     button.onClick.Add(&screen, handler);
     return button;
@@ -73,10 +62,8 @@ EndlessModeHUD& BuildHud(GameObject& parent) {
 }
 
 void BuildLeaderboardScreen(GameObject& uiRoot) {
-    GameObject& object = UiObject("EndlessLeaderboardScreen", &uiRoot);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    auto& screen = object.AddComponent<EndlessLeaderboardScreen>();
+    auto& screen = AppUi::AddView<EndlessLeaderboardScreen>("EndlessLeaderboardScreen", uiRoot);
+    GameObject& object = screen.gameObject();
     screen.endlessLeaderboard = &LeaderboardAssembly::BuildBoard(object, "ENDLESS");
     EndlessModeHUD& hud = BuildHud(object);
     hud.gameObject().SetActive(true);

@@ -1,4 +1,5 @@
 #include "app/HudAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 #include <string>
@@ -42,10 +43,7 @@ using engine::GameObject;
 using engine::anim::AnimatorController;
 using engine::anim::AnimatorParameterType;
 using Trevant::UISystem::Building::UiObject;
-
-engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
+using AppUi::Label;
 
 engine::anim::AnimatorState State(std::string name, float seconds, bool loop, std::string endEvent = {}) {
     engine::anim::AnimatorState state;

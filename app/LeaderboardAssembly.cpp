@@ -1,4 +1,5 @@
 #include "app/LeaderboardAssembly.h"
+#include "app/UiViews.h"
 
 #include "core/utils/DataFile.h"
 #include "modes/Leaderboard.h"
@@ -19,12 +20,9 @@ namespace LeaderboardAssembly {
 using engine::GameObject;
 using Trevant::UISystem::Building::ImageObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::Label;
 
 namespace {
-
-engine::ui::TextLabel& Label(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
 
 void BuildRow(GameObject& root, const LeaderboardRowLook& look) {
     root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(look.rowSize);
@@ -45,15 +43,9 @@ void BuildRow(GameObject& root, const LeaderboardRowLook& look) {
     input.AddComponent<engine::ui::TextLabel>();
     slot._playerNameInputField = &input.AddComponent<engine::ui::InputField>();
     slot._score = &Label("Score", root);
-    GameObject& outline = UiObject("Outline", &root);
-    outline.SetActive(false);
-    slot._outline = &outline;
-    GameObject& you = UiObject("You", &root);
-    you.SetActive(false);
-    slot._youIndicator = &you;
-    GameObject& validation = UiObject("ValidationFx", &root);
-    validation.SetActive(false);
-    slot._fxValidation.emplace_back(&validation);
+    slot._outline = &AppUi::Hidden("Outline", root);
+    slot._youIndicator = &AppUi::Hidden("You", root);
+    slot._fxValidation.emplace_back(&AppUi::Hidden("ValidationFx", root));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/LeaguesAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 
@@ -10,27 +11,20 @@
 #include "modes/LeaguesWidgetController.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/MainMenuScreen.h"
 #include "ui/UiBuilding.h"
-#include "ui/transitions/UISlideTransition.h"
 
 namespace LeaguesAssembly {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::ButtonObject;
 namespace Leagues = Trevant::Features::Leagues;
 
 namespace {
-
-engine::ui::Button& ButtonObject(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
-}
 
 // The widget's icon, XP count and dot.
 Leagues::LeaguesWidgetView& WidgetView(const char* name, GameObject& parent, bool isButtonWidget) {
@@ -38,33 +32,22 @@ Leagues::LeaguesWidgetView& WidgetView(const char* name, GameObject& parent, boo
     auto& view = object.AddComponent<Leagues::LeaguesWidgetView>();
     view._isButtonWidget = isButtonWidget;
     view._leagueIcon = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
-    view._playerXp = &UiObject("PlayerXp", &object).AddComponent<engine::ui::TextLabel>();
-    view._notification = &UiObject("Notification", &object);
-    view._notification->SetActive(false);
+    view._playerXp = &AppUi::Label("PlayerXp", object);
+    view._notification = &AppUi::Hidden("Notification", object);
     return view;
 }
 
 }  // namespace
 
 void BuildLeaguesUi(GameObject& uiRoot) {
+    AppUi::AddTabScreen<Leagues::LeaguesScreen>("LeaguesScreen", uiRoot, [](Leagues::LeaguesScreen& screen) {
+        screen._backButton = &ButtonObject("BackButton", screen.gameObject());
+    });
     {
-        GameObject& object = UiObject("LeaguesScreen", &uiRoot);
-        object.SetActive(false);
-        object.AddComponent<engine::ui::Canvas>();
-        object.AddComponent<engine::ui::CanvasGroup>();
-        auto& screen = object.AddComponent<Leagues::LeaguesScreen>();
-        Trevant::UISystem::Building::Stretch(object, engine::Vector2(0.0f), engine::Vector2(1.0f));
-        screen.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
-        screen._backButton = &ButtonObject("BackButton", object);
-        object.SetActive(true);
-    }
-    {
-        GameObject& object = UiObject("LeagueUpOverlayPopup", &uiRoot);
-        object.AddComponent<engine::ui::Canvas>();
-        object.AddComponent<engine::ui::CanvasGroup>();
-        auto& popup = object.AddComponent<Leagues::LeagueUpOverlayPopup>();
+        auto& popup = AppUi::AddView<Leagues::LeagueUpOverlayPopup>("LeagueUpOverlayPopup", uiRoot);
+        GameObject& object = popup.gameObject();
         popup._leagueIconImage = &UiObject("LeagueIcon", &object).AddComponent<engine::ui::Image>();
-        popup._rankTitle = &UiObject("Title", &object).AddComponent<engine::ui::TextLabel>();
+        popup._rankTitle = &AppUi::Label("Title", object);
         popup._raysImage = &UiObject("Rays", &object).AddComponent<engine::ui::Image>();
         engine::ui::Button& next = ButtonObject("ContinueButton", object);
         popup._continueButton = &next.gameObject();
@@ -83,9 +66,7 @@ void BuildLeaguesUi(GameObject& uiRoot) {
         // Above the top edge, where the widget slides in from.
         controller._anchor = &UiObject("Anchor", &object).transform();
         controller._anchor->SetLocalPosition(engine::Vector3(0.0f, 400.0f, 0.0f));
-        GameObject& xpIcon = UiObject("StaticXpIcon", &object);
-        xpIcon.SetActive(false);
-        Leagues::LeaguesWidgetController::staticXpIconTransform = &xpIcon.transform();
+        Leagues::LeaguesWidgetController::staticXpIconTransform = &AppUi::Hidden("StaticXpIcon", object).transform();
     }
 }
 

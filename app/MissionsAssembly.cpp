@@ -1,4 +1,5 @@
 #include "app/MissionsAssembly.h"
+#include "app/UiViews.h"
 
 #include <memory>
 
@@ -15,9 +16,6 @@
 #include "core/ftue/FlowController.h"
 #include "core/utils/DataFile.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -32,16 +30,9 @@ using engine::GameObject;
 using namespace Trevant::Features::Missions;
 using Trevant::UISystem::Building::ImageObject;
 using Trevant::UISystem::Building::UiObject;
-
-engine::ui::TextLabel& Text(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
-
-engine::ui::Button& ButtonObject(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
-}
+using AppUi::ButtonObject;
+using AppUi::Hidden;
+using AppUi::Label;
 
 void Place(GameObject& object, engine::Vector2 size, float y) {
     if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
@@ -61,11 +52,10 @@ MissionsRewardView& BuildTrack(GameObject& parent, const Layout& layout) {
     view._progressBarGroup->SetSizeDelta(engine::Vector2(layout.trackWidth, 40.0f));
     view._fillBar = &ImageObject("Fill", bar, "", engine::Vector2(layout.trackWidth, 40.0f));
     view._medal = ImageObject("Medal", bar, layout.medalSprite, layout.medalSize).gameObject().GetComponent<engine::ui::RectTransform>();
-    view._medelsCount = &Text("MedalsCount", object);
+    view._medelsCount = &Label("MedalsCount", object);
     view._rewarStepsDots = &UiObject("StepsDots", &object);
     view._overlayLayer = &UiObject("Overlay", &object).transform();
-    view._confettis = &UiObject("Confettis", &object);
-    view._confettis->SetActive(false);
+    view._confettis = &Hidden("Confettis", object);
     const struct {
         MissionsRewardType type;
         const std::string& sprite;
@@ -78,7 +68,7 @@ MissionsRewardView& BuildTrack(GameObject& parent, const Layout& layout) {
         bubble._missionsRewardType = reward.type;
         bubble._rewardIcon = &ImageObject("Icon", bubbleObject, reward.sprite, layout.medalSize);
         bubble._checkMark = &ImageObject("CheckMark", bubbleObject, layout.claimedSprite, layout.medalSize).gameObject();
-        bubble._rewardCountText = &Text("Amount", bubbleObject);
+        bubble._rewardCountText = &Label("Amount", bubbleObject);
         bubble._floating = &UiObject("Floating", &bubbleObject);
         bubble._shine = &UiObject("Shine", &bubbleObject);
         bubble._greyscale = &UiObject("Greyscale", &bubbleObject);
@@ -100,18 +90,17 @@ MissionsView& BuildCard(GameObject& parent, int slot, const Layout& layout) {
     card.CompleteGroup = &UiObject("Complete", &object);
     card.EmptyGroup = &UiObject("Empty", &object);
     card.Icon = &ImageObject("Icon", *card.CommunGroup, "", layout.medalSize);
-    card.Title = &Text("Title", *card.CommunGroup);
+    card.Title = &Label("Title", *card.CommunGroup);
     card.Medal = &ImageObject("Medal", *card.CommunGroup, layout.medalSprite, layout.medalSize);
-    card.RewardAmountText = &Text("RewardAmount", *card.CommunGroup);
+    card.RewardAmountText = &Label("RewardAmount", *card.CommunGroup);
     card.ProgressBarFill = &ImageObject("ProgressFill", *card.ActiveGroup, "", engine::Vector2(600.0f, 30.0f));
-    card.ProgressText = &Text("Progress", *card.ActiveGroup);
+    card.ProgressText = &Label("Progress", *card.ActiveGroup);
     card.ClaimButton = &ButtonObject("ClaimButton", *card.CompleteGroup);
-    card.CountDownTimerText = &Text("CountDown", *card.EmptyGroup);
+    card.CountDownTimerText = &Label("CountDown", *card.EmptyGroup);
     card.RVUnlockButton = &ButtonObject("RVUnlockButton", *card.EmptyGroup);
     card.GemsUnlockButton = &ButtonObject("GemsUnlockButton", *card.EmptyGroup);
-    card.gemReviveCostText = &Text("GemCost", card.GemsUnlockButton->gameObject());
-    card.unlockMissionShine = &UiObject("UnlockShine", &object);
-    card.unlockMissionShine->SetActive(false);
+    card.gemReviveCostText = &Label("GemCost", card.GemsUnlockButton->gameObject());
+    card.unlockMissionShine = &Hidden("UnlockShine", object);
     object.SetActive(true);
     return card;
 }
@@ -129,13 +118,11 @@ void BuildMissionsScreen(MissionsScreen& screen, GameObject& root, const Layout&
     track.missionsRewardView = &BuildTrack(content, layout);
     for (int slot = 0; slot < 3; ++slot) screen._missionsViews.emplace_back(&BuildCard(content, slot, layout));
 
-    GameObject& toastObject = UiObject("MissionsToastView", &root);
-    toastObject.AddComponent<engine::ui::Canvas>();
-    toastObject.AddComponent<engine::ui::CanvasGroup>();
-    auto& toast = toastObject.AddComponent<MissionsToastView>();
+    auto& toast = AppUi::AddView<MissionsToastView>("MissionsToastView", root);
+    GameObject& toastObject = toast.gameObject();
     toast._topGrayBackGround = &ImageObject("TopGray", toastObject, "", engine::Vector2(1080.0f, 300.0f));
-    toast._titleText = &Text("Title", toastObject);
-    toast._progressText = &Text("Progress", toastObject);
+    toast._titleText = &Label("Title", toastObject);
+    toast._progressText = &Label("Progress", toastObject);
     toast._completeIcon = &ImageObject("Complete", toastObject, layout.claimedSprite, layout.medalSize).gameObject();
     toast._icon = &ImageObject("Icon", toastObject, "", layout.medalSize);
     toast._fillBar = &ImageObject("Fill", toastObject, "", engine::Vector2(600.0f, 30.0f));

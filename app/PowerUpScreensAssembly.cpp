@@ -1,5 +1,7 @@
 #include "app/PowerUpScreensAssembly.h"
 
+#include "app/UiViews.h"
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,7 +18,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -31,24 +32,16 @@ namespace PowerUpScreensAssembly {
 
 namespace {
 
+using AppUi::ButtonObject;
+using AppUi::Label;
 using engine::GameObject;
 using Trevant::Common::Utils::Grayscale;
 using Trevant::UISystem::Building::UiObject;
-
-engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
 
 GameObject& Sized(std::string_view name, GameObject& parent, engine::Vector2 size) {
     GameObject& object = UiObject(name, &parent);
     object.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(size);
     return object;
-}
-
-engine::ui::Button& ButtonObject(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
 }
 
 // A grey-out on `object` over the given parts and their children.
@@ -95,8 +88,7 @@ void AddRow(GameObject& list, const ListRow& data, const Layout& layout,
     row.rvUpgradeButton = &video;
     row.rvEffectText = &Label("Effect", video.gameObject());
     row.canBuyWithCoinNotificationObject = &UiObject("Dot", &object);
-    row.newBadgeObject = &UiObject("NewBadge", &object);
-    row.newBadgeObject->SetActive(false);
+    row.newBadgeObject = &AppUi::Hidden("NewBadge", object);
     row.upgradeParticleSystem = &Burst("UpgradeBurst", object);
     // A locked row greys its description and bar; its buttons stay live, so it can be bought.
     row.grayscale = &GreyOut(object, grey, {&description, &fillBar});
@@ -141,16 +133,11 @@ Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("Pow
 
 void BuildListScreen(PowerUpsScreen& screen, const Layout& layout) {
     GameObject& panel = screen.gameObject();
-    GameObject& view = UiObject("ScrollView", &panel);
-    Trevant::UISystem::Building::Stretch(view, engine::Vector2(0.0f), engine::Vector2(1.0f));
-    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& content = UiObject("Content", &view);
+    auto& scroll = AppUi::VerticalScrollView(panel);
+    GameObject& content = scroll.content()->gameObject();
     auto& column = content.AddComponent<engine::ui::VerticalLayoutGroup>();
     column.SetSpacing(layout.rowSpacing);
     column.SetChildForceExpandHeight(false);
-    scroll.SetViewport(view.GetComponent<engine::ui::RectTransform>());
-    scroll.SetContent(content.GetComponent<engine::ui::RectTransform>());
     screen.scrollView = &scroll;
     const auto grey = engine::render::Material::Create(layout.grayscaleShader);
     for (const ListRow& row : layout.rows) AddRow(content, row, layout, grey);

@@ -1,4 +1,5 @@
 #include "app/RaceAssembly.h"
+#include "app/UiViews.h"
 
 #include "app/CameraAssembly.h"
 #include "app/ChestsAssembly.h"
@@ -30,8 +31,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "powerups/PowerUpsManager.h"
@@ -84,10 +83,8 @@ namespace {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
-
-engine::ui::TextLabel& Label(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
+using AppUi::AddView;
+using AppUi::Label;
 
 void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     GameObject& glueObject = GameObject::Create("PlayerController");
@@ -153,14 +150,6 @@ void BuildTransports() {
         .AddComponent<TransportLocationData>()
         .Apply(TransportLocationSettings::Load());
     GameObject::Create("AITrasnportManager").AddComponent<Controller::AITrasnportManager>();
-}
-
-template <class View>
-View& AddView(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    return object.AddComponent<View>();
 }
 
 // A bar that fills over time, as the revive countdown uses.

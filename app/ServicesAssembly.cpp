@@ -1,12 +1,11 @@
 #include "app/ServicesAssembly.h"
+#include "app/UiViews.h"
 
 #include "platform/kit/PublisherKit.h"
 #include "platform/kit/RatingPrompt.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/web/WebClient.h"
 #include "services/AppRaterManager.h"
@@ -45,10 +44,8 @@ void RegisterTemplates(engine::World& world) {
 }
 
 void BuildSurvey(GameObject& uiRoot, GameObject& mainMenu) {
-    GameObject& popupObject = UiObject("SurveyPopup", &uiRoot);
-    popupObject.AddComponent<engine::ui::Canvas>();
-    popupObject.AddComponent<engine::ui::CanvasGroup>();
-    auto& popup = popupObject.AddComponent<SurveyPopup>();
+    auto& popup = AppUi::AddView<SurveyPopup>("SurveyPopup", uiRoot);
+    GameObject& popupObject = popup.gameObject();
     popup._webViewContainer = &UiObject("WebViewContainer", &popupObject);
     popup._messageText = &UiObject("Message", &popupObject).AddComponent<engine::ui::TextLabel>();
 

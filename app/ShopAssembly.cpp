@@ -1,5 +1,7 @@
 #include "app/ShopAssembly.h"
 
+#include "app/UiViews.h"
+
 #include <map>
 
 #include "cards/CardScreen.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
 #include "shop/CardOfferCardPackView.h"
@@ -28,12 +29,9 @@ namespace ShopAssembly {
 namespace {
 
 using engine::GameObject;
+using AppUi::Label;
 using Trevant::UISystem::Building::UiObject;
 using namespace Trevant::Features::SkinShop;
-
-engine::ui::TextLabel& Text(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
 
 engine::ui::RectTransform& Rect(GameObject& object) { return *object.GetComponent<engine::ui::RectTransform>(); }
 
@@ -47,7 +45,7 @@ void AddToast(GameObject& parent, engine::Ref<engine::ui::CanvasGroup>& group, e
               engine::Ref<engine::ui::RectTransform>& rect) {
     GameObject& toast = UiObject("CantBuyToast", &parent);
     group = &toast.AddComponent<engine::ui::CanvasGroup>();
-    text = &Text("Text", toast);
+    text = &Label("Text", toast);
     rect = &Rect(toast);
     toast.SetActive(false);
 }
@@ -60,12 +58,12 @@ IAPShopItemWidget& AddTile(GameObject& row, const std::string& productId, engine
     widget.productId = productId;
     widget.button = &object.AddComponent<engine::ui::Button>();
     widget.button->onClick.Add(&widget, &IAPShopItemWidget::TryBuy);
-    widget.quantityText = &Text("Quantity", object);
-    widget.priceText = &Text("Price", object);
+    widget.quantityText = &Label("Quantity", object);
+    widget.priceText = &Label("Price", object);
     widget.shine = &object.AddComponent<engine::ui::ShineEffect>();
     const bool deal = productId == IAPShopManager::DEAL_GEMS_ID || productId == IAPShopManager::DEAL_COINS_ID;
     if (deal) {
-        widget.dealText = &Text("Deal", object);
+        widget.dealText = &Label("Deal", object);
         widget.notification = &UiObject("Notification", &object);
         if (productId == IAPShopManager::DEAL_COINS_ID) widget.adIcon = &UiObject("AdIcon", &object);
     }
@@ -80,7 +78,7 @@ CardDealsView& AddCardDeals(GameObject& row, const Layout& layout) {
     // The section reads the deals on its first frame: its widgets come first.
     object.SetActive(false);
     auto& view = object.AddComponent<CardDealsView>();
-    view.countdownText = &Text("Countdown", object);
+    view.countdownText = &Label("Countdown", object);
     const float step = layout.dealTileSize.x + layout.tileSpacing;
     for (int i = 0; i < 3; ++i) {
         GameObject& tile = UiObject("CardDeal" + std::to_string(i), &object);
@@ -100,15 +98,15 @@ CardDealsView& AddCardDeals(GameObject& row, const Layout& layout) {
         for (const CardRarity rarity : {CardRarity::Common, CardRarity::Rare, CardRarity::Epic}) {
             GameObject& look = UiObject(std::string(engine::system::Enum<CardRarity>::ToString(rarity)) + "Frame", &frame);
             rarities._rarityStates.push_back(
-                {rarity, &look.AddComponent<engine::ui::Image>(), &Text("Title", look)});
+                {rarity, &look.AddComponent<engine::ui::Image>(), &Label("Title", look)});
         }
         widget.rarityStateView = &rarities;
         GameObject& cost = UiObject("Cost", &tile);
         widget.costRoot = &Rect(cost);
-        widget.costText = &Text("CostText", cost);
+        widget.costText = &Label("CostText", cost);
         widget.gemsImage = &UiObject("Gems", &cost).AddComponent<engine::ui::Image>();
         widget.coinsImage = &UiObject("Coins", &cost).AddComponent<engine::ui::Image>();
-        widget.purchasedText = &Text("Purchased", tile);
+        widget.purchasedText = &Label("Purchased", tile);
         widget.purchasedText->SetText("PURCHASED");
         widget.purchasedText->gameObject().SetActive(false);
         widget.newNotificationObject = &UiObject("New", &tile);
@@ -126,13 +124,8 @@ Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("Sho
 
 void BuildShopScreen(IAPShopScreen& screen, const Layout& layout) {
     GameObject& panel = screen.gameObject();
-    GameObject& view = UiObject("ScrollView", &panel);
-    Trevant::UISystem::Building::Stretch(view, engine::Vector2(0.0f), engine::Vector2(1.0f));
-    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& content = UiObject("Content", &view);
-    scroll.SetViewport(&Rect(view));
-    scroll.SetContent(&Rect(content));
+    auto& scroll = AppUi::VerticalScrollView(panel);
+    GameObject& content = scroll.content()->gameObject();
     screen.scrollRect = &scroll;
 
     const std::map<std::string, engine::Ref<engine::ui::RectTransform>*> containers = {

@@ -64,7 +64,6 @@
 #include "ui/navigation/NavigationBarConfiguration.h"
 #include "ui/transitions/CircularTransition.h"
 #include "ui/transitions/UILoadingTransition.h"
-#include "ui/transitions/UISlideTransition.h"
 
 namespace {
 
@@ -72,29 +71,8 @@ using engine::GameObject;
 
 using Trevant::UISystem::Building::UiObject;
 
-// A screen or popup: its own canvas and a canvas group carrying its opacity.
+using AppUi::AddTabScreen;
 using AppUi::AddView;
-
-// A screen of the navigation bar: it slides in from the side of its tab. `wire` fills it in
-// before its creation hooks run; a screen not `activate`d waits for someone to switch it on.
-template <class View, class Wire>
-View& AddTabScreen(std::string_view name, GameObject& parent, Wire wire, bool activate = true) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    View& view = object.AddComponent<View>();
-    Trevant::UISystem::Building::Stretch(object, engine::Vector2(0.0f), engine::Vector2(1.0f));
-    view.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
-    wire(view);
-    object.SetActive(activate);
-    return view;
-}
-
-template <class View>
-View& AddTabScreen(std::string_view name, GameObject& parent) {
-    return AddTabScreen<View>(name, parent, [](View&) {});
-}
 
 // Each A/B-tested manager has one template per gameplay group; their subsystems fill them in.
 AbTestPrefabConfig AbTestConfig(engine::World& world, std::string_view manager) {

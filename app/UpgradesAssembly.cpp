@@ -1,4 +1,5 @@
 #include "app/UpgradesAssembly.h"
+#include "app/UiViews.h"
 
 #include <string_view>
 
@@ -30,19 +31,14 @@ namespace {
 
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
+using AppUi::Hidden;
 
 constexpr std::string_view kSpeedLinesTemplate = "UpgradeSpeedLines";
 
 engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, std::string_view text = {}) {
-    auto& label = UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+    auto& label = AppUi::Label(name, parent);
     if (!text.empty()) label.SetText(text);
     return label;
-}
-
-GameObject& Hidden(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    return object;
 }
 
 engine::ui::Image& HiddenImage(std::string_view name, GameObject& parent) {
@@ -96,9 +92,8 @@ UpgradeButton& BuildShopButton(GameObject& panel, std::string_view name, Upgrade
     b.statsBKGMax = &statsMax;
     b.maxImage = &HiddenImage("Max", object).gameObject();
     b.levelText = &Label("Level", object);
-    GameObject& control = UiObject("Button", &object);
-    control.AddComponent<engine::ui::Image>();
-    b.button = &control.AddComponent<engine::ui::Button>();
+    b.button = &AppUi::ButtonObject("Button", object);
+    GameObject& control = b.button->gameObject();
     b.button->onClick.Add(&b, &UpgradeButton::Upgrade);
     GameObject& face = UiObject("Face", &control);
     b.priceText = &Label("Price", face);

@@ -13,7 +13,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "platform/spline/SplineFollower.h"
 #include "racers/PathFollowerUtils.h"

@@ -19,7 +19,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "powerups/PowerUpsManager.h"
 #include "powerups/RaceGemController.h"

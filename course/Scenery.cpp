@@ -94,12 +94,12 @@ public:
 
     void Add(const Prop& prop) {
         // Only static blocks are combined; a batch named by another kind is ignored.
-        const bool batched = prop.kind == "block" && !prop.batch.empty();
-        GameObject& parent = batched ? BatchRoot(prop) : LookParent(prop.look);
+        BatchingParent* batch = prop.kind == "block" && !prop.batch.empty() ? &Batch(prop) : nullptr;
+        GameObject& parent = batch ? batch->gameObject() : LookParent(prop.look);
         if (prop.kind == "block") {
             GameObject& block = Placed(prop.name, parent, prop);
             AddMesh(block, prop.material);
-            if (batched) batches_.at(BatchKey(prop))->_objects.emplace_back(&block);
+            if (batch) batch->_objects.emplace_back(&block);
         } else if (prop.kind == "audience") {
             for (int i = 0; i < std::max(prop.count, 1); ++i) {
                 GameObject& spectator = Placed(prop.name + " " + std::to_string(i + 1), parent, prop);
@@ -223,16 +223,15 @@ private:
         return boxCollision_;
     }
 
-    static std::string BatchKey(const Prop& prop) { return prop.look + "/" + prop.batch; }
-
-    GameObject& BatchRoot(const Prop& prop) {
-        auto& group = batches_[BatchKey(prop)];
+    // The batching group of the prop's look and batch name, made on first use.
+    BatchingParent& Batch(const Prop& prop) {
+        auto& group = batches_[prop.look + "/" + prop.batch];
         if (!group) {
             GameObject& root = GameObject::Create(prop.batch, LookParent(prop.look));
             group = &root.AddComponent<BatchingParent>();
             group->_parent = &root;
         }
-        return group->gameObject();
+        return *group;
     }
 
     static GameObject& Placed(const std::string& name, GameObject& parent, const Prop& prop) {

@@ -10,7 +10,6 @@
 #include "core/ftue/FlowController.h"
 #include "course/LevelManager.h"
 #include "platform/runtime/Time.h"
-#include "platform/system/Mathf.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -30,14 +29,12 @@
 #include "screens/TranslatedText.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "shop/SkipItsManager.h"
-#include "ui/UIManager.h"
 
 using FlowStep = Trevant::Features::FTUE::Feature;
 using Trevant::Features::ShopCurrency::CurrencyHUD;
 using Trevant::Features::Missions::MissionsType;
 using Trevant::Features::Missions::Reporting::MissionsReportController;
 using Trevant::Features::FTUE::FlowController;
-using Trevant::UISystem::UIManager;
 
 namespace {
 
@@ -388,16 +385,11 @@ engine::Routine LevelEndScreen::EarnedCoinsRoutine() {
 void LevelEndScreen::CountTotal(int from, int to, float duration) {
     engine::Component& host = RoutineHost(*this);
     if (_totalCountRoutine.IsRunning()) host.StopRoutine(_totalCountRoutine);
-    _totalCountRoutine = host.StartRoutine(CountTotalRoutine(from, to, duration));
-}
-
-engine::Routine LevelEndScreen::CountTotalRoutine(int from, int to, float duration) {
-    return RewardCountUp::Count(totalRewardAmount, from, to, duration);
+    _totalCountRoutine = host.StartRoutine(RewardCountUp::Count(totalRewardAmount, from, to, duration));
 }
 
 void LevelEndScreen::StopCounting() {
-    UIManager* ui = UIManager::Instance();
-    engine::Component& host = ui ? static_cast<engine::Component&>(*ui) : static_cast<engine::Component&>(*this);
+    engine::Component& host = RoutineHost(*this);
     if (_earnedCoinsRoutine.IsRunning()) host.StopRoutine(_earnedCoinsRoutine);
     if (_totalCountRoutine.IsRunning()) host.StopRoutine(_totalCountRoutine);
 }

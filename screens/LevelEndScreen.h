@@ -119,7 +119,6 @@ private:
     void OnDoubleRewardResult(bool success);
     engine::Routine RevealWidgets(std::vector<LevelEndPlayerRankWidget*> widgets, float delay, bool startAtZero);
     engine::Routine EarnedCoinsRoutine();
-    engine::Routine CountTotalRoutine(int from, int to, float duration);
     engine::Routine MoveScoreInfoDownRoutine();
 
     std::vector<std::shared_ptr<PlayerProfile>> _profiles;
