@@ -44,9 +44,7 @@ LeaderboardBoards LeaderboardBoards::Load() {
 }
 
 LeaderboardRankLogic::LeaderboardRankLogic(LeaderboardRankData data) : _data(std::move(data)) {
-    std::vector<engine::anim::Keyframe> keys;
-    for (const auto& k : _data.rankCurve) keys.emplace_back(k.time, k.value, k.inTangent, k.outTangent);
-    _curve = engine::anim::AnimationCurve(std::move(keys));
+    _curve = Trevant::Common::Animation::ToCurve(_data.rankCurve);
 }
 
 int LeaderboardRankLogic::GetPlayerRank() const { return KeyValueStore::GetInt(RankKey(), _data.playerStartRank); }

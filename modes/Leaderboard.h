@@ -18,7 +18,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/WorldLocal.h"
-#include "ui/animation/CoinAnimator.h"
+#include "ui/animation/CurveKey.h"
 
 namespace engine::ui {
 class Canvas;

@@ -18,9 +18,7 @@ CoinAnimatorSettings CoinAnimatorSettings::Load() {
 void CoinAnimator::Apply(const CoinAnimatorSettings& settings) {
     Duration = settings.Duration;
     SpreadDistance = settings.SpreadDistance;
-    std::vector<engine::anim::Keyframe> keys;
-    for (const CurveKey& key : settings.CurveKeys) keys.emplace_back(key.time, key.value, key.inTangent, key.outTangent);
-    Curve = engine::anim::AnimationCurve(std::move(keys));
+    Curve = ToCurve(settings.CurveKeys);
 }
 
 void CoinAnimator::Awake() {

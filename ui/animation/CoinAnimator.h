@@ -10,18 +10,9 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Template.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/animation/CurveKey.h"
 
 namespace Trevant::Common::Animation {
-
-// One key of a designer curve: the value at a time and the slopes on either side of it.
-struct CurveKey {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;
-    float outTangent = 0.0f;
-
-    SD_JSON_RECORD(CurveKey, time, value, inTangent, outTangent)
-};
 
 // The coin fly's timing (designer data).
 struct CoinAnimatorSettings {
