@@ -21,7 +21,6 @@
 #include "core/audio/AudioLibrary.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
-#include "core/ftue/FlowController.h"
 #include "core/haptic/HapticEvent.h"
 #include "course/LevelManager.h"
 #include "modes/EliminationRaceManager.h"
@@ -631,10 +630,8 @@ void CardPackScreen::LeaveToMainMenu() {
         if (GameManager* game = GameManager::Instance()) game->GameStartBtn();
         return;
     }
-    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
     auto* leagues = Trevant::Features::Leagues::LeaguesManager::Instance();
-    if (!flow || !flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Leagues) || !leagues ||
-        !leagues->IsPendingCompletedRank())
+    if (!Trevant::Features::Leagues::LeaguesManager::IsUnlocked() || !leagues || !leagues->IsPendingCompletedRank())
         return;
     const engine::Ref<CardPackScreen> self(this);
     leagues->OpenLeaguesScreen(false, [self] {

@@ -1,7 +1,7 @@
 #include "screens/LevelEndPlayerRankWidget.h"
 
-#include "core/ftue/FlowController.h"
 #include "modes/LeaguesHelper.h"
+#include "modes/LeaguesManager.h"
 #include "platform/ui/DropShadow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -17,10 +17,6 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
     if (T* p = ref.get()) p->gameObject().SetActive(active);
 }
 
-bool LeaguesUnlocked() {
-    const auto* flow = Trevant::Features::FTUE::FlowController::Instance();
-    return flow && flow->IsFeatureFlowEnabled(Trevant::Features::FTUE::Feature::Leagues);
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void LevelEndPlayerRankWidget::Initialize(int position, const std::string& name,
     if (engine::ui::Image* image = playerAvatar.get()) image->SetSprite(avatar);
     if (engine::ui::Image* image = playerFlag.get()) image->SetSprite(flag);
 
-    if (LeaguesUnlocked()) {
+    if (Trevant::Features::Leagues::LeaguesManager::IsUnlocked()) {
         SetActive(playerFlag, false);
         SetActive(playerLeague, true);
         if (engine::ui::Image* league = playerLeague.get())

@@ -1,30 +1,20 @@
 #include "screens/ProfileView.h"
 
-#include "core/ftue/FlowController.h"
 #include "modes/LeaguesHelper.h"
+#include "modes/LeaguesManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "race/PlayerProfileGenerator.h"
 
-using Trevant::Features::FTUE::Feature;
-using Trevant::Features::FTUE::FlowController;
 using Trevant::Features::Leagues::LeaguesHelper;
-
-namespace {
-
-bool LeaguesUnlocked() {
-    const FlowController* flow = FlowController::Instance();
-    return flow && flow->IsFeatureFlowEnabled(Feature::Leagues);
-}
-
-}  // namespace
+using Trevant::Features::Leagues::LeaguesManager;
 
 void ProfileView::SetProfile(const PlayerProfile* profile, bool isPlayer) {
     if (!profile) return;
     if (engine::ui::TextLabel* label = nameText.get()) label->SetText(profile->Name);
     if (engine::ui::Image* image = profileImage.get()) image->SetSprite(profile->Picture);
-    const bool leagues = LeaguesUnlocked();
+    const bool leagues = LeaguesManager::IsUnlocked();
     if (engine::ui::Image* flag = flagImage.get()) {
         if (leagues) {
             flag->gameObject().SetActive(false);
