@@ -1,6 +1,5 @@
 #include "events/EventPlayerData.h"
 
-
 #include "cards/CardManager.h"
 #include "race/PlayerProfileGenerator.h"
 
@@ -12,7 +11,7 @@ std::string Key(const std::string& prefix, int id, const char* name) { return pr
 
 }  // namespace
 
-EventPlayerData::EventPlayerData(std::string prefix, bool generateNew, int profileID, int difficulty)
+EventPlayerData::EventPlayerData(const std::string& prefix, bool generateNew, int profileID, int difficulty)
     : ProfileID(Key(prefix, profileID, "ProfileID"), profileID, true),
       isMainPlayer(Key(prefix, profileID, "ProfileIsMainPlayer"), false, true),
       progress(Key(prefix, profileID, "ProfileProgress"), 0, true),
@@ -23,8 +22,7 @@ EventPlayerData::EventPlayerData(std::string prefix, bool generateNew, int profi
       ProfilePictureIndex(Key(prefix, profileID, "ProfilePicture"), 0, true),
       ProfileCharacterID(Key(prefix, profileID, "ProfileCharacter"), std::string(), true),
       Difficulty(Key(prefix, profileID, "Difficulty"), difficulty, true),
-      ProgressTowardNextRace(Key(prefix, profileID, "ProgressTowardNextRace"), 0.0f, true),
-      _prefix(std::move(prefix)) {
+      ProgressTowardNextRace(Key(prefix, profileID, "ProgressTowardNextRace"), 0.0f, true) {
     if (!generateNew) return;
     const ProfileIndexes indexes = PlayerProfileGenerator::GetProfileIndexes();
     ProfileNameIndex.SetValue(indexes.NameIndex);
@@ -44,14 +42,17 @@ std::shared_ptr<PlayerProfile> EventPlayerData::GetProfile() const {
 }
 
 void EventPlayerData::Clean() {
-    // Read once: the id key itself is among those deleted.
-    const int id = ProfileID.Value();
-    for (const char* name : {"ProfileIsMainPlayer", "ProfileRaceComplete", "ProfileProgress", "ProfileCharacter",
-                             "ProfileID", "ProfileName", "ProfileCountry", "ProfilePicture", "WinPosition",
-                             "Difficulty", "ProgressTowardNextRace"}) {
-        const std::string key = Key(_prefix, id, name);
-        if (engine::storage::KeyValueStore::HasKey(key)) engine::storage::KeyValueStore::DeleteKey(key);
-    }
+    ProfileID.Clean();
+    isMainPlayer.Clean();
+    progress.Clean();
+    raceComplete.Clean();
+    winPosition.Clean();
+    ProfileNameIndex.Clean();
+    ProfileCountryIndex.Clean();
+    ProfilePictureIndex.Clean();
+    ProfileCharacterID.Clean();
+    Difficulty.Clean();
+    ProgressTowardNextRace.Clean();
     engine::storage::KeyValueStore::Save();
 }
 

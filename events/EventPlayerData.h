@@ -19,7 +19,7 @@ class EventPlayerData {
 public:
     // Binds the stored values; with generateNew a fresh identity (name, country, picture and a
     // character card) is drawn and stored; progress, flags and place are left as stored.
-    EventPlayerData(std::string prefix, bool generateNew, int profileID, int difficulty);
+    EventPlayerData(const std::string& prefix, bool generateNew, int profileID, int difficulty);
 
     PlayerPrefsVars::PlayerPrefsInt ProfileID;
     PlayerPrefsVars::PlayerPrefsBool isMainPlayer;
@@ -33,7 +33,6 @@ public:
     PlayerPrefsVars::PlayerPrefsInt Difficulty;
     PlayerPrefsVars::PlayerPrefsFloat ProgressTowardNextRace;
 
-    const std::string& Prefix() const { return _prefix; }
     int ID() const { return ProfileID.Value(); }
 
     // A new profile object each call, from the three stored indexes.
@@ -51,9 +50,6 @@ public:
     float GetProgressTowardNextRace() const { return ProgressTowardNextRace.Value(); }
     // Deletes every key of this participant that exists.
     void Clean();
-
-private:
-    std::string _prefix;
 };
 
 }  // namespace Trevant::Features::CollectToWinEvent

@@ -1,8 +1,5 @@
 #include "events/WeeklyEventDoubleRewardSystem.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/time/RealDateTime.h"
 #include "events/WeeklyEventManager.h"
 #include "events/WeeklyEventModel.h"
@@ -13,8 +10,7 @@ namespace {
 constexpr const char* kPlacement = "weekly_event_double_reward";
 }
 
-WeeklyEventDoubleRewardSystem::WeeklyEventDoubleRewardSystem(WeeklyEventModel& model, const WeeklyEventRemoteConfig& config)
-    : _model(&model), _doubleRewardTimeDuration(config.DoubleRewardDuration) {
+WeeklyEventDoubleRewardSystem::WeeklyEventDoubleRewardSystem(WeeklyEventModel& model) : _model(&model) {
     RestoreStoredPeriod();
 }
 
@@ -64,15 +60,14 @@ void WeeklyEventDoubleRewardSystem::Activate() {
     const engine::system::DateTime now = RealDateTime::LocalNow();
     _model->SetDoubleRewardActivationTime(now);
     _cachedActivationTime = now;
-    _timeLeft = _doubleRewardTimeDuration;
+    _timeLeft = _model->Config().DoubleRewardDuration;
     _isActive = true;
     DoubleRewardStatusUpdate.Raise(true);
 }
 
 void WeeklyEventDoubleRewardSystem::UpdateTime() {
     if (!_isActive || !_cachedActivationTime) return;
-    const auto elapsed = static_cast<std::int64_t>((RealDateTime::LocalNow() - *_cachedActivationTime).TotalSeconds());
-    _timeLeft = static_cast<int>(std::max<std::int64_t>(0, _doubleRewardTimeDuration - elapsed));
+    _timeLeft = _model->DoubleRewardTimeLeftSince(*_cachedActivationTime);
     if (_timeLeft == 0) SetDoubleActive(false);
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "events/records/WeeklyEventRemoteConfig.h"
 #include "platform/runtime/Event.h"
 #include "platform/system/DateTime.h"
 
@@ -18,7 +17,7 @@ class RectTransform;
 // twice. Its start is stored, so a period survives a restart of the app.
 class WeeklyEventDoubleRewardSystem {
 public:
-    WeeklyEventDoubleRewardSystem(WeeklyEventModel& model, const WeeklyEventRemoteConfig& config);
+    explicit WeeklyEventDoubleRewardSystem(WeeklyEventModel& model);
     ~WeeklyEventDoubleRewardSystem() { UnregisterEvents(); }
     WeeklyEventDoubleRewardSystem(const WeeklyEventDoubleRewardSystem&) = delete;
     WeeklyEventDoubleRewardSystem& operator=(const WeeklyEventDoubleRewardSystem&) = delete;
@@ -36,7 +35,6 @@ public:
     void UpdateTime();
     void RegisterEvents(WeeklyEventManager& manager);
     void UnregisterEvents();
-    void Kill() { UnregisterEvents(); }
 
 private:
     void RestoreStoredPeriod();
@@ -46,7 +44,6 @@ private:
 
     WeeklyEventModel* _model;
     WeeklyEventManager* _weeklyEventManager = nullptr;
-    int _doubleRewardTimeDuration;
     bool _isActive = false;
     int _timeLeft = 0;
     std::optional<engine::system::DateTime> _cachedActivationTime;

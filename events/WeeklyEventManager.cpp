@@ -42,8 +42,8 @@ void WeeklyEventManager::Initialize(WeeklyEventRemoteConfig config) {
     _model = std::make_unique<WeeklyEventModel>(std::move(config));
     _model->Subscribe(*this);
     _timeHelper = std::make_unique<WeeklyEventTimeHelper>(*_model);
-    _progressiveRewards = std::make_unique<WeeklyEventProgressiveRewardSystem>(*_model, _model->Config());
-    _doubleRewards = std::make_unique<WeeklyEventDoubleRewardSystem>(*_model, _model->Config());
+    _progressiveRewards = std::make_unique<WeeklyEventProgressiveRewardSystem>(*_model);
+    _doubleRewards = std::make_unique<WeeklyEventDoubleRewardSystem>(*_model);
     _doubleRewards->RegisterEvents(*this);
     if (!_listening) {
         EventBus::OnFinishPosition->Add(this, &WeeklyEventManager::OnLevelEnd);

@@ -155,8 +155,11 @@ bool WeeklyEventModel::IsDoubleRewardActive() const {
 
 int WeeklyEventModel::GetDoubleRewardTimeLeft() const {
     const auto activation = GetDoubleRewardActivationTime();
-    if (!activation) return 0;
-    const auto elapsed = static_cast<std::int64_t>((RealDateTime::LocalNow() - *activation).TotalSeconds());
+    return activation ? DoubleRewardTimeLeftSince(*activation) : 0;
+}
+
+int WeeklyEventModel::DoubleRewardTimeLeftSince(DateTime activation) const {
+    const auto elapsed = static_cast<std::int64_t>((RealDateTime::LocalNow() - activation).TotalSeconds());
     return static_cast<int>(std::max<std::int64_t>(0, _config.DoubleRewardDuration - elapsed));
 }
 

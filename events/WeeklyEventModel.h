@@ -52,7 +52,6 @@ public:
     bool HasPendingFinalReward() const;
     bool FirstTimeEverParticipation() const { return !_notTheFirstWeeklyEvent.Value(); }
     void FirstTimeParticipation() { _notTheFirstWeeklyEvent.SetValue(true); }
-    const std::string LastPlayedWeeklyEventId() const { return _lastPlayedWeeklyEventId.Value(); }
 
     // Now, with a warning, when nothing readable is stored.
     DateTime LastBotSimulationTime() const;
@@ -65,6 +64,8 @@ public:
     std::optional<DateTime> GetDoubleRewardActivationTime() const;
     bool IsDoubleRewardActive() const;
     int GetDoubleRewardTimeLeft() const;
+    // Whole seconds left of a period started at `activation`, never below 0.
+    int DoubleRewardTimeLeftSince(DateTime activation) const;
 
     // Lifecycle: enrolment, the end of the weekend, after the final reward, the debug reset.
     void StartNewEvent();
@@ -91,7 +92,6 @@ public:
     const std::vector<ProgressiveRewardData>& ProgressiveRewards() const { return _progressiveRewards; }
     const std::vector<CardRarity>& MainRewards() const { return _mainRewards; }
     bool HasEventFinished() const { return _hasEventFinished; }
-    void SetEventFinished() { _hasEventFinished = true; }
 
 private:
     void BuildProgressiveRewards();

@@ -11,8 +11,7 @@ class Transform;
 // reward claimed by a button, one step per press. After the last step it starts again at the first.
 class WeeklyEventProgressiveRewardSystem {
 public:
-    WeeklyEventProgressiveRewardSystem(WeeklyEventModel& model, const WeeklyEventRemoteConfig& config)
-        : _weeklyEventModel(&model), _config(&config) {}
+    explicit WeeklyEventProgressiveRewardSystem(WeeklyEventModel& model) : _weeklyEventModel(&model) {}
 
     // The step that became claimable.
     engine::Event<const ProgressiveRewardData&> OnRewardAvailable;
@@ -34,5 +33,4 @@ private:
     const std::vector<ProgressiveRewardData>& Track() const { return _weeklyEventModel->ProgressiveRewards(); }
 
     WeeklyEventModel* _weeklyEventModel;
-    const WeeklyEventRemoteConfig* _config;
 };

@@ -113,8 +113,7 @@ void IAPShopItemWidget::SetNoAdsState() {
 void IAPShopItemWidget::ShowClaimable() {
     SetInteractableAtEndOfFrame(true);
     if (engine::ui::TextLabel* label = dealText.get()) {
-        mustRefreshGemsDealCountdown = false;
-        mustRefreshCoinsDealCountdown = false;
+        mustRefreshCountdown = false;
         label->SetText(ClaimText());
     }
     SetActive(notification, true);
@@ -125,8 +124,7 @@ void IAPShopItemWidget::ShowClaimable() {
 void IAPShopItemWidget::ShowCoolingDown() {
     SetInteractableAtEndOfFrame(false);
     if (dealText.get()) {
-        if (productId == IAPShopManager::DEAL_GEMS_ID) mustRefreshGemsDealCountdown = true;
-        else mustRefreshCoinsDealCountdown = true;
+        mustRefreshCountdown = true;
         RefreshCountdowns();
     }
     SetActive(notification, false);
@@ -160,7 +158,7 @@ void IAPShopItemWidget::RefreshCountdowns() {
     label->SetText(gems ? shop->GetCooldownHoursMinutesBeforeGemsDealRefresh()
                         : shop->GetCooldownHoursMinutesBeforeCoinsDealRefresh());
     if (gems ? shop->CanUseGemsDeal() : shop->CanUseCoinsDeal()) {
-        (gems ? mustRefreshGemsDealCountdown : mustRefreshCoinsDealCountdown) = false;
+        mustRefreshCountdown = false;
         SetInteractable(true);
         label->SetText(ClaimText());
         SetActive(notification, true);
@@ -170,7 +168,7 @@ void IAPShopItemWidget::RefreshCountdowns() {
 }
 
 void IAPShopItemWidget::Update() {
-    if (!dealText.get() || !(mustRefreshGemsDealCountdown || mustRefreshCoinsDealCountdown)) return;
+    if (!dealText.get() || !mustRefreshCountdown) return;
     dealCheckTimer += engine::Time::deltaTime();
     if (dealCheckTimer < COOLDOWN_REFRESH_RATE_IN_SECOND) return;
     dealCheckTimer = 0.0f;

@@ -35,8 +35,9 @@ public:
     engine::Ref<engine::ui::TextLabel> cantBuyText;
 
     const IAPShopManager::Product* Product() const { return product; }
-    bool MustRefreshGemsDealCountdown() const { return mustRefreshGemsDealCountdown; }
-    bool MustRefreshCoinsDealCountdown() const { return mustRefreshCoinsDealCountdown; }
+    bool MustRefreshGemsDealCountdown() const {
+        return mustRefreshCountdown && productId == IAPShopManager::DEAL_GEMS_ID;
+    }
 
     void TryBuy();
     void SetDealState();
@@ -60,8 +61,8 @@ private:
     bool IsDeal() const;
 
     IAPShopManager::Product* product = nullptr;
-    bool mustRefreshGemsDealCountdown = false;
-    bool mustRefreshCoinsDealCountdown = false;
+    // A deal tile cooling down: its countdown label refreshes every minute.
+    bool mustRefreshCountdown = false;
     float dealCheckTimer = 0.0f;
     bool started = false;
     engine::PerInstance<engine::tween::Sequence> _toast;

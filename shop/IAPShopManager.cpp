@@ -1,6 +1,5 @@
 #include "shop/IAPShopManager.h"
 
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -61,7 +60,6 @@ void IAPShopManager::Awake() {
     listener.onPurchaseComplete = [this](const engine::kit::ProductInfo& info) { return OnPurchaseComplete(info); };
     listener.onPurchaseFailure = [this](engine::kit::PurchaseFailureReason reason, const engine::kit::ProductInfo* info,
                                         const std::string& description) { OnPurchaseFailure(reason, info, description); };
-    listener.onProductsListChanged = [this](const std::vector<std::string>& ids) { OnIAPProductsListChanged(ids); };
     _listener.value = KelmorTarvo::Kit().GetStore().AddListener(std::move(listener));
 }
 

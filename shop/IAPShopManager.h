@@ -86,12 +86,8 @@ public:
     static constexpr std::string_view SUPPORT_THE_DEVELOPERS_ITEM_1_ID = "supportthedevelopersitem1";
     static constexpr std::string_view SUPPORT_THE_DEVELOPERS_ITEM_2_ID = "supportthedevelopersitem2";
     static constexpr std::string_view SUPPORT_THE_DEVELOPERS_ITEM_3_ID = "supportthedevelopersitem3";
-    // Pack ids other code passes that are not catalogue entries.
-    static constexpr std::string_view LEVELEND_CARD_PACKS_ID = "endlevelcardpacks";
-    static constexpr std::string_view NONE_CARD_PACKS_ID = "None";
 
     static constexpr float DEAL_CHECK_INTERVAL_IN_SECONDS = 60.0f;
-    static constexpr std::string_view COOLDOWN_FORMAT = "h'h'mm'm'";
     static constexpr std::string_view GEMS_DEAL_LAST_USE_DATE_KEY = "GEMS_DEAL_LAST_USE_DATE";
     static constexpr std::string_view COINS_DEAL_LAST_USE_DATE_KEY = "COINS_DEAL_LAST_USE_DATE";
     static constexpr std::string_view LogTag = "IAPShopManager";
@@ -124,18 +120,15 @@ public:
     bool OnPurchaseComplete(const engine::kit::ProductInfo& productInfo);
     void OnPurchaseFailure(engine::kit::PurchaseFailureReason reason, const engine::kit::ProductInfo* productInfo,
                            const std::string& description);
-    void OnIAPProductsListChanged(const std::vector<std::string>& updatedProductIds) { (void)updatedProductIds; }
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsPurchasing() const { return _inTransaction; }
-    const Product* CurrentTransactionProduct() const { return GetProduct(_currentTransactionProduct); }
 
     engine::Event<bool> OnShopBusyInTransaction;
     engine::Event<bool> GemsDealAvailabilityChanged;
     engine::Event<bool> CoinsDealAvailabilityChanged;
     engine::Event<> Initialized;
     engine::Event<> NoAdsBought;
-    engine::Event<> SpecialOfferBought;
 
     // The coins deal's tile: a skip-it spent in its place rises from here.
     engine::Ref<engine::ui::RectTransform> gemRvButton;

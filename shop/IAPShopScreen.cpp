@@ -88,13 +88,6 @@ void IAPShopScreen::Focus(CurrencyType currencyType) {
     focusOnCurrency = true;
 }
 
-void IAPShopScreen::FocusOnRow(engine::ui::RectTransform& row) {
-    engine::ui::ScrollRect* scroll = scrollRect.get();
-    if (!scroll) return;
-    ScrollRectExtensions::FocusOnItem(*scroll, row, FocusOnRowSeconds, {},
-                                                          engine::tween::Ease::Linear);
-}
-
 void IAPShopScreen::FocusOnCardPacks() {
     JumpTo(SkinShopOn() ? cardPacksRarityContainer.get() : cardPacksContainer.get());
 }

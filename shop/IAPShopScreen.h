@@ -24,7 +24,6 @@ class CardDealsView;
 class IAPShopScreen : public Trevant::UISystem::UIScreen {
 public:
     static constexpr float dealContainerWithoutCardDealsHeight = 563.9f;
-    static constexpr float FocusOnRowSeconds = 0.5f;
 
     engine::TypeKey Type() const override { return engine::TypeKey::Of<IAPShopScreen>(); }
 
@@ -49,7 +48,6 @@ public:
     // Jumps to the currency's row (skip-its, gems or coins); any other type scrolls nowhere. The
     // request holds over the default focus of the next frame.
     void Focus(CurrencyType currencyType);
-    void FocusOnRow(engine::ui::RectTransform& row);
     void FocusOnCardPacks();
     void FocusOnCardDeals();
     void RefreshScrollRect();

@@ -16,8 +16,6 @@ void NoAdsOfferPopup::Buy() {
     if (!shop) return;
     shop->Buy(KelmorTarvo::Kit().NoAdsProductId(), [ref = engine::Ref<NoAdsOfferPopup>(this)](bool success) {
         NoAdsOfferPopup* popup = ref.get();
-        if (!popup || !success) return;
-        popup->bought = true;
-        popup->Close();
+        if (popup && success) popup->Close();
     });
 }

@@ -17,11 +17,7 @@ public:
     engine::TypeKey Type() const override { return engine::TypeKey::Of<NoAdsOfferPopup>(); }
     void Buy();
     void Dismiss() { Close(); }
-    bool HasBought() const { return bought; }
 
 protected:
     void Start() override;
-
-private:
-    bool bought = false;
 };

@@ -10,7 +10,8 @@ namespace Trevant::Features::CollectToWinEvent {
 
 // The collect-to-win event: its weekly window (hours), win target, rewards, progress interval
 // (minutes) and pick-ups per race.
-struct CollectToWinEventRemoteConfiguration final : Trevant::Features::FeatureConfig {
+struct CollectToWinEventRemoteConfiguration final : Trevant::Features::FeatureConfig,
+                                                    EventWindowRecord<CollectToWinEventRemoteConfiguration> {
     bool IsEnabled = false;
     int FirstTimeAppearance = 7;
     std::string EventStartDateCron = "0 0 * * 3";
@@ -26,18 +27,6 @@ struct CollectToWinEventRemoteConfiguration final : Trevant::Features::FeatureCo
 
     bool GetIsEnabledValue() const override { return IsEnabled; }
     int GetFirstTimeAppearanceValue() const override { return FirstTimeAppearance; }
-
-    // The window rule over the event manager's stored state.
-    EventWindow Window(const EventData& eventData) const {
-        return EventWindow{EventStartDateCron, EventAvailableDuration, EventActiveDuration, eventData};
-    }
-    engine::system::DateTime EventStartDate(const EventData& eventData) const { return Window(eventData).EventStartDate(); }
-    engine::system::DateTime EventEndDate(const EventData& eventData) const { return Window(eventData).EventEndDate(); }
-    engine::system::DateTime EventActiveEndDate(const EventData& eventData) const {
-        return Window(eventData).EventActiveEndDate();
-    }
-    bool IsEventAvailable(const EventData& eventData) const { return Window(eventData).IsEventAvailable(); }
-    bool IsEventActive(const EventData& eventData) const { return Window(eventData).IsEventActive(); }
 
     SD_JSON_RECORD(
         CollectToWinEventRemoteConfiguration, IsEnabled, FirstTimeAppearance, EventStartDateCron,

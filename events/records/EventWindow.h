@@ -33,4 +33,19 @@ struct EventWindow {
     bool IsEventActive() const { return RealDateTime::LocalNow() <= EventActiveEndDate(); }
 };
 
+// The window rule on a race event's record, read from its schedule and duration fields.
+template <class Record>
+struct EventWindowRecord {
+    EventWindow Window(const EventData& eventData) const {
+        const Record& record = static_cast<const Record&>(*this);
+        return EventWindow{record.EventStartDateCron, record.EventAvailableDuration, record.EventActiveDuration,
+                           eventData};
+    }
+    engine::system::DateTime EventActiveEndDate(const EventData& eventData) const {
+        return Window(eventData).EventActiveEndDate();
+    }
+    bool IsEventAvailable(const EventData& eventData) const { return Window(eventData).IsEventAvailable(); }
+    bool IsEventActive(const EventData& eventData) const { return Window(eventData).IsEventActive(); }
+};
+
 }  // namespace Trevant::Features

@@ -10,7 +10,8 @@ namespace Trevant::Features::JurassicRace {
 
 // The jurassic race event: its weekly window (hours), win target, rewards and progress interval
 // (minutes).
-struct JurassicRaceRemoteConfiguration final : Trevant::Features::FeatureConfig {
+struct JurassicRaceRemoteConfiguration final : Trevant::Features::FeatureConfig,
+                                               EventWindowRecord<JurassicRaceRemoteConfiguration> {
     bool IsEnabled = false;
     int FirstTimeAppearance = 7;
     std::string EventStartDateCron = "0 0 * * 6";
@@ -25,18 +26,6 @@ struct JurassicRaceRemoteConfiguration final : Trevant::Features::FeatureConfig 
 
     bool GetIsEnabledValue() const override { return IsEnabled; }
     int GetFirstTimeAppearanceValue() const override { return FirstTimeAppearance; }
-
-    // The window rule over the event manager's stored state.
-    EventWindow Window(const EventData& eventData) const {
-        return EventWindow{EventStartDateCron, EventAvailableDuration, EventActiveDuration, eventData};
-    }
-    engine::system::DateTime EventStartDate(const EventData& eventData) const { return Window(eventData).EventStartDate(); }
-    engine::system::DateTime EventEndDate(const EventData& eventData) const { return Window(eventData).EventEndDate(); }
-    engine::system::DateTime EventActiveEndDate(const EventData& eventData) const {
-        return Window(eventData).EventActiveEndDate();
-    }
-    bool IsEventAvailable(const EventData& eventData) const { return Window(eventData).IsEventAvailable(); }
-    bool IsEventActive(const EventData& eventData) const { return Window(eventData).IsEventActive(); }
 
     SD_JSON_RECORD(
         JurassicRaceRemoteConfiguration, IsEnabled, FirstTimeAppearance, EventStartDateCron,
