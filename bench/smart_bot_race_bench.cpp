@@ -5,8 +5,10 @@
 //
 // Runs the smart bots without and with the fourth generation. Prints, per seed, the frames until
 // the first finish, the cost per frame (thread CPU time), how many times faster than real time
-// that is, and how many bots are still on the tube.
+// that is, and how many bots are still on the tube. An argument, the number of races to run
+// (1 to 6), keeps a profiler's run short.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -103,10 +105,17 @@ public:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int races = argc > 1 ? std::atoi(argv[1]) : 6;
+    if (races < 1 || races > 6) {
+        std::fprintf(stderr, "usage: %s [races, 1 to 6]\n", argv[0]);
+        return 2;
+    }
     std::printf("%d smart bots and the player, %d pieces, frames of 1/60 s until the first finish\n", kBots, kBenchPieces);
+    int played = 0;
     for (const bool v4 : {false, true})
         for (const int seed : {1, 2, 3}) {
+            if (played++ == races) return 0;
             SmartBotRaceBench bench;
             bench.Begin(seed, v4);
             const SmartBotRaceBench::Run run = bench.Race();

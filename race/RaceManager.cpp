@@ -20,6 +20,7 @@
 #include "race/BotController.h"
 #include "race/BotManager.h"
 #include "race/GameManager.h"
+#include "race/RubberBandingUtils.h"
 #include "race/ScoreManager.h"
 #include "racers/BotCharController.h"
 #include "racers/CharController.h"
@@ -198,9 +199,9 @@ void RaceManager::UpdateRacePositions() {
         CharController* racer = _racingCharacters[i].get();
         if (!racer) continue;
         const int position = static_cast<int>(i);
+        // A bot racer is a BotCharController by its type: no cast search for each racer each frame.
         if (racer->charType() == CharController::CharType::Bot) {
-            if (auto* bot = dynamic_cast<Controller::BotCharController*>(racer))
-                if (BotController* driver = bot->botController.get()) driver->SetRacePosition(position);
+            if (BotController* driver = RubberBandingUtils::BotOf(racer)) driver->SetRacePosition(position);
         } else if (auto* player = PlayerController::Instance()) {
             player->SetRacePosition(position);
         }

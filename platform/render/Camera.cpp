@@ -145,7 +145,36 @@ void Camera::RenderFrame() {
         target_->Clear(background_);
 }
 
+namespace {
+
+// True when the scene walk of the world meets `go`: it is active, and its root is one of a loaded
+// scene's roots.
+bool Walked(const GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    const GameObject* root = &go;
+    while (const GameObject* parent = root->parentObject()) root = parent;
+    const World* world = World::Current();
+    const World::SceneData* scene = world ? world->FindScene(root->scene().handle()) : nullptr;
+    return scene && std::find(scene->roots.begin(), scene->roots.end(), root) != scene->roots.end();
+}
+
+}  // namespace
+
 Camera* Camera::main() {
+    // The world's cameras are few and the scene walk meets thousands of components: when one
+    // camera at most qualifies, it is the answer without the walk. With two, the walk's order decides.
+    if (const RenderSystem* system = RenderSystem::Find()) {
+        Camera* only = nullptr;
+        int qualifying = 0;
+        for (Camera* cam : system->cameras())
+            if (cam->enabled() && cam->gameObject().activeInHierarchy() && cam->gameObject().CompareTag("MainCamera")) {
+                only = cam;
+                ++qualifying;
+            }
+        if (qualifying == 0) return nullptr;
+        if (qualifying == 1 && Walked(only->gameObject())) return only;
+        if (qualifying == 1) return nullptr;
+    }
     Camera* found = nullptr;
     detail::VisitComponents(
         [&found](Component& c) {

@@ -40,6 +40,8 @@ public:
     void Unregister(Renderer* renderer);
     void Register(Camera* camera);
     void Unregister(Camera* camera);
+    // Every camera made in this world and not yet destroyed, in the order they were made.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     void Register(ParticleSystem* system);
     void Unregister(ParticleSystem* system);
 

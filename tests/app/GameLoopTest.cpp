@@ -18,11 +18,16 @@ namespace {
 class GameLoopTest : public engine::testing::WorldTest {
 protected:
     // A fresh game on `seed`: start-up, then `count` rounds in a row from the main menu, each
-    // closed by the way on of its round's screen.
+    // closed by the way on of its round's screen. Eight racers, then four, on a course of a third
+    // of the usual length.
     std::vector<std::vector<std::string>> PlayRaces(int seed, int count = 2) {
         ResetWorld();
         engine::storage::KeyValueStore::UseInMemory();
         engine::Random::InitState(seed);
+        auto& records = world().Service<engine::kit::PublisherKit>().Records();
+        EXPECT_TRUE(records.SetRecordJson("EliminationRaceRemoteConfiguration",
+                                          R"({"PlayerStartAmount":8,"QualifyingSpots":[4,2,1]})"));
+        EXPECT_TRUE(records.SetRecordJson("LongerLevelsRemoteConfig", R"({"IsEnabled":true,"Length":700})"));
         EXPECT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
         const auto script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript);
         EXPECT_TRUE(script.has_value());
@@ -97,19 +102,21 @@ protected:
     }
 };
 
-// Nineteen smart bots and the player: the race laid out at start-up keeps the default field, the
-// one after it has the forced count.
+// Nineteen smart bots and the player: the forced count takes effect from the first round, as
+// its field is spawned at "GO!". A course of a third of the usual length still has the bots
+// bumping, falling and being revived.
 TEST_F(GameLoopTest, ATwentyRacerRaceOnTheSameSeedFinishesInTheSameOrder) {
     auto play = [this] {
         ResetWorld();
         engine::storage::KeyValueStore::UseInMemory();
         engine::Random::InitState(11);
+        EXPECT_TRUE(world().Service<engine::kit::PublisherKit>().Records().SetRecordJson(
+            "LongerLevelsRemoteConfig", R"({"IsEnabled":true,"Length":700})"));
         EXPECT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
         BotManager* bots = BotManager::Instance();
         EXPECT_NE(bots, nullptr);
         if (bots) bots->OverrideBotsCount(19);
         const std::string script = engine::storage::DataFolder::App().ReadText(GameLoop::DefaultInputScript).value_or("");
-        GameLoop::PlayRound(world(), script);
         const GameLoop::Result result = GameLoop::PlayRound(world(), script);
         EXPECT_TRUE(result.completed);
         EXPECT_EQ(result.racers.size(), 20u);

@@ -9,6 +9,7 @@
 #include "core/features/FeatureManager.h"
 #include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
+#include "platform/kit/PublisherKit.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/DataFolder.h"
@@ -34,8 +35,11 @@ protected:
 };
 
 // An enrolled player's race: the stars touched and the finish place make the race's event points.
+// A field of eight: the stars lie along the same course, and the place counts the same way.
 TEST_F(WeeklyEventRaceTest, AnEnrolledPlayersRaceCarriesStarsAndCountsThem) {
     engine::Random::InitState(1);
+    ASSERT_TRUE(world().Service<engine::kit::PublisherKit>().Records().SetRecordJson(
+        "EliminationRaceRemoteConfiguration", R"({"PlayerStartAmount":8,"QualifyingSpots":[4,2,1]})"));
     ASSERT_TRUE(GameStartup::Run(world(), nullptr).gameLoaded);
     FeatureManager::Configuration().WeeklyEventConfig.Config().IsEnabled = true;
     WeeklyEventManager* weekly = WeeklyEventManager::Instance();

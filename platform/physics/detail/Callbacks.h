@@ -47,9 +47,13 @@ private:
     };
     struct ReceiverTable {
         std::unordered_map<TypeKey, ReceiverKind> known;
-        // The classes asked about lately, one slot per key's hash: a step asks about the same few.
-        std::array<std::pair<TypeKey, ReceiverKind>, 32> recent{};
-        std::pair<TypeKey, ReceiverKind>& Slot(const TypeKey& key) { return recent[(key.Hash() >> 4) % recent.size()]; }
+        // The classes asked about lately, one slot per key's hash: a step asks about the same few
+        // dozen (a racer's object alone holds over twenty classes). The keys are addresses of
+        // static records, spaced alike: a multiplicative hash spreads them over the slots.
+        std::array<std::pair<TypeKey, ReceiverKind>, 128> recent{};
+        std::pair<TypeKey, ReceiverKind>& Slot(const TypeKey& key) {
+            return recent[static_cast<std::uint64_t>(key.Hash() >> 3) * 0x9E3779B97F4A7C15ull >> 57];
+        }
     };
     template <class R>
     static R* Part(Component& c, const ReceiverKind& kind);

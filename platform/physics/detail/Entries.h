@@ -52,13 +52,21 @@ struct ColliderEntry final : TransformWatch {
     // An unscaled triangle mesh's Bullet tree is built only once something asks Bullet about the
     // mesh (see Shapes::BulletTree); until then `shape` holds none.
     bool bulletTreePending = false;
-    std::vector<int> bulletOrder;  // each triangle's place in that tree's walk (ties between ray hits)
+    // Each triangle's place in that tree's walk, for ties between ray hits: worked out at the first
+    // tie (most meshes never meet one) within the shape's local box.
+    std::vector<int> bulletOrder;
+    bool bulletOrderPending = false;
+    btVector3 bulletOrderLo{0, 0, 0};
+    btVector3 bulletOrderHi{0, 0, 0};
     // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
     struct MeshTriangle {
         std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)
         Vector3 centre{0.0f};                   // unscaled
     };
+    // Worked out when a trigger's hint first steps across the mesh: a course's pieces are built
+    // long before most of them meet a racer.
     std::vector<MeshTriangle> meshTriangles;
+    bool meshTrianglesPending = false;
     // Analytic form of the primitives at the current scale.
     float radius = 0.0f;
     Vector3 halfExtents{0.0f};

@@ -219,6 +219,10 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         if (touches(last)) return true;
         // Else one on the way: step across edges while a neighbour's centre comes nearer where the
         // probe heads, and try where that ends, a hint that lasts the next steps too.
+        if (mesh.meshTrianglesPending) {
+            mesh.meshTriangles = MeshTriangles(triangles);
+            mesh.meshTrianglesPending = false;
+        }
         if (mesh.meshTriangles.size() == triangles.triangleCount()) {
             const auto distance = [&](int index) {
                 return (scaledBy(mesh.meshTriangles[static_cast<std::size_t>(index)].centre) - heading).length2();

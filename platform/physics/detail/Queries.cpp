@@ -21,11 +21,17 @@ namespace engine::physics::detail {
 namespace {
 
 // Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
-// out when the shape was built.
+// out at the mesh's first tie.
 struct BulletWalkOrder final : TriangleTree::TieBreak {
-    const ColliderEntry& mesh;
-    explicit BulletWalkOrder(const ColliderEntry& e) : mesh(e) {}
-    int Rank(int triangle) override { return mesh.bulletOrder[static_cast<std::size_t>(triangle)]; }
+    ColliderEntry& mesh;
+    explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
+    int Rank(int triangle) override {
+        if (mesh.bulletOrderPending) {
+            mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi);
+            mesh.bulletOrderPending = false;
+        }
+        return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
+    }
 };
 
 struct RayCandidates final : btBroadphaseRayCallback {

@@ -33,7 +33,9 @@ void Shapes::Build(ColliderEntry& e) {
     e.rayTree.reset();
     e.bulletTreePending = false;
     e.bulletOrder.clear();
+    e.bulletOrderPending = false;
     e.meshTriangles.clear();
+    e.meshTrianglesPending = false;
     e.convexMesh = false;
     e.center = Vector3(0.0f);
     const Vector3 s = e.scale;
@@ -111,7 +113,7 @@ void Shapes::Build(ColliderEntry& e) {
                 }
             }
             e.mesh = mesh;
-            e.meshTriangles = MeshTriangles(*mesh);
+            e.meshTrianglesPending = true;
             // Bullet reads the vertex and index arrays in place; `mesh` keeps them alive.
             e.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(triangles), reinterpret_cast<int*>(const_cast<std::uint32_t*>(mesh->indices.data())),
@@ -132,7 +134,9 @@ void Shapes::Build(ColliderEntry& e) {
                     lo = bvh->getLocalAabbMin();
                     hi = bvh->getLocalAabbMax();
                 }
-                e.bulletOrder = TriangleTree::BulletOrder(*mesh, lo, hi);
+                e.bulletOrderPending = true;
+                e.bulletOrderLo = lo;
+                e.bulletOrderHi = hi;
                 e.shape = std::move(bvh);
             } else {
                 e.shape = std::make_unique<btScaledBvhTriangleMeshShape>(bvh.get(), ToBt(s));

@@ -22,10 +22,16 @@ struct Box {
     btVector3 lo{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
     btVector3 hi{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
     // The same picks as btVector3's setMin and setMax, written so that they compile without branches
-    // (a build makes a few dozen of these a triangle).
+    // (a build makes a few dozen of these a triangle): std::min(a, b) is b < a ? b : a, which is
+    // _mm_min_ps(b, a) lane for lane. The fourth lane is never read.
     void Add(const btVector3& l, const btVector3& h) {
+#if defined(__SSE2__)
+        _mm_storeu_ps(lo.m_floats, _mm_min_ps(_mm_loadu_ps(l.m_floats), _mm_loadu_ps(lo.m_floats)));
+        _mm_storeu_ps(hi.m_floats, _mm_max_ps(_mm_loadu_ps(h.m_floats), _mm_loadu_ps(hi.m_floats)));
+#else
         lo.setValue(std::min(lo.x(), l.x()), std::min(lo.y(), l.y()), std::min(lo.z(), l.z()));
         hi.setValue(std::max(hi.x(), h.x()), std::max(hi.y(), h.y()), std::max(hi.z(), h.z()));
+#endif
     }
     void Add(const btVector3& p) { Add(p, p); }
     float Area() const {
@@ -62,21 +68,29 @@ struct TriangleTree::Builder {
     std::vector<std::uint32_t> order;
     std::vector<Binary> binary;
 
-    // Builds the subtree of order[begin, end) at the back of `binary`.
-    void Build(std::uint32_t begin, std::uint32_t end, int depth) {
+    // The box of the triangles order[begin, end).
+    Box BoxOf(std::uint32_t begin, std::uint32_t end) const {
+        Box box;
+        for (std::uint32_t i = begin; i < end; ++i) box.Add(lo[order[i]], hi[order[i]]);
+        return box;
+    }
+
+    // Builds the subtree of order[begin, end), whose triangles' box is `box`, at the back of `binary`.
+    void Build(std::uint32_t begin, std::uint32_t end, const Box& box, int depth) {
         const auto index = static_cast<std::uint32_t>(binary.size());
         binary.emplace_back();
-        for (std::uint32_t i = begin; i < end; ++i) binary[index].box.Add(lo[order[i]], hi[order[i]]);
+        binary[index].box = box;
         const std::uint32_t count = end - begin;
-        const std::uint32_t mid = count > kLeafSize && depth < kMaxDepth ? SplitPoint(begin, end) : begin;
+        Box left, right;
+        const std::uint32_t mid = count > kLeafSize && depth < kMaxDepth ? SplitPoint(begin, end, left, right) : begin;
         if (mid == begin || mid == end) {
             binary[index].next = begin;
             binary[index].count = count;
             return;
         }
-        Build(begin, mid, depth + 1);
+        Build(begin, mid, left, depth + 1);
         binary[index].next = static_cast<std::uint32_t>(binary.size());
-        Build(mid, end, depth + 1);
+        Build(mid, end, right, depth + 1);
     }
 
     // The four-wide node of the binary subtree at `b`, at the back of `nodes`: its children, with
@@ -120,8 +134,9 @@ struct TriangleTree::Builder {
     }
 
     // Partitions order[begin, end) at the cheapest of the binned planes across the longest extent
-    // of the triangles' centres and returns the split; `begin` when the centres all coincide.
-    std::uint32_t SplitPoint(std::uint32_t begin, std::uint32_t end) {
+    // of the triangles' centres and returns the split, with the two sides' boxes (the split's bins
+    // hold them: min and max come out the same in any order); `begin` when the centres all coincide.
+    std::uint32_t SplitPoint(std::uint32_t begin, std::uint32_t end, Box& leftBox, Box& rightBox) {
         Box centres;
         for (std::uint32_t i = begin; i < end; ++i) centres.Add(centre[order[i]]);
         const btVector3 extent = centres.hi - centres.lo;
@@ -160,14 +175,19 @@ struct TriangleTree::Builder {
             if (leftCount > 0 && leftCount < end - begin && cost < bestCost) {
                 bestCost = cost;
                 bestPlane = b;
+                leftBox = left;
             }
         }
         if (bestPlane == 0) {  // every centre in one bin: halve by position
             const std::uint32_t mid = begin + (end - begin) / 2;
             std::nth_element(order.begin() + begin, order.begin() + mid, order.begin() + end,
                              [&](std::uint32_t a, std::uint32_t b) { return centre[a][axis] < centre[b][axis]; });
+            leftBox = BoxOf(begin, mid);
+            rightBox = BoxOf(mid, end);
             return mid;
         }
+        rightBox = Box();
+        for (int b = bestPlane; b < kBins; ++b) rightBox.Add(bins[b].lo, bins[b].hi);
         const auto split = std::partition(order.begin() + begin, order.begin() + end,
                                           [&](std::uint32_t t) { return binOf(t) < bestPlane; });
         return static_cast<std::uint32_t>(split - order.begin());
@@ -297,7 +317,7 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh) {
         b.order[t] = static_cast<std::uint32_t>(t);
     }
     b.binary.reserve(2 * count);
-    b.Build(0, static_cast<std::uint32_t>(count), 0);
+    b.Build(0, static_cast<std::uint32_t>(count), b.BoxOf(0, static_cast<std::uint32_t>(count)), 0);
     std::vector<Triangle> sorted(count);
     for (std::size_t i = 0; i < count; ++i) sorted[i] = triangles_[b.order[i]];
     triangles_ = std::move(sorted);

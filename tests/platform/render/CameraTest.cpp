@@ -84,6 +84,15 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledOneTagged) {
     second.gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{&plain});
+
+    // Of two that qualify, the one the scene walk meets first: a camera made last under the first
+    // root comes before one made earlier under a later root.
+    second.gameObject().SetActive(true);
+    Camera& nested = MakeCamera("nested");
+    nested.transform().SetParent(&plain.transform());
+    EXPECT_EQ(Camera::main(), &nested);
+    nested.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
 }
 
 TEST_F(CameraTest, VisibilityIsWorkedOutInTheRenderPass) {
