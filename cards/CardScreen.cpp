@@ -10,17 +10,26 @@
 #include "platform/runtime/Log.h"
 #include "platform/system/EnumTable.h"
 #include "platform/ui/ScrollGrid.h"
+#include "platform/render/Camera.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
+#include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/tabs/TabBarView.h"
+#include "ui/transitions/UISlideTransition.h"
 
 namespace Trevant::Features::Cards {
 
 namespace {
 
 using Trevant::Common::View::TabBarView;
+using Trevant::UISystem::Transitions::UISlideTransitionParams;
+
+const UISlideTransitionParams* SlideParams(const Trevant::UISystem::UITransitionParamsPtr& params) {
+    return dynamic_cast<const UISlideTransitionParams*>(params.get());
+}
 
 const CardStats& StatsOf(const CardManager& manager, CardType type) {
     static const CardStats none;
@@ -81,8 +90,41 @@ void CardScreen::OnDestroy() {
 
 void CardScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Open(useTransition, transitionParams);
+    SetUpCamera(useTransition, transitionParams);
     UpdateCumulativeStats();
     Focus();
+}
+
+void CardScreen::SetUpCamera(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    // A zoom left running by the race would fight the screen's field of view.
+    FovManger::KillRunning();
+    CameraController* camera = CameraController::Instance();
+    if (!camera) return;
+    const bool neutral = FeatureManager::Configuration().CupRoulette.Config().UseNeutralMainMenu;
+    if (engine::render::Camera* main = camera->MainCamera()) {
+        main->SetFieldOfView(CameraFieldOfView);
+        main->transform().SetLocalPosition(neutral ? NeutralCameraLocalPosition : CameraLocalPosition);
+        main->transform().SetLocalEulerAngles(neutral ? NeutralCameraLocalRotation : CameraLocalRotation);
+    }
+    camera->SetFarClipPlane(CameraFarClipPlane);
+    camera->SetCameraActive(true);
+    const UISlideTransitionParams* slide = useTransition ? SlideParams(transitionParams) : nullptr;
+    if (!slide || slide->PrevIndex == -1) return;
+    if (slide->PrevIndex < slide->NextIndex)
+        camera->SlideInRight();
+    else
+        camera->SlideInLeft();
+}
+
+void CardScreen::Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    UIScreen::Close(useTransition, transitionParams);
+    CameraController* camera = CameraController::Instance();
+    const UISlideTransitionParams* slide = useTransition ? SlideParams(transitionParams) : nullptr;
+    if (!camera || !slide || slide->PrevIndex == -1 || slide->NextIndex == CameraStaysForTab) return;
+    if (slide->PrevIndex < slide->NextIndex)
+        camera->SlideOutRight();
+    else
+        camera->SlideOutLeft();
 }
 
 engine::ui::ScrollGrid* CardScreen::GetScrollRect(CardType type) const {

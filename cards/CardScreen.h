@@ -5,6 +5,7 @@
 #include "cards/CardData.h"
 #include "cards/CardType.h"
 #include "core/currency/CurrencyType.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "ui/views/UIScreen.h"
@@ -34,9 +35,20 @@ public:
     engine::Ref<engine::ui::ScrollGrid> floatiesScrollRect;
     engine::Ref<engine::ui::ScrollGrid> glidersScrollRect;
 
+    // The camera on the showcase while the screen is open; the neutral main menu frames it lower.
+    static constexpr float CameraFieldOfView = 70.0f;
+    static constexpr float CameraFarClipPlane = 100.0f;
+    static constexpr engine::Vector3 CameraLocalPosition{0.0f, 4.2f, -12.0f};
+    static constexpr engine::Vector3 CameraLocalRotation{45.0f, 4.5f, 0.0f};
+    static constexpr engine::Vector3 NeutralCameraLocalPosition{0.0f, 3.84f, -12.0f};
+    static constexpr engine::Vector3 NeutralCameraLocalRotation{45.0f, 2.5f, 0.0f};
+    // Leaving toward this navigation tab keeps the camera where it is.
+    static constexpr int CameraStaysForTab = 2;
+
     engine::TypeKey Type() const override { return engine::TypeKey::Of<CardScreen>(); }
 
     void Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) override;
+    void Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) override;
 
     // The grid of a kind; any other kind is logged and gives none.
     engine::ui::ScrollGrid* GetScrollRect(CardType type) const;
@@ -61,6 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetUpCamera(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams);
     static engine::Routine SortAndFocus(engine::Ref<CardScreen> screen, int index);
 
     bool _subscribed = false;

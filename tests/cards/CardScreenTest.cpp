@@ -1,4 +1,4 @@
-// The card collection screen: its grid order and its upgrade dots.
+// The card collection screen: its grid order, its upgrade dots and its camera.
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "cards/CardScreen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "racers/camera/CameraController.h"
 #include "tests/cards/CardsFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/tabs/TabBarView.h"
 #include "ui/tabs/TabView.h"
+#include "ui/transitions/UISlideTransition.h"
 
 namespace cards_testing {
 namespace {
@@ -71,6 +74,60 @@ TEST_F(CardScreenTest, ATabDotNeedsTheCoinsUnlessTheVideoIndicatorIsOn) {
     EXPECT_FALSE(tab[0]->isNotificationActive);
     wallet.AddBalance(CurrencyType::Coins, 1, Tracking::TransactionPlacement::Null, nullptr);
     EXPECT_TRUE(tab[0]->isNotificationActive);
+}
+
+// Opening frames the showcase and slides the camera in from the side of the tab left; leaving
+// slides it out toward the next tab, except toward the home tab (2), which keeps it in place.
+TEST_F(CardScreenTest, TheCameraIsSetUpOnOpeningAndSlidesByTheTabsExceptTowardHome) {
+    StartManager();
+    engine::GameObject& rig = CreateObject("CameraRig");
+    rig.SetActive(false);
+    auto& controller = rig.AddComponent<CameraController>();
+    engine::GameObject& cameraObject = CreateObject("GameCamera", &rig.transform());
+    controller.camera = &cameraObject.AddComponent<engine::render::Camera>();
+    rig.SetActive(true);
+    engine::Transform& camera = cameraObject.transform();
+    engine::GameObject& root = UiObject("UI");
+    CreateObject("UIManager", &root.transform()).AddComponent<Trevant::UISystem::UIManager>();
+    engine::GameObject& object = UiObject("CardScreen", &root);
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& screen = object.AddComponent<CardScreen>();
+    screen.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
+    StepFrames(2);
+    const auto slide = [](int from, int to) {
+        return std::make_shared<Trevant::UISystem::Transitions::UISlideTransitionParams>(from, to);
+    };
+
+    for (const bool neutral : {false, true}) {
+        SCOPED_TRACE(neutral);
+        features->CupRoulette.Config().UseNeutralMainMenu = neutral;
+        screen.Open(true, slide(2, 1));
+        EXPECT_EQ(controller.camera->fieldOfView(), CardScreen::CameraFieldOfView);
+        EXPECT_EQ(controller.camera->farClipPlane(), CardScreen::CameraFarClipPlane);
+        const engine::Vector3 at = neutral ? CardScreen::NeutralCameraLocalPosition : CardScreen::CameraLocalPosition;
+        const engine::Vector3 angles = neutral ? CardScreen::NeutralCameraLocalRotation : CardScreen::CameraLocalRotation;
+        EXPECT_GT(camera.localPosition().x, at.x) << "in from the right of a tab to the left";
+        EXPECT_NEAR(camera.localPosition().y, at.y, 1e-4f);
+        EXPECT_NEAR(camera.localEulerAngles().x, angles.x, 1e-3f);
+        EXPECT_NEAR(camera.localEulerAngles().y, angles.y, 1e-3f);
+        StepSeconds(1.0);
+        EXPECT_NEAR(camera.localPosition().x, 0.0f, 1e-4f);
+    }
+
+    struct Case {
+        int to;
+        float x;  // the sign of where the camera ends
+    };
+    for (const Case c : {Case{2, 0.0f}, Case{3, 1.0f}, Case{0, -1.0f}}) {
+        SCOPED_TRACE(c.to);
+        screen.Open(false, nullptr);
+        StepSeconds(1.0);
+        screen.Close(true, slide(1, c.to));
+        StepSeconds(1.0);
+        const float x = camera.localPosition().x;
+        EXPECT_EQ(x > 0.0f ? 1.0f : x < 0.0f ? -1.0f : 0.0f, c.x);
+        camera.SetLocalPosition(engine::Vector3(0.0f, camera.localPosition().y, camera.localPosition().z));
+    }
 }
 
 TEST_F(CardScreenTest, WithTheSkinShopOnItRemovesItself) {
