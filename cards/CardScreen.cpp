@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
+#include "shop/CardOfferCardPackView.h"
 #include "racers/camera/CameraController.h"
 #include "racers/camera/FovManger.h"
 #include "ui/UIManager.h"
@@ -69,6 +70,7 @@ void CardScreen::Start() {
     if (manager) {
         manager->OnCardUpdated.Add(this, &CardScreen::OnCardUpdated);
         manager->OnCardSelected.Add(this, &CardScreen::OnCardSelected);
+        if (CardOfferCardPackView::IsEnabled()) manager->OnLockedCardClicked.Add(this, &CardScreen::OnLockedCardClicked);
     }
     if (CurrencyManager* wallet = CurrencyManager::Instance())
         wallet->CurrencyBalanceChanged.Add(this, &CardScreen::OnCurrencyBalanceChanged);
@@ -82,6 +84,7 @@ void CardScreen::OnDestroy() {
     if (CardManager* manager = CardManager::Instance()) {
         manager->OnCardUpdated.Remove(this, &CardScreen::OnCardUpdated);
         manager->OnCardSelected.Remove(this, &CardScreen::OnCardSelected);
+        manager->OnLockedCardClicked.Remove(this, &CardScreen::OnLockedCardClicked);
     }
     if (CurrencyManager* wallet = CurrencyManager::Instance())
         wallet->CurrencyBalanceChanged.Remove(this, &CardScreen::OnCurrencyBalanceChanged);
@@ -92,6 +95,7 @@ void CardScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionP
     UIScreen::Open(useTransition, transitionParams);
     SetUpCamera(useTransition, transitionParams);
     UpdateCumulativeStats();
+    UpdateOfferCardPack();
     Focus();
 }
 
@@ -199,6 +203,19 @@ void CardScreen::UpdateCumulativeStats() {
     if (!manager || !stats) return;
     stats->SetStatsCumulative(StatsOf(*manager, CardType::Character), StatsOf(*manager, CardType::Floatie),
                               StatsOf(*manager, CardType::Glider));
+}
+
+void CardScreen::UpdateOfferCardPack() {
+    CardOfferCardPackView* tile = offerCardPackView.get();
+    if (!tile) return;
+    if (CardOfferCardPackView::IsEnabled())
+        tile->Show(CardOfferCardPackView::CardsScreenShowDelay);
+    else
+        tile->Hide();
+}
+
+void CardScreen::OnLockedCardClicked() {
+    if (CardOfferCardPackView* tile = offerCardPackView.get()) tile->AnimateBounceCardPack();
 }
 
 void CardScreen::OnCardUpdated(const std::shared_ptr<CardData>&) {

@@ -19,6 +19,7 @@ class ScrollGrid;
 namespace Trevant::Common::View {
 class TabBarView;
 }  // namespace Trevant::Common::View
+class CardOfferCardPackView;
 
 namespace Trevant::Features::Cards {
 
@@ -26,7 +27,7 @@ class CardStatsView;
 
 // The card collection while the skin shop is off: the characters, floaties and gliders in three
 // pooled grids (tab index = card kind), sorted on each tab change or opening, the worn items'
-// summed stats, and the upgrade dots of the tabs and of the navigation bar.
+// summed stats, the upgrade dots of the tabs and of the navigation bar, and the card-pack offer tile.
 class CardScreen : public Trevant::UISystem::UIScreen {
 public:
     engine::Ref<Trevant::Common::View::TabBarView> tabBarView;
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::ui::ScrollGrid> charactersScrollRect;
     engine::Ref<engine::ui::ScrollGrid> floatiesScrollRect;
     engine::Ref<engine::ui::ScrollGrid> glidersScrollRect;
+    engine::Ref<CardOfferCardPackView> offerCardPackView;
 
     // The camera on the showcase while the screen is open; the neutral main menu frames it lower.
     static constexpr float CameraFieldOfView = 70.0f;
@@ -57,10 +59,14 @@ public:
     void Focus();
     void UpdateNotifications();
     void UpdateCumulativeStats();
+    // The offer tile slides in shortly after each opening while its feature is on, else it is hidden.
+    void UpdateOfferCardPack();
 
     void OnTabActivated(int index);
     void OnCardUpdated(const std::shared_ptr<CardData>& card);
     void OnCardSelected(const std::shared_ptr<CardData>& card);
+    // A tap on a locked card bounces the offer tile.
+    void OnLockedCardClicked();
     void OnCurrencyBalanceChanged(CurrencyType type, int delta, engine::Transform* origin);
     void OnCoinsQuantityChanged() { UpdateNotifications(); }
 

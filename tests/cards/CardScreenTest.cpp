@@ -1,4 +1,4 @@
-// The card collection screen: its grid order, its upgrade dots and its camera.
+// The card collection screen: its grid order, its upgrade dots, its camera and its offer tile.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "racers/camera/CameraController.h"
+#include "shop/CardOfferCardPackView.h"
 #include "tests/cards/CardsFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
@@ -127,6 +128,47 @@ TEST_F(CardScreenTest, TheCameraIsSetUpOnOpeningAndSlidesByTheTabsExceptTowardHo
         const float x = camera.localPosition().x;
         EXPECT_EQ(x > 0.0f ? 1.0f : x < 0.0f ? -1.0f : 0.0f, c.x);
         camera.SetLocalPosition(engine::Vector3(0.0f, camera.localPosition().y, camera.localPosition().z));
+    }
+}
+
+// Each opening slides the offer tile in 0.5 s later while its feature is on and hides it while off;
+// a tap on a locked card bounces it only when the feature was on at the screen's first frame.
+TEST_F(CardScreenTest, TheOfferTileFollowsItsFeatureOnEachOpeningAndBouncesOnALockedCard) {
+    StartManager();
+    for (const bool onAtStart : {true, false}) {
+        SCOPED_TRACE(onAtStart);
+        features->CardOfferCardPack.Config().IsEnabled = onAtStart;
+        engine::GameObject& object = UiObject("CardScreen");
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& screen = object.AddComponent<CardScreen>();
+        engine::GameObject& tileObject = UiObject("CardOfferCardPack", &object);
+        auto& tile = tileObject.AddComponent<CardOfferCardPackView>();
+        tile.root = UiObject("Root", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.outOfScreenAnchor = UiObject("Out", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.outOfScreenAnchor->SetAnchoredPosition(engine::Vector2(-900.0f, 0.0f));
+        tile.inScreenAnchor = UiObject("In", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.inScreenAnchor->SetAnchoredPosition(engine::Vector2(-400.0f, 0.0f));
+        screen.offerCardPackView = &tile;
+        StepFrames(2);
+
+        for (const bool on : {onAtStart, !onAtStart}) {
+            SCOPED_TRACE(on);
+            features->CardOfferCardPack.Config().IsEnabled = on;
+            screen.Open(false, nullptr);
+            EXPECT_EQ(tileObject.activeSelf(), on);
+            if (on) {
+                StepSeconds(0.45);
+                EXPECT_FLOAT_EQ(tile.root->anchoredPosition().x, -900.0f) << "still waiting";
+                StepSeconds(0.3);
+                EXPECT_NEAR(tile.root->anchoredPosition().x, -400.0f, 0.01f);
+            }
+            manager->RaiseLockedCardClicked();
+            StepSeconds(0.1);
+            EXPECT_EQ(tile.root->transform().localScale().x > 1.0f, onAtStart) << "subscribed at the first frame";
+            StepSeconds(0.5);
+        }
+        engine::Object::Destroy(&object);
+        StepFrames(1);
     }
 }
 
