@@ -1,6 +1,7 @@
 #include "app/CardsAssembly.h"
 #include "app/UiViews.h"
 
+#include <iterator>
 #include <memory>
 
 #include "cards/CardConfiguration.h"
@@ -18,11 +19,13 @@
 #include "cards/RarityCardView.h"
 #include "cards/RarityStateView.h"
 #include "cards/CardPackView.h"
+#include "cards/CardScreen.h"
 #include "cards/CardStatsView.h"
 #include "cards/CardView.h"
 #include "cards/GridManager.h"
 #include "cards/ShowcaseCharacter.h"
 #include "core/components/Grayscale.h"
+#include "core/utils/DataFile.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -34,7 +37,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollGrid.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
 #include "racers/RacerModels.h"
@@ -42,6 +48,7 @@
 #include "ui/UiBuilding.h"
 #include "ui/animation/UIFloatingAnimation.h"
 #include "ui/animation/UIShakingAnimation.h"
+#include "ui/tabs/TabBarConfiguration.h"
 
 namespace CardsAssembly {
 
@@ -64,15 +71,22 @@ engine::ui::RectTransform& Rect(const char* name, GameObject& parent, engine::Ve
     return *object.GetComponent<engine::ui::RectTransform>();
 }
 
+// The three stat rows of a card, or of the worn items summed.
+Trevant::Features::Cards::CardStatsView& BuildStatsView(GameObject& object) {
+    auto& stats = object.AddComponent<Trevant::Features::Cards::CardStatsView>();
+    stats._speed.Value = &Label("Speed", object);
+    stats._strength.Value = &Label("Strength", object);
+    stats._airtime.Value = &Label("Airtime", object);
+    return stats;
+}
+
 engine::render::ParticleSystem& Effect(const char* name, GameObject& parent) {
     GameObject& object = GameObject::Create(name, parent);
     return object.AddComponent<engine::render::ParticleSystem>();
 }
 
-// The plain-look card the opening copies for each reveal and each grid entry.
-CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tuning) {
-    GameObject& object = UiObject("CardTemplate", &parent);
-    object.AddComponent<engine::ui::CanvasGroup>().SetAlpha(0.0f);
+// The plain-look card's parts on `object`: what the collection's grids and the legacy opening share.
+CardView& BuildCardView(GameObject& object) {
     auto& view = object.AddComponent<CardView>();
     view._previewImage = &Picture("Preview", object);
     view._nameText = &Label("Name", object);
@@ -84,11 +98,7 @@ CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tun
     view._progressFull = &UiObject("BarFull", &copies);
     view._UpgradeIcon = &UiObject("UpgradeIcon", &copies);
     view._upgradeCost = &Label("Cost", object);
-    auto& stats = UiObject("Stats", &object).AddComponent<Trevant::Features::Cards::CardStatsView>();
-    stats._speed.Value = &Label("Speed", stats.gameObject());
-    stats._strength.Value = &Label("Strength", stats.gameObject());
-    stats._airtime.Value = &Label("Airtime", stats.gameObject());
-    view._cardStats = &stats;
+    view._cardStats = &BuildStatsView(UiObject("Stats", &object));
     view._activeState = &UiObject("Active", &object);
     view._selectedState = &UiObject("Selected", &object);
     view._lockedState = &UiObject("Locked", &object);
@@ -100,6 +110,14 @@ CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tun
     view._newNotification = &UiObject("UpgradeBadge", &object);
     view._newTag = &UiObject("NewTag", &object);
     view._cardRevealedCount = &Label("Duplicates", object);
+    return view;
+}
+
+// The plain-look card the opening copies for each reveal and each grid entry.
+CardView& BuildCardTemplate(GameObject& parent, const CardPackOpeningTuning& tuning) {
+    GameObject& object = UiObject("CardTemplate", &parent);
+    object.AddComponent<engine::ui::CanvasGroup>().SetAlpha(0.0f);
+    CardView& view = BuildCardView(object);
     engine::ui::Image& overlay = Picture("RevealOverlay", object);
     overlay.gameObject().AddComponent<engine::ui::ShineEffect>();
     overlay.gameObject().SetActive(false);
@@ -266,7 +284,65 @@ void BuildRarityPackScreen(GameObject& uiRoot) {
         b->gameObject().SetActive(false);
 }
 
+// One kind's pooled grid, scrolled up and down inside `panel`; its views copy `item`.
+engine::ui::ScrollGrid& BuildCardGrid(GameObject& panel, GameObject& item, const CardScreenLayout& layout) {
+    GameObject& view = UiObject("Grid", &panel);
+    Trevant::UISystem::Building::Stretch(view, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    view.AddComponent<engine::ui::Image>().SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    view.AddComponent<engine::ui::RectMask>();
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    GameObject& content = UiObject("Content", &view);
+    scroll.SetViewport(view.GetComponent<engine::ui::RectTransform>());
+    scroll.SetContent(content.GetComponent<engine::ui::RectTransform>());
+    auto& grid = view.AddComponent<engine::ui::ScrollGrid>();
+    grid.cellSize = layout.cellSize;
+    grid.spacing = layout.spacing;
+    grid.cellsPerLine = layout.cellsPerLine;
+    grid.padding = {layout.padding, layout.padding, layout.padding, layout.padding};
+    grid.SetTemplates(&item);
+    return grid;
+}
+
 }  // namespace
+
+CardScreenLayout CardScreenLayout::Load() {
+    return Trevant::Common::Utils::LoadDataFile<CardScreenLayout>("CardScreen", DataFile);
+}
+
+void BuildCardScreen(Trevant::Features::Cards::CardScreen& screen, const CardScreenLayout& layout) {
+    using Trevant::Common::View::TabBarConfiguration;
+    GameObject& object = screen.gameObject();
+    GameObject& stats = UiObject("CumulativeStats", &object);
+    auto& statsRect = *stats.GetComponent<engine::ui::RectTransform>();
+    statsRect.SetSizeDelta(layout.statsSize);
+    statsRect.SetAnchoredPosition(layout.statsPosition);
+    screen.cumulativeStatsView = &BuildStatsView(stats);
+
+    // The grid entry every pooled view copies; kept under an inactive holder.
+    GameObject& templates = UiObject("Templates", &object);
+    templates.SetActive(false);
+    GameObject& item = UiObject("CardView", &templates);
+    item.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(layout.cellSize);
+    item.AddComponent<engine::ui::CanvasGroup>();
+    BuildCardView(item);
+
+    GameObject& collection = UiObject("Collection", &object);
+    Trevant::UISystem::Building::Stretch(collection, layout.collectionAnchorMin, layout.collectionAnchorMax);
+    const auto bars = Trevant::Common::View::TabBarsConfiguration::Load();
+    const TabBarConfiguration* found = bars.Find("CardScreen");
+    // Without the designer's bar the three kinds still get their tabs, unlabelled.
+    TabBarConfiguration fallback;
+    if (!found) fallback.tabs = {{"Characters", ""}, {"Floaties", ""}, {"Gliders", ""}};
+    auto& tabs = Trevant::Common::View::BuildTabBar(collection, found ? *found : fallback);
+    screen.tabBarView = &tabs;
+    engine::Ref<engine::ui::ScrollGrid>* grids[] = {&screen.charactersScrollRect, &screen.floatiesScrollRect,
+                                                   &screen.glidersScrollRect};
+    for (std::size_t i = 0; i < std::size(grids) && i < tabs.tabBarSets.size(); ++i)
+        if (engine::ui::CanvasGroup* panel = tabs.tabBarSets[i].Target.get())
+            *grids[i] = &BuildCardGrid(panel->gameObject(), item, layout);
+}
 
 void RegisterTemplates(engine::World& world) {
     Controller::RacerModels::Register(world.templates(), Trevant::Features::Cards::CardConfiguration::Load());
@@ -286,6 +362,9 @@ void BuildCardManager(engine::World& world) {
         if (!templates.Find(name)) templates.Register(name, [](engine::GameObject&) {});
     showcase.showcaseCharacterShadowTemplate = templates.Find("ShowcaseCharacterShadow");
     showcase.showcaseGliderShadowTemplate = templates.Find("ShowcaseGliderShadow");
+    // Its first frame fills the grids from the collection, or removes it with the skin shop on.
+    if (auto* screen = engine::Object::FindObjectOfType<Trevant::Features::Cards::CardScreen>(true))
+        screen->gameObject().SetActive(true);
 }
 
 void BuildCardPackScreens(engine::GameObject& uiRoot) {

@@ -99,6 +99,9 @@ void LeaveCardPack(std::string& line) {
                 line += separator + card.CardData->Settings().name;
                 separator = ", ";
             }
+            if (const Trevant::Features::Cards::ShopProduct* offer = rarity->OfferedShopPack())
+                line += "; the extra " + offer->id + " pack offered for " +
+                        std::to_string(static_cast<int>(offer->Price)) + " gems";
             line += "; left by continue";
         }
         if (leave)

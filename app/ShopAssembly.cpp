@@ -173,7 +173,7 @@ void BuildCardOfferTile(Trevant::Features::Cards::CardScreen& cards, const Layou
     tile.root = &Rect(root);
     tile.outOfScreenAnchor = &Rect(out);
     tile.inScreenAnchor = &Rect(in);
-    tile.AttachTo(cards);
+    cards.offerCardPackView = &tile;
     object.SetActive(false);
 }
 

@@ -151,9 +151,14 @@ void BuildUi() {
         const auto shop = ShopAssembly::Layout::Load();
         AddTabScreen<IAPShopScreen>(
             "IAPShopScreen", root, [&](IAPShopScreen& screen) { ShopAssembly::BuildShopScreen(screen, shop); }, false);
-        AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root, [&](Trevant::Features::Cards::CardScreen& cards) {
-            ShopAssembly::BuildCardOfferTile(cards, shop);
-        });
+        // Its first frame reads the card collection: it comes up with "Game".
+        AddTabScreen<Trevant::Features::Cards::CardScreen>(
+            "CardScreen", root,
+            [&](Trevant::Features::Cards::CardScreen& cards) {
+                CardsAssembly::BuildCardScreen(cards, CardsAssembly::CardScreenLayout::Load());
+                ShopAssembly::BuildCardOfferTile(cards, shop);
+            },
+            false);
     }
     AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
     // Before the menu, whose event button takes it when created.

@@ -77,6 +77,18 @@ const ShopProduct* ChooseExtraPack(const std::vector<ShopProduct>& packs, int ge
     return byPrice.front();
 }
 
+namespace {
+
+// The catalogue's products as the offer reads them; an entry the catalogue lacks is left out.
+std::vector<ShopProduct> OfferedProducts(const std::vector<IAPShopManager::Product*>& products) {
+    std::vector<ShopProduct> offered;
+    for (const IAPShopManager::Product* product : products)
+        if (product) offered.push_back({product->Id, product->Price, product->Quantity});
+    return offered;
+}
+
+}  // namespace
+
 const ShopProduct* ChooseGemTopUp(const std::vector<ShopProduct>& gemPacks, int missing) {
     std::vector<const ShopProduct*> byQuantity;
     for (const ShopProduct& product : gemPacks) byQuantity.push_back(&product);
@@ -517,6 +529,7 @@ void CardPackScreen::ShowFinalUI() {
 void CardPackScreen::ShowExtraPack() {
     const CurrencyManager* wallet = CurrencyManager::Instance();
     const int gems = wallet ? wallet->GetBalance(CurrencyType::Gems) : 0;
+    ReadShopCatalogue();
     const ShopProduct* offer = ChooseExtraPack(shopCardPacks, gems);
     _hasOffer = false;
     if (!offer) return;
@@ -535,6 +548,13 @@ void CardPackScreen::ShowExtraPack() {
             icon->SetSprite(view->Get2dPackSprite(CardPack("", static_cast<int>(cards.size()), rarity)));
 }
 
+void CardPackScreen::ReadShopCatalogue() {
+    IAPShopManager* shop = IAPShopManager::Instance();
+    if (!shop) return;
+    shopCardPacks = OfferedProducts(shop->GetAllPacks());
+    shopGemPacks = OfferedProducts(shop->GetAllGemsIAP());
+}
+
 void CardPackScreen::Callback_OnPackBuyButtonClicked() {
     if (!_hasOffer || _left) return;
     CurrencyManager* wallet = CurrencyManager::Instance();
@@ -542,9 +562,12 @@ void CardPackScreen::Callback_OnPackBuyButtonClicked() {
     const int price = static_cast<int>(offeredShopPack.Price);
     const int gems = wallet->GetBalance(CurrencyType::Gems);
     if (gems < price) {
+        ReadShopCatalogue();
         const ShopProduct* topUp = ChooseGemTopUp(shopGemPacks, price - gems);
         IAPShopManager* shop = IAPShopManager::Instance();
         if (!topUp || !shop) return;
+        // Bought from this screen: the gems fly from no shop tile.
+        if (IAPShopManager::Product* product = shop->GetProduct(topUp->id)) product->Origin = {};
         const engine::Ref<CardPackScreen> self(this);
         shop->Buy(topUp->id, [self](bool success) {
             CardPackScreen* s = self.get();

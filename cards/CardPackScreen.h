@@ -64,7 +64,8 @@ public:
     engine::Ref<engine::ui::RectTransform> cardHolder;
     engine::Ref<engine::ui::RectTransform> cardRevealStartPosition;
     engine::Ref<engine::ui::RectTransform> cardRevealEndPosition;
-    // The shop's card packs ("Common", "Rare", "Epic") and gem packs, from its catalogue.
+    // The shop's card packs ("Common", "Rare", "Epic") and gem packs, read from its catalogue each
+    // time an offer is made or topped up (kept as given while no shop manager exists).
     std::vector<ShopProduct> shopCardPacks;
     std::vector<ShopProduct> shopGemPacks;
 
@@ -135,6 +136,7 @@ private:
     void AddCurrency(const CardDataWrapper& card);
     void ShowPackBuyButton();
     void ShowExtraPack();
+    void ReadShopCatalogue();
     void PlayNextCup();
     bool IsPlayAgainEnabled() const;
     bool IsPlayAgainForced() const;

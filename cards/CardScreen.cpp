@@ -10,17 +10,27 @@
 #include "platform/runtime/Log.h"
 #include "platform/system/EnumTable.h"
 #include "platform/ui/ScrollGrid.h"
+#include "platform/render/Camera.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfileGenerator.h"
+#include "shop/CardOfferCardPackView.h"
+#include "racers/camera/CameraController.h"
+#include "racers/camera/FovManger.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/tabs/TabBarView.h"
+#include "ui/transitions/UISlideTransition.h"
 
 namespace Trevant::Features::Cards {
 
 namespace {
 
 using Trevant::Common::View::TabBarView;
+using Trevant::UISystem::Transitions::UISlideTransitionParams;
+
+const UISlideTransitionParams* SlideParams(const Trevant::UISystem::UITransitionParamsPtr& params) {
+    return dynamic_cast<const UISlideTransitionParams*>(params.get());
+}
 
 const CardStats& StatsOf(const CardManager& manager, CardType type) {
     static const CardStats none;
@@ -60,6 +70,7 @@ void CardScreen::Start() {
     if (manager) {
         manager->OnCardUpdated.Add(this, &CardScreen::OnCardUpdated);
         manager->OnCardSelected.Add(this, &CardScreen::OnCardSelected);
+        if (CardOfferCardPackView::IsEnabled()) manager->OnLockedCardClicked.Add(this, &CardScreen::OnLockedCardClicked);
     }
     if (CurrencyManager* wallet = CurrencyManager::Instance())
         wallet->CurrencyBalanceChanged.Add(this, &CardScreen::OnCurrencyBalanceChanged);
@@ -73,6 +84,7 @@ void CardScreen::OnDestroy() {
     if (CardManager* manager = CardManager::Instance()) {
         manager->OnCardUpdated.Remove(this, &CardScreen::OnCardUpdated);
         manager->OnCardSelected.Remove(this, &CardScreen::OnCardSelected);
+        manager->OnLockedCardClicked.Remove(this, &CardScreen::OnLockedCardClicked);
     }
     if (CurrencyManager* wallet = CurrencyManager::Instance())
         wallet->CurrencyBalanceChanged.Remove(this, &CardScreen::OnCurrencyBalanceChanged);
@@ -81,8 +93,42 @@ void CardScreen::OnDestroy() {
 
 void CardScreen::Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Open(useTransition, transitionParams);
+    SetUpCamera(useTransition, transitionParams);
     UpdateCumulativeStats();
+    UpdateOfferCardPack();
     Focus();
+}
+
+void CardScreen::SetUpCamera(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    // A zoom left running by the race would fight the screen's field of view.
+    FovManger::KillRunning();
+    CameraController* camera = CameraController::Instance();
+    if (!camera) return;
+    const bool neutral = FeatureManager::Configuration().CupRoulette.Config().UseNeutralMainMenu;
+    if (engine::render::Camera* main = camera->MainCamera()) {
+        main->SetFieldOfView(CameraFieldOfView);
+        main->transform().SetLocalPosition(neutral ? NeutralCameraLocalPosition : CameraLocalPosition);
+        main->transform().SetLocalEulerAngles(neutral ? NeutralCameraLocalRotation : CameraLocalRotation);
+    }
+    camera->SetFarClipPlane(CameraFarClipPlane);
+    camera->SetCameraActive(true);
+    const UISlideTransitionParams* slide = useTransition ? SlideParams(transitionParams) : nullptr;
+    if (!slide || slide->PrevIndex == -1) return;
+    if (slide->PrevIndex < slide->NextIndex)
+        camera->SlideInRight();
+    else
+        camera->SlideInLeft();
+}
+
+void CardScreen::Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
+    UIScreen::Close(useTransition, transitionParams);
+    CameraController* camera = CameraController::Instance();
+    const UISlideTransitionParams* slide = useTransition ? SlideParams(transitionParams) : nullptr;
+    if (!camera || !slide || slide->PrevIndex == -1 || slide->NextIndex == CameraStaysForTab) return;
+    if (slide->PrevIndex < slide->NextIndex)
+        camera->SlideOutRight();
+    else
+        camera->SlideOutLeft();
 }
 
 engine::ui::ScrollGrid* CardScreen::GetScrollRect(CardType type) const {
@@ -157,6 +203,19 @@ void CardScreen::UpdateCumulativeStats() {
     if (!manager || !stats) return;
     stats->SetStatsCumulative(StatsOf(*manager, CardType::Character), StatsOf(*manager, CardType::Floatie),
                               StatsOf(*manager, CardType::Glider));
+}
+
+void CardScreen::UpdateOfferCardPack() {
+    CardOfferCardPackView* tile = offerCardPackView.get();
+    if (!tile) return;
+    if (CardOfferCardPackView::IsEnabled())
+        tile->Show(CardOfferCardPackView::CardsScreenShowDelay);
+    else
+        tile->Hide();
+}
+
+void CardScreen::OnLockedCardClicked() {
+    if (CardOfferCardPackView* tile = offerCardPackView.get()) tile->AnimateBounceCardPack();
 }
 
 void CardScreen::OnCardUpdated(const std::shared_ptr<CardData>&) {

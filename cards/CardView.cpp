@@ -202,12 +202,13 @@ void CardView::OnLockedCardClicked() {
 }
 
 void CardView::Callback_OnUpgradeButtonClicked() {
-    UpgradeCardFromView(_cardData, true, transform(), _upgradeParticles);
+    UpgradeCardFromView(_cardData, true, transform(), _upgradeParticles, ViewParts::TransformOf(_upgradeButton));
 }
 
 void CardView::Callback_OnRVUpgradeButtonClicked() {
     WatchVideoForUpgrade(_rvUpgradeButton.get(), [self = engine::Ref<CardView>(this)](bool success) {
-        if (CardView* view = self.get(); view && success) UpgradeCardFromView(view->_cardData, false, view->transform(), view->_upgradeParticles);
+        if (CardView* view = self.get(); view && success) UpgradeCardFromView(view->_cardData, false, view->transform(), view->_upgradeParticles,
+                                ViewParts::TransformOf(view->_upgradeButton));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "cards/CardManager.h"
 #include "core/audio/AudioLibrary.h"
+#include "modes/LeaguesManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/system/EnumTable.h"
@@ -24,11 +25,16 @@ void SelectCardFromView(const std::shared_ptr<CardData>& card) {
 }
 
 void UpgradeCardFromView(const std::shared_ptr<CardData>& card, bool useCoins, engine::Transform& at,
-                         const engine::Template& particles) {
+                         const engine::Template& particles, engine::Transform* xpOrigin) {
     CardManager* cards = CardManager::Instance();
     if (!cards || !card) return;
+    const int level = card->Level();
     cards->UpgradeCard(card->Settings().id, useCoins);
     ViewParts::PlaySfx(SFXAudioType::upgrade);
+    // A refused upgrade (coins short, nothing to upgrade) earns nothing.
+    if (card->Level() > level)
+        Trevant::Features::Leagues::LeaguesManager::GrantXp(&Trevant::Features::Leagues::LeaguesXpRewardDefinition::UpgradeCard,
+                                                            Tracking::TransactionPlacement::card_upgrade, xpOrigin);
     if (!particles) return;
     engine::GameObject* effect =
         engine::Object::Instantiate(particles, at.position(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), &at);

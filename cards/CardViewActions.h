@@ -22,9 +22,10 @@ namespace Trevant::Features::Cards {
 
 // Selects the card; a changed selection is reported.
 void SelectCardFromView(const std::shared_ptr<CardData>& card);
-// The upgrade, paid in coins or (after a watched video) free, then its sound and particles at `at`.
+// The upgrade, paid in coins or (after a watched video) free, then its sound and particles at `at`
+// and, once a level was gained, the league experience of an upgrade rising from `xpOrigin`.
 void UpgradeCardFromView(const std::shared_ptr<CardData>& card, bool useCoins, engine::Transform& at,
-                         const engine::Template& particles);
+                         const engine::Template& particles, engine::Transform* xpOrigin);
 // The manager's shared copy of `card`; a card it does not know is held by the grid that binds it,
 // so it is then referred to without being owned.
 std::shared_ptr<CardData> HeldCard(CardData& card);
@@ -42,6 +43,10 @@ void SetObjectActive(const engine::Ref<T>& component, bool active) {
 }
 inline void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable) {
     if (engine::ui::Button* b = button.get()) b->SetInteractable(interactable);
+}
+inline engine::Transform* TransformOf(const engine::Ref<engine::ui::Button>& button) {
+    engine::ui::Button* b = button.get();
+    return b ? &b->transform() : nullptr;
 }
 inline void Grey(const engine::Ref<Trevant::Common::Utils::Grayscale>& grayscale, bool grey) {
     Trevant::Common::Utils::Grayscale* g = grayscale.get();

@@ -342,12 +342,13 @@ void RarityCardView::OnCustomActionClicked() {
 void RarityCardView::Callback_OnCardClicked() { SelectCardFromView(_cardData); }
 
 void RarityCardView::Callback_OnUpgradeButtonClicked() {
-    UpgradeCardFromView(_cardData, true, transform(), _upgradeParticles);
+    UpgradeCardFromView(_cardData, true, transform(), _upgradeParticles, ViewParts::TransformOf(_upgradeButton));
 }
 
 void RarityCardView::Callback_OnRVUpgradeButtonClicked() {
     WatchVideoForUpgrade(_rvUpgradeButton.get(), [self = engine::Ref<RarityCardView>(this)](bool success) {
-        if (RarityCardView* view = self.get(); view && success) UpgradeCardFromView(view->_cardData, false, view->transform(), view->_upgradeParticles);
+        if (RarityCardView* view = self.get(); view && success) UpgradeCardFromView(view->_cardData, false, view->transform(), view->_upgradeParticles,
+                                ViewParts::TransformOf(view->_upgradeButton));
     });
 }
 

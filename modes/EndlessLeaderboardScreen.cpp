@@ -8,6 +8,7 @@
 #include "course/LevelManager.h"
 #include "modes/EndlessModeHUD.h"
 #include "modes/EndlessModeManager.h"
+#include "modes/LeaguesManager.h"
 #include "modes/Leaderboard.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
@@ -102,6 +103,12 @@ void EndlessLeaderboardScreen::Open(bool useTransition, const Trevant::UISystem:
         // A run that is not a new best shows the board at the best, without a climb.
         const int to = EndlessModeManager::GetScoreScaled(newBest ? current : best);
         board->Show(from, to, [] { LeaveEndlessMode(); });
+    }
+    if (newBest) {
+        engine::GameObject* label = highScoreText.get();
+        Trevant::Features::Leagues::LeaguesManager::GrantXp(
+            &Trevant::Features::Leagues::LeaguesXpRewardDefinition::NewEndlessHighscore,
+            Tracking::TransactionPlacement::endless_level_end, label ? &label->transform() : nullptr);
     }
 
     totalRaceCoinAmount = 0;

@@ -1,6 +1,5 @@
 #include "shop/CardOfferCardPackView.h"
 
-#include "cards/CardManager.h"
 #include "core/data/DataManager.h"
 #include "core/features/FeatureManager.h"
 #include "platform/runtime/GameObject.h"
@@ -58,25 +57,4 @@ void CardOfferCardPackView::OnOfferCardPackButtonClicked() {
     if (auto* ui = Trevant::UISystem::UIManager::Instance())
         if (IAPShopScreen* shop = ui->GetScreen<IAPShopScreen>()) shop->FocusOnCardPacks();
     AnalyticsController::TrackCardOfferOnCardsScreenClicked(DataManager::GetRaceSettings().RaceNum + 1);
-}
-
-void CardOfferCardPackView::AttachTo(Trevant::UISystem::UIView& cardsScreen) {
-    const engine::Ref<CardOfferCardPackView> self(this);
-    _screenOpened.value = cardsScreen.Opened.Subscribe([self] {
-        if (CardOfferCardPackView* view = self.get()) view->OnCardsScreenOpened();
-    });
-}
-
-void CardOfferCardPackView::OnCardsScreenOpened() {
-    if (!_lockedCard.value.Active())
-        if (auto* cards = Trevant::Features::Cards::CardManager::Instance()) {
-            const engine::Ref<CardOfferCardPackView> self(this);
-            _lockedCard.value = cards->OnLockedCardClicked.Subscribe([self] {
-                if (CardOfferCardPackView* view = self.get()) view->AnimateBounceCardPack();
-            });
-        }
-    if (IsEnabled())
-        Show(CardsScreenShowDelay);
-    else
-        Hide();
 }

@@ -6,7 +6,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/views/UIView.h"
 
 // The cards screen's tile advertising the shop's card packs: it slides in from outside the
 // screen, bounces when a locked card is tapped and opens the shop at its card packs.
@@ -31,17 +30,10 @@ public:
     void Hide();
     void AnimateBounceCardPack();
     void OnOfferCardPackButtonClicked();
-    // The cards screen's side: each opening shows the tile (after 0.5 s) when the feature is on and
-    // hides it otherwise, and a tap on a locked card bounces it.
-    void AttachTo(Trevant::UISystem::UIView& cardsScreen);
 
 protected:
     void Start() override;
 
 private:
-    void OnCardsScreenOpened();
-
     engine::PerInstance<engine::tween::Tween> _delay;
-    engine::PerInstance<engine::Subscription> _screenOpened;
-    engine::PerInstance<engine::Subscription> _lockedCard;
 };

@@ -15,12 +15,14 @@
 #include "cards/CardPackV2View.h"
 #include "cards/RarityCardView.h"
 #include "core/currency/CurrencyManager.h"
+#include "core/kit/KelmorTarvo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shop/IAPShopManager.h"
 #include "tests/cards/CardsFixture.h"
 #include "tests/cards/PackScreensFixture.h"
 #include "ui/UIManager.h"
@@ -324,6 +326,50 @@ TEST_F(PackScreenTest, TheExtraPackIsTheDearestAffordableAndBuyingItTakesTheGems
     ASSERT_TRUE(StepUntil([this] { return ContinueShown(); }, 3000));
     screen->continueButton->Press();
     EXPECT_EQ(callbacks, 1) << "the first opener's callback, once";
+}
+
+// The offer and the top-up come from the shop's own catalogue: gems 50 and packs of 100, 200 and 300
+// offer the dearest; buying it first buys the smallest gem pack that covers the 250 missing.
+TEST_F(PackScreenTest, TheShopCataloguesPackIsToppedUpWithTheSmallestGemPackThatCoversIt) {
+    auto& record = features->Shop.Config();
+    record.CommonCardPacksPrice = 100;
+    record.RareCardPacksPrice = 200;
+    record.EpicCardPacksPrice = 300;
+    record.SmallGemsQuantity = 60;
+    record.MediumGemsQuantity = 260;
+    record.LargeGemsQuantity = 1200;
+    engine::kit::Store& store = KelmorTarvo::Kit().GetStore();
+    store.ReportReady();
+    auto& shop = CreateObject("IAPShopManager").AddComponent<IAPShopManager>();
+    engine::GameObject& tile = CreateObject("GemTile");
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought);
+        callbacks = 0;
+        wallet->SetBalance(CurrencyType::Gems, 50, Tracking::TransactionPlacement::Null);
+        shop.GetProduct("mediumgems")->Origin = &tile.transform();
+        Open({Free("currency_1")});
+        ASSERT_TRUE(StepUntil([this] { return ContinueShown(); }, 3000));
+        ASSERT_NE(screen->OfferedShopPack(), nullptr);
+        EXPECT_EQ(screen->OfferedShopPack()->id, "Epic");
+        EXPECT_EQ(screen->packPriceText->text(), "300");
+        screen->buyButton->Press();
+        ASSERT_EQ(store.PendingPurchase(), std::optional<std::string>("mediumgems"));
+        EXPECT_FALSE(shop.GetProduct("mediumgems")->Origin) << "bought from the pack screen, not from a shop tile";
+        if (bought) {
+            ASSERT_TRUE(store.CompletePendingPurchase());
+            StepFrames(1);
+            EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 10) << "50 + 260 gems, then the 300 of the pack";
+            EXPECT_EQ(screen->Settings()->CardPackRarity(), CardRarity::Epic);
+            ASSERT_TRUE(StepUntil([this] { return ContinueShown(); }, 3000));
+            screen->continueButton->Press();
+        } else {
+            ASSERT_TRUE(store.FailPendingPurchase(engine::kit::PurchaseFailureReason::UserCancelled));
+            StepFrames(1);
+            EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 50);
+        }
+        EXPECT_EQ(callbacks, 1) << "a failed top-up leaves by continue";
+        StepSeconds(1.0);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "cards/RarityCardView.h"
 #include "cards/RarityStateView.h"
 #include "core/ftue/FlowController.h"
+#include "modes/LeaguesManager.h"
 #include "core/startup/ABTestLoader.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
@@ -44,6 +45,7 @@ using Trevant::Features::Cards::CardPackScreen;
 using Trevant::Features::Cards::CardStatsView;
 using Trevant::Features::Cards::CardView;
 using Trevant::Features::Cards::RarirySettings;
+using Trevant::Features::Leagues::LeaguesManager;
 using Trevant::UISystem::Building::UiObject;
 
 constexpr const char* kQueueKey = "_card_packs_for_later";
@@ -295,6 +297,52 @@ TEST_F(CardViewTest, RebindingReplacesContentAndSubscriptions) {
     manager->UnlockCard("character_3");
     EXPECT_EQ(view._cardCount->text(), "1/1");
     EXPECT_FALSE(On(view._lockedState));
+}
+
+// An upgrade earns the league XP of an upgrade once the first-time flow has reached the leagues,
+// rising from the coin button; an upgrade the coins cannot pay earns nothing.
+TEST_F(CardViewTest, AnUpgradeEarnsLeagueXpOnceTheLeaguesAreReachedAndARefusedOneNothing) {
+    StartManager();
+    engine::GameObject& leaguesObject = CreateObject("LeaguesManager");
+    leaguesObject.SetActive(false);
+    auto& leagues = leaguesObject.AddComponent<LeaguesManager>();
+    leagues.configuration = std::make_shared<Trevant::Features::Leagues::LeaguesConfiguration>(
+        Trevant::Features::Leagues::LeaguesConfiguration::Load());
+    leaguesObject.SetActive(true);
+    auto& flow = CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>();
+    const int xpPerUpgrade = leagues.Configuration().XpRewards.UpgradeCard;
+    ASSERT_GT(xpPerUpgrade, 0);
+    engine::Transform* origin = nullptr;
+    const engine::Subscription heard = wallet->CurrencyBalanceChanged.Subscribe(
+        [&origin](CurrencyType type, int, engine::Transform* from) {
+            if (type == CurrencyType::XP) origin = from;
+        });
+    CardView& view = MakeView();
+    const int cost = CardData::CalculateUpgradeCost(1);
+    struct Row {
+        const char* id;
+        bool leaguesReached;
+        int coins;
+        int level, xp;
+    };
+    for (const Row& row : {Row{"character_1", false, cost, 2, 0}, Row{"floatie_1", true, cost - 1, 1, 0},
+                           Row{"glider_1", true, cost, 2, xpPerUpgrade}}) {
+        SCOPED_TRACE(row.id);
+        auto levels = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+        levels->FlowLevels = {{-1000, row.leaguesReached ? Trevant::Features::FTUE::Feature::Leagues
+                                                         : Trevant::Features::FTUE::Feature::None}};
+        flow.SetFlowConfiguration(levels);
+        wallet->SetBalance(CurrencyType::Coins, row.coins, Tracking::TransactionPlacement::Null);
+        wallet->SetBalance(CurrencyType::XP, 0, Tracking::TransactionPlacement::Null);
+        origin = nullptr;
+        view.SetCard(Card(row.id));
+        view.Callback_OnUpgradeButtonClicked();
+        EXPECT_EQ(Card(row.id)->Level(), row.level);
+        EXPECT_EQ(wallet->GetBalance(CurrencyType::XP), row.xp);
+        if (row.xp) {
+            EXPECT_EQ(origin, &view._upgradeButton->transform());
+        }
+    }
 }
 
 TEST_F(CardViewTest, StatsAreWrittenFirstThenCountedInColourAndSettleWhite) {

@@ -1,4 +1,4 @@
-// The card collection screen: its grid order and its upgrade dots.
+// The card collection screen: its grid order, its upgrade dots, its camera and its offer tile.
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "cards/CardScreen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "racers/camera/CameraController.h"
+#include "shop/CardOfferCardPackView.h"
 #include "tests/cards/CardsFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/tabs/TabBarView.h"
 #include "ui/tabs/TabView.h"
+#include "ui/transitions/UISlideTransition.h"
 
 namespace cards_testing {
 namespace {
@@ -71,6 +75,101 @@ TEST_F(CardScreenTest, ATabDotNeedsTheCoinsUnlessTheVideoIndicatorIsOn) {
     EXPECT_FALSE(tab[0]->isNotificationActive);
     wallet.AddBalance(CurrencyType::Coins, 1, Tracking::TransactionPlacement::Null, nullptr);
     EXPECT_TRUE(tab[0]->isNotificationActive);
+}
+
+// Opening frames the showcase and slides the camera in from the side of the tab left; leaving
+// slides it out toward the next tab, except toward the home tab (2), which keeps it in place.
+TEST_F(CardScreenTest, TheCameraIsSetUpOnOpeningAndSlidesByTheTabsExceptTowardHome) {
+    StartManager();
+    engine::GameObject& rig = CreateObject("CameraRig");
+    rig.SetActive(false);
+    auto& controller = rig.AddComponent<CameraController>();
+    engine::GameObject& cameraObject = CreateObject("GameCamera", &rig.transform());
+    controller.camera = &cameraObject.AddComponent<engine::render::Camera>();
+    rig.SetActive(true);
+    engine::Transform& camera = cameraObject.transform();
+    engine::GameObject& root = UiObject("UI");
+    CreateObject("UIManager", &root.transform()).AddComponent<Trevant::UISystem::UIManager>();
+    engine::GameObject& object = UiObject("CardScreen", &root);
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& screen = object.AddComponent<CardScreen>();
+    screen.transition = std::make_shared<Trevant::UISystem::Transitions::UISlideTransition>();
+    StepFrames(2);
+    const auto slide = [](int from, int to) {
+        return std::make_shared<Trevant::UISystem::Transitions::UISlideTransitionParams>(from, to);
+    };
+
+    for (const bool neutral : {false, true}) {
+        SCOPED_TRACE(neutral);
+        features->CupRoulette.Config().UseNeutralMainMenu = neutral;
+        screen.Open(true, slide(2, 1));
+        EXPECT_EQ(controller.camera->fieldOfView(), CardScreen::CameraFieldOfView);
+        EXPECT_EQ(controller.camera->farClipPlane(), CardScreen::CameraFarClipPlane);
+        const engine::Vector3 at = neutral ? CardScreen::NeutralCameraLocalPosition : CardScreen::CameraLocalPosition;
+        const engine::Vector3 angles = neutral ? CardScreen::NeutralCameraLocalRotation : CardScreen::CameraLocalRotation;
+        EXPECT_GT(camera.localPosition().x, at.x) << "in from the right of a tab to the left";
+        EXPECT_NEAR(camera.localPosition().y, at.y, 1e-4f);
+        EXPECT_NEAR(camera.localEulerAngles().x, angles.x, 1e-3f);
+        EXPECT_NEAR(camera.localEulerAngles().y, angles.y, 1e-3f);
+        StepSeconds(1.0);
+        EXPECT_NEAR(camera.localPosition().x, 0.0f, 1e-4f);
+    }
+
+    struct Case {
+        int to;
+        float x;  // the sign of where the camera ends
+    };
+    for (const Case c : {Case{2, 0.0f}, Case{3, 1.0f}, Case{0, -1.0f}}) {
+        SCOPED_TRACE(c.to);
+        screen.Open(false, nullptr);
+        StepSeconds(1.0);
+        screen.Close(true, slide(1, c.to));
+        StepSeconds(1.0);
+        const float x = camera.localPosition().x;
+        EXPECT_EQ(x > 0.0f ? 1.0f : x < 0.0f ? -1.0f : 0.0f, c.x);
+        camera.SetLocalPosition(engine::Vector3(0.0f, camera.localPosition().y, camera.localPosition().z));
+    }
+}
+
+// Each opening slides the offer tile in 0.5 s later while its feature is on and hides it while off;
+// a tap on a locked card bounces it only when the feature was on at the screen's first frame.
+TEST_F(CardScreenTest, TheOfferTileFollowsItsFeatureOnEachOpeningAndBouncesOnALockedCard) {
+    StartManager();
+    for (const bool onAtStart : {true, false}) {
+        SCOPED_TRACE(onAtStart);
+        features->CardOfferCardPack.Config().IsEnabled = onAtStart;
+        engine::GameObject& object = UiObject("CardScreen");
+        object.AddComponent<engine::ui::CanvasGroup>();
+        auto& screen = object.AddComponent<CardScreen>();
+        engine::GameObject& tileObject = UiObject("CardOfferCardPack", &object);
+        auto& tile = tileObject.AddComponent<CardOfferCardPackView>();
+        tile.root = UiObject("Root", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.outOfScreenAnchor = UiObject("Out", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.outOfScreenAnchor->SetAnchoredPosition(engine::Vector2(-900.0f, 0.0f));
+        tile.inScreenAnchor = UiObject("In", &tileObject).GetComponent<engine::ui::RectTransform>();
+        tile.inScreenAnchor->SetAnchoredPosition(engine::Vector2(-400.0f, 0.0f));
+        screen.offerCardPackView = &tile;
+        StepFrames(2);
+
+        for (const bool on : {onAtStart, !onAtStart}) {
+            SCOPED_TRACE(on);
+            features->CardOfferCardPack.Config().IsEnabled = on;
+            screen.Open(false, nullptr);
+            EXPECT_EQ(tileObject.activeSelf(), on);
+            if (on) {
+                StepSeconds(0.45);
+                EXPECT_FLOAT_EQ(tile.root->anchoredPosition().x, -900.0f) << "still waiting";
+                StepSeconds(0.3);
+                EXPECT_NEAR(tile.root->anchoredPosition().x, -400.0f, 0.01f);
+            }
+            manager->RaiseLockedCardClicked();
+            StepSeconds(0.1);
+            EXPECT_EQ(tile.root->transform().localScale().x > 1.0f, onAtStart) << "subscribed at the first frame";
+            StepSeconds(0.5);
+        }
+        engine::Object::Destroy(&object);
+        StepFrames(1);
+    }
 }
 
 TEST_F(CardScreenTest, WithTheSkinShopOnItRemovesItself) {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/currency/CurrencyManager.h"
+#include "core/ftue/FlowController.h"
 #include "core/features/FeatureManager.h"
 #include "core/kit/KelmorTarvo.h"
 #include "modes/EndlessModeHUD.h"
 #include "modes/Leaderboard.h"
+#include "modes/LeaguesManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -147,6 +149,52 @@ TEST_F(EndlessResultsTest, ANewBestClimbsTheBoardAndAPlainRunShowsTheBestWithout
     EXPECT_EQ(Text(hud->_currentScoreText), EndlessModeManager::FormatScaledScore(endless->CurrentScore()));
     hud->UpdateBestScoreText();
     EXPECT_FALSE(hud->_bestScoreText->gameObject().activeSelf()) << "the run is past the best";
+}
+
+// A new best earns the league XP of a new endless best, rising from the high-score label, once the
+// first-time flow has reached the leagues; a plain run earns none.
+TEST_F(EndlessResultsTest, ANewBestEarnsTheLeagueXpOnceTheLeaguesAreReachedAndAPlainRunNone) {
+    using namespace Trevant::Features;
+    engine::GameObject& leaguesObject = CreateObject("LeaguesManager");
+    leaguesObject.SetActive(false);
+    auto& leagues = leaguesObject.AddComponent<Leagues::LeaguesManager>();
+    leagues.configuration = std::make_shared<Leagues::LeaguesConfiguration>(Leagues::LeaguesConfiguration::Load());
+    leaguesObject.SetActive(true);
+    auto& flow = CreateObject("Flow").AddComponent<FTUE::FlowController>();
+    const int xpPerBest = leagues.Configuration().XpRewards.NewEndlessHighscore;
+    ASSERT_GT(xpPerBest, 0);
+    engine::Transform* origin = nullptr;
+    const engine::Subscription heard =
+        wallet->CurrencyBalanceChanged.Subscribe([&origin](CurrencyType type, int, engine::Transform* from) {
+            if (type == CurrencyType::XP) origin = from;
+        });
+    struct Row {
+        const char* name;
+        float storedBest;
+        bool leaguesReached;
+        int xp;
+    };
+    for (const Row& row : {Row{"new best", 0.0f, true, xpPerBest}, Row{"new best before the leagues", 0.0f, false, 0},
+                           Row{"plain run", 9000.0f, true, 0}}) {
+        SCOPED_TRACE(row.name);
+        auto levels = std::make_shared<FTUE::FlowConfiguration>();
+        levels->FlowLevels = {{-1000, row.leaguesReached ? FTUE::Feature::Leagues : FTUE::Feature::None}};
+        flow.SetFlowConfiguration(levels);
+        engine::storage::KeyValueStore::SetFloat(EndlessModeManager::BestScoreKey, row.storedBest);
+        wallet->SetBalance(CurrencyType::XP, 0, Tracking::TransactionPlacement::Null);
+        origin = nullptr;
+        FinishRun(0, 0, 0, 0);
+        EXPECT_EQ(wallet->GetBalance(CurrencyType::XP), row.xp);
+        if (row.xp) {
+            const auto transactions = KelmorTarvo::Kit().GetAnalytics().EventsOfKind("item_transaction");
+            ASSERT_FALSE(transactions.empty());
+            EXPECT_EQ(transactions.back()->line["placement"], "endless_level_end");
+            EXPECT_EQ(transactions.back()->line["nbUnits"], xpPerBest);
+            EXPECT_EQ(origin, &endlessLeaderboard->highScoreText->transform());
+        }
+        StepSeconds(5.5);
+        EXPECT_EQ(wallet->GetBalance(CurrencyType::XP), row.xp) << "earned once, at the opening";
+    }
 }
 
 TEST_F(EndlessResultsTest, TheCoinsAreCountedUpBySourceOnTheirTimes) {
