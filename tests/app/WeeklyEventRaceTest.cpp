@@ -7,6 +7,7 @@
 #include "app/GameStartup.h"
 #include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
+#include "core/kit/KelmorTarvo.h"
 #include "course/CollectableController.h"
 #include "events/WeeklyEventPopups.h"
 #include "events/EventCollectableSpawnManager.h"
@@ -131,6 +132,28 @@ TEST_F(WeeklyEventRaceTest, AnEnrolledPlayersRaceCarriesStarsAndCountsThem) {
     EXPECT_EQ(weekly->Model()->GetMainPlayerProgress() - before,
               weekly->CalculatePointsFromPosition(place - 1) + collectedAtFinish);
     EXPECT_FALSE(GameLoop::WeeklyEventLine().empty());
+
+    // The race's finish record carries the same figures after the default context; the optional
+    // keys follow their features.
+    const auto finished = KelmorTarvo::Kit().GetAnalytics().EventsOfKind("game_finished");
+    ASSERT_FALSE(finished.empty());
+    const auto& line = finished.back()->line;
+    const auto& context = line["context"];
+    EXPECT_EQ(line["status"], result.playerQualified);
+    EXPECT_EQ(context["qualified_position"], place);
+    EXPECT_EQ(context["stars_appeared"], placedAlong);
+    EXPECT_EQ(context["stars_collected"], collectedAtFinish);
+    EXPECT_EQ(context["current_event_stars"], weekly->Model()->GetMainPlayerProgress());
+    EXPECT_EQ(context["opponent_event_stars"], weekly->Model()->GetOpponentsProgressString());
+    for (const char* key : {"coin_balance", "race_number", "total_races", "completion_percentage", "kills", "time_on_tube",
+                            "time_in_air", "powerups_used", "obstacle_count", "coin_collected", "keys_appeared",
+                            "keys_collected", "jump_out_of_tube_manual"})
+        EXPECT_TRUE(context.contains(key)) << key;
+    const auto& configuration = FeatureManager::Configuration();
+    EXPECT_EQ(context.contains("level_mechanics"), static_cast<bool>(configuration.LevelMechanics));
+    const auto& boost = configuration.StartBoost.ConfigPtr();
+    EXPECT_EQ(context.contains("start_boost"), boost && boost->RpmMeterIsEnabled);
+    EXPECT_GE(context.size(), 33u);
 }
 
 }  // namespace
