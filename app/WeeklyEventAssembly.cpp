@@ -23,39 +23,27 @@ namespace {
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
 
-engine::ui::TextLabel& Text(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
-
-engine::ui::Button& Button(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
-}
-
-GameObject& Hidden(const char* name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    return object;
-}
+using AppUi::ButtonObject;
+using AppUi::Hidden;
+using AppUi::Label;
 
 void BuildRow(WeeklyEventParticipantController& row) {
     GameObject& object = row.gameObject();
-    row.positionText = &Text("Position", object);
-    row.positionSuffixText = &Text("PositionSuffix", object);
-    row.scoreText = &Text("Score", object);
+    row.positionText = &Label("Position", object);
+    row.positionSuffixText = &Label("PositionSuffix", object);
+    row.scoreText = &Label("Score", object);
     row.playerIndicator = &Hidden("PlayerIndicator", object);
     row.firstPlaceBackground = &Hidden("FirstPlaceBackground", object);
     row.firstPlaceReward = &Hidden("FirstPlaceReward", object);
     row.mainPlayerCrown = &Hidden("MainPlayerCrown", object);
     row.opponentCrown = &Hidden("OpponentCrown", object);
-    row.rewardImage = &Text("Reward", object);
+    row.rewardImage = &Label("Reward", object);
 }
 
 void BuildScreen(GameObject& uiRoot) {
     auto& screen = AppUi::AddView<WeeklyEventScreenController>("WeeklyEventScreen", uiRoot);
     GameObject& object = screen.gameObject();
-    screen.timerText = &Text("Timer", object);
+    screen.timerText = &Label("Timer", object);
     GameObject& rows = UiObject("Rows", &object);
     UiObject("Heading", &rows);
     for (int i = 0; i < WeeklyEventModel::ProfilesCount; ++i) {
@@ -64,19 +52,19 @@ void BuildScreen(GameObject& uiRoot) {
         screen.participantsControllers.emplace_back(&row);
     }
     auto& bar = UiObject("ProgressiveReward", &object).AddComponent<WeeklyEventProgressiveRewardController>();
-    bar.scoreText = &Text("Score", bar.gameObject());
-    bar.nextRewardScoreNeededText = &Text("Needed", bar.gameObject());
-    bar.rewardAmountText = &Text("Amount", bar.gameObject());
+    bar.scoreText = &Label("Score", bar.gameObject());
+    bar.nextRewardScoreNeededText = &Label("Needed", bar.gameObject());
+    bar.rewardAmountText = &Label("Amount", bar.gameObject());
     bar.slider = &UiObject("Slider", &bar.gameObject()).AddComponent<engine::ui::Slider>();
     bar.rewardIcon = &UiObject("RewardIcon", &bar.gameObject()).transform();
     screen.progressiveRewardsController = &bar;
-    screen.buttonClaimProgressiveReward = &Button("ClaimButton", object);
-    screen.buttonRv = &Button("DoubleRewardButton", object);
-    screen.buttonInfo = &Button("InfoButton", object);
-    screen.buttonBack = &Button("BackButton", object);
+    screen.buttonClaimProgressiveReward = &ButtonObject("ClaimButton", object);
+    screen.buttonRv = &ButtonObject("DoubleRewardButton", object);
+    screen.buttonInfo = &ButtonObject("InfoButton", object);
+    screen.buttonBack = &ButtonObject("BackButton", object);
     GameObject& doubleTimer = Hidden("DoubleRewardTimer", object);
     screen.doubleRewardTimerContainer = &doubleTimer;
-    screen.doubleRewardTimerText = &Text("TimeLeft", doubleTimer);
+    screen.doubleRewardTimerText = &Label("TimeLeft", doubleTimer);
 }
 
 }  // namespace
@@ -91,29 +79,29 @@ void BuildWeeklyEventUi(GameObject& uiRoot, MainMenuScreen& menu) {
     BuildScreen(uiRoot);
 
     auto& start = AppUi::AddView<WeeklyEventStartPopupController>("WeeklyEventStartPopup", uiRoot);
-    start._timerText = &Text("Timer", start.gameObject());
-    start.startButton = &Button("StartButton", start.gameObject());
-    start.closeButton = &Button("CloseButton", start.gameObject());
+    start._timerText = &Label("Timer", start.gameObject());
+    start.startButton = &ButtonObject("StartButton", start.gameObject());
+    start.closeButton = &ButtonObject("CloseButton", start.gameObject());
 
     auto& info = AppUi::AddView<WeeklyEventInfoScreenController>("WeeklyEventInfoScreen", uiRoot);
-    info.closeButton = &Button("CloseButton", info.gameObject());
+    info.closeButton = &ButtonObject("CloseButton", info.gameObject());
 
     auto& claim = AppUi::AddView<WeeklyEventClaimRewardPopup>("WeeklyEventClaimRewardPopup", uiRoot);
-    claim.positionText = &Text("Position", claim.gameObject());
-    claim.positionSuffixText = &Text("PositionSuffix", claim.gameObject());
-    claim.rewardText = &Text("Reward", claim.gameObject());
+    claim.positionText = &Label("Position", claim.gameObject());
+    claim.positionSuffixText = &Label("PositionSuffix", claim.gameObject());
+    claim.rewardText = &Label("Reward", claim.gameObject());
     claim.characterReward = &Hidden("CharacterReward", claim.gameObject());
-    claim.claimButton = &Button("ClaimButton", claim.gameObject());
+    claim.claimButton = &ButtonObject("ClaimButton", claim.gameObject());
 
     auto& collect = AppUi::AddView<WeeklyEventCollectScorePopup>("WeeklyEventCollectScorePopup", uiRoot);
     GameObject& panel = collect.gameObject();
-    collect.scoreText = &Text("Score", panel);
-    collect.timerText = &Text("Timer", panel);
-    collect.rvButton = &Button("DoubleRewardButton", panel);
-    collect.collectButton = &Button("CollectButton", panel);
+    collect.scoreText = &Label("Score", panel);
+    collect.timerText = &Label("Timer", panel);
+    collect.rvButton = &ButtonObject("DoubleRewardButton", panel);
+    collect.collectButton = &ButtonObject("CollectButton", panel);
     GameObject& bottom = UiObject("CollectBottom", &panel);
     collect.collectButtonBottom = &bottom;
-    collect.collectBottomButton = &Button("Button", bottom);
+    collect.collectBottomButton = &ButtonObject("Button", bottom);
     collect.starsSpawnPoint = &UiObject("StarsSpawnPoint", &panel).transform();
     collect.starsContainer = &UiObject("Stars", &panel).transform();
     if (engine::Transform* button = menu.transform().Find("WeeklyEventButton")) collect.mainScreenButtonView = button;
@@ -125,7 +113,7 @@ void BuildRoundPanel(GameObject& uiRoot, Trevant::Features::EliminationRace::Eli
     GameObject& widgetObject = UiObject("WeeklyEventRaceScoreWidget", &uiRoot);
     widgetObject.SetActive(false);
     auto& widget = widgetObject.AddComponent<WeeklyEventRaceScoreWidget>();
-    widget.scoreText = &Text("Score", widgetObject);
+    widget.scoreText = &Label("Score", widgetObject);
     widget.starImage = &UiObject("Star", &widgetObject);
     widgetObject.SetActive(true);
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/haptic/HapticManager.h"
 #include "events/WeeklyEventManager.h"
 #include "events/WeeklyEventRaceScoreWidget.h"
+#include "events/WeeklyEventUIUtils.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/TemplateRegistry.h"
 #include "platform/tween/Ease.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiTweens.h"
-#include "race/GameManager.h"
 
 namespace {
 
@@ -21,16 +20,6 @@ constexpr float FadeOutDuration = 0.1f;
 constexpr float CountDelay = 0.5f;
 constexpr float CountDuration = 0.6f;
 constexpr float FlightDelay = 0.6f;
-
-bool EventUIEnabled() {
-    const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
-    return weekly && weekly->IsEventUIEnabled();
-}
-
-void ButtonHaptic() {
-    if (const GameManager* game = GameManager::Instance())
-        if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
-}
 
 }  // namespace
 
@@ -58,7 +47,7 @@ void WeeklyEventEliminationScreenInfoController::OnPointsEarned(int position, in
 }
 
 void WeeklyEventEliminationScreenInfoController::Show() {
-    if (!EventUIEnabled()) return;
+    if (!WeeklyEventManager::IsEventUIEnabledNow()) return;
     engine::ui::CanvasGroup* group = canvasGroup.get();
     if (group) group->SetAlpha(0.0f);
     gameObject().SetActive(true);
@@ -66,7 +55,7 @@ void WeeklyEventEliminationScreenInfoController::Show() {
 }
 
 void WeeklyEventEliminationScreenInfoController::Hide() {
-    if (!EventUIEnabled()) return;
+    if (!WeeklyEventManager::IsEventUIEnabledNow()) return;
     auto done = [ref = engine::Ref<WeeklyEventEliminationScreenInfoController>(this)] {
         if (auto* panel = ref.get()) panel->gameObject().SetActive(false);
     };
@@ -97,7 +86,7 @@ void WeeklyEventEliminationScreenInfoController::ShowRaceAnimation(WeeklyEventRa
     _flyingStarsAnimator->PlayAnimation(_starTemplate, vfxContainer.get(), start, destinationPosition, _pointsForPosition,
                                         nullptr,
                                         [ref = engine::Ref<WeeklyEventRaceScoreWidget>(raceScoreWidget)] {
-                                            ButtonHaptic();
+                                            WeeklyEventUIUtils::VibrateButtonUI();
                                             if (auto* widget = ref.get()) widget->OnStarCollected();
                                         },
                                         FlightDelay);
@@ -106,7 +95,7 @@ void WeeklyEventEliminationScreenInfoController::ShowRaceAnimation(WeeklyEventRa
 void WeeklyEventEliminationScreenInfoController::PlayOnRoundScreen(WeeklyEventEliminationScreenInfoController* panel,
                                                                    WeeklyEventRaceScoreWidget* widget,
                                                                    const engine::Vector3& destination, bool earnedCoins) {
-    if (!earnedCoins || !EventUIEnabled()) {
+    if (!earnedCoins || !WeeklyEventManager::IsEventUIEnabledNow()) {
         if (panel) panel->Hide();
         if (widget) widget->Hide(0.0f, true);
         return;

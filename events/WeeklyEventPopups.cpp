@@ -5,7 +5,6 @@
 #include "cards/CardManager.h"
 #include "cards/CardPackManager.h"
 #include "core/audio/SoundEffect.h"
-#include "core/haptic/HapticManager.h"
 #include "core/time/TimeFormatter.h"
 #include "events/WeeklyEventManager.h"
 #include "events/WeeklyEventUIUtils.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "race/GameManager.h"
 #include "screens/MainMenuScreen.h"
 #include "services/AnalyticsController.h"
 #include "ui/UIManager.h"
@@ -258,8 +256,7 @@ void WeeklyEventCollectScorePopup::DoCollectAnimation() {
             if (auto* popup = self.get()) popup->UIPopup::Close();
         },
         [self] {
-            if (const GameManager* game = GameManager::Instance())
-                if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
+            WeeklyEventUIUtils::VibrateButtonUI();
             if (auto* popup = self.get()) --popup->_pointsToCollect;
         },
         0.0f);

@@ -10,15 +10,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
 
-namespace {
-
-bool EventUIEnabled() {
-    const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
-    return weekly && weekly->IsEventUIEnabled();
-}
-
-}  // namespace
-
 void WeeklyEventRaceScoreWidget::Awake() {
     RefreshText();
     _raceStart.value = EventBus::OnRaceStart->Subscribe([this] { OnRaceStart(); });
@@ -43,7 +34,7 @@ void WeeklyEventRaceScoreWidget::RefreshText() {
 
 void WeeklyEventRaceScoreWidget::OnRaceStart() {
     Hide(0.0f, true);
-    if (!EventUIEnabled()) return;
+    if (!WeeklyEventManager::IsEventUIEnabledNow()) return;
     _score = 0;
     Show();
 }

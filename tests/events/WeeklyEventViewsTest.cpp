@@ -31,14 +31,10 @@ engine::ui::TextLabel& Label(const char* name, engine::GameObject& parent) {
 
 // An enabled event on a Saturday, the UI manager, the event screen with five rows made before the
 // manager's first frame, and the star template.
-class WeeklyEventViewsTest : public EventTest {
+class WeeklyEventViewsTest : public WeekendEventTest {
 protected:
     void SetUp() override {
-        EventTest::SetUp();
-        SetNow(DateTime(2024, 3, 16, 10, 0, 0));
-        auto record = std::make_shared<WeeklyEventRemoteConfig>();
-        record->IsEnabled = true;
-        FeatureManager::Configuration().WeeklyEventConfig.Initialize(record);
+        WeekendEventTest::SetUp();
         star = world().templates().Register(WeeklyEventEliminationScreenInfoController::StarTemplateName,
                                             [](engine::GameObject&) {});
         ui = &CreateObject("UIManager").AddComponent<UIManager>();
@@ -57,10 +53,6 @@ protected:
             screen->participantsControllers.emplace_back(&row);
         }
         StepFrames(1);
-    }
-    void TearDown() override {
-        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>());
-        EventTest::TearDown();
     }
 
     WeeklyEventParticipantController& RowOf(int id) {
