@@ -69,6 +69,12 @@ bool RouletteUp() {
            CurrentScreenIs(engine::TypeKey::Of<Trevant::Features::CupRoulette::CupRouletteScreen>());
 }
 
+// The weekend event's screen when it is the one shown (it takes the main menu's place); null otherwise.
+WeeklyEventScreenController* EventScreenUp() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? dynamic_cast<WeeklyEventScreenController*>(ui->CurrentScreen()) : nullptr;
+}
+
 // The weekend event's views over the main menu, answered as a player who takes part would: the
 // start popup's start button, the rules' close button, the event screen's back button. True while
 // one of them is up.
@@ -86,7 +92,7 @@ bool AnswerWeeklyEvent() {
         press(info->closeButton);
         return true;
     }
-    if (auto* screen = dynamic_cast<WeeklyEventScreenController*>(ui->CurrentScreen())) {
+    if (auto* screen = EventScreenUp()) {
         press(screen->buttonBack);
         return true;
     }
@@ -262,10 +268,13 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     };
 
     // The main menu, or the round a way on has prepared (its roulette or its countdown).
-    if (!runUntil([] { return MenuUp() || RouletteUp() || *GameManager::GameStarted || GameManager::Instance()->GameInitialized; }))
+    if (!runUntil([] {
+            return MenuUp() || EventScreenUp() || RouletteUp() || *GameManager::GameStarted ||
+                   GameManager::Instance()->GameInitialized;
+        }))
         return result;
     // Stepped until the main menu is back and no event view is left over it.
-    if (MenuUp()) {
+    if (MenuUp() || EventScreenUp()) {
         while (AnswerWeeklyEvent() && result.frames < maxFrames) {
             world.StepFrame();
             ++result.frames;
