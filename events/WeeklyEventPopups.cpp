@@ -119,6 +119,7 @@ void WeeklyEventClaimRewardPopup::Open(bool useTransition, const Trevant::UISyst
 void WeeklyEventClaimRewardPopup::UpdateView() {
     SetText(positionText, std::to_string(_playerPosition));
     SetText(positionSuffixText, WeeklyEventUIUtils::GetPositionSuffix(_playerPosition));
+    fontLooks.Apply(_playerPosition - 1, {positionText.get(), positionSuffixText.get()});
     SetText(rewardText, engine::system::Enum<CardRarity>::ToString(_cardRarity));
     SetActive(characterReward.get(), _mainRewardCharacterAvailable);
 }

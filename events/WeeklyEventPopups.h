@@ -4,6 +4,7 @@
 
 #include "cards/CardRarity.h"
 #include "events/FlyingCollectiblesAnimator.h"
+#include "events/WeeklyEventUIUtils.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Template.h"
 #include "ui/views/UIPopup.h"
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::ui::TextLabel> rewardText;
     engine::Ref<engine::GameObject> characterReward;
     engine::Ref<engine::ui::Button> claimButton;
+    // On the position and its suffix, as the event screen's rows.
+    WeeklyEventPlaceLooks fontLooks;
 
     void Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) override;
     void OnClaimButtonClick();

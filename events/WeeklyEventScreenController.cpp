@@ -72,8 +72,8 @@ void WeeklyEventParticipantController::UpdateScore(int position) {
 }
 
 void WeeklyEventParticipantController::UpdateTextColors(int position) {
-    // The gradients and font materials of the four looks belong to the row's template.
-    _placeStyle = position >= 0 && position <= 2 ? position : 3;
+    _placeStyle = WeeklyEventPlaceLooks::StyleOf(position);
+    fontLooks.Apply(position, {positionText.get(), positionSuffixText.get()});
 }
 
 void WeeklyEventParticipantController::UpdateCrown(int position) {

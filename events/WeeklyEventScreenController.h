@@ -5,6 +5,7 @@
 
 #include "cards/CardRarity.h"
 #include "events/WeeklyEventModel.h"
+#include "events/WeeklyEventUIUtils.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> opponentCrown;
     // The final reward of the place: its rarity's name stands for its icon.
     engine::Ref<engine::ui::TextLabel> rewardImage;
+    // On the position and its suffix.
+    WeeklyEventPlaceLooks fontLooks;
 
     void Init(std::shared_ptr<PlayerData> record, const std::vector<CardRarity>& mainRewards);
     // `position` 0-based.
@@ -61,7 +64,7 @@ private:
     int _positionInEvent = 0;
     std::vector<CardRarity> _mainRewards;
     bool _mainRewardCharacterAvailable = false;
-    int _placeStyle = 3;
+    int _placeStyle = WeeklyEventPlaceLooks::StyleOf(-1);
     CardRarity _shownReward = CardRarity::None;
 };
 

@@ -7,3 +7,16 @@ void WeeklyEventUIUtils::VibrateButtonUI() {
     if (const GameManager* game = GameManager::Instance())
         if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
 }
+
+void WeeklyEventPlaceLooks::Apply(int position, std::initializer_list<engine::ui::TextLabel*> labels) const {
+    const Gradient* gradients[] = {&firstPlaceFontColor, &secondPlaceFontColor, &thirdPlaceFontColor, &defaultFontColor};
+    const std::shared_ptr<engine::render::Material>* materials[] = {&firstPlaceFontMaterial, &secondPlaceFontMaterial,
+                                                                    &thirdPlaceFontMaterial, &defaultFontMaterial};
+    const auto style = static_cast<std::size_t>(StyleOf(position));
+    for (engine::ui::TextLabel* label : labels) {
+        if (!label) continue;
+        label->SetEnableVertexGradient(true);
+        label->SetColorGradient(*gradients[style]);
+        if (*materials[style]) label->SetFontMaterial(*materials[style]);
+    }
+}

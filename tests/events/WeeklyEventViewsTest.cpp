@@ -17,6 +17,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/VictoryScreenReworkManager.h"
 #include "ui/UIManager.h"
@@ -99,6 +100,27 @@ TEST_F(WeeklyEventViewsTest, RowsOrderByPointsThenIdWithTheirSuffixesAndRewards)
     // Opening again with the same standings raises nothing.
     ui->OpenScreen<WeeklyEventScreenController>();
     EXPECT_EQ(changes, 1);
+}
+
+// After the whole track was collected once the bar starts over: base 0, the first step's span, the
+// slider full.
+TEST_F(WeeklyEventViewsTest, TheProgressiveBarStartsOverAfterTheWholeTrack) {
+    manager->StartEvent();
+    if (auto* popup = ui->CurrentPopup()) ui->ClosePopup(popup);
+    manager->Model()->MainPlayerData()->SetProgress(4100);
+    manager->Model()->SetLastCollectedProgressiveRewardIndex(4);
+    engine::GameObject& object = CreateObject("Bar");
+    auto& bar = object.AddComponent<WeeklyEventProgressiveRewardController>();
+    bar.scoreText = &Label("Score", object);
+    bar.nextRewardScoreNeededText = &Label("Needed", object);
+    bar.rewardAmountText = &Label("Amount", object);
+    bar.slider = &engine::GameObject::Create("Slider", object).AddComponent<engine::ui::Slider>();
+    bar.Init(manager->Model()->MainPlayerData(), manager->ProgressiveRewardSystem());
+    StepSeconds(0.5);
+    EXPECT_EQ(bar.scoreText->text(), "4100");
+    EXPECT_EQ(bar.nextRewardScoreNeededText->text(), "100");
+    EXPECT_EQ(bar.rewardAmountText->text(), "100");
+    EXPECT_FLOAT_EQ(bar.slider->value(), 1.0f);
 }
 
 // A flight of more than 30 stars flies 30; one asked for while it runs, a count of 0 and a
@@ -210,6 +232,80 @@ TEST_F(WeeklyEventViewsTest, TheRoundPanelFollowsTheEliminationScreensTiming) {
     EXPECT_FALSE(widgetObject.activeSelf()) << "no coins: hidden at once";
     StepSeconds(0.2);
     EXPECT_FALSE(panelObject.activeSelf());
+}
+
+// The claim popup for rank 2 shows "2", "nd" and the Rare reward in the second place's look;
+// claiming clears the event's data and closes it.
+TEST_F(WeeklyEventViewsTest, TheClaimPopupShowsTheRankAndItsReward) {
+    manager->StartEvent();
+    if (auto* popup = ui->CurrentPopup()) ui->ClosePopup(popup);
+    const int points[] = {300, 400, 100, 200, 50};
+    for (const auto& player : manager->Model()->EventPlayersData()) player->SetProgress(points[player->ID()]);
+    ASSERT_EQ(manager->GetPlayerRank(), 2);
+
+    engine::GameObject& object = CreateObject("Claim");
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& popup = object.AddComponent<WeeklyEventClaimRewardPopup>();
+    popup.positionText = &Label("Position", object);
+    popup.positionSuffixText = &Label("Suffix", object);
+    popup.rewardText = &Label("Reward", object);
+    popup.fontLooks.secondPlaceFontColor.topLeft = engine::Color(0.5f, 0.5f, 1.0f, 1.0f);
+    StepFrames(1);
+    ui->OpenPopup<WeeklyEventClaimRewardPopup>();
+    ASSERT_EQ(ui->CurrentPopup(), &popup);
+    EXPECT_EQ(popup.positionText->text(), "2");
+    EXPECT_EQ(popup.positionSuffixText->text(), "nd");
+    EXPECT_EQ(popup.Rarity(), CardRarity::Rare);
+    EXPECT_EQ(popup.rewardText->text(), "Rare");
+    for (const engine::ui::TextLabel* label : {popup.positionText.get(), popup.positionSuffixText.get()})
+        EXPECT_EQ(label->colorGradient().topLeft, popup.fontLooks.secondPlaceFontColor.topLeft);
+
+    popup.OnClaimButtonClick();
+    EXPECT_EQ(ui->CurrentPopup(), nullptr);
+    EXPECT_EQ(manager->Model()->GetMainPlayerProgress(), 0) << "the event's data is cleared";
+}
+
+// Closing the rules opened from the event screen's info button opens the event screen again.
+TEST_F(WeeklyEventViewsTest, ClosingTheRulesReturnsToTheEventScreen) {
+    engine::GameObject& object = CreateObject("Info");
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& info = object.AddComponent<WeeklyEventInfoScreenController>();
+    StepFrames(1);
+    ui->OpenScreen<WeeklyEventScreenController>();
+    screen->OnInfoButtonClicked();
+    ASSERT_EQ(ui->CurrentPopup(), &info);
+    info.Close();
+    EXPECT_EQ(ui->CurrentPopup(), nullptr);
+    EXPECT_EQ(ui->CurrentScreen(), screen);
+    EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+}
+
+// A watched video in the collect-score popup doubles its 12 points to 24; once the double period
+// runs the collect button replaces the video button.
+TEST_F(WeeklyEventViewsTest, AWatchedVideoDoublesTheCollectScorePopupsPoints) {
+    manager->StartEvent();
+    if (auto* popup = ui->CurrentPopup()) ui->ClosePopup(popup);
+    engine::GameObject& object = CreateObject("CollectScore");
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& popup = object.AddComponent<WeeklyEventCollectScorePopup>();
+    popup.scoreText = &Label("Score", object);
+    popup.rvButton = &engine::GameObject::Create("Rv", object).AddComponent<engine::ui::Button>();
+    popup.collectButton = &engine::GameObject::Create("Collect", object).AddComponent<engine::ui::Button>();
+    StepFrames(1);
+    ui->OpenPopup<WeeklyEventCollectScorePopup>();
+    popup.SetScore(12);
+    EXPECT_TRUE(popup.rvButton->gameObject().activeSelf());
+    EXPECT_FALSE(popup.collectButton->gameObject().activeSelf());
+
+    manager->DoubleRewardSystem()->Activate();
+    popup.OnRVWatched(true);
+    EXPECT_EQ(popup.Score(), 24);
+    StepSeconds(1.0);
+    EXPECT_EQ(popup.scoreText->text(), "24");
+    EXPECT_FALSE(popup.rvButton->gameObject().activeSelf());
+    EXPECT_TRUE(popup.collectButton->gameObject().activeSelf());
+    popup.OnRVWatched(false);
+    EXPECT_EQ(popup.Score(), 24) << "an unwatched video changes nothing";
 }
 
 }  // namespace
