@@ -26,6 +26,7 @@ using Trevant::UISystem::Building::UiObject;
 using AppUi::ButtonObject;
 using AppUi::Hidden;
 using AppUi::Label;
+using AppUi::Picture;
 
 void BuildRow(WeeklyEventParticipantController& row) {
     GameObject& object = row.gameObject();
@@ -37,7 +38,9 @@ void BuildRow(WeeklyEventParticipantController& row) {
     row.firstPlaceReward = &Hidden("FirstPlaceReward", object);
     row.mainPlayerCrown = &Hidden("MainPlayerCrown", object);
     row.opponentCrown = &Hidden("OpponentCrown", object);
-    row.rewardImage = &Label("Reward", object);
+    row.profileImage = &Picture("Profile", object);
+    row.rewardBackgroundImage = &Picture("RewardBackground", object);
+    row.rewardImage = &Picture("Reward", object);
 }
 
 void BuildScreen(GameObject& uiRoot) {
@@ -56,7 +59,8 @@ void BuildScreen(GameObject& uiRoot) {
     bar.nextRewardScoreNeededText = &Label("Needed", bar.gameObject());
     bar.rewardAmountText = &Label("Amount", bar.gameObject());
     bar.slider = &UiObject("Slider", &bar.gameObject()).AddComponent<engine::ui::Slider>();
-    bar.rewardIcon = &UiObject("RewardIcon", &bar.gameObject()).transform();
+    bar.rewardIcon = &Picture("RewardIcon", bar.gameObject());
+    bar.profileImage = &Picture("Profile", bar.gameObject());
     screen.progressiveRewardsController = &bar;
     screen.buttonClaimProgressiveReward = &ButtonObject("ClaimButton", object);
     screen.buttonRv = &ButtonObject("DoubleRewardButton", object);
@@ -89,7 +93,7 @@ void BuildWeeklyEventUi(GameObject& uiRoot, MainMenuScreen& menu) {
     auto& claim = AppUi::AddView<WeeklyEventClaimRewardPopup>("WeeklyEventClaimRewardPopup", uiRoot);
     claim.positionText = &Label("Position", claim.gameObject());
     claim.positionSuffixText = &Label("PositionSuffix", claim.gameObject());
-    claim.rewardText = &Label("Reward", claim.gameObject());
+    claim.rewardImage = &Picture("Reward", claim.gameObject());
     claim.characterReward = &Hidden("CharacterReward", claim.gameObject());
     claim.claimButton = &ButtonObject("ClaimButton", claim.gameObject());
 

@@ -13,11 +13,13 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/MainMenuScreen.h"
 #include "services/AnalyticsController.h"
 #include "ui/UIManager.h"
+#include "ui/helpers/CardRarityToSpriteDatabase.h"
 #include "ui/navigation/NavigationBar.h"
 
 namespace {
@@ -120,7 +122,8 @@ void WeeklyEventClaimRewardPopup::UpdateView() {
     SetText(positionText, std::to_string(_playerPosition));
     SetText(positionSuffixText, WeeklyEventUIUtils::GetPositionSuffix(_playerPosition));
     fontLooks.Apply(_playerPosition - 1, {positionText.get(), positionSuffixText.get()});
-    SetText(rewardText, engine::system::Enum<CardRarity>::ToString(_cardRarity));
+    if (engine::ui::Image* image = rewardImage.get(); image && cardRarityToSpriteDatabase)
+        image->SetSprite(cardRarityToSpriteDatabase->GetSprite(_cardRarity));
     SetActive(characterReward.get(), _mainRewardCharacterAvailable);
 }
 

@@ -20,6 +20,8 @@ class TextLabel;
 }  // namespace ui
 }  // namespace engine
 
+class CardRarityToSpriteDatabase;
+
 // The weekend event's popups, opened by its manager from the main menu.
 
 // Offers enrolment in this weekend's event.
@@ -47,7 +49,8 @@ public:
 
     engine::Ref<engine::ui::TextLabel> positionText;
     engine::Ref<engine::ui::TextLabel> positionSuffixText;
-    engine::Ref<engine::ui::TextLabel> rewardText;
+    engine::Ref<engine::ui::Image> rewardImage;
+    const CardRarityToSpriteDatabase* cardRarityToSpriteDatabase = nullptr;
     engine::Ref<engine::GameObject> characterReward;
     engine::Ref<engine::ui::Button> claimButton;
     // On the position and its suffix, as the event screen's rows.

@@ -15,10 +15,14 @@
 #include "platform/system/Format.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "race/PlayerProfile.h"
 #include "screens/MainMenuScreen.h"
+#include "ui/helpers/CardRarityToSpriteDatabase.h"
+#include "ui/helpers/CurrencyToSpriteDatabase.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 
@@ -53,6 +57,10 @@ void WeeklyEventParticipantController::Init(std::shared_ptr<PlayerData> record, 
     _mainRewards = mainRewards;
     _isMainPlayer = _data && _data->IsMainPlayer();
     SetActive(playerIndicator, _isMainPlayer);
+    if (engine::ui::Image* image = profileImage.get()) {
+        const auto profile = _isMainPlayer ? WeeklyEventUIUtils::OwnProfile() : _data ? _data->GetProfile() : nullptr;
+        image->SetSprite(profile ? profile->Picture : nullptr);
+    }
     const WeeklyEventManager* weekly = WeeklyEventManager::Instance();
     const auto* cards = Trevant::Features::Cards::CardManager::Instance();
     const auto card = weekly && cards ? cards->GetCardData(weekly->Config().CharacterRewardId) : nullptr;
@@ -84,9 +92,10 @@ void WeeklyEventParticipantController::UpdateCrown(int position) {
 void WeeklyEventParticipantController::UpdateMainReward(int position) {
     const bool shown = position >= 0 && position < static_cast<int>(_mainRewards.size());
     _shownReward = shown ? _mainRewards[static_cast<std::size_t>(position)] : CardRarity::None;
-    if (engine::ui::TextLabel* label = rewardImage.get()) {
-        label->gameObject().SetActive(shown);
-        if (shown) label->SetText(engine::system::Enum<CardRarity>::ToString(_shownReward));
+    for (engine::ui::Image* image : {rewardImage.get(), rewardBackgroundImage.get()}) {
+        if (!image) continue;
+        image->gameObject().SetActive(shown);
+        if (shown && cardRarityToSpriteDatabase) image->SetSprite(cardRarityToSpriteDatabase->GetSprite(_shownReward));
     }
 }
 
@@ -100,6 +109,10 @@ void WeeklyEventProgressiveRewardController::Init(std::shared_ptr<WeeklyEventMod
     }
     Unlisten();
     _mainPlayerData = std::move(playerRecord);
+    if (engine::ui::Image* image = profileImage.get()) {
+        const auto profile = WeeklyEventUIUtils::OwnProfile();
+        image->SetSprite(profile ? profile->Picture : nullptr);
+    }
     _progressiveRewardSystem = system;
     if (_progressiveRewardSystem) {
         _progressiveRewardSystem->OnRewardAvailable.Add(this, &WeeklyEventProgressiveRewardController::OnRewardAvailable);
@@ -145,7 +158,14 @@ void WeeklyEventProgressiveRewardController::UpdateDisplay() {
             SliderDuration);
     }
     SetText(nextRewardScoreNeededText, std::to_string(span));
+    if (engine::ui::Image* icon = rewardIcon.get(); icon && currencyToSpriteDatabase)
+        icon->SetSprite(currencyToSpriteDatabase->GetSprite(current->RewardData.CurrencyType));
     SetText(rewardAmountText, std::to_string(current->RewardData.Amount));
+}
+
+engine::Transform* WeeklyEventProgressiveRewardController::RewardTransform() const {
+    engine::ui::Image* icon = rewardIcon.get();
+    return icon ? &icon->transform() : nullptr;
 }
 
 // ---- screen ----

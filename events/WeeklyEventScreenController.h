@@ -15,11 +15,14 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Button;
+class Image;
 class Slider;
 class TextLabel;
 }  // namespace ui
 }  // namespace engine
 
+class CardRarityToSpriteDatabase;
+class CurrencyToSpriteDatabase;
 class WeeklyEventManager;
 class WeeklyEventProgressiveRewardSystem;
 struct ProgressiveRewardData;
@@ -38,8 +41,11 @@ public:
     engine::Ref<engine::GameObject> firstPlaceReward;
     engine::Ref<engine::GameObject> mainPlayerCrown;
     engine::Ref<engine::GameObject> opponentCrown;
-    // The final reward of the place: its rarity's name stands for its icon.
-    engine::Ref<engine::ui::TextLabel> rewardImage;
+    engine::Ref<engine::ui::Image> profileImage;
+    // The final reward of the place: its rarity's icon on both.
+    engine::Ref<engine::ui::Image> rewardImage;
+    engine::Ref<engine::ui::Image> rewardBackgroundImage;
+    const CardRarityToSpriteDatabase* cardRarityToSpriteDatabase = nullptr;
     // On the position and its suffix.
     WeeklyEventPlaceLooks fontLooks;
 
@@ -78,7 +84,9 @@ public:
     engine::Ref<engine::ui::TextLabel> nextRewardScoreNeededText;
     engine::Ref<engine::ui::TextLabel> rewardAmountText;
     engine::Ref<engine::ui::Slider> slider;
-    engine::Ref<engine::Transform> rewardIcon;
+    engine::Ref<engine::ui::Image> rewardIcon;
+    engine::Ref<engine::ui::Image> profileImage;
+    const CurrencyToSpriteDatabase* currencyToSpriteDatabase = nullptr;
 
     void Init(std::shared_ptr<WeeklyEventModel::PlayerData> playerRecord, WeeklyEventProgressiveRewardSystem* system);
     void UpdateDisplay();
@@ -88,7 +96,7 @@ public:
         (void)threshold;
         UpdateDisplay();
     }
-    engine::Transform* RewardTransform() const { return rewardIcon.get(); }
+    engine::Transform* RewardTransform() const;
 
 protected:
     void OnDestroy() override;

@@ -1,11 +1,17 @@
 #include "events/WeeklyEventUIUtils.h"
 
 #include "core/haptic/HapticManager.h"
+#include "core/data/DataManager.h"
 #include "race/GameManager.h"
+#include "race/PlayerProfileGenerator.h"
 
 void WeeklyEventUIUtils::VibrateButtonUI() {
     if (const GameManager* game = GameManager::Instance())
         if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
+}
+
+std::shared_ptr<PlayerProfile> WeeklyEventUIUtils::OwnProfile() {
+    return PlayerProfileGenerator::GetProfile(DataManager::GetNickName(), "US");
 }
 
 void WeeklyEventPlaceLooks::Apply(int position, std::initializer_list<engine::ui::TextLabel*> labels) const {

@@ -10,6 +10,8 @@ namespace engine::render {
 class Material;
 }  // namespace engine::render
 
+class PlayerProfile;
+
 // Texts of the weekly event's rows.
 class WeeklyEventUIUtils {
 public:
@@ -17,6 +19,8 @@ public:
 
     // The light vibration of a star landing or touched, through the game's haptics.
     static void VibrateButtonUI();
+    // The player's own profile, as the event's views show it.
+    static std::shared_ptr<PlayerProfile> OwnProfile();
 
     // "st", "nd" or "rd" for a last digit of 1 to 3 except 11 to 13; otherwise "th".
     static std::string GetPositionSuffix(int position) {

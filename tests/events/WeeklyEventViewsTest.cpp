@@ -17,6 +17,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/VictoryScreenReworkManager.h"
@@ -50,7 +51,7 @@ protected:
             row.positionText = &Label("Position", row.gameObject());
             row.positionSuffixText = &Label("Suffix", row.gameObject());
             row.scoreText = &Label("Score", row.gameObject());
-            row.rewardImage = &Label("Reward", row.gameObject());
+            row.rewardImage = &engine::GameObject::Create("Reward", row.gameObject()).AddComponent<engine::ui::Image>();
             screen->participantsControllers.emplace_back(&row);
         }
         StepFrames(1);
@@ -248,7 +249,6 @@ TEST_F(WeeklyEventViewsTest, TheClaimPopupShowsTheRankAndItsReward) {
     auto& popup = object.AddComponent<WeeklyEventClaimRewardPopup>();
     popup.positionText = &Label("Position", object);
     popup.positionSuffixText = &Label("Suffix", object);
-    popup.rewardText = &Label("Reward", object);
     popup.fontLooks.secondPlaceFontColor.topLeft = engine::Color(0.5f, 0.5f, 1.0f, 1.0f);
     StepFrames(1);
     ui->OpenPopup<WeeklyEventClaimRewardPopup>();
@@ -256,7 +256,6 @@ TEST_F(WeeklyEventViewsTest, TheClaimPopupShowsTheRankAndItsReward) {
     EXPECT_EQ(popup.positionText->text(), "2");
     EXPECT_EQ(popup.positionSuffixText->text(), "nd");
     EXPECT_EQ(popup.Rarity(), CardRarity::Rare);
-    EXPECT_EQ(popup.rewardText->text(), "Rare");
     for (const engine::ui::TextLabel* label : {popup.positionText.get(), popup.positionSuffixText.get()})
         EXPECT_EQ(label->colorGradient().topLeft, popup.fontLooks.secondPlaceFontColor.topLeft);
 
