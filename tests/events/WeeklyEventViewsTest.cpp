@@ -6,6 +6,7 @@
 
 #include "EventFixture.h"
 #include "core/features/FeatureManager.h"
+#include "core/kit/KelmorTarvo.h"
 #include "events/FlyingCollectiblesAnimator.h"
 #include "events/WeeklyEventEliminationScreenInfoController.h"
 #include "events/WeeklyEventManager.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/VictoryScreenReworkManager.h"
+#include "shop/AdsController.h"
+#include "shop/AdsFreePeriodManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -122,6 +125,27 @@ TEST_F(WeeklyEventViewsTest, TheProgressiveBarStartsOverAfterTheWholeTrack) {
     EXPECT_EQ(bar.nextRewardScoreNeededText->text(), "100");
     EXPECT_EQ(bar.rewardAmountText->text(), "100");
     EXPECT_FLOAT_EQ(bar.slider->value(), 1.0f);
+}
+
+// A second tap on the double-reward button while its video plays asks for no second video; the
+// watched video starts the period and the button gives way to the countdown.
+TEST_F(WeeklyEventViewsTest, TheDoubleRewardButtonWaitsForItsVideo) {
+    manager->StartEvent();
+    if (auto* popup = ui->CurrentPopup()) ui->ClosePopup(popup);
+    engine::GameObject& ads = CreateObject("AdsController");
+    ads.AddComponent<AdsFreePeriodManager>();
+    ads.AddComponent<AdsController>();
+    StepFrames(1);
+    KelmorTarvo::Kit().FinishInitialisation();
+    KelmorTarvo::Kit().GetAds().ScriptRewarded({engine::kit::RewardedOutcome::Rewarded, 0.5});
+    const std::size_t before = KelmorTarvo::Kit().GetAds().Calls().size();
+
+    screen->OnRvButtonClicked();
+    screen->OnRvButtonClicked();
+    StepSeconds(1.0);
+    EXPECT_EQ(KelmorTarvo::Kit().GetAds().Calls().size() - before, 1u);
+    EXPECT_TRUE(manager->DoubleRewardSystem()->IsActive());
+    EXPECT_FALSE(screen->IsButtonRvActive());
 }
 
 // A flight of more than 30 stars flies 30; one asked for while it runs, a count of 0 and a
