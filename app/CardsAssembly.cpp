@@ -60,10 +60,7 @@ using Trevant::UISystem::Building::UiObject;
 using AppUi::AddView;
 using AppUi::ButtonObject;
 using AppUi::Label;
-
-engine::ui::Image& Picture(const char* name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::Image>();
-}
+using AppUi::Picture;
 
 engine::ui::RectTransform& Rect(const char* name, GameObject& parent, engine::Vector3 position) {
     GameObject& object = UiObject(name, &parent);

@@ -16,6 +16,8 @@
 #include "course/LevelManager.h"
 #include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
+#include "events/WeeklyEventPopups.h"
+#include "events/WeeklyEventScreenController.h"
 #include "modes/CupManager.h"
 #include "modes/LeagueUpOverlayPopup.h"
 #include "modes/LeaguesManager.h"
@@ -65,6 +67,36 @@ bool RouletteUp() {
     const GameManager* game = GameManager::Instance();
     return game && !game->GameInitialized &&
            CurrentScreenIs(engine::TypeKey::Of<Trevant::Features::CupRoulette::CupRouletteScreen>());
+}
+
+// The weekend event's screen when it is the one shown (it takes the main menu's place); null otherwise.
+WeeklyEventScreenController* EventScreenUp() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? dynamic_cast<WeeklyEventScreenController*>(ui->CurrentScreen()) : nullptr;
+}
+
+// The weekend event's views over the main menu, answered as a player who takes part would: the
+// start popup's start button, the rules' close button, the event screen's back button. True while
+// one of them is up.
+bool AnswerWeeklyEvent() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return false;
+    auto press = [](const engine::Ref<engine::ui::Button>& button) {
+        if (engine::ui::Button* b = button.get(); b && b->isActiveAndEnabled()) b->Press();
+    };
+    if (auto* start = dynamic_cast<WeeklyEventStartPopupController*>(ui->CurrentPopup())) {
+        press(start->startButton);
+        return true;
+    }
+    if (auto* info = dynamic_cast<WeeklyEventInfoScreenController*>(ui->CurrentPopup())) {
+        press(info->closeButton);
+        return true;
+    }
+    if (auto* screen = EventScreenUp()) {
+        press(screen->buttonBack);
+        return true;
+    }
+    return false;
 }
 
 // The way on the round's screen offers, once it shows; null before.
@@ -239,8 +271,19 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     };
 
     // The main menu, or the round a way on has prepared (its roulette or its countdown).
-    if (!runUntil([] { return MenuUp() || RouletteUp() || *GameManager::GameStarted || GameManager::Instance()->GameInitialized; }))
+    if (!runUntil([] {
+            return MenuUp() || EventScreenUp() || RouletteUp() || *GameManager::GameStarted ||
+                   GameManager::Instance()->GameInitialized;
+        }))
         return result;
+    // Stepped until the main menu is back and no event view is left over it.
+    if (MenuUp() || EventScreenUp()) {
+        while (AnswerWeeklyEvent() && result.frames < maxFrames) {
+            world.StepFrame();
+            ++result.frames;
+        }
+        runUntil([] { return MenuUp(); });
+    }
     if (MenuUp()) {
         result.menuShown = true;
         // Play, as the main menu's button does; the pre-run countdown gives "GO!".

@@ -17,6 +17,7 @@
 #include "app/ShopAssembly.h"
 #include "app/UpgradesAssembly.h"
 #include "app/UiViews.h"
+#include "app/WeeklyEventAssembly.h"
 #include "cards/CardScreen.h"
 #include "collection/SkinShopScreen.h"
 #include "collection/missions/MissionsScreen.h"
@@ -33,8 +34,8 @@
 #include "core/time/RealDateTime.h"
 #include "events/EventCollectableSpawnManager.h"
 #include "events/WeeklyEventManager.h"
-#include "events/WeeklyEventPopups.h"
 #include "modes/CupHUD.h"
+#include "modes/EliminationRaceScreen.h"
 #include "modes/WorldManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -166,11 +167,6 @@ void BuildUi() {
         auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
         const auto& record = FeatureManager::Configuration().WeeklyEventConfig.Config();
         if (record.IsEnabled) weeklyEvent.Initialize(record);
-        // Its popups, found by the UI manager when the main menu offers them.
-        AddView<WeeklyEventStartPopupController>("WeeklyEventStartPopup", root);
-        AddView<WeeklyEventClaimRewardPopup>("WeeklyEventClaimRewardPopup", root);
-        AddView<WeeklyEventCollectScorePopup>("WeeklyEventCollectScorePopup", root);
-        AddView<WeeklyEventInfoScreenController>("WeeklyEventInfoScreen", root);
     }
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
@@ -187,6 +183,7 @@ void BuildUi() {
         timer._container->SetActive(false);
         ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
         LeaguesAssembly::BuildMenuWidget(menuScreen);
+        WeeklyEventAssembly::BuildWeeklyEventUi(root, menuScreen);
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".
@@ -235,6 +232,8 @@ void BuildUi() {
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
+    if (auto* round = root.GetComponentInChildren<Trevant::Features::EliminationRace::EliminationRaceScreen>(true))
+        WeeklyEventAssembly::BuildRoundPanel(root, *round);
     CardsAssembly::BuildCardPackScreens(root);
 }
 
@@ -277,6 +276,7 @@ void Register(engine::World& world) {
     CupAssembly::RegisterTemplates(world);
     LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
+    WeeklyEventAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
 }
 

@@ -51,6 +51,10 @@ inline engine::ui::TextLabel& Label(std::string_view name, engine::GameObject& p
     return Trevant::UISystem::Building::UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
 }
 
+inline engine::ui::Image& Picture(std::string_view name, engine::GameObject& parent) {
+    return Trevant::UISystem::Building::UiObject(name, &parent).AddComponent<engine::ui::Image>();
+}
+
 // A button with the image it is hit on.
 inline engine::ui::Button& ButtonObject(std::string_view name, engine::GameObject& parent) {
     engine::GameObject& object = Trevant::UISystem::Building::UiObject(name, &parent);

@@ -3,12 +3,11 @@
 #include "core/EventBus.h"
 #include "core/audio/SoundEffect.h"
 #include "core/features/FeatureManager.h"
-#include "core/haptic/HapticManager.h"
 #include "course/CollectableSpawnManager.h"
 #include "course/LevelManager.h"
 #include "events/WeeklyEventManager.h"
+#include "events/WeeklyEventUIUtils.h"
 #include "platform/runtime/Random.h"
-#include "race/GameManager.h"
 
 void EventCollectableSpawnManager::Start() {
     const auto& record = FeatureManager::Configuration().WeeklyEventConfig;
@@ -54,8 +53,7 @@ int EventCollectableSpawnManager::TrySpawnStarsOnBouncePad(int numStars) {
 
 void EventCollectableSpawnManager::StarCollected() {
     ++_numCollectedStars;
-    if (const GameManager* game = GameManager::Instance())
-        if (auto* haptics = game->HapticManager()) haptics->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
+    WeeklyEventUIUtils::VibrateButtonUI();
     EventBus::OnWeeklyEventStarCollected->Raise();
     if (auto* sound = SoundEffect::Instance()) sound->Play_StarCollected();
 }

@@ -45,6 +45,11 @@ public:
     bool CanStartEvent() const;
     // The record enabled, Friday to Sunday, the player enrolled and the event not finished.
     bool IsEventUIEnabled() const;
+    // The same of the live manager; false without one.
+    static bool IsEventUIEnabledNow() {
+        const WeeklyEventManager* weekly = Instance();
+        return weekly && weekly->IsEventUIEnabled();
+    }
     bool IsSpawnStarsEnabled() const { return Config().IsSpawnStarsEnabled && IsEventUIEnabled(); }
     bool HasPendingFinalReward() const { return _model && _model->HasPendingFinalReward(); }
     bool IsFinalRewardAvailableForRank() const;

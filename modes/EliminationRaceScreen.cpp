@@ -4,6 +4,8 @@
 #include "cards/CardPackOpeningScreen.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/features/FeatureManager.h"
+#include "events/WeeklyEventEliminationScreenInfoController.h"
+#include "events/WeeklyEventRaceScoreWidget.h"
 #include "modes/CupRouletteManager.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/LeaguesManager.h"
@@ -93,6 +95,10 @@ void EliminationRaceScreen::ShowScoreAndButtons(bool state) {
     totalRaceCoinAmount = victory ? victory->earnedPositionGold + victory->earnedKillGold + victory->earnedGlideGold +
                                         victory->earnedLandingGold
                                   : 0;
+    const engine::Transform* starsLand = weeklyEventStarDestination.get();
+    WeeklyEventEliminationScreenInfoController::PlayOnRoundScreen(
+        weeklyEventInfo.get(), weeklyEventScoreWidget.get(), starsLand ? starsLand->position() : engine::Vector3(0.0f),
+        totalRaceCoinAmount > 0);
     const EliminationRaceManager* rounds = Rounds();
     const bool lastRound = rounds && rounds->IsLastRace();
     auto offer = [this](void (*step)(EliminationRaceScreen&)) { After(*this, totalRewardAnimationDuration, step); };

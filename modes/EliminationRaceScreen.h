@@ -3,9 +3,15 @@
 #include "platform/runtime/Ref.h"
 #include "ui/views/UIScreen.h"
 
-namespace engine::ui {
+namespace engine {
+class Transform;
+namespace ui {
 class Button;
-}  // namespace engine::ui
+}  // namespace ui
+}  // namespace engine
+
+class WeeklyEventEliminationScreenInfoController;
+class WeeklyEventRaceScoreWidget;
 
 namespace Trevant::Features::EliminationRace {
 
@@ -21,6 +27,10 @@ public:
     engine::Ref<engine::ui::Button> NextRaceButton;
     engine::Ref<engine::ui::Button> RestartButton;
     engine::Ref<engine::ui::Button> ClaimCardPackButton;
+    // The weekend event's panel and the race's star count, and where the panel's stars land.
+    engine::Ref<WeeklyEventEliminationScreenInfoController> weeklyEventInfo;
+    engine::Ref<WeeklyEventRaceScoreWidget> weeklyEventScoreWidget;
+    engine::Ref<engine::Transform> weeklyEventStarDestination;
     // Seconds (real time) the race stays in view before the sequence.
     float waitBeforeFS = 2.0f;
     // Seconds (real time) between the payment and leaving the screen.

@@ -22,14 +22,10 @@ using Trevant::UISystem::UIManager;
 using Trevant::UISystem::UIPopup;
 
 // An enabled event on a Saturday, the UI manager with the event's popups and the chest room's.
-class WeeklyEventManagerTest : public EventTest {
+class WeeklyEventManagerTest : public WeekendEventTest {
 protected:
     void SetUp() override {
-        EventTest::SetUp();
-        SetNow(DateTime(2024, 3, 16, 10, 0, 0));
-        auto record = std::make_shared<WeeklyEventRemoteConfig>();
-        record->IsEnabled = true;
-        FeatureManager::Configuration().WeeklyEventConfig.Initialize(record);
+        WeekendEventTest::SetUp();
         ui = &CreateObject("UIManager").AddComponent<UIManager>();
         opened = ui->OnPopupOpened.Subscribe([this](UIPopup* popup) { journal.push_back(popup->gameObject().name()); });
         Popup<WeeklyEventStartPopupController>("start");
@@ -41,10 +37,6 @@ protected:
         stars = &CreateObject("Stars").AddComponent<EventCollectableSpawnManager>();
         manager = &CreateObject("WeeklyEventManager").AddComponent<WeeklyEventManager>();
         StepFrames(1);
-    }
-    void TearDown() override {
-        FeatureManager::Configuration().WeeklyEventConfig.Initialize(std::make_shared<WeeklyEventRemoteConfig>());
-        EventTest::TearDown();
     }
 
     template <class T>
