@@ -228,6 +228,13 @@ void LeaguesManager::GrantXp(int LeaguesXpRewardDefinition::*amount, Transaction
     if (xp > 0) wallet->AddBalance(CurrencyType::XP, xp, placement, origin);
 }
 
+void LeaguesManager::GrantPodiumXp(int position, engine::Transform* origin) {
+    using Xp = LeaguesXpRewardDefinition;
+    static constexpr int Xp::*Podium[] = {&Xp::WinRace1st, &Xp::WinRace2nd, &Xp::WinRace3rd};
+    if (position < 0 || position > 2) return;
+    GrantXp(Podium[position], TransactionPlacement::level_end, origin);
+}
+
 void LeaguesManager::ResetProgress() {
     if (auto* wallet = CurrencyManager::Instance())
         wallet->RemoveBalance(CurrencyType::XP, wallet->GetBalance(CurrencyType::XP), TransactionPlacement::Null);
