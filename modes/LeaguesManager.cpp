@@ -244,7 +244,10 @@ void LeaguesManager::ResetProgress() {
     _completedSteps.clear();
     for (const StepPtr& s : Steps()) s->IsCompleted.SetValue(false);
     UpdateState(false);
-    if (LeaguesSceneView* scene = SceneView()) scene->UpdateProgress();
+    if (LeaguesSceneView* scene = SceneView()) {
+        scene->UpdateProgress();
+        scene->ResetRewardViews();
+    }
 }
 
 float LeaguesManager::GetCurrentStepProgress(const StepPtr& step, const LeaguesRankData* rank, int playerXp) const {
