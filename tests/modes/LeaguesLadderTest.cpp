@@ -17,6 +17,7 @@
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/CultureInfo.h"
+#include "tests/modes/LeaguesFixture.h"
 
 namespace {
 
@@ -28,13 +29,10 @@ using Trevant::Features::FTUE::FlowController;
 using Tracking::TransactionPlacement;
 
 // The default ladder on an in-memory store, with the designer's ranks.
-class LeaguesLadderTest : public engine::testing::WorldTest {
+class LeaguesLadderTest : public LeaguesWorldTest {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        LeaguesWorldTest::SetUp();
         Start();
     }
 
@@ -69,8 +67,6 @@ protected:
         return list;
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
-    CurrencyManager* wallet = nullptr;
     LeaguesManager* leagues = nullptr;
 };
 

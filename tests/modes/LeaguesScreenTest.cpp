@@ -20,32 +20,28 @@
 #include "platform/input/Screen.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/testing/WorldTest.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/UIManager.h"
+#include "tests/modes/LeaguesFixture.h"
 #include "ui/UiBuilding.h"
 
 namespace {
 
 using namespace Trevant::Features::Leagues;
 using engine::GameObject;
-using engine::storage::KeyValueStore;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Building::UiObject;
 
 // The leagues screen over the default ladder, with the league-up popup and the rarity pack screen
 // that card-pack rewards open.
-class LeaguesScreenTest : public engine::testing::WorldTest {
+class LeaguesScreenTest : public LeaguesWorldTest {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
+        LeaguesWorldTest::SetUp();
         features->SkinShop.Config().IsEnabled = true;
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
 
         GameObject& uiRoot = UiObject("UI");
         uiRoot.AddComponent<engine::ui::Canvas>();
@@ -91,8 +87,6 @@ protected:
         }, maxFrames);
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
-    CurrencyManager* wallet = nullptr;
     LeaguesScreen* screen = nullptr;
     LeagueUpOverlayPopup* popup = nullptr;
     Trevant::Features::Cards::CardPackScreen* packScreen = nullptr;

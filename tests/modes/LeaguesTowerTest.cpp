@@ -20,30 +20,26 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/testing/WorldTest.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
+#include "tests/modes/LeaguesFixture.h"
 #include "ui/UiBuilding.h"
 
 namespace {
 
 using namespace Trevant::Features::Leagues;
 using engine::GameObject;
-using engine::storage::KeyValueStore;
 using Trevant::UISystem::Building::UiObject;
 using Tracking::TransactionPlacement;
 
 // The default ladder's tower: storeys, markers, badges and reward models from small templates;
 // the bar's rectangle is scaled by 2 so that its height is given in its own units.
-class LeaguesTowerTest : public engine::testing::WorldTest {
+class LeaguesTowerTest : public LeaguesWorldTest {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        LeaguesWorldTest::SetUp();
         RegisterTemplates();
 
         GameObject& object = CreateObject("LeaguesManager");
@@ -121,8 +117,6 @@ protected:
         return ids;
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
-    CurrencyManager* wallet = nullptr;
     LeaguesManager* leagues = nullptr;
     LeaguesSceneView* scene = nullptr;
     LeaguesTowerBuilder* tower = nullptr;
