@@ -186,6 +186,7 @@ void BuildProgress(Leagues::LeaguesSceneView& scene, const LeaguesTowerLayout& l
 }  // namespace
 
 void BuildLeaguesUi(GameObject& uiRoot) {
+    const LeaguesTowerLayout layout = LeaguesTowerLayout::Load();
     AppUi::AddTabScreen<Leagues::LeaguesScreen>("LeaguesScreen", uiRoot, [](Leagues::LeaguesScreen& screen) {
         GameObject& object = screen.gameObject();
         // Behind the other buttons: a tap anywhere leaves with the faster animations.
@@ -209,10 +210,10 @@ void BuildLeaguesUi(GameObject& uiRoot) {
         popup._leaguesRankView = &RankView(badge);
         popup._leagueIcon = &badge;
         engine::ui::TextLabel& title = AppUi::Label("Title", object);
-        title.SetText("NEW LEAGUE!");
+        title.SetText(layout.leagueUpTitle);
         popup._title = &title.gameObject();
         engine::ui::TextLabel& description = AppUi::Label("Description", object);
-        description.SetText("You reached a new league");
+        description.SetText(layout.leagueUpDescription);
         popup._description = &description.gameObject();
         engine::ui::Button& next = ButtonObject("ContinueButton", object);
         popup._continueButton = &next.gameObject();

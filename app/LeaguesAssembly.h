@@ -33,7 +33,8 @@ struct LeaguesDecoration {
                    yDuration)
 };
 
-// The leagues tower's layout and camera feel, from data/modes/LeaguesTower.json.
+// The leagues tower's layout and camera feel and the league-up popup's texts, from
+// data/modes/LeaguesTower.json.
 struct LeaguesTowerLayout {
     float stepHeight = 28.0f;
     // Where a storey's marker, badge and reward model sit, from the storey's base.
@@ -49,9 +50,13 @@ struct LeaguesTowerLayout {
     float cameraDecelerationRate = 6.0f;
     bool cameraHorizontalScroll = false;
     std::vector<LeaguesDecoration> decorations;
+    // The league-up popup's texts.
+    std::string leagueUpTitle = "NEW LEAGUE!";
+    std::string leagueUpDescription = "You reached a new league";
 
     SD_JSON_RECORD(LeaguesTowerLayout, stepHeight, stepPoint, barPosition, barWidth, badgesX, containersZ, avatarOffset,
-                   cameraSensitivity, cameraDecelerationRate, cameraHorizontalScroll, decorations)
+                   cameraSensitivity, cameraDecelerationRate, cameraHorizontalScroll, decorations, leagueUpTitle,
+                   leagueUpDescription)
 
     static constexpr std::string_view DataFile = "modes/LeaguesTower.json";
     static LeaguesTowerLayout Load();
