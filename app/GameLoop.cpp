@@ -21,8 +21,10 @@
 #include "modes/CupManager.h"
 #include "modes/LeagueUpOverlayPopup.h"
 #include "modes/LeaguesManager.h"
+#include "modes/LeaguesProgressView.h"
 #include "modes/LeaguesSceneView.h"
 #include "modes/LeaguesScreen.h"
+#include "modes/LeaguesTowerBuilder.h"
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/EliminationRaceScreen.h"
@@ -457,6 +459,27 @@ std::vector<std::string> GameLoop::ResultLines(const Result& result) {
     return lines;
 }
 
+namespace {
+
+// What the leagues screen's tower holds: storeys, badges and the reward markers claimed so far.
+std::string TowerPart(const Trevant::Features::Leagues::LeaguesManager& leagues) {
+    namespace Leagues = Trevant::Features::Leagues;
+    const Leagues::LeaguesSceneView* scene = leagues.SceneView();
+    const Leagues::LeaguesTowerBuilder* tower = scene ? scene->_towerBuilder.get() : nullptr;
+    const Leagues::LeaguesProgressView* progress = scene ? scene->_progressView.get() : nullptr;
+    if (!tower || !progress) return {};
+    std::size_t claimed = 0;
+    for (const auto& marker : progress->RewardViews())
+        if (const Leagues::LeaguesStepView* view = marker.get(); view && view->_rewardClaimedView &&
+                                                                 view->_rewardClaimedView->activeSelf())
+            ++claimed;
+    return "; the tower: " + std::to_string(tower->Steps().size()) + " storeys, " +
+           std::to_string(progress->RankViews().size()) + " badges, " + std::to_string(claimed) + " of " +
+           std::to_string(progress->RewardViews().size()) + " rewards claimed";
+}
+
+}  // namespace
+
 std::string GameLoop::LeaguesLine() {
     using Trevant::Features::Leagues::LeaguesManager;
     const LeaguesManager* leagues = LeaguesManager::Instance();
@@ -464,7 +487,7 @@ std::string GameLoop::LeaguesLine() {
     const auto* rank = leagues->CurrentRank();
     return (rank ? rank->RankName + " (" + rank->RankId + ")" : leagues->CurrentRankId()) + ", " +
            LeaguesManager::FormatXp(leagues->CurrentXpBalance()) + " XP, " +
-           std::to_string(leagues->CompletedSteps().size()) + " steps to show";
+           std::to_string(leagues->CompletedSteps().size()) + " steps to show" + TowerPart(*leagues);
 }
 
 std::string GameLoop::MissionsLine() {

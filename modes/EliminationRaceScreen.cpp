@@ -71,10 +71,7 @@ void EliminationRaceScreen::ShowSequence() {
 }
 
 void EliminationRaceScreen::GiveXPforRank() {
-    using Xp = Leagues::LeaguesXpRewardDefinition;
-    static constexpr int Xp::*Podium[] = {&Xp::WinRace1st, &Xp::WinRace2nd, &Xp::WinRace3rd};
-    if (_playerPosition < 0 || _playerPosition > 2) return;
-    Leagues::LeaguesManager::GrantXp(Podium[_playerPosition], Tracking::TransactionPlacement::level_end, &transform());
+    Leagues::LeaguesManager::GrantPodiumXp(_playerPosition, &transform());
 }
 
 void EliminationRaceScreen::GiveXPforCupComplete() {

@@ -71,6 +71,10 @@ std::shared_ptr<engine::render::Sprite> LeaguesRankData::SmallIconSprite() const
     return Trevant::UISystem::Building::NamedSprite(SmallIcon);
 }
 
+std::shared_ptr<engine::render::Sprite> LeaguesRewardView::IconSprite() const {
+    return Trevant::UISystem::Building::NamedSprite(Icon);
+}
+
 std::string LeaguesRewardView::GetViewPrefab(int iteration) const {
     if (ViewPrefabs.empty()) return {};
     if (iteration >= 0 && static_cast<std::size_t>(iteration) < ViewPrefabs.size()) return ViewPrefabs[iteration];

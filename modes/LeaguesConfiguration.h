@@ -103,6 +103,7 @@ struct LeaguesRewardView {
 
     // The model of the iteration, else the last one; empty without models.
     std::string GetViewPrefab(int iteration) const;
+    std::shared_ptr<engine::render::Sprite> IconSprite() const;
 
     SD_JSON_RECORD(LeaguesRewardView, RewardType, Icon, ViewPrefabs)
 };
@@ -141,6 +142,7 @@ struct LeaguesConfiguration {
     SD_JSON_RECORD(LeaguesConfiguration, Ranks, Rewards, RewardsView, XpRewards)
 };
 
-}  // namespace Trevant::Features::Leagues
+// Inside the namespace, where the name lookup of the enum tables finds it.
+SD_ENUM(RewardType, None, Coins, Gems, CardPack, RarityCardPack)
 
-SD_ENUM(Trevant::Features::Leagues::RewardType, None, Coins, Gems, CardPack, RarityCardPack)
+}  // namespace Trevant::Features::Leagues

@@ -228,6 +228,13 @@ void LeaguesManager::GrantXp(int LeaguesXpRewardDefinition::*amount, Transaction
     if (xp > 0) wallet->AddBalance(CurrencyType::XP, xp, placement, origin);
 }
 
+void LeaguesManager::GrantPodiumXp(int position, engine::Transform* origin) {
+    using Xp = LeaguesXpRewardDefinition;
+    static constexpr int Xp::*Podium[] = {&Xp::WinRace1st, &Xp::WinRace2nd, &Xp::WinRace3rd};
+    if (position < 0 || position > 2) return;
+    GrantXp(Podium[position], TransactionPlacement::level_end, origin);
+}
+
 void LeaguesManager::ResetProgress() {
     if (auto* wallet = CurrencyManager::Instance())
         wallet->RemoveBalance(CurrencyType::XP, wallet->GetBalance(CurrencyType::XP), TransactionPlacement::Null);
@@ -237,7 +244,10 @@ void LeaguesManager::ResetProgress() {
     _completedSteps.clear();
     for (const StepPtr& s : Steps()) s->IsCompleted.SetValue(false);
     UpdateState(false);
-    if (LeaguesSceneView* scene = SceneView()) scene->UpdateProgress();
+    if (LeaguesSceneView* scene = SceneView()) {
+        scene->UpdateProgress();
+        scene->ResetRewardViews();
+    }
 }
 
 float LeaguesManager::GetCurrentStepProgress(const StepPtr& step, const LeaguesRankData* rank, int playerXp) const {

@@ -85,6 +85,8 @@ public:
     // leagues; `origin` is where the XP icons fly from.
     static void GrantXp(int LeaguesXpRewardDefinition::*amount, Tracking::TransactionPlacement placement,
                         engine::Transform* origin);
+    // The experience of a finish in the first three places (0-based `position`); others earn none.
+    static void GrantPodiumXp(int position, engine::Transform* origin);
     void ResetProgress();
 
     float GetCurrentStepProgress(const StepPtr& step, const LeaguesRankData* rank, int playerXp) const;

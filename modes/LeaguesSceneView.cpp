@@ -1,10 +1,12 @@
 #include "modes/LeaguesSceneView.h"
 
+#include "cards/CardManager.h"
 #include "core/features/FeatureManager.h"
 #include "modes/LeagueUpOverlayPopup.h"
 #include "modes/LeaguesManager.h"
 #include "modes/LeaguesScreen.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/LayerMask.h"
 #include "platform/runtime/Time.h"
 #include "platform/system/Mathf.h"
 #include "platform/tween/Ease.h"
@@ -33,8 +35,10 @@ LeaguesScreen* Screen() {
 
 }  // namespace
 
-void LeaguesSceneView::Build(const LeaguesConfiguration& configuration) {
-    _height = StepHeight * static_cast<float>(configuration.Steps.size());
+void LeaguesSceneView::Build(LeaguesConfiguration& configuration) {
+    _configuration = &configuration;
+    LeaguesTowerBuilder* tower = _towerBuilder.get();
+    _height = tower ? tower->Build(configuration.Steps) : StepHeight * static_cast<float>(configuration.Steps.size());
     if (ScrollCamera* camera = _scrollCamera.get()) {
         camera->SetMinCameraPosition(engine::Vector2(-100.0f, 0.0f));
         camera->SetMaxCameraPosition(engine::Vector2(100.0f, _height - 25.0f));
@@ -45,14 +49,48 @@ void LeaguesSceneView::Build(const LeaguesConfiguration& configuration) {
             if (LeaguesScreen* screen = Screen()) screen->Callback_OnBackButtonClicked();
         };
     }
+    if (LeaguesBackgroundView* background = _backgroundView.get()) background->SetSize(300.0f, _height + 125.0f);
+    if (LeaguesProgressView* progress = _progressView.get()) {
+        static const std::vector<engine::Ref<LeaguesTowerStep>> noStoreys;
+        progress->Initialize(_height, configuration, tower ? tower->Steps() : noStoreys);
+    }
     UpdateProgress();
+}
+
+LeaguesPlayerProgressView* LeaguesSceneView::PlayerMarker() const {
+    const LeaguesProgressView* progress = _progressView.get();
+    return progress ? progress->PlayerProgressView() : nullptr;
+}
+
+void LeaguesSceneView::SetLayerRecursively(engine::GameObject& object, int newLayer) {
+    if (newLayer >= 0) object.SetLayerRecursively(newLayer);
+}
+
+// The selected character and floatie stand on the tower; new models at every showing.
+void LeaguesSceneView::ShowAvatar() {
+    PlayerAvatarView* avatar = _avatarView.get();
+    const Cards::CardManager* cards = Cards::CardManager::Instance();
+    if (!avatar || !cards) return;
+    const int layer = engine::LayerMask::NameToLayer(AvatarLayer);
+    const auto model = [&](CardType type) -> engine::GameObject* {
+        const Cards::CardManager::Card card = cards->GetSelectedCard(type);
+        if (!card) return nullptr;
+        const Cards::ViewSettings view = cards->GetView(card->Settings().id);
+        engine::GameObject* shown = view.view ? engine::Object::Instantiate(view.view) : nullptr;
+        if (shown) SetLayerRecursively(*shown, layer);
+        return shown;
+    };
+    avatar->SetAvatar(model(CardType::Character));
+    avatar->SetFloatie(model(CardType::Floatie));
 }
 
 void LeaguesSceneView::Enable() {
     _enabled = true;
     if (ScrollCamera* camera = _scrollCamera.get()) camera->Enable();
     SetInputEnabled(true);
+    if (LeaguesPlayerProgressView* marker = PlayerMarker()) marker->ShowPlayButton(true);
     gameObject().SetActive(true);
+    ShowAvatar();
 }
 
 void LeaguesSceneView::Disable() {
@@ -64,6 +102,7 @@ void LeaguesSceneView::Disable() {
     _enabled = false;
     if (ScrollCamera* camera = _scrollCamera.get()) camera->Disable();
     SetInputEnabled(false);
+    if (LeaguesPlayerProgressView* marker = PlayerMarker()) marker->HidePlayButton(true);
     gameObject().SetActive(false);
 }
 
@@ -73,6 +112,7 @@ void LeaguesSceneView::SetInputEnabled(bool enabled) {
 }
 
 engine::Vector3 LeaguesSceneView::GetProgressPosition() const {
+    if (const LeaguesProgressView* progress = _progressView.get()) return progress->GetProgressPosition();
     return transform().position() + engine::Vector3(0.0f, _progress * _height, 0.0f);
 }
 
@@ -93,11 +133,19 @@ void LeaguesSceneView::StartStepCompletionSequence(const std::vector<StepPtr>& c
 void LeaguesSceneView::SetProgress(float progress, int xp) {
     _progress = progress;
     _xpLabel = LeaguesManager::FormatXp(xp);
+    if (LeaguesProgressView* view = _progressView.get()) view->SetProgress(progress, xp);
 }
 
 void LeaguesSceneView::UpdateProgress() {
-    if (const LeaguesManager* leagues = LeaguesManager::Instance())
-        SetProgress(leagues->TotalProgress(), leagues->CurrentXpBalance());
+    if (const LeaguesManager* leagues = LeaguesManager::Instance()) {
+        _progress = leagues->TotalProgress();
+        _xpLabel = LeaguesManager::FormatXp(leagues->CurrentXpBalance());
+    }
+    if (LeaguesProgressView* view = _progressView.get()) view->UpdateTotalProgress();
+}
+
+void LeaguesSceneView::ResetRewardViews() {
+    if (LeaguesProgressView* view = _progressView.get()) view->ResetRewardViews();
 }
 
 void LeaguesSceneView::ReFocusCamera(bool instant) {
@@ -135,6 +183,7 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
     if (!leagues || leagues->Steps().empty()) co_return;
     const Timings t = CurrentTimings();
     SetInputEnabled(false);
+    if (LeaguesPlayerProgressView* marker = PlayerMarker()) marker->HidePlayButton(true);
     const StepPtr& first = leagues->Steps().front();
     const float share = leagues->GetTotalProgress(first, first->TotalXpRequired);
     float start = 0.0f;
@@ -164,6 +213,10 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
                 }
             }
         } else {
+            // The marker turns to its claimed look; the coins and gems fly from it.
+            LeaguesStepView* marker = _progressView ? _progressView->GetRewardStepView(step->Index) : nullptr;
+            if (marker) marker->SetCompleted();
+            engine::Transform* origin = marker ? marker->GetRewardContainerTransform() : nullptr;
             co_await engine::WaitForSeconds(t.rewardClaimPause);
             const RewardType type = step->RewardType();
             if (type == RewardType::CardPack) {
@@ -171,7 +224,7 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
                 // with the reopening, which plays the remaining steps.
                 LeaguesScreen* screen = Screen();
                 std::function<void()> onFinish = screen ? screen->TakeCloseCallback() : nullptr;
-                leagues->PayReward(step, nullptr, onFinish, nullptr);
+                leagues->PayReward(step, origin, onFinish, nullptr);
                 if (screen && step->IsCompleted.Value() == false && UIManager::Instance() &&
                     UIManager::Instance()->CurrentScreen() == screen)
                     screen->SetCloseCallback(std::move(onFinish));  // no pack screen: the visit goes on
@@ -181,7 +234,7 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
                 });
                 co_await backOnScreen;
             } else {
-                leagues->PayReward(step, nullptr, nullptr, nullptr);
+                leagues->PayReward(step, origin, nullptr, nullptr);
                 if (type == RewardType::Coins || type == RewardType::Gems)
                     co_await engine::WaitForSeconds(t.rewardPaidPause);
             }
@@ -190,6 +243,7 @@ engine::Routine LeaguesSceneView::StepCompletionSequence(std::vector<StepPtr> st
     }
     co_await ShowProgressSequence(start, leagues->TotalProgress(), leagues->CurrentXpBalance());
     SetInputEnabled(true);
+    if (LeaguesPlayerProgressView* marker = PlayerMarker()) marker->ShowPlayButton(false);
     UpdateProgress();
 }
 

@@ -16,6 +16,10 @@ namespace Trevant::Features::Leagues {
 class LeaguesScreen : public Trevant::UISystem::UIScreen {
 public:
     engine::Ref<engine::ui::Button> _backButton;
+    engine::Ref<engine::ui::Button> _upButton;
+    engine::Ref<engine::ui::Button> _downButton;
+    // Tap anywhere to leave, with the faster animations only.
+    engine::Ref<engine::ui::Button> _backgroundButton;
 
     engine::TypeKey Type() const override { return engine::TypeKey::Of<LeaguesScreen>(); }
     void Open(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) override;
@@ -28,13 +32,20 @@ public:
     void ToggleBackButtonInteractibility(bool state);
     // Back to the main menu's tab.
     void Callback_OnBackButtonClicked();
+    // Both glide the camera back to the player's progress.
+    void Callback_OnUpButtonClicked();
+    void Callback_OnDownButtonClicked();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     std::function<void()> _onCloseCallback;
     engine::Subscription _backClick;
+    engine::Subscription _upClick;
+    engine::Subscription _downClick;
+    engine::Subscription _backgroundClick;
 };
 
 }  // namespace Trevant::Features::Leagues

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SingletonMB.h"
+#include "modes/LeaguesConfiguration.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/Event.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/WorldLocal.h"
 
 namespace engine::ui {
+class Button;
 class CanvasGroup;
 class TextLabel;
 class Image;
@@ -22,13 +24,24 @@ namespace Trevant::Features::Leagues {
 // dot of a pending reward.
 class LeaguesWidgetView : public engine::Component {
 public:
+    static constexpr float CountSeconds = 1.0f;
+
     bool _isButtonWidget = false;
+    engine::Ref<engine::ui::Button> _button;
     engine::Ref<engine::ui::Image> _leagueIcon;
+    // Filled from 0 to 1 towards the next league.
+    engine::Ref<engine::ui::Image> _currentLeagueProgress;
     engine::Ref<engine::ui::TextLabel> _playerXp;
+    engine::Ref<engine::Transform> _xpIconTransform;
     engine::Ref<engine::GameObject> _notification;
 
     void Initialize() { UpdateProgress(); }
     void UpdateProgress();
+    // From what the widget shows to the ladder's state: the bar fills (to the end and again from
+    // empty when a league was passed), the icon pops to a new league and the XP counts up.
+    void UpdateProgressAnimated();
+    engine::Routine IncreaseXpSequence(int targetXp, float delay);
+    engine::Transform* XPIconTransform() const { return _xpIconTransform.get(); }
     // A button widget opens the leagues screen.
     void Callback_OnWidgetButtonClicked();
 
@@ -36,10 +49,20 @@ public:
     float ShownProgress() const { return _currentProgress; }
     const std::string& ShownRankId() const { return _currentRankId; }
 
+protected:
+    void Start() override;
+
 private:
+    void ShowRank(const LeaguesRankData* rank);
+    void ShowProgress(float progress);
+    void ShowXp(int xp);
+    void ShowNotification();
+
     int _currentXp = 0;
     float _currentProgress = 0.0f;
     std::string _currentRankId;
+    StepPtr _currentStep;
+    engine::RoutineHandle _xpCount;
 };
 
 // Keeps the XP widgets current with the ladder.

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
@@ -55,6 +56,11 @@ void ScrollCamera::Update() {
             Drag(point);
     }
     if (!isDragging) Decelerate();
+}
+
+void ScrollCamera::SetCameraEnabled(bool enabled) {
+    _cameraEnabled = enabled;
+    if (engine::render::Camera* camera = cam.get()) camera->SetEnabled(enabled);
 }
 
 engine::Vector2 ScrollCamera::GetNormalizedInputPosition(const engine::Vector2& inputPosition) {

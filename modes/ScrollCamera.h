@@ -4,6 +4,11 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
+
+namespace engine::render {
+class Camera;
+}
 
 namespace Trevant::Features::Leagues {
 
@@ -11,6 +16,7 @@ namespace Trevant::Features::Leagues {
 // release, gliding to points on request. A press released without movement counts as a tap.
 class ScrollCamera : public engine::Component {
 public:
+    engine::Ref<engine::render::Camera> cam;
     bool verticalScrollEnabled = true;
     bool horizontalScrollEnabled = true;
     engine::Vector2 minCameraPosition{0.0f};
@@ -30,8 +36,9 @@ public:
     // A press and release without movement.
     std::function<void()> onTap;
 
-    void Enable() { _cameraEnabled = true; }
-    void Disable() { _cameraEnabled = false; }
+    // The camera component on or off; input is heard only while it is on.
+    void Enable() { SetCameraEnabled(true); }
+    void Disable() { SetCameraEnabled(false); }
     bool IsCameraEnabled() const { return _cameraEnabled; }
     void SetInputEnabled(bool enabled) { isInputEnabled = enabled; }
     // Ignored while a glide runs; a duration of 0 jumps.
@@ -48,6 +55,7 @@ protected:
     void Update() override;
 
 private:
+    void SetCameraEnabled(bool enabled);
     void StartDragging(const engine::Vector2& screenPoint);
     void Drag(const engine::Vector2& screenPoint);
     void StopDragging(const engine::Vector2& screenPoint);

@@ -9,6 +9,7 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/ftue/FlowController.h"
 #include "course/LevelManager.h"
+#include "modes/LeaguesManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -199,7 +200,13 @@ void LevelEndScreen::RunSequence(bool victory) {
         CupHudStep();
     }
     // The cup HUD's completed, current-dot and failed states come with its widget.
-    if (!wasCupHudUpdateTriggered && endSequenceTime >= cupHudUpdateTimeCodeInSeconds) wasCupHudUpdateTriggered = true;
+    if (!wasCupHudUpdateTriggered && endSequenceTime >= cupHudUpdateTimeCodeInSeconds) {
+        wasCupHudUpdateTriggered = true;
+        if (victory && LevelEndManager::IsCurrentRaceCupsLast())
+            Trevant::Features::Leagues::LeaguesManager::GrantXp(
+                &Trevant::Features::Leagues::LeaguesXpRewardDefinition::CompleteCup,
+                Tracking::TransactionPlacement::level_end, cupHudObject ? &cupHudObject->transform() : nullptr);
+    }
     if (!wasScoreTriggered && endSequenceTime >= scoreTimeCodeInSeconds) {
         wasScoreTriggered = true;
         ScoreStep(victory);
@@ -338,8 +345,11 @@ engine::Routine LevelEndScreen::RevealWidgets(std::vector<LevelEndPlayerRankWidg
         engine::tween::Scale(t, scale, PopDuration)
             .SetEase(i == 0 ? engine::tween::Ease::OutBounce : engine::tween::Ease::OutBack);
     }
-    // The league XP of a podium place flies from the player's row once the ladder exists.
     co_await engine::NextFrame{};
+    engine::Transform* playerRow = nullptr;
+    for (const auto& ref : refs)
+        if (LevelEndPlayerRankWidget* widget = ref.get(); widget && widget->IsPlayer()) playerRow = &widget->transform();
+    Trevant::Features::Leagues::LeaguesManager::GrantPodiumXp(PlayerEndPosition(), playerRow);
 }
 
 // ---- the coins ----

@@ -1,5 +1,6 @@
 // The main menu's tabs and widgets as the executable builds them: the two power-up tabs with their
-// rows, tiles, upgrade button and toasters, the weekend-event button and the world map.
+// rows, tiles, upgrade button and toasters, the weekend-event button and the world map, and the
+// leagues screen's tower.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,12 @@
 #include "app/PowerUpScreensAssembly.h"
 #include "core/currency/CurrencyManager.h"
 #include "events/WeeklyEventManager.h"
+#include "modes/LeagueUpOverlayPopup.h"
+#include "modes/LeaguesManager.h"
+#include "modes/LeaguesProgressView.h"
+#include "modes/LeaguesSceneView.h"
+#include "modes/LeaguesScreen.h"
+#include "modes/LeaguesTowerBuilder.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
@@ -167,6 +174,43 @@ TEST_F(MenuScreensTest, TheEventButtonShowsAnEnrolledPlayerAndTheWorldMapItsStat
     EXPECT_EQ(map.back()->State(), MapElementState::COMING_SOON);
     EXPECT_TRUE(map.back()->m_CloudMask->activeSelf());
     for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// The leagues screen's tower over the default ladder, and a visit that plays out a reward and a
+// league on it.
+TEST_F(MenuScreensTest, TheLeaguesTowerPlaysOutAVisitsRewardAndLeague) {
+    namespace Leagues = Trevant::Features::Leagues;
+    Leagues::LeaguesManager* leagues = Leagues::LeaguesManager::Instance();
+    ASSERT_NE(leagues, nullptr);
+    Leagues::LeaguesSceneView* scene = leagues->SceneView();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->_towerBuilder && scene->_progressView && scene->_scrollCamera);
+    EXPECT_EQ(scene->_towerBuilder->Steps().size(), 45u);
+    EXPECT_EQ(scene->_progressView->RankViews().size(), 27u);
+    EXPECT_EQ(scene->_progressView->RewardViews().size(), 18u);
+    EXPECT_FLOAT_EQ(scene->_scrollCamera->maxCameraPosition.y, 1235.0f);
+    EXPECT_FALSE(scene->gameObject().activeSelf()) << "shown only with the screen";
+
+    // A fresh ladder, whatever XP the cases before earned on the same store.
+    leagues->ResetProgress();
+    CurrencyManager::Instance()->AddBalance(CurrencyType::XP, 470, Tracking::TransactionPlacement::cheat);
+    leagues->OpenLeaguesScreen(false, nullptr);
+    auto* ui = Trevant::UISystem::UIManager::Instance();
+    ASSERT_NE(dynamic_cast<Leagues::LeaguesScreen*>(ui->CurrentScreen()), nullptr);
+    EXPECT_TRUE(scene->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return dynamic_cast<Leagues::LeagueUpOverlayPopup*>(ui->CurrentPopup()); }, 600));
+    auto* popup = dynamic_cast<Leagues::LeagueUpOverlayPopup*>(ui->CurrentPopup());
+    EXPECT_EQ(popup->ShownRankId(), "rank_1");
+    const Leagues::LeaguesStepView* coins = scene->_progressView->GetRewardStepView(1);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->_rewardClaimedView->activeSelf());
+    StepSeconds(2.5);
+    ASSERT_NE(popup->_title, nullptr);
+    EXPECT_EQ(popup->_title->GetComponent<engine::ui::TextLabel>()->text(), "NEW LEAGUE!");
+    popup->_continueButton->GetComponent<engine::ui::Button>()->Press();
+    ASSERT_TRUE(StepUntil([&] { return !scene->IsSequenceRunning(); }, 600));
+    EXPECT_FALSE(leagues->IsPendingCompletedSteps());
+    EXPECT_EQ(scene->_progressView->PlayerProgressView()->_playerXp->text(), "470");
 }
 
 }  // namespace

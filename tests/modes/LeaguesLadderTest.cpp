@@ -12,10 +12,12 @@
 #include "modes/EliminationRaceScreen.h"
 #include "modes/LeaguesHelper.h"
 #include "modes/LeaguesManager.h"
+#include "platform/json/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/CultureInfo.h"
+#include "tests/modes/LeaguesFixture.h"
 
 namespace {
 
@@ -27,13 +29,10 @@ using Trevant::Features::FTUE::FlowController;
 using Tracking::TransactionPlacement;
 
 // The default ladder on an in-memory store, with the designer's ranks.
-class LeaguesLadderTest : public engine::testing::WorldTest {
+class LeaguesLadderTest : public LeaguesWorldTest {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
+        LeaguesWorldTest::SetUp();
         Start();
     }
 
@@ -68,8 +67,6 @@ protected:
         return list;
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
-    CurrencyManager* wallet = nullptr;
     LeaguesManager* leagues = nullptr;
 };
 
@@ -274,8 +271,14 @@ TEST_F(LeaguesLadderTest, OpponentRankOdds) {
 // Rewards are credited before the step counts as played out; XP grants wait for the flow.
 TEST_F(LeaguesLadderTest, RewardsAndGrants) {
     SetXp(790);
+    KelmorTarvo::Kit().GetAnalytics().ClearEvents();
     leagues->PayReward(leagues->Configuration().GetStepData(1), nullptr, nullptr, nullptr);
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Coins), 600);
+    // The step's event names its reward by type.
+    std::string sent;
+    for (const auto& event : KelmorTarvo::Kit().GetAnalytics().EventsOfKind("custom_event"))
+        if (event->name == "leagues_step_completed") sent = engine::json::Json::Dump(event->line);
+    EXPECT_NE(sent.find(R"("reward":"Coins: 600")"), std::string::npos) << sent;
     leagues->PayReward(leagues->Configuration().GetStepData(3), nullptr, nullptr, nullptr);
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 15);
     EXPECT_EQ(PendingIndices(), (std::vector<int>{2}));

@@ -18,32 +18,30 @@
 #include "modes/ScrollCamera.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/testing/WorldTest.h"
-#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/UIManager.h"
+#include "tests/modes/LeaguesFixture.h"
 #include "ui/UiBuilding.h"
 
 namespace {
 
 using namespace Trevant::Features::Leagues;
 using engine::GameObject;
-using engine::storage::KeyValueStore;
 using Trevant::UISystem::UIManager;
 using Trevant::UISystem::Building::UiObject;
 
 // The leagues screen over the default ladder, with the league-up popup and the rarity pack screen
 // that card-pack rewards open.
-class LeaguesScreenTest : public engine::testing::WorldTest {
+class LeaguesScreenTest : public LeaguesWorldTest {
 protected:
     void SetUp() override {
-        KeyValueStore::UseInMemory();
-        features = std::make_shared<Trevant::Features::FeatureConfiguration>();
-        CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
+        LeaguesWorldTest::SetUp();
         features->SkinShop.Config().IsEnabled = true;
-        wallet = &CreateObject("Wallet").AddComponent<CurrencyManager>();
 
         GameObject& uiRoot = UiObject("UI");
         uiRoot.AddComponent<engine::ui::Canvas>();
@@ -89,8 +87,6 @@ protected:
         }, maxFrames);
     }
 
-    std::shared_ptr<Trevant::Features::FeatureConfiguration> features;
-    CurrencyManager* wallet = nullptr;
     LeaguesScreen* screen = nullptr;
     LeagueUpOverlayPopup* popup = nullptr;
     Trevant::Features::Cards::CardPackScreen* packScreen = nullptr;
@@ -160,6 +156,78 @@ TEST_F(LeaguesScreenTest, ClosingDuringTheClimbKeepsTheRestPending) {
     EXPECT_EQ(wallet->GetBalance(CurrencyType::Gems), 0);
     ASSERT_EQ(leagues->CompletedSteps().size(), 1u);
     EXPECT_EQ(leagues->CompletedSteps().front()->Index, 3);
+}
+
+// After the first visit with nothing pending the camera jumps to the progress; the up or down
+// button shows only once the camera is 25 units or more from it, and glides it back.
+TEST_F(LeaguesScreenTest, TheUpAndDownButtonsPointBackToTheProgress) {
+    auto* camera = &CreateObject("Camera", &scene->gameObject().transform()).AddComponent<ScrollCamera>();
+    camera->horizontalScrollEnabled = false;
+    scene->_scrollCamera = camera;
+    scene->Build(leagues->Configuration());
+    screen->_upButton = &CreateObject("Up", &screen->gameObject().transform()).AddComponent<engine::ui::Button>();
+    screen->_downButton = &CreateObject("Down", &screen->gameObject().transform()).AddComponent<engine::ui::Button>();
+    wallet->AddBalance(CurrencyType::XP, 470, Tracking::TransactionPlacement::cheat);
+    for (int index : {1, 2}) leagues->CompleteStep(leagues->Configuration().GetStepData(index));
+    leagues->OpenLeaguesScreen(false, nullptr);
+    Ui().Clean();
+    leagues->OpenLeaguesScreen(false, nullptr);
+    StepFrames();
+    const float progressY = scene->GetProgressPosition().y;
+    EXPECT_FLOAT_EQ(progressY, 1260.0f * 2.0f / 45.0f);
+    EXPECT_FLOAT_EQ(camera->transform().position().y, progressY) << "jumped there at once";
+
+    struct Case {
+        float cameraOffset;
+        bool up, down;
+    };
+    for (const Case& c : {Case{0.0f, false, false}, Case{24.0f, false, false}, Case{-24.0f, false, false},
+                          Case{30.0f, false, true}, Case{-30.0f, true, false}}) {
+        camera->transform().SetPosition(engine::Vector3(0.0f, progressY + c.cameraOffset, 0.0f));
+        StepFrames();
+        EXPECT_EQ(screen->_upButton->gameObject().activeSelf(), c.up) << c.cameraOffset;
+        EXPECT_EQ(screen->_downButton->gameObject().activeSelf(), c.down) << c.cameraOffset;
+    }
+    screen->Callback_OnUpButtonClicked();
+    StepSeconds(1.1);
+    EXPECT_NEAR(camera->transform().position().y, progressY, 1e-3f);
+    EXPECT_FALSE(screen->_upButton->gameObject().activeSelf());
+}
+
+// The league-up popup reveals its parts one after the other; its way out comes last.
+TEST_F(LeaguesScreenTest, TheLeagueUpPopupRevealsItsPartsInTurn) {
+    GameObject& object = popup->gameObject();
+    popup->_confettiTop = &CreateObject("Top", &object.transform()).AddComponent<engine::render::ParticleSystem>();
+    popup->_confettiBottom = &CreateObject("Bottom", &object.transform()).AddComponent<engine::render::ParticleSystem>();
+    popup->_leagueIcon = &CreateObject("Icon", &object.transform());
+    popup->_title = &CreateObject("Title", &object.transform());
+    popup->_description = &CreateObject("Description", &object.transform());
+    popup->_continueButton = &CreateObject("Continue", &object.transform());
+    popup->_backgroundButton = &CreateObject("Background", &object.transform()).AddComponent<engine::ui::Button>();
+    ASSERT_EQ(Ui().OpenPopup<LeagueUpOverlayPopup>(), popup);
+
+    struct Case {
+        double until;
+        bool top, bottom, icon, title, description, way;
+    };
+    double at = 0.0;
+    for (const Case& c : {Case{0.1, false, false, false, false, false, false},
+                          Case{0.6, true, false, false, false, false, false},
+                          Case{0.85, true, true, true, false, false, false},
+                          Case{1.35, true, true, true, true, false, false},
+                          Case{1.85, true, true, true, true, true, false},
+                          Case{2.35, true, true, true, true, true, true}}) {
+        StepSeconds(c.until - at);
+        at = c.until;
+        EXPECT_EQ(popup->_confettiTop->gameObject().activeSelf(), c.top) << at;
+        EXPECT_EQ(popup->_confettiBottom->gameObject().activeSelf(), c.bottom) << at;
+        EXPECT_EQ(popup->_leagueIcon->activeSelf(), c.icon) << at;
+        EXPECT_EQ(popup->_title->activeSelf(), c.title) << at;
+        EXPECT_EQ(popup->_description->activeSelf(), c.description) << at;
+        EXPECT_EQ(popup->_continueButton->activeSelf(), c.way) << at;
+        EXPECT_EQ(popup->_backgroundButton->interactable(), c.way) << at;
+    }
+    EXPECT_NEAR(popup->_description->transform().localScale().x, 1.0f, 1e-3f);
 }
 
 // The widget shows the ladder's state; only a button widget shows the dot of a pending reward.
@@ -285,11 +353,13 @@ TEST_F(LeaguesWidgetSlideTest, SlideTiming) {
     EXPECT_FLOAT_EQ(WidgetY(), 100.0f);
     EXPECT_EQ(view.ShownXp(), 0) << "the count waits for the widget to settle";
     StepSeconds(0.75);
-    EXPECT_EQ(view.ShownXp(), 100);
+    EXPECT_GT(view.ShownXp(), 0) << "the count runs from 1.25 s";
+    EXPECT_LT(view.ShownXp(), 100);
     StepSeconds(0.8);
     EXPECT_FLOAT_EQ(WidgetY(), 100.0f) << "still shown at 2.1 s";
     StepSeconds(0.7);
     EXPECT_FALSE(view.gameObject().activeSelf());
+    EXPECT_EQ(view.ShownXp(), 100) << "counted up before the slide out";
 
     wallet->AddBalance(CurrencyType::XP, 100, Tracking::TransactionPlacement::level_end);
     StepSeconds(0.25);
@@ -298,7 +368,7 @@ TEST_F(LeaguesWidgetSlideTest, SlideTiming) {
     EXPECT_LT(midway, 500.0f);
     wallet->AddBalance(CurrencyType::XP, 100, Tracking::TransactionPlacement::level_end);
     EXPECT_FLOAT_EQ(WidgetY(), midway) << "no snap back to the anchor";
-    StepSeconds(2.0);
+    StepSeconds(2.5);
     EXPECT_EQ(view.ShownXp(), 300);
 }
 

@@ -7,7 +7,9 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/data/DataManager.h"
 #include "core/features/FeatureManager.h"
+#include "core/ftue/FlowController.h"
 #include "core/kit/KelmorTarvo.h"
+#include "modes/LeaguesManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -123,6 +125,16 @@ protected:
 };
 
 TEST_F(LevelEndTest, TheVictorySequenceRunsEachStepAtItsTimeCode) {
+    // With the leagues unlocked the win earns the first place's experience once the rows are in.
+    engine::GameObject& leaguesObject = CreateObject("LeaguesManager");
+    leaguesObject.SetActive(false);
+    auto& leagues = leaguesObject.AddComponent<Trevant::Features::Leagues::LeaguesManager>();
+    leagues.configuration = std::make_shared<Trevant::Features::Leagues::LeaguesConfiguration>();
+    leaguesObject.SetActive(true);
+    auto flow = std::make_shared<Trevant::Features::FTUE::FlowConfiguration>();
+    flow->FlowLevels = {{-1000, Trevant::Features::FTUE::Feature::Leagues}};
+    CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
+
     const int raceNumBefore = DataManager::GetRaceSettings().RaceNum;
     FinishAt(0, 30, 0, 12);
 
@@ -156,6 +168,7 @@ TEST_F(LevelEndTest, TheVictorySequenceRunsEachStepAtItsTimeCode) {
         EXPECT_NEAR(at, step.at, 0.05f);
     }
     EXPECT_FALSE(Active(screen->claimCardPackButton));
+    EXPECT_EQ(wallet->GetBalance(CurrencyType::XP), 200) << "a won race that ends no cup earns no cup experience";
     EXPECT_EQ(Text(screen->continueButtonText), "CONTINUE");
     EXPECT_EQ(Text(screen->doubleRewardAmount), "84");
     EXPECT_EQ(Text(screen->totalRewardAmount), "42");  // counted item by item, the kills item skipped
