@@ -15,6 +15,7 @@
 #include "app/RaceAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
+#include "app/SkinShopAssembly.h"
 #include "app/UpgradesAssembly.h"
 #include "app/UiViews.h"
 #include "cards/CardScreen.h"
@@ -149,13 +150,21 @@ void BuildUi() {
     {
         // Its first frame reads the shop catalogue: it comes up with "Game".
         const auto shop = ShopAssembly::Layout::Load();
+        const auto skinShop = SkinShopAssembly::Layout::Load();
         AddTabScreen<IAPShopScreen>(
-            "IAPShopScreen", root, [&](IAPShopScreen& screen) { ShopAssembly::BuildShopScreen(screen, shop); }, false);
+            "IAPShopScreen", root,
+            [&](IAPShopScreen& screen) {
+                ShopAssembly::BuildShopScreen(screen, shop);
+                SkinShopAssembly::BuildBundles(screen, *engine::World::Current(), skinShop);
+            },
+            false);
         AddTabScreen<Trevant::Features::Cards::CardScreen>("CardScreen", root, [&](Trevant::Features::Cards::CardScreen& cards) {
             ShopAssembly::BuildCardOfferTile(cards, shop);
         });
     }
-    AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
+    AddTabScreen<SkinShopScreen>("SkinShopScreen", root, [](SkinShopScreen& screen) {
+        SkinShopAssembly::BuildSkinShopScreen(screen, SkinShopAssembly::Layout::Load());
+    });
     // Before the menu, whose event button takes it when created.
     {
         auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
@@ -247,6 +256,8 @@ void BuildGame(engine::World& world) {
     CardsAssembly::BuildCardManager(world);
     CardsAssembly::BuildCardPackManager(world);
     ShopAssembly::BuildShopManagers();
+    SkinShopAssembly::BuildBundlesManager(world);
+    SkinShopAssembly::BuildShopItemsPreview(SkinShopAssembly::Layout::Load());
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     LeaguesAssembly::BuildLeaguesManager();
@@ -269,6 +280,7 @@ void Register(engine::World& world) {
     RaceAssembly::RegisterTemplates(world);
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
+    SkinShopAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
     LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
