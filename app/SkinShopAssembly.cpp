@@ -275,4 +275,8 @@ void BuildShopItemsPreview(const Layout& layout) {
     object.SetActive(true);
 }
 
+void StartSkinShopScreen() {
+    if (auto* screen = engine::Object::FindObjectOfType<SkinShopScreen>(true)) screen->gameObject().SetActive(true);
+}
+
 }  // namespace SkinShopAssembly

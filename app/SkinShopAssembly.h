@@ -48,5 +48,7 @@ void BuildBundles(IAPShopScreen& shop, engine::World& world, const Layout& layou
 void BuildBundlesManager(engine::World& world);
 // "Game": the preview, before the race dresses the player.
 void BuildShopItemsPreview(const Layout& layout);
+// "Game", after the card manager: the skin shop screen's first frame, which lists its cards.
+void StartSkinShopScreen();
 
 }  // namespace SkinShopAssembly

@@ -162,9 +162,11 @@ void BuildUi() {
             ShopAssembly::BuildCardOfferTile(cards, shop);
         });
     }
-    AddTabScreen<SkinShopScreen>("SkinShopScreen", root, [](SkinShopScreen& screen) {
-        SkinShopAssembly::BuildSkinShopScreen(screen, SkinShopAssembly::Layout::Load());
-    });
+    // Its first frame lists the card manager's item cards: it comes up with "Game".
+    AddTabScreen<SkinShopScreen>(
+        "SkinShopScreen", root,
+        [](SkinShopScreen& screen) { SkinShopAssembly::BuildSkinShopScreen(screen, SkinShopAssembly::Layout::Load()); },
+        false);
     // Before the menu, whose event button takes it when created.
     {
         auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
@@ -258,6 +260,7 @@ void BuildGame(engine::World& world) {
     ShopAssembly::BuildShopManagers();
     SkinShopAssembly::BuildBundlesManager(world);
     SkinShopAssembly::BuildShopItemsPreview(SkinShopAssembly::Layout::Load());
+    SkinShopAssembly::StartSkinShopScreen();
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     LeaguesAssembly::BuildLeaguesManager();
