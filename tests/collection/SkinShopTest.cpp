@@ -11,6 +11,7 @@
 #include "core/startup/ABTestLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
 #include "collection/ShopItemsPreviewManager.h"
 #include "collection/SkinShopScreen.h"
 #include "core/EventBus.h"
@@ -180,6 +181,21 @@ TEST_F(ShopItemsPreviewTest, AFlickOnReleaseSpinsAgainstTheSwipe) {
     EXPECT_NEAR(spinner.transform().localEulerAngles().y, 320.0f, 1e-2f);
     spinner.ResetRotation(true);
     EXPECT_NEAR(spinner.transform().localEulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(ShopItemsPreviewTest, ASwipeReleasedOnThePreviewZoneSpinsTheItemAgainstItAndEndsTheTouch) {
+    preview->SetFocus(CardType::Character);
+    StepSeconds(1.1f);
+    auto& input = world().Service<engine::input::InputSystem>();
+    preview->SetTouchingPreviewZone(true);
+    input.PressMouse(0, engine::Vector2(100.0f, 500.0f));
+    StepFrames(1);
+    // 40 pixels to the right in the frame of the release: no drag step, the whole swipe is the flick.
+    input.ReleaseMouse(0, engine::Vector2(140.0f, 500.0f));
+    StepFrames(1);
+    EXPECT_FALSE(preview->IsTouchingPreviewZone());
+    StepSeconds(1.1f);
+    EXPECT_NEAR(preview->characterSpawnTransform->localEulerAngles().y, 320.0f, 1e-2f);
 }
 
 TEST_F(CardsTest, WithTheSkinShopOffThePreviewStaysHiddenAndDeaf) {
