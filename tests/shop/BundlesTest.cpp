@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cards/CardPackOpeningScreen.h"
@@ -171,6 +172,55 @@ TEST_F(BundleViewTest, PriceLabelsShowTheDiscountInGeneralFormatAndNoOriginalPri
         EXPECT_EQ(view.originalPriceText->gameObject().activeSelf(), c.originalShown);
         EXPECT_EQ(view.priceText->text(), "$4.99");
     }
+}
+
+TEST_F(BundleViewTest, TheManagerBuildsTheSetsRowsOnceNumberingUntitledBundlesInCreationOrder) {
+    FeatureManager::Configuration().Bundles.Config().IsEnabled = true;
+    FeatureManager::Configuration().Bundles.Config().BundleSetIndex = 5;  // past the sets: set 0
+    auto& templates = engine::World::Current()->templates();
+    templates.Register("Row", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(engine::Vector2(1000.0f, 10.0f));
+    });
+    const auto view = [](auto* kind, float height) {
+        return [height](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(engine::Vector2(400.0f, height));
+            auto& bundle = root.AddComponent<std::remove_pointer_t<decltype(kind)>>();
+            bundle.titleText = &UiObject("Title", &root).AddComponent<engine::ui::TextLabel>();
+            bundle.priceText = &UiObject("Price", &root).AddComponent<engine::ui::TextLabel>();
+        };
+    };
+    templates.Register("Tall", view(static_cast<LargeBundleView*>(nullptr), 500.0f));
+    templates.Register("Short", view(static_cast<MediumBundleView*>(nullptr), 300.0f));
+    engine::GameObject& object = CreateObject("BundlesManager");
+    object.SetActive(false);
+    auto& bundles = object.AddComponent<BundlesManager>();
+    bundles.bundleContainer = &UiObject("Rows", &object);
+    bundles.rowTemplate = templates.Find("Row");
+    bundles.bundleViewTemplates = {{BundleSize::Large, templates.Find("Tall")}, {BundleSize::Medium, templates.Find("Short")}};
+    BundleData large;
+    large.id = "premiumbundle";
+    large.size = BundleSize::Large;
+    BundleData titled = large;
+    titled.overwrittenTitle = "Mega";
+    BundleData medium = large;
+    medium.size = BundleSize::Medium;
+    bundles.bundleSets = {BundleSet{{{large}, {titled, large, medium}}}};
+    BundlesManager::largeBundleAmount = 0;
+    BundlesManager::mediumBundleAmount = 0;
+    object.SetActive(true);
+    StepFrames(1);
+
+    ASSERT_EQ(bundles.Rows().size(), 2u);
+    std::vector<std::string> titles;
+    for (const auto& row : bundles.Rows())
+        for (int i = 0; i < row->transform().childCount(); ++i)
+            titles.push_back(row->transform().GetChild(i)->GetComponent<BundleView>()->Title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Premium Pack #1", "Mega", "Premium Pack #2", "Medium Pack #1"}));
+    EXPECT_EQ(bundles.BundleViews().at(1)->Title(), "Medium Pack #1") << "a row keeps its last view";
+    EXPECT_FLOAT_EQ(bundles.Rows()[1]->GetComponent<engine::ui::RectTransform>()->sizeDelta().y, 300.0f);
+    EXPECT_EQ(bundles.BundleViews().at(0)->priceText->text(), "$19.99");
+    bundles.Initialize();
+    EXPECT_EQ(bundles.Rows().size(), 2u) << "built once";
 }
 
 TEST_F(BundleViewTest, ACardPackUnionRegistersEachFlaggedRarityInOrder) {
