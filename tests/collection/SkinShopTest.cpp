@@ -6,11 +6,6 @@
 #include <vector>
 
 #include "collection/RotateWithMouse.h"
-#include "core/audio/AudioLibrary.h"
-#include "core/audio/AudioManager.h"
-#include "core/startup/ABTestLoader.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "collection/ShopItemsPreviewManager.h"
 #include "collection/SkinShopScreen.h"
@@ -21,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ScrollGrid.h"
 #include "tests/cards/CardsFixture.h"
+#include "tests/core/SoundEffectsFixture.h"
 
 namespace {
 
@@ -131,19 +127,7 @@ TEST_F(ShopItemsPreviewTest, TheGliderBobsOutsideItsTabButNotOnTheStepThatLeaves
 }
 
 TEST_F(ShopItemsPreviewTest, TheCameraSoundPlaysOnlyWhenTheKindChanges) {
-    auto& loader = CreateObject("Loader").AddComponent<ABTestLoader>();
-    loader.SetEnabled(false);
-    loader.generalConfig.UseSoundFX = true;
-    engine::GameObject& audioObject = CreateObject("Audio");
-    auto& music = audioObject.AddComponent<engine::audio::AudioSource>();
-    auto& sfx = audioObject.AddComponent<engine::audio::AudioSource>();
-    auto& audio = audioObject.AddComponent<AudioManager>();
-    audio.musicAudioSource = &music;
-    audio.sfxAudioSource = &sfx;
-    auto& system = engine::audio::AudioSystem::Current();
-    system.AddClip("swoosh", 0.1f);
-    audioObject.AddComponent<AudioLibrary>().sfxAudioClips = {
-        {system.GetClip("swoosh"), preview->config->CameraMovementSFX()}};
+    auto& system = core_testing::AddSoundEffects(*this, "swoosh", preview->config->CameraMovementSFX());
     for (const CardType type : {CardType::Character, CardType::Floatie, CardType::Floatie}) {
         preview->SetFocus(type);
         StepSeconds(1.0f);
