@@ -1,5 +1,7 @@
 #include "app/SkinShopAssembly.h"
 
+#include "app/UiViews.h"
+
 #include <string>
 
 #include "cards/CardStatsView.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "shop/BundleItem.h"
+#include "shop/BundlePromptPopup.h"
 #include "shop/BundleView.h"
 #include "shop/BundlesManager.h"
 #include "shop/IAPShopScreen.h"
@@ -220,6 +223,18 @@ void BuildBundles(IAPShopScreen& shop, engine::World&, const Layout& layout) {
     contentRect.SetSizeDelta(engine::Vector2(contentRect.sizeDelta().x, y + height));
     GameObject& rows = UiObject("Rows", &section);
     rows.AddComponent<engine::ui::VerticalLayoutGroup>();
+}
+
+void BuildBundlePrompt(GameObject& root) {
+    auto& popup = AppUi::AddView<BundlePromptPopup>("BundlePromptPopup", root);
+    GameObject& panel = UiObject("Panel", &popup.gameObject());
+    popup.Popup = &Rect(panel);
+    popup.buyButton = &UiObject("BuyButton", &panel).AddComponent<engine::ui::Button>();
+    popup.noThanksButton = &UiObject("NoThanksButton", &panel).AddComponent<engine::ui::Button>();
+    popup.fxConfettiTopObject = &UiObject("ConfettiTop", &panel);
+    popup.fxConfettiBotObject = &UiObject("ConfettiBottom", &panel);
+    popup.fxConfettiTopObject->SetActive(false);
+    popup.fxConfettiBotObject->SetActive(false);
 }
 
 void BuildBundlesManager(engine::World& world) {

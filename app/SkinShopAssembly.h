@@ -44,6 +44,8 @@ void RegisterTemplates(engine::World& world);
 void BuildSkinShopScreen(SkinShopScreen& screen, const Layout& layout);
 // "UI": the bundle section at the top of the shop's scroll content, with its manager.
 void BuildBundles(IAPShopScreen& shop, engine::World& world, const Layout& layout);
+// "UI": the popup that offers one bundle on its own (nothing opens it yet).
+void BuildBundlePrompt(engine::GameObject& root);
 // "Game", after the shop catalogue: the bundles' manager over that section.
 void BuildBundlesManager(engine::World& world);
 // "Game": the preview, before the race dresses the player.

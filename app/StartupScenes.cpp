@@ -238,6 +238,7 @@ void BuildUi() {
         noAds.buyButton = &UiObject("BuyButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
         noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
     }
+    SkinShopAssembly::BuildBundlePrompt(root);
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);

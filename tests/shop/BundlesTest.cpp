@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "shop/BundlePromptPopup.h"
 #include "shop/BundleView.h"
 #include "shop/BundlesManager.h"
 #include "shop/IAPShopManager.h"
@@ -263,6 +264,44 @@ TEST_F(BundleViewTest, TitlesAndLargeLayoutsFollowTheData) {
     data.discountPercent = 32.5f;
     auto& titled = MakeView<SmallBundleView>(data);
     EXPECT_EQ(titled.Title(), "Mega");
+}
+
+TEST_F(BundleViewTest, ThePromptShowsOneCopyOfABundleAndOffersNoThanksAfterThreeSeconds) {
+    engine::GameObject& uiRoot = UiObject("UI");
+    uiRoot.AddComponent<engine::ui::Canvas>();
+    auto& ui = CreateObject("UIManager", &uiRoot.transform()).AddComponent<Trevant::UISystem::UIManager>();
+    engine::GameObject& object = UiObject("BundlePromptPopup", &uiRoot);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    auto& popup = object.AddComponent<BundlePromptPopup>();
+    popup.Popup = UiObject("Panel", &object).GetComponent<engine::ui::RectTransform>();
+    popup.noThanksButton = &UiObject("NoThanks", &popup.Popup->gameObject()).AddComponent<engine::ui::Button>();
+    popup.fxConfettiTopObject = &UiObject("Top", &object);
+    popup.fxConfettiTopObject->SetActive(false);
+    StepFrames(1);
+
+    BundleData data;
+    data.overwrittenTitle = "Mega";
+    auto& view = MakeView<SmallBundleView>(data);
+    popup.SetBundle(view);
+    popup.SetBundle(view);
+    StepFrames(1);
+    ASSERT_TRUE(popup._bundleView);
+    EXPECT_NE(popup._bundleView.get(), &view);
+    EXPECT_EQ(popup._bundleView->Title(), "Mega");
+    int copies = 0;
+    for (int i = 0; i < popup.Popup->transform().childCount(); ++i)
+        copies += popup.Popup->transform().GetChild(i)->GetComponent<BundleView>() != nullptr;
+    EXPECT_EQ(copies, 1) << "the earlier copy is gone";
+
+    ASSERT_EQ(ui.OpenPopup<BundlePromptPopup>(), &popup);
+    EXPECT_TRUE(popup.fxConfettiTopObject->activeSelf());
+    EXPECT_FALSE(popup.noThanksButton->gameObject().activeSelf());
+    StepSeconds(3.1f);
+    ASSERT_TRUE(popup.noThanksButton->gameObject().activeSelf());
+    popup.noThanksButton->onClick.Raise();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
 }
 
 }  // namespace
