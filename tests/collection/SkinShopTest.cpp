@@ -12,6 +12,7 @@
 #include "core/EventBus.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ScrollGrid.h"
@@ -255,6 +256,16 @@ TEST_F(SkinShopScreenTest, AGliderChosenElsewhereOpensTheGliderTabOnce) {
     screen->Close(false, nullptr);
     screen->Open(false, nullptr);
     EXPECT_EQ(screen->itemTabIndex, 0);
+}
+
+TEST_F(SkinShopScreenTest, BeforeItsFirstLevelTheScreenRemovesItselfWhileTheRecordStillAnswers) {
+    FeatureManager::Initialize([] { return 1; });
+    auto& record = features->SkinShop.Config();
+    record.FirstTimeAppearance = 5;
+    record.UseCardUpgrade = true;
+    MakeScreen();
+    EXPECT_EQ(engine::Object::FindObjectOfType<SkinShopScreen>(true), nullptr);
+    EXPECT_TRUE(record.IsUseCardUpgrade());
 }
 
 TEST(SkinShopIndices, OutOfRangeValuesNameTheirArgument) {
