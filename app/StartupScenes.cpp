@@ -15,6 +15,7 @@
 #include "app/RaceAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
+#include "app/SkinShopAssembly.h"
 #include "app/UpgradesAssembly.h"
 #include "app/UiViews.h"
 #include "app/WeeklyEventAssembly.h"
@@ -150,8 +151,14 @@ void BuildUi() {
     {
         // Its first frame reads the shop catalogue: it comes up with "Game".
         const auto shop = ShopAssembly::Layout::Load();
+        const auto skinShop = SkinShopAssembly::Layout::Load();
         AddTabScreen<IAPShopScreen>(
-            "IAPShopScreen", root, [&](IAPShopScreen& screen) { ShopAssembly::BuildShopScreen(screen, shop); }, false);
+            "IAPShopScreen", root,
+            [&](IAPShopScreen& screen) {
+                ShopAssembly::BuildShopScreen(screen, shop);
+                SkinShopAssembly::BuildBundles(screen, *engine::World::Current(), skinShop);
+            },
+            false);
         // Its first frame reads the card collection: it comes up with "Game".
         AddTabScreen<Trevant::Features::Cards::CardScreen>(
             "CardScreen", root,
@@ -161,7 +168,11 @@ void BuildUi() {
             },
             false);
     }
-    AddTabScreen<SkinShopScreen>("SkinShopScreen", root);
+    // Its first frame lists the card manager's item cards: it comes up with "Game".
+    AddTabScreen<SkinShopScreen>(
+        "SkinShopScreen", root,
+        [](SkinShopScreen& screen) { SkinShopAssembly::BuildSkinShopScreen(screen, SkinShopAssembly::Layout::Load()); },
+        false);
     // Before the menu, whose event button takes it when created.
     {
         auto& weeklyEvent = GameObject::Create("WeeklyEventManager", root).AddComponent<WeeklyEventManager>();
@@ -229,6 +240,7 @@ void BuildUi() {
         noAds.buyButton = &UiObject("BuyButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
         noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
     }
+    SkinShopAssembly::BuildBundlePrompt(root);
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
@@ -251,6 +263,9 @@ void BuildGame(engine::World& world) {
     CardsAssembly::BuildCardManager(world);
     CardsAssembly::BuildCardPackManager(world);
     ShopAssembly::BuildShopManagers();
+    SkinShopAssembly::BuildBundlesManager(world);
+    SkinShopAssembly::BuildShopItemsPreview(SkinShopAssembly::Layout::Load());
+    SkinShopAssembly::StartSkinShopScreen();
     MissionsAssembly::BuildMissionsManager();
     RaceAssembly::BuildRace(world);
     LeaguesAssembly::BuildLeaguesManager();
@@ -273,6 +288,7 @@ void Register(engine::World& world) {
     RaceAssembly::RegisterTemplates(world);
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
+    SkinShopAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
     LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);

@@ -6,12 +6,12 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "racers/HumanoidController.h"
+#include "racers/HumanoidShowcase.h"
 #include "racers/TransportBuoy.h"
 #include "racers/TransportGlider.h"
 #include "racers/camera/CameraController.h"
@@ -154,17 +154,8 @@ void ShowcaseCharacter::InitializeCharacter(engine::GameObject* skin, bool showc
 
 void ShowcaseCharacter::PlayRandomAnimation() {
     engine::GameObject* character = currentCharacter.get();
-    auto* humanoid = character ? character->GetComponent<Controller::HumanoidController>() : nullptr;
-    if (!humanoid) return;
-    const float r = engine::Random::Range(0.0f, 100.0f);
-    if (r < 30.0f)
-        humanoid->PowerAnimation();
-    else if (r < 60.0f)
-        humanoid->SpeedAnimation();
-    else if (r < 80.0f)
-        humanoid->PassiveIncomeAnimation();
-    else
-        humanoid->SpinAnimation();
+    if (auto* humanoid = character ? character->GetComponent<Controller::HumanoidController>() : nullptr)
+        Controller::PlayRandomShowcaseAnimation(*humanoid);
 }
 
 void ShowcaseCharacter::AnimateShowcaseSelection(engine::Transform& t) {

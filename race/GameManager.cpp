@@ -40,12 +40,14 @@
 #include "race/BotManager.h"
 #include "race/FreeReviveManager.h"
 #include "race/GemReviveManager.h"
+#include "race/PlayerProfileGenerator.h"
 #include "race/RaceManager.h"
 #include "race/RubberBandingManager.h"
 #include "race/ScoreManager.h"
 #include "race/SmartBotRubberBanding.h"
 #include "racers/BotCharController.h"
 #include "racers/CharRigidController.h"
+#include "racers/CharVisualController.h"
 #include "racers/CharsIteractionManager.h"
 #include "racers/LandingPositionIndicatorManager.h"
 #include "racers/PathFollower.h"
@@ -727,9 +729,12 @@ void GameManager::UnloadMainMenu() {
 // ---- dressing the player ----
 
 void GameManager::SetPlayerSkin(bool isInitialization) {
-    // The skin itself is put on by the racer's visuals from the player's profile.
+    // The racer's visuals put on the profile's character and hand the model to the preview.
+    const PlayerController* player = PlayerController::Instance();
+    const Controller::CharController* racer = player ? player->characterController.get() : nullptr;
+    if (Controller::CharVisualController* visual = racer ? racer->GetCharVisualController() : nullptr)
+        visual->SetVisual(true, *PlayerProfileGenerator::playerProfile, isInitialization);
     if (Features().NewCharacterAnimations) SetPlayerFloatie(true);
-    (void)isInitialization;
 }
 
 namespace {

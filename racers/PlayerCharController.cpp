@@ -21,6 +21,11 @@ std::shared_ptr<PlayerProfile> PlayerCharController::GetProfile() const { return
 
 void PlayerCharController::InitCharacter() {
     CharController::InitCharacter();
+    if (GameManager* game = GameManager::Instance()) {
+        game->SetPlayerSkin(true);
+        game->SetPlayerFloatie(true);
+        game->SetPlayerGlider(true);
+    }
     rotationUnlocked = true;
 }
 

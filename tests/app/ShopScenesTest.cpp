@@ -6,12 +6,17 @@
 #include "app/GameStartup.h"
 #include "cards/CardScreen.h"
 #include "collection/CardDealsManager.h"
+#include "collection/ShopItemsPreviewManager.h"
+#include "collection/SkinShopScreen.h"
 #include "core/currency/CurrencyManager.h"
 #include "core/kit/KelmorTarvo.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollGrid.h"
 #include "platform/ui/TextLabel.h"
 #include "shop/CardOfferCardPackView.h"
 #include "shop/IAPShopItemWidget.h"
@@ -75,6 +80,28 @@ TEST_F(ShopScenesTest, TheShopTabSellsTheCatalogueAndTheDaysCardDeals) {
 TEST_F(ShopScenesTest, WithTheSkinShopOnTheCardsScreenAndItsOfferTileAreGone) {
     EXPECT_EQ(engine::Object::FindObjectOfType<Trevant::Features::Cards::CardScreen>(true), nullptr);
     EXPECT_EQ(engine::Object::FindObjectOfType<CardOfferCardPackView>(true), nullptr);
+}
+
+TEST_F(ShopScenesTest, TheCardTabOpensTheSkinShopOnTheCharactersWithThePreviewCameraOnThem) {
+    auto* ui = Trevant::UISystem::UIManager::Instance();
+    SkinShopScreen* screen = ui->GetScreen<SkinShopScreen>();
+    ASSERT_NE(screen, nullptr);
+    ShopItemsPreviewManager* preview = ShopItemsPreviewManager::Instance();
+    ASSERT_NE(preview, nullptr);
+    Trevant::UISystem::Navigation::NavigationBar::Instance()->OpenTab<SkinShopScreen>();
+    StepSeconds(1.0);
+    EXPECT_EQ(ui->CurrentScreen(), screen);
+    EXPECT_TRUE(preview->IsInitialized());
+    for (const CardType kind : {CardType::Character, CardType::Glider}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        screen->OnItemTabActivated(SkinShopScreen::GetSelectedTypeInt(kind));
+        StepSeconds(1.0);
+        ASSERT_FALSE(screen->cardsScrollRect->items().empty());
+        for (const auto& item : screen->cardsScrollRect->items())
+            EXPECT_EQ(static_cast<const Trevant::Features::Cards::CardData&>(*item).Settings().type, kind);
+        const auto& pose = preview->config->GetSkinShopCameraSettings(kind);
+        EXPECT_LT(glm::distance(preview->previewCam->transform().localPosition(), pose.CameraPosition), 1e-3f);
+    }
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ protected:
         input.SetScreenSize(width, 1920);
         input.SetSafeArea({0.0f, 0.0f, static_cast<float>(width), 1920.0f - topInset});
     }
-    // The bar and every view the cases open.
-    void BuildMenu() {
-        // The card screen exists only while the skin shop is off; both screens are laid out here.
-        FeatureManager::Configuration().SkinShop.Config().IsEnabled = false;
+    // The bar and every view the cases open. The card screen exists only with the skin shop off,
+    // the skin shop screen only with it on.
+    void BuildMenu(bool skinShop = false) {
+        FeatureManager::Configuration().SkinShop.Config().IsEnabled = skinShop;
         mainMenu = &AddView<MainMenuScreen>("MainMenu", false);
         views = {mainMenu,
                  &AddView<SeasonMainMenuScreen>("SeasonMainMenu", false),
@@ -116,7 +116,7 @@ TEST_F(CurrencyHUDTest, EachScreenGetsItsLayout) {
         SetUp();
         SetScreen(c.width, c.topInset);
         SetFlow(Step::Shop);
-        BuildMenu();
+        BuildMenu(c.view == SkinShop);
         ui->OpenScreen(views[c.view], nullptr);
         StepSeconds(0.3);
         const std::string at = std::to_string(c.view) + " at " + std::to_string(c.width);

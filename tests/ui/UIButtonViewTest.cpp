@@ -2,11 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/audio/AudioLibrary.h"
-#include "core/audio/AudioManager.h"
 #include "core/haptic/HapticManager.h"
-#include "core/startup/ABTestLoader.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Haptics.h"
 #include "platform/tween/Tweens.h"
@@ -17,6 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/testing/UiDriver.h"
 #include "race/GameManager.h"
+#include "tests/core/SoundEffectsFixture.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/animation/UIScalingAnimation.h"
 #include "ui/button/UIButtonView.h"
@@ -33,19 +30,7 @@ class UIButtonViewTest : public ui_test::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // The loader only carries the general record here: its start-up does not run.
-        auto& loader = CreateObject("Loader").AddComponent<ABTestLoader>();
-        loader.SetEnabled(false);
-        loader.generalConfig.UseSoundFX = true;
-        engine::GameObject& audioObject = CreateObject("Audio");
-        auto& music = audioObject.AddComponent<engine::audio::AudioSource>();
-        auto& sfx = audioObject.AddComponent<engine::audio::AudioSource>();
-        auto& audio = audioObject.AddComponent<AudioManager>();
-        audio.musicAudioSource = &music;
-        audio.sfxAudioSource = &sfx;
-        engine::audio::AudioSystem::Current().AddClip("click", 0.1f);
-        audioObject.AddComponent<AudioLibrary>().sfxAudioClips = {
-            {engine::audio::AudioSystem::Current().GetClip("click"), SFXAudioType::buttonClick}};
+        core_testing::AddSoundEffects(*this, "click", SFXAudioType::buttonClick);
         engine::GameObject& gameObject = CreateObject("GameManager");
         auto& haptics = gameObject.AddComponent<Haptic::HapticManager>();
         haptics._hapticsSettings._haptics = {
