@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/CupAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/EventsAssembly.h"
 #include "app/LeaderboardAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/ChestsAssembly.h"
@@ -167,6 +168,7 @@ void BuildUi() {
         AddView<WeeklyEventCollectScorePopup>("WeeklyEventCollectScorePopup", root);
         AddView<WeeklyEventInfoScreenController>("WeeklyEventInfoScreen", root);
     }
+    EventsAssembly::BuildEventsUi(root, EventsAssembly::Layout::Load());
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
@@ -182,6 +184,7 @@ void BuildUi() {
         timer._container->SetActive(false);
         ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
         LeaguesAssembly::BuildMenuWidget(menuScreen);
+        EventsAssembly::BuildMenuButtons(menuScreen);
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".
