@@ -16,9 +16,10 @@ void JurassicRaceEventsPageWidgetView::UpdateView() {
     }
     const auto& settings = jurassic->JurassicRaceKDSettings();
     StoreSchedule(settings.GetEventStartDateCron());
+    // A closed card tells what the next event asks as well.
+    SetDescription(engine::system::Format(_descriptionText, settings.GetRaceWinRequirement()));
     if (jurassic->IsInitialized()) {
         const bool state = settings.GetIsEventAvailable();
-        SetDescription(engine::system::Format(_descriptionText, settings.GetRaceWinRequirement()));
         SetState(state);
         if (state) {
             StartTimer(settings.GetEventActiveEndDate());

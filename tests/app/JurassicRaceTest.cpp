@@ -25,6 +25,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/system/TimeZone.h"
 #include "platform/ui/Button.h"
@@ -47,6 +48,7 @@ using Trevant::UISystem::UIManager;
 class JurassicRaceTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        engine::storage::KeyValueStore::UseInMemory();
         engine::system::TimeZone::SetLocal(engine::system::TimeZone::Fixed(engine::system::TimeSpan(0, 0, 0), "UTC"));
         engine::system::DeviceClock::SetUtcNow(DateTime(2024, 3, 16, 10, 0, 0));  // a Saturday
     }
