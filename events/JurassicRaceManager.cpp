@@ -11,10 +11,12 @@
 #include "events/JurassicRaceButtonView.h"
 #include "events/JurassicRaceRewardManager.h"
 #include "events/JurassicRaceScreen.h"
+#include "events/WeeklyEventOpponentDifficultyHelper.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"
 #include "race/GameManager.h"
 #include "screens/MainMenuScreen.h"
+#include "services/AnalyticsController.h"
 #include "ui/UIManager.h"
 #include "ui/loading/LoadingView.h"
 #include "ui/navigation/NavigationBar.h"
@@ -25,8 +27,8 @@ namespace {
 
 using Trevant::UISystem::UIManager;
 
-// Participants of the event are drawn at the default difficulty.
-constexpr int kNormalDifficulty = 1;
+// Every participant of the event races at the normal difficulty.
+constexpr int kNormalDifficulty = static_cast<int>(::WeeklyEventOpponentDifficulty::Normal);
 
 bool IsEndState(EventStates state) {
     return state == EventStates::Complete_Win || state == EventStates::Complete_Loose ||
@@ -299,6 +301,7 @@ void JurassicRaceManager::LeaveJurassicRace() {
 }
 
 void JurassicRaceManager::CloseEvent() {
+    AnalyticsController::TrackJurassicRaceComplete(_jurassicRaceData);
     _jurassicRaceData.SetState(EventStates::Unavailable);
     if (JurassicRaceButtonView* button = _jurassicRaceButtonView.get()) button->Hide();
     CleanAll();

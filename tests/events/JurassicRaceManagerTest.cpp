@@ -42,18 +42,21 @@ protected:
         EventTest::TearDown();
     }
 
-    // A new manager over the store as it stands: what a restart of the app finds.
-    JurassicRaceManager& Build() {
+    // A new manager over the store as it stands: what a restart of the app finds. The designer's
+    // field and reward places default to five participants and three places.
+    JurassicRaceManager& Build(int profiles = 5, int places = 3) {
         engine::GameObject& object = engine::GameObject::Create("JurassicRace");
         object.SetActive(false);
         auto& manager = object.AddComponent<JurassicRaceManager>();
+        manager._JurassicRaceConfiguration._profilesCount = profiles;
         manager._JurassicRaceConfiguration._jurassicRaceRewardSettings = {
             RewardSettings{MissionsRewardType::CardPack, "pack", "1st"},
             RewardSettings{MissionsRewardType::Gems, "gems", "2nd"},
             RewardSettings{MissionsRewardType::Coins, "coins", "3rd"}};
         auto& rewards = object.AddComponent<JurassicRaceRewardManager>();
         rewards._jurassicRaceManager = &manager;
-        for (int place = 0; place < 3; ++place) {
+        manager._JurassicRaceConfiguration._jurassicRaceRewardSettings.resize(static_cast<std::size_t>(places));
+        for (int place = 0; place < places; ++place) {
             auto& view = engine::GameObject::Create("Reward", object).AddComponent<JurassicRaceRewardView>();
             view.Id = place;
             rewards._rewards.emplace_back(&view);
@@ -63,10 +66,10 @@ protected:
         StepFrames(1);
         return manager;
     }
-    void Restart() {
+    void Restart(int profiles = 5, int places = 3) {
         if (current) engine::Object::Destroy(current->gameObject());
         StepFrames(1);
-        current = &Build();
+        current = &Build(profiles, places);
     }
     JurassicRaceManager& Manager() {
         if (!current) current = &Build();
@@ -231,6 +234,36 @@ TEST_F(JurassicRaceManagerTest, OpponentsGainWhileThePlayerIsAwayOnEveryOpening)
     }
     EXPECT_EQ(manager.JurassicRaceData().GetLastPlayedDate(), DateTime(2024, 3, 16, 10, 0, 0));
     EXPECT_TRUE(manager.JurassicRaceData().IsEventVisited());
+}
+
+TEST_F(JurassicRaceManagerTest, DrawsAndPlacesBeyondWhatExistsTakeWhatThereIs) {
+    // A field smaller than a draw asks for: every opponent there is gains, none twice.
+    struct Case {
+        int profiles, draw, gaining;
+    };
+    int week = 0;
+    for (const Case c : {Case{2, 3, 1}, Case{3, 3, 2}, Case{4, 2, 2}, Case{1, 2, 0}}) {
+        SetNow(DateTime(2024, 3, 16, 10, 0, 0).AddDays(7.0 * week++));  // a window of its own each
+        Restart(c.profiles);
+        JurassicRaceManager& manager = Manager();
+        manager.Initialize();
+        ASSERT_EQ(static_cast<int>(manager.EventPlayersData().size()), c.profiles);
+        manager.AddOpponenetsProgress(c.draw, 1, 1);
+        const std::vector<int> after = Progress();
+        EXPECT_EQ(after[0], 0) << "the player is never drawn";
+        EXPECT_EQ(std::accumulate(after.begin() + 1, after.end(), 0), c.gaining) << c.profiles << " of " << c.draw;
+        manager.CloseEvent();
+    }
+
+    // Two reward places: a third opponent to the target has no view to mark and still ends the event.
+    SetNow(DateTime(2024, 3, 16, 10, 0, 0).AddDays(7.0 * week));
+    Restart(5, 2);
+    JurassicRaceManager& manager = Manager();
+    manager.Initialize();
+    for (int opponent : {1, 2, 3}) manager.AddProgressByPlayerIndex(opponent, 30);
+    EXPECT_EQ(State(), EventStates::Complete_Loose);
+    EXPECT_EQ(manager.RewardManager()->winners.Value(), 3);
+    EXPECT_EQ(Winner(1), 2);
 }
 
 }  // namespace
