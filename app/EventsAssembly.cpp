@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/MainMenuScreen.h"
 #include "ui/UiBuilding.h"
@@ -41,16 +42,12 @@ using Trevant::Features::JurassicRace::JurassicRaceRewardView;
 using Trevant::Features::JurassicRace::JurassicRaceScreen;
 using Trevant::UISystem::Building::UiObject;
 
+using AppUi::ButtonObject;
+
 engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, const std::string& text = {}) {
-    auto& label = UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
+    engine::ui::TextLabel& label = AppUi::Label(name, parent);
     label.SetText(text);
     return label;
-}
-
-engine::ui::Button& ButtonObject(std::string_view name, GameObject& parent) {
-    GameObject& object = UiObject(name, &parent);
-    object.AddComponent<engine::ui::Image>();
-    return object.AddComponent<engine::ui::Button>();
 }
 
 engine::ui::Image& Fill(std::string_view name, GameObject& parent) {
@@ -234,6 +231,7 @@ void BuildMenuButtons(MainMenuScreen& menu) {
     jurassic._progressFillBar = &Fill("Fill", jurassicObject);
     jurassic._progressText = &Label("Progress", jurassicObject);
     jurassic._countDownText = &Label("CountDown", jurassicObject);
+    jurassic._icon = &UiObject("Icon", &jurassicObject).transform();
     jurassicObject.AddComponent<engine::ui::Image>();
     jurassicObject.AddComponent<engine::ui::Button>().onClick.Add(&jurassic, &JurassicRaceButtonView::Callback_OnButtonClicked);
     if (manager) manager->_jurassicRaceButtonView = &jurassic;
@@ -246,6 +244,7 @@ void BuildMenuButtons(MainMenuScreen& menu) {
     button._notification = &UiObject("Notification", &pageObject);
     button._notification->SetActive(false);
     pageObject.AddComponent<engine::ui::Image>();
+    button._shine = &pageObject.AddComponent<engine::ui::ShineEffect>();
     auto& open = pageObject.AddComponent<engine::ui::Button>();
     if (auto* page = EventsPageManager::Instance()) {
         page->_eventsPageButton = &button;

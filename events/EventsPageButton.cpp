@@ -20,6 +20,18 @@ void EventsPageButton::CheckNotification() {
 
 void EventsPageButton::SetNotification(bool state) {
     if (engine::GameObject* dot = _notification.get()) dot->SetActive(state);
+    engine::ui::ShineEffect* shine = _shine.get();
+    if (!shine) return;
+    if (state) {
+        shine->Play(true);
+    } else {
+        shine->Stop();
+        shine->Reset();
+    }
+}
+
+void EventsPageButton::IconAnimationSequence() {
+    if (engine::GameObject* icon = _icon.get()) animation.Play(icon->transform(), originalRotation);
 }
 
 void EventsPageButton::Callback_OnButtonClicked() {

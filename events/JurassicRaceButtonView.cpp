@@ -7,6 +7,7 @@
 #include "core/time/RealDateTime.h"
 #include "events/EventsPageManager.h"
 #include "events/JurassicRaceManager.h"
+#include "platform/runtime/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/MainMenuScreen.h"
@@ -19,6 +20,7 @@ using Trevant::UISystem::UIManager;
 void JurassicRaceButtonView::Start() {
     EventBus::OnMainMenu->Add(this, &JurassicRaceButtonView::UpdateView);
     _listening = true;
+    if (engine::Transform* icon = _icon.get()) animation.Play(*icon, icon->localEulerAngles());
 }
 
 void JurassicRaceButtonView::OnDestroy() {

@@ -5,7 +5,11 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "platform/system/DateTime.h"
+#include "ui/animation/IconAttentionLoop.h"
 
+namespace engine {
+class Transform;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -25,6 +29,8 @@ public:
     engine::Ref<engine::ui::Image> _progressFillBar;
     engine::Ref<engine::ui::TextLabel> _progressText;
     engine::Ref<engine::ui::TextLabel> _countDownText;
+    engine::Ref<engine::Transform> _icon;
+    Trevant::Common::Animation::IconAttentionLoop animation{1.2f, 1.0f, 2.0f, 10, 3.0f};
     engine::Ref<JurassicRaceManager> _jurassicRaceManager;
     engine::system::DateTime endDate;
     bool isInitialized = false;
