@@ -123,8 +123,9 @@ TEST_F(JurassicRaceTest, FromTheMenuButtonThroughAShortRaceToTheRewardAndBackToT
     EXPECT_EQ(manager.JurassicRaceData().GetState(), EventStates::Complete_Win);
 
     // The level end's way on leads to the event screen's won finish, then to the reward.
-    StepSeconds(8.0);
-    levelEnd->OnContinueButtonClicked();
+    ASSERT_NE(levelEnd->continueButton.get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return levelEnd->continueButton->isActiveAndEnabled(); }, 900));
+    levelEnd->continueButton->Press();
     ASSERT_TRUE(StepUntil([&] { return Current(screen); }, 600));
     EXPECT_FALSE(screen->_playButton->gameObject().activeSelf());
     EXPECT_EQ(screen->_countDownText->text(), "Time's up!");
