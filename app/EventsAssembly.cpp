@@ -18,6 +18,7 @@
 #include "events/JurassicRaceRewardScreen.h"
 #include "events/JurassicRaceRewardView.h"
 #include "events/JurassicRaceScreen.h"
+#include "events/MainMenuEventButtonsReversed.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -221,7 +222,9 @@ void BuildEventsUi(GameObject& uiRoot, const Layout& layout) {
 }
 
 void BuildMenuButtons(MainMenuScreen& menu) {
-    GameObject& panel = menu.gameObject();
+    // The event buttons stand in a group laid out in reverse order.
+    GameObject& panel = UiObject("EventButtons", &menu.gameObject());
+    panel.SetActive(false);
     auto* manager = JurassicRaceManager::Instance();
     // Hidden until the event is activated.
     GameObject& jurassicObject = UiObject("JurassicRaceButton", &panel);
@@ -250,6 +253,8 @@ void BuildMenuButtons(MainMenuScreen& menu) {
         page->_eventsPageButton = &button;
         page->EventsPageOpenButton = &open;
     }
+    panel.AddComponent<MainMenuEventButtonsReversed>();
+    panel.SetActive(true);
 }
 
 }  // namespace EventsAssembly
