@@ -15,6 +15,15 @@
 #include "core/features/FeatureManager.h"
 #include "course/LevelManager.h"
 #include "events/EventCollectableSpawnManager.h"
+#include "events/EventsPageButton.h"
+#include "events/EventsPageManager.h"
+#include "events/EventsPageScreen.h"
+#include "events/JurassicRaceButtonView.h"
+#include "events/JurassicRaceEventsPageWidgetView.h"
+#include "events/JurassicRaceManager.h"
+#include "events/JurassicRaceRewardManager.h"
+#include "events/JurassicRaceRewardScreen.h"
+#include "events/JurassicRaceScreen.h"
 #include "events/WeeklyEventManager.h"
 #include "events/WeeklyEventPopups.h"
 #include "events/WeeklyEventScreenController.h"
@@ -36,6 +45,7 @@
 #include "platform/runtime/World.h"
 #include "platform/system/EnumTable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "race/BotController.h"
 #include "race/GameManager.h"
 #include "race/PlayerProfile.h"
@@ -45,6 +55,7 @@
 #include "racers/CharRigidController.h"
 #include "racers/PathFollower.h"
 #include "racers/PlayerController.h"
+#include "screens/LevelEndScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PreRunScreen.h"
 #include "screens/ReviveScreen.h"
@@ -61,6 +72,16 @@ bool CurrentScreenIs(engine::TypeKey type) {
     UIManager* ui = UIManager::Instance();
     const Trevant::UISystem::UIScreen* current = ui ? ui->CurrentScreen() : nullptr;
     return current && current->Type() == type;
+}
+
+// The events page's jurassic card; null without the page.
+EventsPageWidget* JurassicCard() {
+    const EventsPageManager* page = EventsPageManager::Instance();
+    const EventsPageScreen* screen = page ? page->GetEventsPageScreen() : nullptr;
+    if (!screen) return nullptr;
+    for (const auto& card : screen->_eventsPageWidgets)
+        if (auto* jurassic = dynamic_cast<JurassicRaceEventsPageWidgetView*>(card.get())) return jurassic;
+    return nullptr;
 }
 
 bool ReviveOfferUp() { return CurrentScreenIs(engine::TypeKey::Of<ReviveScreen>()); }
@@ -101,8 +122,13 @@ bool AnswerWeeklyEvent() {
     return false;
 }
 
-// The way on the round's screen offers, once it shows; null before.
+// The way on the round's screen offers, once it shows; null before. A jurassic race ends on the
+// level end instead, whose continue shows once its rows are revealed.
 engine::ui::Button* OfferedWayOn() {
+    if (CurrentScreenIs(engine::TypeKey::Of<LevelEndScreen>())) {
+        engine::ui::Button* next = UIManager::Instance()->GetScreen<LevelEndScreen>()->continueButton.get();
+        return next && next->isActiveAndEnabled() && next->interactable() ? next : nullptr;
+    }
     if (!CurrentScreenIs(engine::TypeKey::Of<EliminationRaceScreen>())) return nullptr;
     EliminationRaceScreen* screen = UIManager::Instance()->GetScreen<EliminationRaceScreen>();
     for (const auto* button : {&screen->NextRaceButton, &screen->RestartButton, &screen->ClaimCardPackButton})
@@ -177,6 +203,46 @@ void LeaveLeagues() {
     engine::ui::Button* back = screen ? screen->_backButton.get() : nullptr;
     const Leagues::LeaguesSceneView* scene = leagues ? leagues->SceneView() : nullptr;
     if (back && back->interactable() && !(scene && scene->IsSequenceRunning())) back->Press();
+}
+
+// The jurassic event's finish as a player meets it: the reward is claimed as it stands (no video),
+// a lost event is left by the back button, which closes it; `reward` tells which, once.
+void LeaveJurassicEvent(std::string& reward) {
+    using namespace Trevant::Features::JurassicRace;
+    if (!reward.empty()) return;
+    const JurassicRaceManager* jurassic = JurassicRaceManager::Instance();
+    if (!jurassic) return;
+    const auto* rewards = jurassic->RewardManager();
+    const auto standing = [jurassic, rewards] {
+        return std::to_string(jurassic->GetPlayerProgress(0)) + " of " +
+               std::to_string(jurassic->JurassicRaceKDSettings().GetRaceWinRequirement()) + " wins, place " +
+               std::to_string(rewards ? rewards->MainPlayerRacePosition() + 1 : 0) + " of the pool; ";
+    };
+    UIManager* ui = UIManager::Instance();
+    Trevant::UISystem::UIScreen* current = ui ? ui->CurrentScreen() : nullptr;
+    if (auto* screen = dynamic_cast<JurassicRaceRewardScreen*>(current)) {
+        for (const auto* button : {&screen->_claimButton, &screen->_claimCardPackButton}) {
+            engine::ui::Button* claim = button->get();
+            if (!claim || !claim->isActiveAndEnabled()) continue;
+            const auto* label = screen->_positionText.get();
+            const auto* amount = screen->_rewardAmountText.get();
+            reward = standing() + "the " + (label ? label->text() : std::string("place")) + " reward claimed: " +
+                     (amount ? amount->text() : std::string("?")) + " " +
+                     engine::system::Enum<Trevant::Features::Missions::MissionsRewardType>::ToString(
+                         screen->_jurassicRaceRewardSettings.RewardType);
+            claim->Press();
+            return;
+        }
+        return;
+    }
+    // Back to the career: a lost event closes, one still running waits for the next race.
+    auto* screen = dynamic_cast<JurassicRaceScreen*>(current);
+    const bool running = jurassic->JurassicRaceData().GetState() == Trevant::Features::EventStates::Activated;
+    engine::ui::Button* back = screen && (screen->isFailed || running) ? screen->_backButton.get() : nullptr;
+    if (!back || !back->isActiveAndEnabled()) return;
+    reward = standing() + (screen->isFailed ? std::string("lost: no reward; left by the back button")
+                                          : std::string("the event runs on; left by the back button"));
+    back->Press();
 }
 
 float CourseDistance(const Controller::CharController& racer) {
@@ -387,7 +453,10 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
             engine::Log::Warning("GameLoop: the round never closed after the player's finish; the race is aborted.");
             game->GameAborted();
             result.endedBy = "abort";
-            if (rounds)
+            auto* jurassic = Trevant::Features::JurassicRace::JurassicRaceManager::Instance();
+            if (jurassic && jurassic->IsPlaying())
+                jurassic->LeaveJurassicRace();
+            else if (rounds)
                 rounds->TransitionToMainMenu();
             else
                 Trevant::Common::View::LoadingView::Show([] { GameManager::Instance()->OpenMenu(); },
@@ -407,12 +476,51 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     runUntil([&restarted, &result] {
         LeaveCardPack(result.cardPack);
         LeaveLeagues();
+        LeaveJurassicEvent(result.jurassicReward);
         const GameManager* conductor = GameManager::Instance();
         return MenuUp() || (restarted && (RouletteUp() || conductor->GameInitialized));
     });
     result.backAtMenu = MenuUp();
     result.nextRound = !result.backAtMenu && restarted;
     return result;
+}
+
+bool GameLoop::JurassicEventUp() {
+    using Trevant::Features::JurassicRace::JurassicRaceManager;
+    const JurassicRaceManager* jurassic = JurassicRaceManager::Instance();
+    if (!MenuUp() || !jurassic || !jurassic->IsInitialized()) return false;
+    const auto* button = jurassic->_jurassicRaceButtonView.get();
+    const EventsPageManager* page = EventsPageManager::Instance();
+    const auto* pageButton = page ? page->_eventsPageButton.get() : nullptr;
+    return (button && button->gameObject().activeInHierarchy()) ||
+           (pageButton && pageButton->gameObject().activeInHierarchy() && JurassicCard() && JurassicCard()->IsActive());
+}
+
+GameLoop::Result GameLoop::PlayJurassicRace(engine::World& world, const std::string& inputScript, int maxFrames) {
+    using Trevant::Features::JurassicRace::JurassicRaceManager;
+    using Trevant::Features::JurassicRace::JurassicRaceScreen;
+    Result result;
+    if (!JurassicEventUp()) return result;
+    result.menuShown = true;
+    // The event's own button, or its card on the events page when the page takes its place.
+    JurassicRaceManager* jurassic = JurassicRaceManager::Instance();
+    auto* button = jurassic->_jurassicRaceButtonView.get();
+    if (button && button->gameObject().activeInHierarchy()) {
+        button->GetComponent<engine::ui::Button>()->Press();
+    } else if (EventsPageManager* page = EventsPageManager::Instance()) {
+        if (engine::ui::Button* open = page->EventsPageOpenButton.get()) open->Press();
+        if (engine::ui::Button* play = JurassicCard()->_playButton.get()) play->Press();
+    }
+    UIManager* ui = UIManager::Instance();
+    JurassicRaceScreen* screen = ui->GetScreen<JurassicRaceScreen>();
+    for (; result.frames < maxFrames && ui->CurrentScreen() != screen; ++result.frames) world.StepFrame();
+    engine::ui::Button* play = screen ? screen->_playButton.get() : nullptr;
+    if (!play || !play->isActiveAndEnabled()) return result;
+    play->Press();
+    Result race = PlayRound(world, inputScript, maxFrames - result.frames);
+    race.frames += result.frames;
+    race.menuShown = true;
+    return race;
 }
 
 GameLoop::CupResult GameLoop::PlayCup(engine::World& world, const std::string& inputScript, int maxFrames) {

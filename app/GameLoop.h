@@ -51,6 +51,8 @@ public:
         std::vector<Racer> racers;
         // The card pack the way on opened, as a line; empty when none.
         std::string cardPack;
+        // How a jurassic race's event ended for the player, as a line; empty when it goes on.
+        std::string jurassicReward;
         // The racers' paths (course distance and position, frame by frame) and the results.
         std::uint64_t fingerprint = 0;
     };
@@ -69,6 +71,14 @@ public:
     // prepared. `inputScript` is the JSON text of the player's touches (see
     // engine::input::InputSystem), counted from "GO!"; empty for none.
     static Result PlayRound(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
+    // Whether the main menu offers the jurassic race event: its button, or its open card on the
+    // events page.
+    static bool JurassicEventUp();
+    // One jurassic race from the main menu, as a player takes it: the event's button (or its card
+    // on the events page), the event screen's play, the race, the level end's continue, then the
+    // event's finish when it came (the reward claimed as it stands, or a loss left) and back to
+    // the main menu. Nothing is played (no `menuShown`) when the menu does not offer the event.
+    static Result PlayJurassicRace(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
     // Rounds from the main menu until a way on leads back to it (or a round does not complete).
     static CupResult PlayCup(engine::World& world, const std::string& inputScript, int maxFrames = kMaxFrames);
     // One line per racer in the round's order: place, name, what decided the place, and

@@ -84,6 +84,7 @@ namespace {
 using engine::GameObject;
 using Trevant::UISystem::Building::UiObject;
 using AppUi::AddView;
+using AppUi::ButtonObject;
 using AppUi::Label;
 
 void BuildPlayer(const RaceSetup& setup, int racerLayer) {
@@ -286,6 +287,14 @@ void BuildRaceScreens(GameObject& uiRoot) {
     levelEnd.scoreInfoAmountParentObject = &UiObject("AmountParent", levelEnd.scoreInfoObject.get());
     levelEnd.scoreInfoAmountText = &Label("Amount", *levelEnd.scoreInfoAmountParentObject);
     AddLevelEndRanking(levelEnd);
+    // Its ways out, shown by its sequence: continue (or retry), the cup's card pack, the doubled coins.
+    levelEnd.continueButton = &ButtonObject("ContinueButton", panel);
+    levelEnd.continueButtonText = &Label("Text", levelEnd.continueButton->gameObject());
+    levelEnd.claimCardPackButton = &ButtonObject("ClaimCardPackButton", panel);
+    levelEnd.doubleRewardButton = &ButtonObject("DoubleRewardButton", panel);
+    for (engine::ui::Button* button : {levelEnd.continueButton.get(), levelEnd.claimCardPackButton.get(),
+                                       levelEnd.doubleRewardButton.get()})
+        button->gameObject().SetActive(false);
     levelEnd.cupHudObject = &CupAssembly::BuildCupHud(panel).gameObject();
 }
 

@@ -6,6 +6,7 @@
 #include "app/CardsAssembly.h"
 #include "app/CupAssembly.h"
 #include "app/EndlessAssembly.h"
+#include "app/EventsAssembly.h"
 #include "app/LeaderboardAssembly.h"
 #include "app/HudAssembly.h"
 #include "app/ChestsAssembly.h"
@@ -179,6 +180,7 @@ void BuildUi() {
         const auto& record = FeatureManager::Configuration().WeeklyEventConfig.Config();
         if (record.IsEnabled) weeklyEvent.Initialize(record);
     }
+    EventsAssembly::BuildEventsUi(root, EventsAssembly::Layout::Load());
     {
         auto& menuScreen = AddTabScreen<MainMenuScreen>("MainMenuScreen", root);
         HudAssembly::BuildMenuWidgets(menuScreen, HudAssembly::MenuWidgets::Load());
@@ -195,6 +197,7 @@ void BuildUi() {
         ServicesAssembly::BuildSurvey(root, menuScreen.gameObject());
         LeaguesAssembly::BuildMenuWidget(menuScreen);
         WeeklyEventAssembly::BuildWeeklyEventUi(root, menuScreen);
+        EventsAssembly::BuildMenuButtons(menuScreen);
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".

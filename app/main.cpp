@@ -145,6 +145,22 @@ int main(int argc, char** argv) {
         std::printf("splashdown: leagues: %s\n", leagues.c_str());
     if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())
         std::printf("splashdown: weekly event %s\n", weekly.c_str());
+    // An open jurassic race event (its record on and its window open) is played once from the menu.
+    if (ok && GameLoop::JurassicEventUp()) {
+        std::printf("splashdown: the jurassic race event is open: one jurassic race from its main-menu button\n");
+        const GameLoop::Result race = GameLoop::PlayJurassicRace(world, script);
+        for (const std::string& l : GameLoop::ResultLines(race)) std::printf("  %s\n", l.c_str());
+        if (!race.started || !race.completed || !race.backAtMenu) {
+            ok = false;
+            std::fprintf(stderr, "splashdown: the jurassic race stopped after %d frames: %s\n", race.frames,
+                         !race.started ? "the race never started" : !race.completed ? "the race never ended"
+                                                                                    : "the main menu never came back");
+        } else {
+            if (!race.cardPack.empty()) std::printf("splashdown: the jurassic reward's card pack: %s\n", race.cardPack.c_str());
+            std::printf("splashdown: jurassic race ended by %s; the event: %s; back on the main menu\n",
+                        EndedBy(race.endedBy), race.jurassicReward.empty() ? "no finish yet" : race.jurassicReward.c_str());
+        }
+    }
     engine::HeadlessDriver(world).RunFrames(line->frames);
 
     std::printf("splashdown: ran %d frames in all (start-up, the race and %d frames on the main menu), the last in "

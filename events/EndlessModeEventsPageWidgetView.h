@@ -1,17 +1,20 @@
 #pragma once
 
-#include "modes/EndlessModeManager.h"
-#include "platform/runtime/Component.h"
+#include <string>
 
-// The events page's entry of the endless mode. Its labels and countdown come with the events page;
-// until then it knows whether the event is open and starts the run from its play button.
-class EndlessModeEventsPageWidgetView : public engine::Component {
+#include "events/EventsPageWidget.h"
+
+// The events page's card of the endless mode.
+class EndlessModeEventsPageWidgetView : public EventsPageWidget {
 public:
-    static bool IsAvailable() {
-        const auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance();
-        return endless && endless->IsEventAvailable();
-    }
-    void OnPlayButtonClicked() {
-        if (auto* endless = Trevant::Features::EndlessMode::EndlessModeManager::Instance()) endless->StartEndlessRace();
-    }
+    static constexpr const char* Prefix = "EndlessModeEvents";
+
+    std::string _descriptionText;
+
+    static bool IsAvailable();
+    void UpdateView() override;
+    void Callback_OnPlayButtonClicked() override;
+
+protected:
+    void Start() override;
 };

@@ -7,6 +7,7 @@
 #include "collection/missions/MissionsType.h"
 #include "core/currency/CurrencyHUD.h"
 #include "core/currency/CurrencyManager.h"
+#include "events/JurassicRaceManager.h"
 #include "core/ftue/FlowController.h"
 #include "course/LevelManager.h"
 #include "modes/LeaguesManager.h"
@@ -44,6 +45,16 @@ constexpr float ItemPopDuration = 0.3f;
 constexpr float ItemPause = 0.5f;
 constexpr float TotalCountDownDuration = 0.25f;
 constexpr float LeaveDelay = 1.5f;
+
+// While the jurassic event is played and still running, its own screen takes over the way out.
+bool ShowJurassicEventScreen() {
+    auto* jurassic = Trevant::Features::JurassicRace::JurassicRaceManager::Instance();
+    if (!jurassic || !jurassic->IsPlaying() ||
+        jurassic->JurassicRaceData().GetState() == Trevant::Features::EventStates::Unavailable)
+        return false;
+    jurassic->ShowScreen(LeaveDelay);
+    return true;
+}
 
 bool IsJurassic() {
     const LevelManager* level = LevelManager::Instance();
@@ -441,7 +452,7 @@ void LevelEndScreen::OnContinueButtonClicked() {
     if (auto* wallet = CurrencyManager::Instance())
         wallet->AddBalance(CurrencyType::Coins, totalRaceCoinAmount, Tracking::TransactionPlacement::level_end,
                            totalRewardObject ? &totalRewardObject->transform() : nullptr);
-    // The jurassic event's own screen takes over while it is played; it comes with the event.
+    if (ShowJurassicEventScreen()) return;
     if (auto* manager = LevelEndManager::Instance()) manager->LeaveLevelEndScreenDelayed(LeaveDelay);
 }
 
@@ -475,6 +486,7 @@ void LevelEndScreen::OnDoubleRewardResult(bool success) {
         wallet->AddBalance(CurrencyType::Coins, doubled, Tracking::TransactionPlacement::level_end_rv,
                            totalRewardObject ? &totalRewardObject->transform() : nullptr);
     MissionsReportController::ReportMission(MissionsType::Double_Reward);
+    if (ShowJurassicEventScreen()) return;
     LevelEndManager* manager = LevelEndManager::Instance();
     if (!manager) return;
     if (LevelEndManager::IsCurrentRaceCupsLast() && manager->PlayerEndPosition() <= 2)

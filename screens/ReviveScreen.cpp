@@ -256,14 +256,19 @@ void ReviveScreen::Callback_OnRestartButtonClicked() { RestartGame(true); }
 
 void ReviveScreen::OnCountDownFinished() { RestartGame(true); }
 
-// Each way out shows an interstitial first. The jurassic event's screen comes with that mode.
+// Each way out shows an interstitial first.
 void ReviveScreen::RestartGame(bool) {
     StopCountDown();
     if (QualificationPopUp* qualification = qualificationPopUp.get()) qualification->Hide();
     const auto* jurassic = Trevant::Features::JurassicRace::JurassicRaceManager::Instance();
     if (jurassic && jurassic->IsPlaying()) {
-        LoadingView::Show([] { ShowInterstitial(AnalyticsController::AfterDeathJurassicRace, nullptr); }, LevelLoaded,
-                          false, true);
+        LoadingView::Show(
+            [] {
+                ShowInterstitial(AnalyticsController::AfterDeathJurassicRace, [] {
+                    if (auto* event = Trevant::Features::JurassicRace::JurassicRaceManager::Instance()) event->ShowScreen(0.0f);
+                });
+            },
+            LevelLoaded, false, true);
         return;
     }
     if (LevelManager::CurrentMode() == LevelMode::Endless) {

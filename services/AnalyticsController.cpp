@@ -17,7 +17,11 @@
 #include "course/LevelMechanicType.h"
 #include "course/LevelMechanicsManager.h"
 #include "course/ObstacleTrampManager.h"
+#include "core/events/EventData.h"
+#include "core/time/RealDateTime.h"
 #include "events/EventCollectableSpawnManager.h"
+#include "events/JurassicRaceManager.h"
+#include "events/JurassicRaceRewardManager.h"
 #include "events/WeeklyEventManager.h"
 #include "modes/CupManager.h"
 #include "modes/EndlessModeManager.h"
@@ -273,6 +277,38 @@ void AnalyticsController::EndlessGameEnd() {
                                             {"free_revive_used", free ? free->NumberOfFreeReviveUsed() : 0},
                                             {"coin_collected", racer ? racer->CoinsCollected : 0},
                                             {"gem_collected", racer ? racer->GemsCollected : 0}});
+}
+
+namespace {
+
+// The player's wins and 1-based place in the jurassic event's pool.
+std::pair<int, int> JurassicStanding() {
+    const auto* jurassic = Trevant::Features::JurassicRace::JurassicRaceManager::Instance();
+    if (!jurassic) return {0, 0};
+    const auto* rewards = jurassic->RewardManager();
+    return {jurassic->GetPlayerProgress(0), rewards ? rewards->MainPlayerRacePosition() + 1 : 0};
+}
+
+}  // namespace
+
+void AnalyticsController::TrackJurassicLevelEnded() {
+    const RaceManager* race = RaceManager::Instance();
+    const auto [wins, pool] = JurassicStanding();
+    SendWithDefaultContext(JurassicLevelEnd,
+                           {{"jurassicRace_player_position", std::to_string(race ? race->GetPlayerFinishPosition() + 1 : 0)},
+                            {"jurassicRace_wins_count", wins},
+                            {"jurassicRace_pool_position", std::to_string(pool)}});
+}
+
+void AnalyticsController::TrackJurassicRaceComplete(const Trevant::Features::EventData& event) {
+    const auto [wins, pool] = JurassicStanding();
+    SendWithDefaultContext(
+        JurassicEventEnd,
+        {{"jurassicRace_startDate", event.GetActivationDate().ToString()},
+         {"jurassicRace_completeDate", RealDateTime::LocalNow().ToString()},
+         {"jurassicRace_wins_count", std::to_string(wins)},
+         {"jurassicRace_pool_position", std::to_string(pool)},
+         {"jurassicRace_endCause", engine::system::Enum<Trevant::Features::EventStates>::ToString(event.GetState())}});
 }
 
 void AnalyticsController::SharkModeFinished(float startTime, int kills) {

@@ -14,6 +14,9 @@
 #include "platform/kit/Analytics.h"
 #include "platform/kit/ItemTransactionParameters.h"
 
+namespace Trevant::Features {
+class EventData;
+}
 namespace Trevant::Features::Cards {
 class CardData;
 }
@@ -83,8 +86,10 @@ public:
     // Game finish of a normal race (after the game manager has set its end reason) or of a
     // failed one (`qualified` false).
     static void EliminationRaceGameEnd(bool qualified);
-    // The jurassic race's end; its record comes with the jurassic event.
-    static void TrackJurassicLevelEnded() {}
+    // "jurassic_level_end": the end of a jurassic race, finished or failed.
+    static void TrackJurassicLevelEnded();
+    // "jurassic_event_end": the jurassic event closing, its stored state as the end cause.
+    static void TrackJurassicRaceComplete(const Trevant::Features::EventData& event);
     // "endless_game_start" and "endless_game_end" of an endless run.
     static void EndlessGameStart();
     static void EndlessGameEnd();

@@ -206,4 +206,27 @@ TEST_F(ExecutableTest, WithoutADataFolderItSaysOnceWhereItLookedAndStops) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST_F(ExecutableTest, AnOpenJurassicEventIsPlayedFromItsMenuButtonAfterTheCupAndLeftForTheMenu) {
+    // The shipped records with the jurassic event on from the first level, its window open every day.
+    std::string records = ReadFile(SPLASHDOWN_SOURCE_DIR "/data/remote/records.json");
+    ASSERT_EQ(records.front(), '{');
+    records.insert(1, "\"JurassicRaceRemoteConfiguration\": {\"IsEnabled\": true, \"FirstTimeAppearance\": 0, "
+                      "\"EventStartDateCron\": \"0 0 * * *\", \"EventAvailableDuration\": 24},");
+    WriteFile(folder / "records.json", records);
+    const Run run = Play("--save-dir '" + (folder / "saves").string() + "' --remote-config '" +
+                         (folder / "records.json").string() + "'");
+    const std::string context = Describe("jurassic event on", run.out, run.err);
+    EXPECT_EQ(run.exit, 0) << context;
+    EXPECT_NE(run.out.find("splashdown: the jurassic race event is open: one jurassic race from its main-menu button\n"),
+              std::string::npos)
+        << context;
+    // The script's player falls at once: no win, and the event runs on.
+    EXPECT_NE(run.out.find("splashdown: jurassic race ended by the player's fall; the event: 0 of 30 wins, place "),
+              std::string::npos)
+        << context;
+    EXPECT_NE(run.out.find("of the pool; the event runs on; left by the back button; back on the main menu\n"),
+              std::string::npos)
+        << context;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/TransactionInfo.h"
 #include "core/data/DataManager.h"
+#include "core/events/EventData.h"
 #include "core/features/FeatureManager.h"
 #include "core/kit/KelmorTarvo.h"
 #include "modes/CupManager.h"
@@ -237,6 +238,15 @@ TEST_F(AnalyticsControllerTest, CustomEventsReachTheKitWithTheirKeysInOrder) {
         {[] { AnalyticsController::TrackRpmMeterUsed("booster"); }, "start_booster_pressed", {"start_boost"},
          R"("start_boost":"booster")"},
         {[] { AnalyticsController::TrackGemReviveShown(); }, "gem_revive_shown", {}, R"("level":"2")"},
+        // Without a race or a jurassic event the positions and wins read 0.
+        {[] { AnalyticsController::TrackJurassicLevelEnded(); }, "jurassic_level_end",
+         {"jurassicRace_player_position", "jurassicRace_wins_count", "jurassicRace_pool_position"},
+         R"("jurassicRace_player_position":"0","jurassicRace_wins_count":0,"jurassicRace_pool_position":"0")"},
+        {[] { AnalyticsController::TrackJurassicRaceComplete(Trevant::Features::EventData("JurassicRace")); },
+         "jurassic_event_end",
+         {"jurassicRace_startDate", "jurassicRace_completeDate", "jurassicRace_wins_count", "jurassicRace_pool_position",
+          "jurassicRace_endCause"},
+         R"("jurassicRace_wins_count":"0","jurassicRace_pool_position":"0","jurassicRace_endCause":"Unavailable")"},
     };
     for (const Row& row : rows) {
         Kit().ClearEvents();

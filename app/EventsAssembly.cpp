@@ -1,0 +1,260 @@
+#include "app/EventsAssembly.h"
+
+#include <memory>
+
+#include "app/UiViews.h"
+#include "core/components/Grayscale.h"
+#include "core/utils/DataFile.h"
+#include "events/EndlessModeEventsPageWidgetView.h"
+#include "events/EventPoolRowView.h"
+#include "events/EventsPageButton.h"
+#include "events/EventsPageManager.h"
+#include "events/EventsPageScreen.h"
+#include "events/FakeEventsPageWidget.h"
+#include "events/JurassicRaceButtonView.h"
+#include "events/JurassicRaceEventsPageWidgetView.h"
+#include "events/JurassicRaceManager.h"
+#include "events/JurassicRaceRewardManager.h"
+#include "events/JurassicRaceRewardScreen.h"
+#include "events/JurassicRaceRewardView.h"
+#include "events/JurassicRaceScreen.h"
+#include "events/MainMenuEventButtonsReversed.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ShineEffect.h"
+#include "platform/ui/TextLabel.h"
+#include "screens/MainMenuScreen.h"
+#include "ui/UiBuilding.h"
+
+namespace EventsAssembly {
+
+namespace {
+
+using engine::GameObject;
+using Trevant::Features::CollectToWinEvent::EventPoolRowView;
+using Trevant::Features::JurassicRace::JurassicRaceButtonView;
+using Trevant::Features::JurassicRace::JurassicRaceManager;
+using Trevant::Features::JurassicRace::JurassicRaceRewardManager;
+using Trevant::Features::JurassicRace::JurassicRaceRewardScreen;
+using Trevant::Features::JurassicRace::JurassicRaceRewardView;
+using Trevant::Features::JurassicRace::JurassicRaceScreen;
+using Trevant::UISystem::Building::UiObject;
+
+using AppUi::ButtonObject;
+
+engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, const std::string& text = {}) {
+    engine::ui::TextLabel& label = AppUi::Label(name, parent);
+    label.SetText(text);
+    return label;
+}
+
+engine::ui::Image& Fill(std::string_view name, GameObject& parent) {
+    auto& fill = UiObject(name, &parent).AddComponent<engine::ui::Image>();
+    fill.SetType(engine::ui::Image::Type::Filled);
+    fill.SetFillAmount(0.0f);
+    return fill;
+}
+
+// A view whose fields are wired before its creation hooks run.
+template <class View, class Wire>
+View& AddWiredView(std::string_view name, GameObject& parent, Wire wire) {
+    GameObject& object = UiObject(name, &parent);
+    object.SetActive(false);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    View& view = object.AddComponent<View>();
+    wire(view);
+    object.SetActive(true);
+    return view;
+}
+
+EventPoolRowView& BuildRow(GameObject& parent, int id, const Layout& layout) {
+    GameObject& object = UiObject("Row" + std::to_string(id), &parent);
+    auto* rect = object.GetComponent<engine::ui::RectTransform>();
+    rect->SetSizeDelta(layout.rowSize);
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, -(layout.rowSize.y + layout.rowSpacing) * static_cast<float>(id)));
+    auto& row = object.AddComponent<EventPoolRowView>();
+    row._profilePicture = &UiObject("Picture", &object).AddComponent<engine::ui::Image>();
+    row._profileFlag = &UiObject("Flag", &object).AddComponent<engine::ui::Image>();
+    row._profileName = &Label("Name", object);
+    GameObject& bar = UiObject("Bar", &object);
+    row._profileFillBarContainer = bar.GetComponent<engine::ui::RectTransform>();
+    row._profileFillBarContainer->SetSizeDelta(engine::Vector2(layout.barWidth, 40.0f));
+    row._progressFillBar = &Fill("Fill", bar);
+    GameObject& character = UiObject("CharacterGroup", &bar);
+    row._profileCharacterGroup = character.GetComponent<engine::ui::RectTransform>();
+    row._profileCharacter = &UiObject("Character", &character).AddComponent<engine::ui::Image>();
+    row._profileRewardPosition = &UiObject("RewardPosition", &object);
+    row._profileRewardPosition->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(
+        engine::Vector2(layout.rowSize.x / 2.0f - 60.0f, 0.0f));
+    row._progressText = &Label("Progress", object);
+    row._progressIcon = &UiObject("ProgressIcon", &object).AddComponent<engine::ui::Image>();
+    row._profileLiveDot = &UiObject("LiveDot", &object);
+    row._profileLiveDot->SetActive(false);
+    return row;
+}
+
+JurassicRaceRewardView& BuildRewardView(GameObject& parent, int place, Trevant::Features::Missions::MissionsRewardType type,
+                                        const Layout& layout) {
+    GameObject& object = UiObject("Reward" + std::to_string(place), &parent);
+    object.SetActive(false);
+    auto& view = object.AddComponent<JurassicRaceRewardView>();
+    view.Id = place;
+    view.RewardType = type;
+    view.RewardImage = &UiObject("Image", &object).AddComponent<engine::ui::Image>();
+    view.RewardMedal = &UiObject("Medal", &object).AddComponent<engine::ui::Image>();
+    if (place < static_cast<int>(layout.rewardMedalSprites.size()))
+        view.RewardMedalSprite = layout.rewardMedalSprites[static_cast<std::size_t>(place)];
+    view.RewardAmountText = &Label("Amount", object);
+    view.SparklesFX = &UiObject("Sparkles", &object);
+    view.Rays = &UiObject("Rays", &object);
+    if (type == Trevant::Features::Missions::MissionsRewardType::CardPack) view.CardIcon = &UiObject("CardIcon", &object);
+    object.SetActive(true);
+    return view;
+}
+
+void BuildJurassicScreen(JurassicRaceScreen& screen, JurassicRaceManager& manager, JurassicRaceRewardManager& rewards,
+                         const Layout& layout) {
+    GameObject& object = screen.gameObject();
+    screen._jurassicRaceManager = &manager;
+    screen._backButton = &ButtonObject("BackButton", object);
+    screen._playButton = &ButtonObject("PlayButton", object);
+    screen._countDownText = &Label("CountDown", object);
+    screen._descriptionText = &Label("Description", object, layout.jurassicDescription);
+    screen._winRequirementText = &Label("WinRequirement", object, layout.jurassicWinRequirement);
+    GameObject& pool = UiObject("Pool", &object);
+    for (int id = 0; id < manager.ProfilesCount(); ++id) screen._JurassicRacePoolRowViews.emplace_back(&BuildRow(pool, id, layout));
+    GameObject& medals = UiObject("Rewards", &object);
+    const auto& places = manager.Config().JurassicRaceRewardSettings();
+    for (int place = 0; place < static_cast<int>(places.size()); ++place)
+        rewards._rewards.emplace_back(&BuildRewardView(medals, place, places[static_cast<std::size_t>(place)].RewardType, layout));
+    screen._confetti = &UiObject("Confetti", &object).AddComponent<engine::render::ParticleSystem>();
+}
+
+void BuildRewardScreen(JurassicRaceRewardScreen& screen, JurassicRaceManager& manager) {
+    GameObject& object = screen.gameObject();
+    screen._jurassicRaceManager = &manager;
+    screen._positionText = &Label("Position", object);
+    screen._rewardAmountText = &Label("Amount", object);
+    screen._rewardImage = &UiObject("RewardImage", &object).AddComponent<engine::ui::Image>();
+    GameObject& cardPack = UiObject("CardPackGroup", &object);
+    screen._cardPackGroup = &cardPack;
+    screen._cardPackRewardAmountText = &Label("CardPackAmount", cardPack);
+    screen._claimCardPackButton = &ButtonObject("ClaimCardPackButton", cardPack);
+    screen._claimCardPackButtonIcon = &UiObject("Icon", &screen._claimCardPackButton->gameObject()).AddComponent<engine::ui::Image>();
+    screen._cardPackIconGroup = &UiObject("CardPackIconGroup", &cardPack);
+    GameObject& both = UiObject("CoinsGemsGroup", &object);
+    screen._coinsGemsGroup = &both;
+    GameObject& coins = UiObject("CoinsGroup", &both);
+    screen._coinsGroup = &coins;
+    screen._claimDoubleCoinsButton = &ButtonObject("DoubleCoinsButton", coins);
+    screen._rewardDoubleCoinsAmountText = &Label("DoubleCoinsAmount", coins);
+    GameObject& gems = UiObject("GemsGroup", &both);
+    screen._gemsGroup = &gems;
+    screen._claimDoubleGemsButton = &ButtonObject("DoubleGemsButton", gems);
+    screen._rewardExtraGemsAmountText = &Label("ExtraGemsAmount", gems);
+    screen._claimButton = &ButtonObject("ClaimButton", object);
+}
+
+template <class Card>
+Card& BuildCard(std::string_view name, GameObject& content, const std::string& description) {
+    GameObject& holder = UiObject(std::string(name) + "Holder", &content);
+    GameObject& object = UiObject(name, &holder);
+    object.SetActive(false);
+    object.AddComponent<Trevant::Common::Utils::Grayscale>().roots.emplace_back(object.GetComponent<engine::ui::RectTransform>());
+    Card& card = object.AddComponent<Card>();
+    card._descriptionText = description;
+    card._notification = &UiObject("Notification", &object);
+    card._notification->SetActive(false);
+    card._playButton = &ButtonObject("PlayButton", object);
+    card._playButton->onClick.Add(&card, &Card::Callback_OnPlayButtonClicked);
+    card._clockIcon = &UiObject("Clock", &object);
+    card._countDown = &Label("CountDown", object);
+    card._description = &Label("Description", object);
+    card._progress = &Label("Progress", object);
+    card._previewEnabled = &UiObject("PreviewOpen", &object);
+    card._previewDisabled = &UiObject("PreviewClosed", &object);
+    object.SetActive(true);
+    return card;
+}
+
+}  // namespace
+
+Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("EventsLayout", DataFile); }
+
+void BuildEventsUi(GameObject& uiRoot, const Layout& layout) {
+    GameObject& eventObject = GameObject::Create("JurassicRaceManager", uiRoot);
+    eventObject.SetActive(false);
+    auto& manager = eventObject.AddComponent<JurassicRaceManager>();
+    manager._JurassicRaceConfiguration = JurassicRaceConfiguration::Load();
+    auto& rewards = eventObject.AddComponent<JurassicRaceRewardManager>();
+    rewards._jurassicRaceManager = &manager;
+    manager._jurassicRaceRewardManager = &rewards;
+    eventObject.SetActive(true);
+
+    manager._jurassicRaceScreen = &AddWiredView<JurassicRaceScreen>(
+        "JurassicRaceScreen", uiRoot, [&](JurassicRaceScreen& screen) { BuildJurassicScreen(screen, manager, rewards, layout); });
+    AddWiredView<JurassicRaceRewardScreen>("JurassicRaceRewardScreen", uiRoot,
+                                           [&](JurassicRaceRewardScreen& screen) { BuildRewardScreen(screen, manager); });
+
+    GameObject& pageObject = GameObject::Create("EventsPageManager", uiRoot);
+    auto& page = pageObject.AddComponent<EventsPageManager>();
+    page._eventsPageScreen = &AddWiredView<EventsPageScreen>("EventsPageScreen", uiRoot, [&](EventsPageScreen& screen) {
+        GameObject& content = UiObject("Content", &screen.gameObject());
+        screen._scrollViewContent = &content;
+        screen._eventsPageWidgets.emplace_back(
+            &BuildCard<EndlessModeEventsPageWidgetView>("EndlessModeCard", content, layout.endlessCardDescription));
+        screen._eventsPageWidgets.emplace_back(
+            &BuildCard<JurassicRaceEventsPageWidgetView>("JurassicRaceCard", content, layout.jurassicCardDescription));
+        screen._separator = &UiObject("Separator", &content);
+        GameObject& placeholderHolder = UiObject("PlaceholderHolder", &content);
+        GameObject& placeholderObject = UiObject("PlaceholderCard", &placeholderHolder);
+        auto& grey = placeholderObject.AddComponent<Trevant::Common::Utils::Grayscale>();
+        grey.roots.emplace_back(placeholderObject.GetComponent<engine::ui::RectTransform>());
+        auto& placeholder = placeholderObject.AddComponent<FakeEventsPageWidget>();
+        placeholder._separator = screen._separator;
+        placeholder._grayScale = &grey;
+        page.EventsPageBackButton = &ButtonObject("BackButton", screen.gameObject());
+    });
+}
+
+void BuildMenuButtons(MainMenuScreen& menu) {
+    // The event buttons stand in a group laid out in reverse order.
+    GameObject& panel = UiObject("EventButtons", &menu.gameObject());
+    panel.SetActive(false);
+    auto* manager = JurassicRaceManager::Instance();
+    // Hidden until the event is activated.
+    GameObject& jurassicObject = UiObject("JurassicRaceButton", &panel);
+    jurassicObject.SetActive(false);
+    auto& jurassic = jurassicObject.AddComponent<JurassicRaceButtonView>();
+    jurassic._jurassicRaceManager = manager;
+    jurassic._progressFillBar = &Fill("Fill", jurassicObject);
+    jurassic._progressText = &Label("Progress", jurassicObject);
+    jurassic._countDownText = &Label("CountDown", jurassicObject);
+    jurassic._icon = &UiObject("Icon", &jurassicObject).transform();
+    jurassicObject.AddComponent<engine::ui::Image>();
+    jurassicObject.AddComponent<engine::ui::Button>().onClick.Add(&jurassic, &JurassicRaceButtonView::Callback_OnButtonClicked);
+    if (manager) manager->_jurassicRaceButtonView = &jurassic;
+
+    // Shown while the events page is on.
+    GameObject& pageObject = UiObject("EventsPageButton", &panel);
+    pageObject.SetActive(false);
+    auto& button = pageObject.AddComponent<EventsPageButton>();
+    button._icon = &UiObject("Icon", &pageObject);
+    button._notification = &UiObject("Notification", &pageObject);
+    button._notification->SetActive(false);
+    pageObject.AddComponent<engine::ui::Image>();
+    button._shine = &pageObject.AddComponent<engine::ui::ShineEffect>();
+    auto& open = pageObject.AddComponent<engine::ui::Button>();
+    if (auto* page = EventsPageManager::Instance()) {
+        page->_eventsPageButton = &button;
+        page->EventsPageOpenButton = &open;
+    }
+    panel.AddComponent<MainMenuEventButtonsReversed>();
+    panel.SetActive(true);
+}
+
+}  // namespace EventsAssembly
