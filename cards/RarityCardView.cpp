@@ -57,7 +57,7 @@ bool IsCardUpgradeMode() {
 
 bool IsUpgradeRVOnly() {
     const auto& skinShop = FeatureManager::Configuration().SkinShop;
-    return skinShop.ConfigPtr() && skinShop.Config().IsEnabled && skinShop.Config().UpgradeRVOnly;
+    return skinShop.ConfigPtr() && skinShop.Config().IsUseCardUpgrade() && skinShop.Config().UpgradeRVOnly;
 }
 
 engine::ui::RectTransform* RarityCardView::RectTransform() {
