@@ -228,6 +228,7 @@ void BuildUi() {
         noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
     }
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
+    ChestsAssembly::BuildChestPopup(root);
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
     CardsAssembly::BuildCardPackScreens(root);
@@ -270,6 +271,7 @@ void Register(engine::World& world) {
     CameraAssembly::RegisterTemplates(world);
     CardsAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
+    ChestsAssembly::RegisterTemplates(world);
     LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
     world.RegisterScene(Name(SceneType::Game), [&world](engine::Scene) { BuildGame(world); });
