@@ -66,6 +66,19 @@ engine::ui::Image& Fill(const char* name, GameObject& parent) {
     return object.AddComponent<engine::ui::Image>();
 }
 
+// The timer label and the open, start and speed-up buttons of a slot widget or the popup, hidden
+// until their state shows them; `speedUpText` is the speed-up button's label.
+template <class View>
+GameObject& AddTimerAndButtons(View& view, GameObject& parent, engine::Ref<engine::ui::TextLabel>& speedUpText) {
+    GameObject& timer = Child("Timer", parent, false);
+    view._timerText = &timer.AddComponent<engine::ui::TextLabel>();
+    view._openChestButton = &HiddenButton("OpenButton", parent);
+    view._startUnlockButton = &HiddenButton("StartButton", parent);
+    view._adSpeedUpButton = &HiddenButton("SpeedUpButton", parent);
+    speedUpText = &AppUi::Label("SpeedUpTime", view._adSpeedUpButton->gameObject());
+    return timer;
+}
+
 // The rarity looks of a chest: one glow per rarity above None.
 void AddRarityLooks(CardRarityStateSwitcher& switcher, GameObject& parent) {
     for (const auto& [rarity, name] : {std::pair{CardRarity::Common, "RarityCommon"}, std::pair{CardRarity::Rare, "RarityRare"},
@@ -101,14 +114,9 @@ void RegisterTemplates(engine::World& world) {
             GameObject& icon = ImageObject("Icon", root, "", layout.iconSize).gameObject();
             icon.SetActive(false);
             widget._chestIconImage = icon.GetComponent<engine::ui::Image>();
-            GameObject& timer = Child("Timer", root, false);
-            widget._timerText = &timer.AddComponent<engine::ui::TextLabel>();
-            widget._openChestButton = &HiddenButton("OpenButton", root);
-            widget._startUnlockButton = &HiddenButton("StartButton", root);
-            widget._adSpeedUpButton = &HiddenButton("SpeedUpButton", root);
-            widget._adTimeText = &AppUi::Label("AdTime", widget._adSpeedUpButton->gameObject());
+            GameObject& timer = AddTimerAndButtons(widget, root, widget._adTimeText);
             GameObject& marks = Child("WinMarks", root, false);
-            marks.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(6.0f);
+            marks.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(layout.checkmarkSpacing);
             widget.winProgressCheckmarksContainer = &marks.transform();
             widget.checkmarkTemplate = checkmark;
             widget.checkmarkFilledSprite = NamedSprite(layout.checkmarkFilledSprite);
@@ -155,6 +163,7 @@ void BuildChestStrip(MainMenuScreen& menu) {
 }
 
 void BuildChestPopup(GameObject& root) {
+    const Layout layout = Layout::Load();
     auto& popup = AppUi::AddView<ChestPopup>("ChestPopup", root);
     GameObject& panel = popup.gameObject();
     popup._backgroundGradientTop = &Fill("GradientTop", panel);
@@ -162,19 +171,14 @@ void BuildChestPopup(GameObject& root) {
     popup._innerBigBackground = &Fill("BigBackground", panel);
     for (const char* name : {"SmallBackgroundTop", "SmallBackgroundBottom"}) popup._innerSmallBackgrounds.emplace_back(&Fill(name, panel));
     for (const char* name : {"OutlineOuter", "OutlineInner"}) popup._outlines.emplace_back(&Fill(name, panel));
-    popup._packIcon = &ImageObject("PackIcon", panel, "", engine::Vector2(240.0f, 240.0f));
-    GameObject& timer = Child("Timer", panel, false);
-    popup._timerText = &timer.AddComponent<engine::ui::TextLabel>();
-    popup._openChestButton = &HiddenButton("OpenButton", panel);
-    popup._startUnlockButton = &HiddenButton("StartButton", panel);
-    popup._adSpeedUpButton = &HiddenButton("SpeedUpButton", panel);
-    popup._timeReductionText = &AppUi::Label("TimeReduction", popup._adSpeedUpButton->gameObject());
+    popup._packIcon = &ImageObject("PackIcon", panel, "", layout.popupIconSize);
+    GameObject& timer = AddTimerAndButtons(popup, panel, popup._timeReductionText);
     GameObject& rewards = UiObject("Rewards", &panel);
     popup._rewardsParentFitter = &rewards.transform();
     popup._mainParentFitter = &panel.transform();
     for (auto [name, parent] : {std::pair{"Guaranteed", &popup._guaranteedRewardsParent}, std::pair{"Bonus", &popup._bonusRewardsParent}}) {
         GameObject& row = UiObject(name, &rewards);
-        row.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(12.0f);
+        row.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(layout.rewardSpacing);
         *parent = &row.transform();
     }
     const engine::Template tile = engine::World::Current()->templates().Find("ChestRewardView");

@@ -25,6 +25,7 @@ struct Layout {
     float slotSpacing = 20.0f;
     engine::Vector2 iconSize{140.0f, 140.0f};
     engine::Vector2 checkmarkSize{28.0f, 28.0f};
+    float checkmarkSpacing = 6.0f;
     std::string checkmarkFilledSprite = "chest_check_filled";
     std::string checkmarkEmptySprite = "chest_check_empty";
     engine::Vector2 packAnimationStart{0.0f, 700.0f};
@@ -33,7 +34,9 @@ struct Layout {
     float bumpAnimationDuration = 0.3f;
     float shakeAngle = 8.0f;
     float shakeDuration = 1.2f;
+    engine::Vector2 popupIconSize{240.0f, 240.0f};
     engine::Vector2 rewardSize{160.0f, 180.0f};
+    float rewardSpacing = 12.0f;
     std::string commonRewardSprite = "reward_card_common";
     std::string rareRewardSprite = "reward_card_rare";
     std::string epicRewardSprite = "reward_card_epic";
@@ -49,11 +52,12 @@ struct Layout {
     std::string gemsSprite = "reward_gems";
     std::string cardPackSprite = "reward_cardpack";
 
-    SD_JSON_RECORD(Layout, slotSize, slotSpacing, iconSize, checkmarkSize, checkmarkFilledSprite, checkmarkEmptySprite,
-                   packAnimationStart, moveAnimationDuration, scaleAnimationDuration, bumpAnimationDuration, shakeAngle,
-                   shakeDuration, rewardSize, commonRewardSprite, rareRewardSprite, epicRewardSprite, chestroomChestSize,
-                   chestroomPrizeIconSize, chestroomKeySize, chestroomChestSprite, chestroomChestOpenSprite,
-                   chestroomKeySprite, chestroomRaysSprite, coinsSprite, gemsSprite, cardPackSprite)
+    SD_JSON_RECORD(Layout, slotSize, slotSpacing, iconSize, checkmarkSize, checkmarkSpacing, checkmarkFilledSprite,
+                   checkmarkEmptySprite, packAnimationStart, moveAnimationDuration, scaleAnimationDuration,
+                   bumpAnimationDuration, shakeAngle, shakeDuration, popupIconSize, rewardSize, rewardSpacing,
+                   commonRewardSprite, rareRewardSprite, epicRewardSprite, chestroomChestSize, chestroomPrizeIconSize,
+                   chestroomKeySize, chestroomChestSprite, chestroomChestOpenSprite, chestroomKeySprite,
+                   chestroomRaysSprite, coinsSprite, gemsSprite, cardPackSprite)
 
     static constexpr std::string_view DataFile = "collection/ChestViews.json";
     static Layout Load();
