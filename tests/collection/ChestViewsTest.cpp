@@ -26,10 +26,7 @@
 #include "platform/kit/PublisherKit.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
-#include "platform/runtime/testing/WorldTest.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/system/DeviceClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "services/LocalNotificationManager.h"
+#include "tests/collection/ChestsFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UiBuilding.h"
 #include "ui/shapes/UITooltip.h"
@@ -44,20 +42,13 @@
 namespace {
 
 using engine::GameObject;
-using engine::system::DateTime;
 using engine::system::DeviceClock;
 using engine::system::TimeSpan;
 using Trevant::UISystem::Building::UiObject;
 using UI = ClashChestStateSwitcher::State;
 namespace Drop = Trevant::Features::Cards::CardDrop;
 
-std::shared_ptr<const ChestData> Kind(std::string name, int wins, CardRarity rarity) {
-    auto chest = std::make_shared<ChestData>();
-    chest->chestName = std::move(name);
-    chest->gamesToWinForChest = wins;
-    chest->rarity = rarity;
-    return chest;
-}
+using chests_testing::Kind;
 
 engine::ui::Button& AddButton(const char* name, GameObject& parent) {
     GameObject& object = UiObject(name, &parent);
@@ -65,19 +56,12 @@ engine::ui::Button& AddButton(const char* name, GameObject& parent) {
     return object.AddComponent<engine::ui::Button>();
 }
 
-class ChestViewsTest : public engine::testing::WorldTest {
+class ChestViewsTest : public chests_testing::ChestsFixture {
 protected:
     void SetUp() override {
-        engine::storage::KeyValueStore::UseInMemory();
-        DeviceClock::SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0, engine::system::DateTimeKind::Utc));
-        engine::Random::InitState(5);
-        remote = std::make_shared<ClashChestsRemoteConfig>();
-        remote->IsEnabled = true;
+        ChestsFixture::SetUp();
         remote->MaxSlots = 3;
         remote->InitialChestsOrder = {"Common", "Rare"};
-        remote->CommonChestWaitTimeInSeconds = 1800;
-        remote->RareChestWaitTimeInSeconds = 3600;
-        remote->AdTimeReductionInSeconds = 900;
         auto features = std::make_shared<Trevant::Features::FeatureConfiguration>();
         features->ClashChestsConfig.Initialize(remote);
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(features);
@@ -133,11 +117,6 @@ protected:
         object.SetActive(true);
         StepFrames(2);
     }
-    void TearDown() override {
-        DeviceClock::UseSystemClock();
-        engine::storage::KeyValueStore::SetCurrent(nullptr);
-    }
-
     void BuildPopup(GameObject& uiRoot) {
         GameObject& object = UiObject("ChestPopup", &uiRoot);
         object.AddComponent<engine::ui::Canvas>();
@@ -173,7 +152,6 @@ protected:
         return n;
     }
 
-    std::shared_ptr<ClashChestsRemoteConfig> remote;
     ChestUI* strip = nullptr;
     ChestPopup* popup = nullptr;
     ChestManager* manager = nullptr;
