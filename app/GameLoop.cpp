@@ -9,6 +9,9 @@
 #include "collection/ChestRoomManager.h"
 #include "collection/ChestroomController.h"
 #include "collection/chests/ChestManager.h"
+#include "collection/chests/ChestPopup.h"
+#include "collection/chests/ChestSlotUI.h"
+#include "collection/chests/ChestUI.h"
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
 #include "core/EventBus.h"
@@ -39,6 +42,7 @@
 #include "modes/EliminationRaceScreen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/StateHasher.h"
 #include "platform/runtime/Time.h"
@@ -641,6 +645,64 @@ std::string GameLoop::ChestsLine() {
     if (const ChestRoomManager* keys = ChestRoomManager::Instance())
         line += " (" + std::to_string(keys->spawnedKeys) + " placed in this run, " + std::to_string(keys->collectedKeys) + " taken)";
     return line;
+}
+
+std::string GameLoop::OpenReadyChest(engine::World& world, int maxFrames) {
+    ChestManager* chests = ChestManager::Instance();
+    const ChestUI* strip = engine::Object::FindObjectOfType<ChestUI>();
+    if (!chests || !strip || !MenuUp()) return {};
+    ChestSlotUI* widget = nullptr;
+    for (const auto& candidate : strip->SlotWidgets())
+        if (PlayerChestSlot* slot = candidate ? candidate->CurrentSlot() : nullptr;
+            slot && slot->GetUIState() == ClashChestStateSwitcher::State::ReadyToUnlock && !chests->IsAnyOtherChestUnlocking(slot)) {
+            widget = candidate.get();
+            break;
+        }
+    if (!widget) return {};
+    PlayerChestSlot& slot = *widget->CurrentSlot();
+    const std::string name = slot.CurrentChest->chestName;
+    int frames = 0;
+    auto runUntil = [&](auto&& condition) {
+        while (!condition() && frames < maxFrames) {
+            world.StepFrame();
+            ++frames;
+        }
+        return condition();
+    };
+    auto popupUp = [] {
+        UIManager* ui = UIManager::Instance();
+        return ui && dynamic_cast<ChestPopup*>(ui->CurrentPopup()) != nullptr;
+    };
+    auto press = [](const engine::Ref<engine::ui::Button>& button) {
+        if (engine::ui::Button* b = button.get(); b && b->isActiveAndEnabled()) b->Press();
+    };
+    // The slot's tap opens its popup, whose start button closes it and starts the timer.
+    press(widget->_openPopupButton);
+    if (!runUntil(popupUp)) return "the " + name + " chest's popup did not open";
+    ChestPopup* popup = UIManager::Instance()->GetPopup<ChestPopup>();
+    press(popup->_startUnlockButton);
+    if (!runUntil([&] { return slot.State == ChestSlotState::Unlocking && !popupUp(); }))
+        return "the " + name + " chest's timer did not start from its popup";
+    const int timer = static_cast<int>(slot.RemainingUnlockTime);
+    // Tapped again, the running chest's popup takes a rewarded video off the timer each press.
+    int videos = 0;
+    while (slot.State == ChestSlotState::Unlocking && frames < maxFrames) {
+        press(widget->_openPopupButton);
+        if (!runUntil(popupUp)) break;
+        press(popup->_adSpeedUpButton);
+        ++videos;
+        const int before = slot.AdsWatchedCount;
+        runUntil([&] { return slot.AdsWatchedCount != before || slot.State != ChestSlotState::Unlocking; });
+    }
+    std::string pack;
+    runUntil([&] {
+        LeaveCardPack(pack);
+        return MenuUp() && !popupUp() && slot.State == ChestSlotState::Empty;
+    });
+    if (slot.State != ChestSlotState::Empty) return "the " + name + " chest did not open";
+    return "the " + name + " chest's popup started its " + std::to_string(timer) + " s timer, " + std::to_string(videos) +
+           (videos == 1 ? " rewarded video" : " rewarded videos") + " sped it up and it opened into " +
+           (pack.empty() ? std::string("its pack") : pack);
 }
 
 std::string GameLoop::WeeklyEventLine() {

@@ -88,6 +88,10 @@ public:
     static std::string MissionsLine();
     // The chest slots, one entry each ("" when chests are off or not loaded).
     static std::string ChestsLine();
+    // On the main menu, as a player would: taps the first chest ready for its timer, starts the
+    // timer in its popup, taps it again, takes a rewarded video off the timer until the chest
+    // opens, and leaves its pack by continue. What happened as a line; "" when no chest was ready.
+    static std::string OpenReadyChest(engine::World& world, int maxFrames = 60 * 60);
     // The player's league, XP and steps waiting to be shown; empty without the ladder.
     static std::string LeaguesLine();
     // The weekend event's standing: its id, the player's points and place, the opponents' points

@@ -245,6 +245,7 @@ void BuildUi() {
     }
     SkinShopAssembly::BuildBundlePrompt(root);
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
+    ChestsAssembly::BuildChestPopup(root);
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
     if (auto* round = root.GetComponentInChildren<Trevant::Features::EliminationRace::EliminationRaceScreen>(true))
@@ -293,6 +294,7 @@ void Register(engine::World& world) {
     CardsAssembly::RegisterTemplates(world);
     SkinShopAssembly::RegisterTemplates(world);
     CupAssembly::RegisterTemplates(world);
+    ChestsAssembly::RegisterTemplates(world);
     LeaderboardAssembly::RegisterTemplates(world);
     ServicesAssembly::RegisterTemplates(world);
     WeeklyEventAssembly::RegisterTemplates(world);

@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
         std::printf("splashdown: missions: %s\n", missions.c_str());
     if (const std::string chests = GameLoop::ChestsLine(); ok && !chests.empty())
         std::printf("splashdown: chest slots: %s\n", chests.c_str());
+    if (const std::string opened = ok ? GameLoop::OpenReadyChest(world) : std::string(); !opened.empty())
+        std::printf("splashdown: on the main menu %s\n", opened.c_str());
     if (const std::string leagues = GameLoop::LeaguesLine(); ok && !leagues.empty())
         std::printf("splashdown: leagues: %s\n", leagues.c_str());
     if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())

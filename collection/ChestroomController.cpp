@@ -5,6 +5,8 @@
 #include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
 #include "core/kit/KelmorTarvo.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "race/RaceManager.h"
@@ -56,4 +58,8 @@ int ChestroomController::GetChestroomChestCardPackCardQuantity() const {
     for (const ChestroomPrize& prize : chestRoomChestsConfig.ChestPrizes)
         if (prize.rewardType == ChestRoomChestRewardType::CardPack) return prize.currencyValue;
     return 0;
+}
+
+void ChestroomController::Update() {
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::X)) CollectKey(true, 1);
 }

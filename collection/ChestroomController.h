@@ -35,4 +35,6 @@ public:
 
 protected:
     void Awake() override;
+    // Developer aid: the keyboard's X adds a key as if found in a race.
+    void Update() override;
 };

@@ -13,7 +13,16 @@
 #include "racers/PlayerCharController.h"
 #include "racers/PlayerController.h"
 
-void BoosterController::Init() {
+float BoosterController::PlayerDistance() {
+    const PlayerController* player = PlayerController::Instance();
+    const Controller::CharController* racer = player ? player->characterController.get() : nullptr;
+    const ::PathFollower* playerFollower = racer ? racer->pathFollower.get() : nullptr;
+    return playerFollower ? playerFollower->FollowerDistancePassed : 0.0f;
+}
+
+void BoosterController::Init() { StartRide(PlayerDistance() + SpawnDistanceFromPlayer); }
+
+void BoosterController::StartRide(float distance) {
     _initialized = true;
     ::PathFollower* follower = pathFollower.get();
     if (!follower) return;
@@ -22,8 +31,6 @@ void BoosterController::Init() {
 
     const PlayerController* player = PlayerController::Instance();
     const Controller::CharController* racer = player ? player->characterController.get() : nullptr;
-    const ::PathFollower* playerFollower = racer ? racer->pathFollower.get() : nullptr;
-    const float distance = (playerFollower ? playerFollower->FollowerDistancePassed : 0.0f) + SpawnDistanceFromPlayer;
 
     follower->InitFollower();
     follower->SetFollowOffsetDistance(distance);

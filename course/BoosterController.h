@@ -44,6 +44,12 @@ public:
 
     bool Initialized() const { return _initialized; }
 
+protected:
+    // The player's course distance (0 without a player).
+    static float PlayerDistance();
+    // Puts the rider at `distance` along the course and starts it.
+    void StartRide(float distance);
+
 private:
     bool _initialized = false;
     // The piece under the booster at the last step: leaving a cut intro ends the ride.

@@ -7,6 +7,11 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Transform.h"
 #include "powerups/PickupEffects.h"
+#include "powerups/RidingPickupController.h"
+
+void ChestKeyTrackController::Init() {
+    StartRide(RidingPickupController::SpawnTarget(PlayerDistance(), SpawnDistanceFromPlayer, SpawnDistanceFromEachother));
+}
 
 void ChestKeyTrackController::Collect() {
     if (_collected) return;

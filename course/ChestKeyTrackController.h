@@ -12,7 +12,11 @@ class GameObject;
 class ChestKeyTrackController : public BoosterController {
 public:
     engine::Ref<engine::GameObject> collectFX;
+    // How far beyond the farthest power-up box it starts when boxes already lie ahead of the player.
+    float SpawnDistanceFromEachother = 0.0f;
 
+    // Starts riding ahead of the player, past the power-up boxes ahead so it never sits on one.
+    void Init();
     void Collect() override;
     void DestroyVisual();
 

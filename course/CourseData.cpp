@@ -1,5 +1,7 @@
 #include "course/CourseData.h"
 
+#include <type_traits>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -261,6 +263,7 @@ Rider& BuildBooster(GameObject& root, const Pickup& pickup) {
     booster.SpawnDistanceFromPlayer = pickup.spawnDistanceFromPlayer;
     booster.BoosterSpeedLessFromPlayer = pickup.speedLessFromPlayer;
     booster.BoosterMaxAngle = pickup.maxAngle;
+    if constexpr (std::is_same_v<Rider, ChestKeyTrackController>) booster.SpawnDistanceFromEachother = pickup.spawnDistanceFromEachother;
     GameObject& followerObject = Child(root, "Follower");
     followerObject.AddComponent<engine::spline::SplineFollower>();
     booster.pathFollower = &followerObject.AddComponent<PathFollower>();

@@ -108,11 +108,13 @@ struct Pickup {
     float spawnDistanceFromPlayer = 0.0f;
     float speedLessFromPlayer = 0.0f;
     float maxAngle = 0.0f;
+    // The chest-room key: how far beyond the farthest power-up box it starts when boxes lie ahead.
+    float spawnDistanceFromEachother = 0.0f;
     // Physics layer of the pickup's object by name (the bots' sensors look for some), "" for the default.
     std::string layer;
 
     SD_JSON_RECORD(Pickup, name, tag, controller, collectableType, radius, rotationSpeed, spawnDistanceFromPlayer,
-                   speedLessFromPlayer, maxAngle, layer)
+                   speedLessFromPlayer, maxAngle, spawnDistanceFromEachother, layer)
 };
 
 struct Pickups {

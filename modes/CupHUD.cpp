@@ -1,5 +1,6 @@
 #include "modes/CupHUD.h"
 
+#include "collection/chests/ChestManager.h"
 #include "core/features/FeatureManager.h"
 #include "events/JurassicRaceManager.h"
 #include "modes/CupManager.h"
@@ -63,7 +64,9 @@ void CupHUD::UpdateCup(const CupData& cup) {
 }
 
 void CupHUD::UpdateState(const CupData& cup) {
-    // The chest slots' rule (the reward shown only while a slot is free) comes with the chests.
+    // With the chest slots on, the chest waiting at the end of the row shows only while a slot can take it.
+    if (const ChestManager* chests = ChestManager::Instance(); chests && chests->IsEnabled())
+        if (engine::ui::Image* reward = _reward.get()) reward->gameObject().SetActive(chests->AreFreeSlots());
     SetLook(cup.IsCompleted());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/Math.h"
 #include "platform/system/EnumTable.h"
+#include "ui/state/ClashChestStateSwitcher.h"
 
 // One chest kind of the designer's catalogue; the chest manager finds kinds by `chestName`, which
 // the remote initial order and the rarity roll ("None", "Common", "Rare", "Epic") name.
@@ -44,10 +45,8 @@ struct ChestCatalogue {
 enum class ChestSlotState : std::int32_t { Empty = 0, Locked = 1, Unlocking = 2, ReadyToOpen = 3 };
 SD_ENUM(ChestSlotState, Empty, Locked, Unlocking, ReadyToOpen)
 
-// The UI state of a slot, which the slot widget and the chest popup switch on.
-struct ClashChestStateSwitcher {
-    enum class State : std::int32_t { None = 0, Empty = 1, InProgress = 2, ReadyToUnlock = 3, Unlocking = 4, ReadyToOpen = 5 };
-};
+// The UI state of a slot (ClashChestStateSwitcher::State), which the slot widget and the chest
+// popup switch on.
 SD_ENUM(ClashChestStateSwitcher::State, None, Empty, InProgress, ReadyToUnlock, Unlocking, ReadyToOpen)
 
 struct PreUnlockProgressResult {

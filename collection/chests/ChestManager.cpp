@@ -356,20 +356,12 @@ void ChestManager::SaveChestsState() {
 }
 
 void ChestManager::RefreshSlot(int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= ChestSlots.size()) return;
-    PlayerChestSlot& slot = ChestSlots[static_cast<std::size_t>(position)];
-    if (_chestUI) _chestUI->UpdateChestSlotUI(slot);
-    // A slot that turns ready for its timer from empty-looking or in-progress is a chest that appears.
-    const auto before = slot.PreviousState;
-    const auto now = slot.GetUIState();
-    if (now == ClashChestStateSwitcher::State::ReadyToUnlock &&
-        (before == ClashChestStateSwitcher::State::Empty || before == ClashChestStateSwitcher::State::InProgress))
-        TrackChestAppear(slot);
+    if (_chestUI && position >= 0 && static_cast<std::size_t>(position) < ChestSlots.size())
+        _chestUI->UpdateChestSlotUI(ChestSlots[static_cast<std::size_t>(position)]);
 }
 
 void ChestManager::RefreshAll() {
     if (_chestUI) _chestUI->RefreshAllChestSlots();
-    for (std::size_t i = 0; i < ChestSlots.size(); ++i) RefreshSlot(static_cast<int>(i));
 }
 
 void ChestManager::TrackChestStarted(const PlayerChestSlot& slot) const {

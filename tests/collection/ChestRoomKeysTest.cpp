@@ -16,6 +16,9 @@
 #include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
 #include "core/kit/KelmorTarvo.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
 #include "course/LevelManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/testing/WorldTest.h"
@@ -99,6 +102,9 @@ TEST_F(ChestRoomKeysTest, AGrantPastThreeKeysIsRefusedWhole) {
     EXPECT_EQ(CustomEvents("chestroom_key_collected"), 1);
     keys->ConsumeKey();
     EXPECT_EQ(ChestroomController::KeysCount(), 2);
+    engine::input::Input::System()->PressKey(engine::input::KeyCode::X);
+    StepFrames(1);
+    EXPECT_EQ(ChestroomController::KeysCount(), 3) << "the developer's X key finds one";
 }
 
 TEST_F(ChestRoomKeysTest, OneKeyPerRaceOnlyInActiveNormalRaces) {

@@ -15,6 +15,9 @@
 #include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -131,6 +134,34 @@ TEST_F(ChestroomPanelTest, VideoGivesThreeKeysUntilFewerThanThreeChestsAreClosed
     EXPECT_TRUE(Shown(3)) << "only the claim button";
     const auto kinds = Revealed();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), ChestRoomChestRewardType::CardPack), 1);
+}
+
+TEST_F(ChestroomPanelTest, TheGridAndItsChestsGrowInAndTheSpentKeyFliesIntoTheChest) {
+    engine::GameObject& grid = CreateObject("Grid");
+    panel->_gridBody = &grid.transform();
+    ChestroomSlot& chest = *panel->_chestroomSlots[0];
+    chest._chest = &CreateObject("Closed", &chest.transform()).AddComponent<engine::ui::Image>();
+    chest._keySocket = &CreateObject("Socket", &chest.transform()).transform();
+    chest._keySocket->SetPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
+    Open();
+    EXPECT_EQ(grid.transform().localScale(), engine::Vector3(0.0f));
+    EXPECT_EQ(chest._chest->transform().localScale(), engine::Vector3(0.0f));
+    Wait(1.2f);  // the grid after 0.35 s for 0.35 s, the first chest after 0.8 s for 0.3 s
+    EXPECT_EQ(grid.transform().localScale(), engine::Vector3(1.0f));
+    EXPECT_EQ(chest._chest->transform().localScale(), engine::Vector3(1.0f));
+
+    chest.OnClick();
+    engine::GameObject* flying = engine::GameObject::Find("Key2(Clone)");
+    ASSERT_NE(flying, nullptr) << "a copy of the spent key's image flies";
+    EXPECT_FALSE(panel->_keyImages[2]->activeSelf());
+    engine::Ref<engine::GameObject> key(flying);
+    Wait(1.3f);  // the doubled flight of 1.4 s
+    EXPECT_TRUE(key) << "still on its way";
+    Wait(0.2f);
+    EXPECT_FALSE(key) << "gone into the chest";
+    EXPECT_FLOAT_EQ(chest._chest->color().a, 1.0f);
+    Wait(1.3f);
+    EXPECT_FLOAT_EQ(chest._chest->color().a, 0.0f) << "the closed chest has faded for the open one";
 }
 
 TEST_F(ChestroomPanelTest, CoinsArePaidAsTheyAreRevealed) {

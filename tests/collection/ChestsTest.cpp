@@ -23,10 +23,10 @@
 #include "platform/json/Json.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/testing/WorldTest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/DeviceClock.h"
 #include "services/LocalNotificationManager.h"
+#include "tests/collection/ChestsFixture.h"
 
 namespace {
 
@@ -35,41 +35,20 @@ using engine::system::DeviceClock;
 using engine::system::TimeSpan;
 using UI = ClashChestStateSwitcher::State;
 
-std::shared_ptr<const ChestData> Kind(std::string name, int wins, CardRarity rarity, float fallback = 60.0f,
-                                      ChestData::WinType type = ChestData::WinType::Race) {
-    auto chest = std::make_shared<ChestData>();
-    chest->chestName = std::move(name);
-    chest->gamesToWinForChest = wins;
-    chest->rarity = rarity;
-    chest->fallbackUnlockTimeSeconds = fallback;
-    chest->winType = type;
-    return chest;
-}
+using chests_testing::Kind;
 
-class ChestsTest : public engine::testing::WorldTest {
+class ChestsTest : public chests_testing::ChestsFixture {
 protected:
     void SetUp() override {
-        engine::storage::KeyValueStore::UseInMemory();
-        DeviceClock::SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0, engine::system::DateTimeKind::Utc));
-        engine::Random::InitState(5);
-        remote = std::make_shared<ClashChestsRemoteConfig>();
-        remote->IsEnabled = true;
+        ChestsFixture::SetUp();
         remote->MaxSlots = 4;
         remote->InitialChestsOrder = {"Common", "Rare", "Common"};
-        remote->CommonChestWaitTimeInSeconds = 1800;
-        remote->RareChestWaitTimeInSeconds = 3600;
         remote->EpicChestWaitTimeInSeconds = 7200;
-        remote->AdTimeReductionInSeconds = 900;
         kinds = {Kind("None", 1, CardRarity::None, 120.0f), Kind("Common", 1, CardRarity::Common),
                  Kind("Rare", 3, CardRarity::Rare), Kind("Epic", 2, CardRarity::Epic),
                  Kind("Trophy", 1, CardRarity::Rare, 60.0f, ChestData::WinType::Cup)};
         for (const auto& kind : kinds) table[kind->chestName] = kind;
     }
-    void TearDown() override {
-        DeviceClock::UseSystemClock();
-        engine::storage::KeyValueStore::SetCurrent(nullptr);
-    }
-
     // One launch: the feature switches, the saved records and, unless `managerToo` is false, the
     // chest manager, one frame on. `notificationStep` opens the flow's notification step.
     ChestManager* Boot(bool managerToo = true, bool notificationStep = false) {
@@ -107,7 +86,6 @@ protected:
     PlayerChestSlot& Slot(int i) { return manager->ChestSlots.at(static_cast<std::size_t>(i)); }
     engine::device::LocalNotifications& Device() { return world().Service<engine::device::LocalNotifications>(); }
 
-    std::shared_ptr<ClashChestsRemoteConfig> remote;
     std::vector<std::shared_ptr<const ChestData>> kinds;
     PlayerChestSlot::ChestTable table;
     ChestManager* manager = nullptr;

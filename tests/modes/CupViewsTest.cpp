@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "collection/chests/ChestManager.h"
+#include "collection/records/ClashChestsRemoteConfig.h"
+#include "core/features/FeatureConfiguration.h"
 #include "core/features/FeatureManager.h"
+#include "platform/ui/Image.h"
 #include "modes/CupHUD.h"
 #include "modes/CupManager.h"
 #include "modes/CupProgressView.h"
@@ -118,6 +122,26 @@ TEST_F(CupViewsTest, TheHudFollowsTheCurrentCupAndMarksItsRace) {
     StepFrames(1);
     hud.ForceSetCurrentDotToFailed();
     EXPECT_EQ(Shown(*hud._progressView), std::vector<State>(4, State::Inactive));
+}
+
+TEST_F(CupViewsTest, WithChestsOnTheHudsRewardShowsOnlyWhileAChestSlotIsFree) {
+    auto chests = std::make_shared<ClashChestsRemoteConfig>();
+    chests->IsEnabled = true;
+    chests->MaxSlots = 1;
+    configuration->ClashChestsConfig.Initialize(chests);
+    ChestManager& manager = CreateObject("ChestManager").AddComponent<ChestManager>();
+    CupHUD& hud = Hud();
+    hud._reward = &CreateObject("Reward", &hud.transform()).AddComponent<engine::ui::Image>();
+    hud.SetCup(*cups->CurrentCup());
+    EXPECT_TRUE(hud._reward->gameObject().activeSelf());
+    manager.ChestSlots.at(0).State = ChestSlotState::Locked;
+    hud.SetCup(*cups->CurrentCup());
+    EXPECT_FALSE(hud._reward->gameObject().activeSelf()) << "no free slot: no chest to win";
+    chests->IsEnabled = false;
+    manager.ChestSlots.at(0).State = ChestSlotState::Empty;
+    hud._reward->gameObject().SetActive(false);
+    hud.SetCup(*cups->CurrentCup());
+    EXPECT_FALSE(hud._reward->gameObject().activeSelf()) << "with chests off the rule leaves the reward alone";
 }
 
 TEST_F(CupViewsTest, WithTheRouletteTheHudNamesTheCupWithoutItsIteration) {

@@ -6,8 +6,12 @@
 
 #include "core/EventBus.h"
 #include "core/currency/CurrencyManager.h"
+#include "course/ChestKeyTrackController.h"
+#include "course/CourseData.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/TemplateRegistry.h"
 #include "platform/runtime/Transform.h"
 #include "powerups/PowerupController.h"
 #include "powerups/RaceGemController.h"
@@ -83,6 +87,28 @@ TEST_F(PowerUpBoxesTest, BoxesStartAheadOfThePlayerOrBeyondTheFarthestBox) {
     EXPECT_NEAR(third.splinePos(), farthest + third.SpawnDistanceFromEachother, 0.01f);
     EXPECT_EQ(manager->allPowerups.size(), 3u);
     EXPECT_EQ(third.transform().parent(), &course.transform());
+}
+
+TEST_F(PowerUpBoxesTest, TheRidingChestKeyStartsBeyondTheFarthestBoxOnlyWhenBoxesLieFarAhead) {
+    ManagerGiving(Type::Freeze);
+    CourseData::RegisterTemplates();
+    const auto key = [this] {
+        engine::GameObject* object =
+            engine::Object::Instantiate(engine::TemplateRegistry::Current().Find("Chest key in track"), &course.transform());
+        auto* rider = object ? object->GetComponent<ChestKeyTrackController>() : nullptr;
+        EXPECT_NE(rider, nullptr);
+        rider->SpawnDistanceFromPlayer = 30.0f;
+        rider->Init();
+        return rider->PathFollower()->FollowerDistancePassed;
+    };
+    PlayerAt(20.0f);
+    EXPECT_NEAR(key(), 50.0f, 0.01f) << "no boxes";
+    PowerupController& box = Spawn();
+    const float farthest = box.splinePos();
+    PlayerAt(farthest - 29.0f);
+    EXPECT_NEAR(key(), farthest + 1.0f, 0.01f) << "the box is no farther ahead than the key's own start";
+    PlayerAt(farthest - 31.0f);
+    EXPECT_NEAR(key(), farthest + 40.0f, 0.01f) << "past the box by the designer's gap";
 }
 
 TEST_F(PowerUpBoxesTest, ABoxRidesSlowerThanThePlayerOnTheTubeSurfaceAndGoesAtTheEnd) {
