@@ -1,11 +1,11 @@
 #include "modes/EliminationRaceScreen.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "cards/CardPackManager.h"
 #include "cards/CardPackOpeningScreen.h"
+#include "cards/CardViewActions.h"
 #include "collection/ChestRoomPopup.h"
 #include "collection/ChestroomController.h"
 #include "collection/missions/MissionsReportController.h"
@@ -52,6 +52,8 @@
 namespace Trevant::Features::EliminationRace {
 
 using Trevant::UISystem::UIManager;
+using Trevant::Features::Cards::ViewParts::SetActive;
+using Trevant::Features::Cards::ViewParts::SetObjectActive;
 using Xp = Leagues::LeaguesXpRewardDefinition;
 
 namespace {
@@ -63,18 +65,6 @@ constexpr float ItemPause = 0.5f;
 constexpr float CupHudPunch = 1.1f;
 // The chest room opens from this many keys.
 constexpr int ChestRoomKeys = 3;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        SetActive(ref.get(), active);
-    else if (T* p = ref.get())
-        p->gameObject().SetActive(active);
-}
 
 void SetText(const engine::Ref<engine::ui::TextLabel>& ref, const std::string& text) {
     if (engine::ui::TextLabel* label = ref.get()) label->SetText(text);
@@ -353,32 +343,32 @@ void EliminationRaceScreen::ShowScoreAndButtons(bool state) {
         return;
     }
     FadeBackground(true);
-    SetActive(NextRaceButton, false);
-    SetActive(RestartButton, false);
+    SetObjectActive(NextRaceButton, false);
+    SetObjectActive(RestartButton, false);
     const bool meter = IsRvMeterEnabled();
     SetActive(scoreGroup, !meter);
     SetActive(buttonGroup, !meter);
     SetActive(rvMeterGroup, meter);
-    SetActive(DoubleRewardButton, true);
+    SetObjectActive(DoubleRewardButton, true);
     StartAnimateEarnedCoinsSequence();
-    SetActive(ClaimCardPackButton, false);
+    SetObjectActive(ClaimCardPackButton, false);
 
     const float delay = totalRewardAnimationDuration;
     if (_isQualified) {
         if (engine::render::ParticleSystem* confetti = ConfettisEffect.get()) confetti->Play();
         if (IsLastRound()) {
             if (static_cast<bool>(Features().ClashChestsConfig)) {
-                SetActive(NextRaceButton, true);
+                SetObjectActive(NextRaceButton, true);
                 SetText(NextRaceButtonText, TranslatedText("CONTINUE", "CONTINUE"));
             } else {
                 SetText(NextRaceButtonText, TranslatedText("NEXT_ROUND", "NEXT ROUND"));
-                DelayedCall(delay, [this] { SetActive(ClaimCardPackButton, true); });
+                DelayedCall(delay, [this] { SetObjectActive(ClaimCardPackButton, true); });
             }
         } else {
-            DelayedCall(delay, [this] { SetActive(NextRaceButton, true); });
+            DelayedCall(delay, [this] { SetObjectActive(NextRaceButton, true); });
         }
     } else {
-        DelayedCall(delay, [this] { SetActive(RestartButton, true); });
+        DelayedCall(delay, [this] { SetObjectActive(RestartButton, true); });
     }
     EnableAndAnimateCupHud();
     if (_isQualified)
@@ -412,7 +402,7 @@ void EliminationRaceScreen::StartAnimateEarnedCoinsSequence() {
     }
     SetText(totalRewardAmount, "0");
     if (totalRaceCoinAmount <= 0) {
-        SetActive(DoubleRewardButton, false);
+        SetObjectActive(DoubleRewardButton, false);
         SetActive(scoreGroup, false);
         return;
     }
@@ -524,27 +514,39 @@ void EliminationRaceScreen::AfterEliminationInterstitial(std::function<void()> n
     Interstitial("after_elimination", InterstitialCategory::Any, std::move(next));
 }
 
+// The wait before leaving (a round without coins leaves on the next update, off the press), the
+// interstitial where the record puts it there, then the chest room when asked, the leaderboard
+// and `end`.
+void EliminationRaceScreen::LeaveAfterPayment(bool chestRoom, std::function<void()> end) {
+    const float delay = totalRaceCoinAmount > 0 ? durationBeforeLeavingScreen : 0.0f;
+    engine::tween::DelayedCall(
+        delay,
+        [self = engine::Ref<EliminationRaceScreen>(this), chestRoom, end = std::move(end)] {
+            if (!self) return;
+            self->AfterEliminationInterstitial([self, chestRoom, end] {
+                if (self) self->ChestRoomAndLeaderboard(chestRoom, end);
+            });
+        },
+        true);
+}
+
+void EliminationRaceScreen::ChestRoomAndLeaderboard(bool chestRoom, std::function<void()> end) {
+    auto board = [self = engine::Ref<EliminationRaceScreen>(this), end = std::move(end)] {
+        if (self) self->TryShowLeaderBoard(end);
+    };
+    if (chestRoom)
+        TryShowChestRoom(std::move(board));
+    else
+        board();
+}
+
 void EliminationRaceScreen::Callback_OnNextButtonClicked() {
     if (isButtonClicked || !_isQualified) return;
     isButtonClicked = true;
     PayCoins();
-    const float delay = totalRaceCoinAmount > 0 ? durationBeforeLeavingScreen : 0.0f;
-    // Even without a delay the way on runs on the next update, off the button's press.
-    engine::tween::DelayedCall(
-        delay,
-        [self = engine::Ref<EliminationRaceScreen>(this)] {
-            if (!self) return;
-            self->AfterEliminationInterstitial([self] {
-                if (!self) return;
-                self->TryShowChestRoom([self] {
-                    if (!self) return;
-                    self->TryShowLeaderBoard([self] {
-                        if (self) self->OnRaceEnd();
-                    });
-                });
-            });
-        },
-        true);
+    LeaveAfterPayment(true, [self = engine::Ref<EliminationRaceScreen>(this)] {
+        if (self) self->OnRaceEnd();
+    });
 }
 
 void EliminationRaceScreen::OnRaceEnd() {
@@ -564,20 +566,9 @@ void EliminationRaceScreen::Callback_OnRestartButtonClicked() {
     PayCoins();
     if (Features().CupRoulette)
         if (auto* roulette = CupRoulette::CupRouletteManager::Instance()) roulette->wasCurrentCupFailedOrLeft = true;
-    const float delay = totalRaceCoinAmount > 0 ? durationBeforeLeavingScreen : 0.0f;
-    engine::tween::DelayedCall(
-        delay,
-        [self = engine::Ref<EliminationRaceScreen>(this)] {
-            if (!self) return;
-            self->AfterEliminationInterstitial([self] {
-                if (!self) return;
-                self->TryShowLeaderBoard([self] {
-                    if (!self) return;
-                    if (EliminationRaceManager* rounds = self->Rounds()) rounds->TransitionToMainMenu();
-                });
-            });
-        },
-        true);
+    LeaveAfterPayment(false, [] {
+        if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->TransitionToMainMenu();
+    });
 }
 
 // The pack of a won cup: on the rarity pack screen with the skin shop on, else on the legacy
@@ -652,9 +643,9 @@ void EliminationRaceScreen::OnRVWatched(bool success) {
         return;
     }
     const int reward = RvRewardAmount();
-    SetActive(NextRaceButton, false);
-    SetActive(ClaimCardPackButton, false);
-    SetActive(RestartButton, false);
+    SetObjectActive(NextRaceButton, false);
+    SetObjectActive(ClaimCardPackButton, false);
+    SetObjectActive(RestartButton, false);
     StopCounting();
     SetText(totalRewardAmount, std::to_string(reward));
     CountTotal(reward, 0, totalRewardAnimationDuration);
@@ -662,7 +653,7 @@ void EliminationRaceScreen::OnRVWatched(bool success) {
         wallet->AddBalance(CurrencyType::Coins, reward, Tracking::TransactionPlacement::level_end_rv,
                            TransformOf(totalRewardAmount.get()));
     Missions::Reporting::MissionsReportController::ReportMission(Missions::MissionsType::Double_Reward);
-    SetActive(DoubleRewardButton, false);
+    SetObjectActive(DoubleRewardButton, false);
     const bool lastRound = IsLastRound();
     const bool qualified = _isQualified;
     DelayedCall(durationBeforeLeavingScreen, [this, lastRound, qualified] {
@@ -670,19 +661,12 @@ void EliminationRaceScreen::OnRVWatched(bool success) {
             // The multiplied coins were paid: the pack's claim pays nothing again.
             Callback_OnClaimCardPackButtonClicked(false);
         } else if (qualified) {
-            const engine::Ref<EliminationRaceScreen> self(this);
-            TryShowChestRoom([self] {
-                if (!self) return;
-                self->TryShowLeaderBoard([self] {
-                    if (!self) return;
-                    if (EliminationRaceManager* rounds = self->Rounds()) rounds->LeaveToNextRace();
-                });
+            ChestRoomAndLeaderboard(true, [] {
+                if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->LeaveToNextRace();
             });
         } else {
-            const engine::Ref<EliminationRaceScreen> self(this);
-            TryShowLeaderBoard([self] {
-                if (!self) return;
-                if (EliminationRaceManager* rounds = self->Rounds()) rounds->TransitionToMainMenu();
+            ChestRoomAndLeaderboard(false, [] {
+                if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->TransitionToMainMenu();
             });
         }
     });
@@ -731,14 +715,14 @@ void EliminationRaceScreen::ResetState() {
     SetActive(scoreGroup, false);
     SetActive(buttonGroup, false);
     SetActive(rvMeterGroup, false);
-    SetActive(DoubleRewardButton, false);
-    SetActive(NextRaceButton, false);
-    SetActive(RestartButton, false);
-    SetActive(ClaimCardPackButton, false);
-    SetActive(qualifiedBanner, false);
-    SetActive(eliminatedBanner, false);
-    SetActive(qualifiedTextObject, false);
-    SetActive(eliminatedTextObject, false);
+    SetObjectActive(DoubleRewardButton, false);
+    SetObjectActive(NextRaceButton, false);
+    SetObjectActive(RestartButton, false);
+    SetObjectActive(ClaimCardPackButton, false);
+    SetObjectActive(qualifiedBanner, false);
+    SetObjectActive(eliminatedBanner, false);
+    SetObjectActive(qualifiedTextObject, false);
+    SetObjectActive(eliminatedTextObject, false);
     if (WeeklyEventEliminationScreenInfoController* panel = weeklyEventBonusStars.get()) panel->Hide();
     if (RVMeterController* meter = rvMeterController.get()) meter->ResumeMovement();
     totalRaceCoinAmount = 0;

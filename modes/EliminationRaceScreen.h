@@ -169,6 +169,9 @@ private:
     void ShowAd();
     void TryShowChestRoom(std::function<void()> callback);
     void TryShowLeaderBoard(std::function<void()> callback);
+    void LeaveAfterPayment(bool chestRoom, std::function<void()> end);
+    // The chest room when `chestRoom` (never after an elimination), the leaderboard, then `end`.
+    void ChestRoomAndLeaderboard(bool chestRoom, std::function<void()> end);
     void OnRaceEnd();
     // An unscaled delayed call that does nothing once the screen is gone; at once for no delay.
     void DelayedCall(float delay, std::function<void()> callback);
