@@ -9,7 +9,6 @@
 #include "modes/RemainPopUp.h"
 #include "modes/SharksManager.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -158,11 +157,11 @@ void EliminationRaceEnvironmentManager::PlayQualifiedCharactersAnimation() {
     for (const auto& spot : eliminationRacePlayerSpots) {
         EliminationRacePlayerSpot* s = spot.get();
         if (!s || !s->IsQualified) continue;
-        const float r = engine::Random::Range(0.0f, 1.0f);
-        const float delay = Delays[engine::Random::Range(0, static_cast<int>(std::size(Delays)))];
-        if (r < 0.33f)
+        const double r = _poses.NextDouble();
+        const float delay = Delays[_poses.Next(static_cast<int>(std::size(Delays)))];
+        if (r < 0.33)
             s->PlayAnimation(Leagues::AvatarAnimations::Cheering, delay);
-        else if (r < 0.66f)
+        else if (r < 0.66)
             s->PlayAnimation(Leagues::AvatarAnimations::Neutral, delay);
         else
             s->DisableAnimator();

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 #include "race/PlayerProfile.h"
@@ -72,6 +73,8 @@ private:
 
     bool _started = false;
     engine::RoutineHandle _sequence;
+    // The poses draw from their own generator: a cosmetic draw must not shift the races after it.
+    engine::RandomGenerator _poses{engine::Random::seed()};
 };
 
 }  // namespace Trevant::Features::EliminationRace

@@ -138,6 +138,7 @@ void EliminationRaceScreen::Start() {
 // ---- the opening: banner, rank, interstitial, finish scenery ----
 
 void EliminationRaceScreen::Show(bool isQualified, int playerEndPosition, bool forceShow) {
+    ++_shown;
     _playerPosition = playerEndPosition;
     _isQualified = isQualified;
     isButtonClicked = false;
@@ -500,8 +501,8 @@ void EliminationRaceScreen::DelayedCall(float delay, std::function<void()> callb
     }
     engine::tween::DelayedCall(
         delay,
-        [self = engine::Ref<EliminationRaceScreen>(this), callback = std::move(callback)] {
-            if (self && callback) callback();
+        [self = engine::Ref<EliminationRaceScreen>(this), shown = _shown, callback = std::move(callback)] {
+            if (self && self->_shown == shown && callback) callback();
         },
         true);
 }
@@ -704,6 +705,7 @@ void EliminationRaceScreen::TryShowLeaderBoard(std::function<void()> callback) {
 
 void EliminationRaceScreen::Close(bool useTransition, const Trevant::UISystem::UITransitionParamsPtr& transitionParams) {
     UIScreen::Close(useTransition, transitionParams);
+    ++_shown;
     ResetState();
     Hide();
 }

@@ -173,7 +173,8 @@ private:
     // The chest room when `chestRoom` (never after an elimination), the leaderboard, then `end`.
     void ChestRoomAndLeaderboard(bool chestRoom, std::function<void()> end);
     void OnRaceEnd();
-    // An unscaled delayed call that does nothing once the screen is gone; at once for no delay.
+    // An unscaled delayed call that does nothing once the screen is gone, closed or shown for
+    // another round; at once for no delay.
     void DelayedCall(float delay, std::function<void()> callback);
     // The interstitial after the round when the record asks for it there, then `next`.
     void AfterEliminationInterstitial(std::function<void()> next);
@@ -188,6 +189,8 @@ private:
     int _landingCoins = 0;
     int _xpGranted = 0;
     bool _meterSubscribed = false;
+    // Counts the shows and closes, so a step left waiting from an earlier round is dropped.
+    int _shown = 0;
     engine::RoutineHandle _scoreSequence;
     engine::RoutineHandle _totalCount;
 };
