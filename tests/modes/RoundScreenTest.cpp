@@ -138,16 +138,48 @@ TEST_F(RoundScreenTest, EachOutcomePaysTheRaceOnceAndLeadsOn) {
     }
 }
 
-// The rank shows a sprite for the podium and the place with its postfix at half size beyond it.
+// The rank shows a sprite for the podium, granting its experience once the rank has popped in,
+// and the place with its postfix at half size beyond it; the banner tells the outcome and the
+// position coins' line names the place.
 TEST_F(RoundScreenTest, TheRankShowsTheSpriteOnThePodiumAndThePlaceBeyondIt) {
-    PlayRound(1, 5);
-    ASSERT_TRUE(StepUntil([this] { return screen->rankGroup->activeSelf(); }, 1000));
-    EXPECT_EQ(screen->rankText->text(), "5<size=50%>th");
-    EXPECT_TRUE(screen->rankText->gameObject().activeSelf());
-    EXPECT_FALSE(screen->rankImage->gameObject().activeSelf());
-    ASSERT_TRUE(StepUntil([this] { return screen->eliminatedTextObject->gameObject().activeSelf(); }, 1000));
-    EXPECT_EQ(screen->eliminatedTextObject->text(), "Eliminated!");
-    EXPECT_FALSE(screen->qualifiedBanner->gameObject().activeSelf());
+    const struct Case {
+        int place;
+        int sprite;  // -1: the place as text
+        const char* rankText;
+        int xp;
+        const char* banner;
+        const char* placeLine;
+    } cases[] = {
+        {2, 1, "", 100, "Qualified!", "2nd PLACE:"},
+        {5, -1, "5<size=50%>th", 0, "Eliminated!", "5th PLACE:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        const int xpBefore = Xp();
+        PlayRound(1, c.place);
+        ASSERT_TRUE(StepUntil([this] { return screen->rankGroup->activeSelf(); }, 1000));
+        EXPECT_EQ(Xp(), xpBefore);
+        EXPECT_EQ(screen->rankImage->gameObject().activeSelf(), c.sprite >= 0);
+        EXPECT_EQ(screen->rankText->gameObject().activeSelf(), c.sprite < 0);
+        if (c.sprite >= 0) {
+            EXPECT_EQ(screen->rankImage->sprite(), screen->rankSprites[static_cast<std::size_t>(c.sprite)]);
+        } else {
+            EXPECT_EQ(screen->rankText->text(), c.rankText);
+        }
+        StepSeconds(0.3);
+        EXPECT_EQ(Xp() - xpBefore, c.xp);
+        const bool qualified = c.sprite >= 0;
+        const engine::Ref<engine::ui::TextLabel>& banner =
+            qualified ? screen->qualifiedTextObject : screen->eliminatedTextObject;
+        ASSERT_TRUE(StepUntil([&] { return banner->gameObject().activeSelf(); }, 1000));
+        EXPECT_EQ(banner->text(), c.banner);
+        EXPECT_FALSE((qualified ? screen->eliminatedBanner : screen->qualifiedBanner)->gameObject().activeSelf());
+        EXPECT_TRUE(StepUntil([&] { return screen->scoreInfoLabelText->text() == c.placeLine; }, 2000));
+        ASSERT_TRUE(WaitForWayOn());
+        WayOn()->Press();
+        ASSERT_TRUE(WaitForLeaving());
+        BackToFirstRound();
+    }
 }
 
 // With the record's switch off the win's interstitial comes before the banner and the
