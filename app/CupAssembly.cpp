@@ -2,6 +2,7 @@
 
 #include "app/LeaderboardAssembly.h"
 #include "app/UiViews.h"
+#include "app/WeeklyEventAssembly.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "modes/CupRouletteWidget.h"
 #include "modes/CupScreen.h"
 #include "modes/CupView.h"
+#include "shop/RVMeterController.h"
 #include "modes/Leaderboard.h"
 #include "screens/WorldwideLeaderboardScreen.h"
 #include "core/components/Grayscale.h"
@@ -27,7 +29,17 @@
 #include "modes/CupRouletteManager.h"
 #include "modes/EliminationRaceEnvironmentManager.h"
 #include "modes/EliminationRaceManager.h"
+#include "modes/EliminationRacePlayerSpot.h"
 #include "modes/EliminationRaceScreen.h"
+#include "modes/PlayerAvatarView.h"
+#include "modes/SharkFinMovement.h"
+#include "modes/SharksManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "modes/PlayerProfilesGridUI.h"
 #include "modes/QualificationPopUp.h"
 #include "modes/RemainPopUp.h"
@@ -73,6 +85,16 @@ CupProgressView& AddProgressRow(GameObject& parent, const engine::Template& dot,
 
 CupViewsLayout CupViewsLayout::Load() {
     return Trevant::Common::Utils::LoadDataFile<CupViewsLayout>("CupViews", DataFile);
+}
+
+EliminationSceneryLayout EliminationSceneryLayout::Load() {
+    return Trevant::Common::Utils::LoadDataFile<EliminationSceneryLayout>("EliminationRaceEnvironment", DataFile);
+}
+
+void EliminationSceneryLayout::CheckBounds(Trevant::Common::Utils::DataBounds& bounds) const {
+    const auto most = static_cast<long long>(Trevant::Common::Utils::DataBounds::MaxListLength);
+    bounds.CheckRange("spotCount", spotCount, 0, most);
+    bounds.CheckRange("spotsPerRow", spotsPerRow, 1, most);
 }
 
 void RegisterTemplates(engine::World& world) {
@@ -165,6 +187,92 @@ void BuildWorldwideLeaderboard(WorldwideLeaderboardScreen& screen) {
     screen.leaderboardLayout = board._layout;
 }
 
+namespace {
+
+engine::GameObject& SceneChild(const char* name, engine::Transform& parent, const engine::Vector3& localPosition,
+                               bool active = true) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetParent(parent, false);
+    object.transform().SetLocalPosition(localPosition);
+    object.SetActive(active);
+    return object;
+}
+
+Elimination::EliminationRacePlayerSpot& BuildSpot(engine::Transform& pool, int index, const EliminationSceneryLayout& layout,
+                                                  const std::shared_ptr<engine::render::Material>& qualified,
+                                                  const std::shared_ptr<engine::render::Material>& eliminated) {
+    const int row = index / layout.spotsPerRow;
+    const int column = index % layout.spotsPerRow;
+    const float rowWidth = layout.spotSpacing.x * static_cast<float>(layout.spotsPerRow - 1);
+    const engine::Vector3 position(layout.spotSpacing.x * static_cast<float>(column) - 0.5f * rowWidth, 0.0f,
+                                   -layout.spotSpacing.y * static_cast<float>(row));
+    GameObject& object = SceneChild("Spot", pool, position);
+    auto& spot = object.AddComponent<Elimination::EliminationRacePlayerSpot>();
+    GameObject& group = SceneChild("Character3DGroup", object.transform(), engine::Vector3(0.0f));
+    auto& avatar = group.AddComponent<Trevant::Features::Leagues::PlayerAvatarView>();
+    avatar._avatarOrigin = &SceneChild("AvatarOrigin", group.transform(), engine::Vector3(0.0f)).transform();
+    avatar._floatieOrigin = &SceneChild("FloatieOrigin", group.transform(), engine::Vector3(0.0f)).transform();
+    spot.playerAvatarView = &avatar;
+    spot.character3Dgroup = &group;
+    spot.FloatieMeshRenderer = &SceneChild("Floatie", group.transform(), engine::Vector3(0.0f))
+                                    .AddComponent<engine::render::MeshRenderer>();
+    spot.QualifiedMaterial = qualified;
+    spot.EliminatedMaterial = eliminated;
+    spot.nameText = &SceneChild("Name", object.transform(), layout.nameOffset, false).AddComponent<engine::render::TextMesh>();
+    spot.youTag = &SceneChild("YouTag", object.transform(), layout.nameOffset, false);
+    spot.badgeImage = &SceneChild("Badge", object.transform(), engine::Vector3(0.0f), false)
+                           .AddComponent<engine::render::SpriteRenderer>();
+    spot.cameraPosTransform = &SceneChild("CameraPos", object.transform(), layout.spotCameraOffset).transform();
+    spot.ripplesEffect = &SceneChild("Ripples", object.transform(), engine::Vector3(0.0f))
+                              .AddComponent<engine::render::ParticleSystem>();
+    spot.FxSplash = &SceneChild("FxSplash", object.transform(), engine::Vector3(0.0f), false);
+    spot.OriginalPosition = group.transform().localPosition();
+    object.SetActive(false);
+    return spot;
+}
+
+}  // namespace
+
+Elimination::EliminationRaceEnvironmentManager& BuildFinishScenery(const EliminationSceneryLayout& layout) {
+    GameObject& root = GameObject::Create("EliminationRaceEnvironment");
+    root.transform().SetPosition(layout.origin);
+    auto& environment = root.AddComponent<Elimination::EliminationRaceEnvironmentManager>();
+    environment.fakeWaitForQualificationDuration = layout.fakeWaitForQualificationDuration;
+    environment.eliminationDuration = layout.eliminationDuration;
+    GameObject& content = SceneChild("Content", root.transform(), engine::Vector3(0.0f), false);
+    environment.content = &content;
+    GameObject& container = SceneChild("CameraContainer", content.transform(), layout.cameraPosition);
+    environment.cameraContainer = &container.transform();
+    GameObject& cameraObject = SceneChild("Camera", container.transform(), engine::Vector3(0.0f));
+    cameraObject.transform().LookAt(root.transform().position());
+    environment.myCamera = &cameraObject.AddComponent<engine::render::Camera>();
+
+    auto material = [&layout](const std::string& name) {
+        auto m = engine::render::Material::Create(layout.floatieShader);
+        m->SetName(name);
+        return m;
+    };
+    const auto qualified = material(layout.qualifiedMaterial);
+    const auto eliminated = material(layout.eliminatedMaterial);
+    GameObject& pool = SceneChild("Pool", content.transform(), engine::Vector3(0.0f));
+    for (int i = 0; i < layout.spotCount; ++i)
+        environment.eliminationRacePlayerSpots.emplace_back(&BuildSpot(pool.transform(), i, layout, qualified, eliminated));
+
+    GameObject& sharksObject = SceneChild("Sharks", content.transform(), engine::Vector3(0.0f));
+    auto& sharks = sharksObject.AddComponent<SharksManager>();
+    for (const EliminationSceneryLayout::Fin& fin : layout.fins) {
+        GameObject& finObject = SceneChild("SharkFin", sharksObject.transform(), engine::Vector3(0.0f), false);
+        auto& movement = finObject.AddComponent<SharkFinMovement>();
+        movement.startingPoint = fin.startingPoint;
+        movement.moveDuration = fin.moveDuration;
+        for (const engine::Vector3& point : fin.points)
+            movement.targetTransforms.emplace_back(&SceneChild("Point", sharksObject.transform(), point).transform());
+        sharks.sharks.emplace_back(&movement);
+    }
+    environment.sharksManager = &sharks;
+    return environment;
+}
+
 void BuildCupManagers() {
     // The career is built when its manager is created, so the designer's cups go in first.
     GameObject& cupsObject = GameObject::Create("CupManager");
@@ -174,8 +282,7 @@ void BuildCupManagers() {
     GameObject::Create("CupRouletteManager").AddComponent<Trevant::Features::CupRoulette::CupRouletteManager>().settings =
         Trevant::Features::CupRoulette::CupRouletteSettings::Load();
     auto& rounds = GameObject::Create("EliminationRaceManager").AddComponent<Elimination::EliminationRaceManager>();
-    rounds.eliminationEnvironment = &GameObject::Create("EliminationRaceEnvironment")
-                                         .AddComponent<Elimination::EliminationRaceEnvironmentManager>();
+    rounds.eliminationEnvironment = &BuildFinishScenery(EliminationSceneryLayout::Load());
     // The extra coin groups of the rounds are laid by the course's coin spawner.
     if (!Marquel::CoinSpawnManager::Instance()) GameObject::Create("CoinSpawnManager").AddComponent<Marquel::CoinSpawnManager>();
     GameObject::Create("CoinsInEliminationRaceManager")
@@ -185,14 +292,81 @@ void BuildCupManagers() {
 void BuildRoundScreen(GameObject& uiRoot) {
     auto& screen = AddView<Elimination::EliminationRaceScreen>("EliminationRaceScreen", uiRoot);
     GameObject& object = screen.gameObject();
-    screen.NextRaceButton = &ButtonObject("NextRaceButton", object);
-    screen.RestartButton = &ButtonObject("RestartButton", object);
-    screen.ClaimCardPackButton = &ButtonObject("ClaimCardPackButton", object);
-    auto& remain = AddView<RemainPopUp>("RemainPopUp", object);
+    const EliminationSceneryLayout scenery = EliminationSceneryLayout::Load();
+    auto group = [&object](const char* name) -> GameObject& { return Hidden(name, object); };
+
+    GameObject& fade = UiObject("FadeBackground", &object);
+    Trevant::UISystem::Building::Stretch(fade, engine::Vector2(0.0f), engine::Vector2(1.0f));
+    auto& fadeImage = fade.AddComponent<engine::ui::Image>();
+    fadeImage.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    screen.fadeBg = &fadeImage;
+
+    GameObject& banners = group("Banners");
+    screen.bannersGroup = &banners;
+    GameObject& qualified = Hidden("QualifiedBanner", banners);
+    screen.qualifiedBanner = qualified.GetComponent<engine::ui::RectTransform>();
+    screen.qualifiedTextObject = &Label("Text", qualified);
+    GameObject& eliminated = Hidden("EliminatedBanner", banners);
+    screen.eliminatedBanner = eliminated.GetComponent<engine::ui::RectTransform>();
+    screen.eliminatedTextObject = &Label("Text", eliminated);
+
+    GameObject& rank = group("Rank");
+    screen.rankGroup = &rank;
+    GameObject& rankParent = UiObject("RankParent", &rank);
+    screen.rankParentRectTransform = rankParent.GetComponent<engine::ui::RectTransform>();
+    screen.rankImage = &UiObject("RankImage", &rankParent).AddComponent<engine::ui::Image>();
+    screen.rankText = &Label("RankText", rankParent);
+    for (const std::string& sprite : scenery.rankSprites)
+        screen.rankSprites.push_back(Trevant::UISystem::Building::NamedSprite(sprite));
+
+    GameObject& common = group("Common");
+    screen.commonGroup = &common;
+    auto& remain = AddView<RemainPopUp>("RemainPopUp", common);
     remain.inPosition = &Rect("In", remain.gameObject());
     remain.outPosition = &Rect("Out", remain.gameObject());
     remain.remainCountText = &Label("Count", remain.gameObject());
     remain.remainText = &Label("Label", remain.gameObject());
+    screen.remainPopUp = &remain;
+    screen.cupHUD = &BuildCupHud(common);
+
+    GameObject& score = group("Score");
+    screen.scoreGroup = &score;
+    GameObject& info = UiObject("ScoreInfo", &score);
+    screen.scoreInfoRectTransform = info.GetComponent<engine::ui::RectTransform>();
+    screen.scoreInfoLabelText = &Label("Label", info);
+    GameObject& amountParent = UiObject("AmountParent", &info);
+    screen.scoreInfoAmountParentObject = &amountParent;
+    screen.scoreInfoAmountText = &Label("Amount", amountParent);
+    screen.totalRewardAmount = &Label("TotalReward", score);
+    GameObject& confetti = UiObject("Confettis", &score);
+    screen.ConfettisEffect = &confetti.AddComponent<engine::render::ParticleSystem>();
+    WeeklyEventAssembly::BuildRoundPanel(score, screen);
+
+    GameObject& buttons = group("Buttons");
+    screen.buttonGroup = &buttons;
+    engine::ui::Button& doubleReward = ButtonObject("DoubleRewardButton", buttons);
+    screen.DoubleRewardButton = &doubleReward;
+    screen.doubleRewardAmount = &Label("Amount", doubleReward.gameObject());
+    engine::ui::Button& next = ButtonObject("NextRaceButton", buttons);
+    screen.NextRaceButton = &next;
+    screen.NextRaceButtonText = &Label("Text", next.gameObject());
+    screen.RestartButton = &ButtonObject("RestartButton", buttons);
+    screen.ClaimCardPackButton = &ButtonObject("ClaimCardPackButton", buttons);
+
+    // The same ways on beside the multiplier meter, used while its record is on.
+    GameObject& meterGroup = group("RvMeter");
+    screen.rvMeterGroup = &meterGroup;
+    screen.rvMeterController = &UiObject("Meter", &meterGroup).AddComponent<RVMeterController>();
+    engine::ui::Button& meterReward = ButtonObject("DoubleRewardButton", meterGroup);
+    screen.DoubleRewardButtonRVMeter = &meterReward;
+    auto& meterText = Label("Text", meterReward.gameObject());
+    screen.RewardButtonTextRVMeter = &meterText;
+    auto& params = meterReward.gameObject().AddComponent<LocalizationParamsManager>();
+    params.targets.push_back({&Label("Offer", meterReward.gameObject()), "{[x]}"});
+    screen.localizationParamsManager = &params;
+    screen.NextRaceButtonRVMeter = &ButtonObject("NextRaceButton", meterGroup);
+    screen.RestartButtonRVMeter = &ButtonObject("RestartButton", meterGroup);
+    screen.ClaimCardPackButtonRVMeter = &ButtonObject("ClaimCardPackButton", meterGroup);
 }
 
 void BuildRoundWidgets(GameObject& uiRoot, PreRunScreen& preRun, InGameScreen& inGame, ReviveScreen& revive) {

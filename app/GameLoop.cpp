@@ -40,6 +40,7 @@
 #include "modes/CupRouletteScreen.h"
 #include "modes/EliminationRaceManager.h"
 #include "modes/EliminationRaceScreen.h"
+#include "modes/Leaderboard.h"
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Object.h"
@@ -63,6 +64,7 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/PreRunScreen.h"
 #include "screens/ReviveScreen.h"
+#include "screens/WorldwideLeaderboardScreen.h"
 #include "ui/UIManager.h"
 #include "ui/loading/LoadingView.h"
 
@@ -138,6 +140,24 @@ engine::ui::Button* OfferedWayOn() {
     for (const auto* button : {&screen->NextRaceButton, &screen->RestartButton, &screen->ClaimCardPackButton})
         if (engine::ui::Button* b = button->get(); b && b->isActiveAndEnabled()) return b;
     return nullptr;
+}
+
+// What the round's screen showed once it offers its way on: the outcome, the place, the league
+// experience it granted and the race's coins by source.
+std::string RoundScreenLine(const EliminationRaceScreen& screen) {
+    const int place = screen.PlayerPosition() + 1;
+    return std::string(screen.IsQualified() ? "qualified" : "eliminated") + ", place " + std::to_string(place) +
+           GameManager::GetOrdinalPostfix(place) + ", " + std::to_string(screen.XpGranted()) + " XP; coins: place " +
+           std::to_string(screen.PositionCoins()) + ", kills " + std::to_string(screen.KillCoins()) + ", landing " +
+           std::to_string(screen.LandingCoins()) + " (" + std::to_string(screen.totalRaceCoinAmount) + " in all)";
+}
+
+// The worldwide leaderboard after a passed round is left by its skip once it offers it.
+void LeaveWorldwideLeaderboard() {
+    UIManager* ui = UIManager::Instance();
+    auto* screen = ui ? dynamic_cast<WorldwideLeaderboardScreen*>(ui->CurrentScreen()) : nullptr;
+    Kelmor::Meta::Leaderboard* board = screen ? screen->worldwideLeaderboard.get() : nullptr;
+    if (board && board->IsInteractionCanvasVisible()) board->Next();
 }
 
 // The player leaves a card pack screen by its continue as soon as it offers one; the pack is then
@@ -476,8 +496,12 @@ GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& in
     // fall the revive offer runs out and the race is left for the main menu by itself.
     bool restarted = false;
     engine::Subscription restart = EventBus::OnRestartLevel->Subscribe([&restarted] { restarted = true; });
-    if (wayOn) wayOn->Press();
+    if (wayOn) {
+        result.roundScreen = RoundScreenLine(*UIManager::Instance()->GetScreen<EliminationRaceScreen>());
+        wayOn->Press();
+    }
     runUntil([&restarted, &result] {
+        LeaveWorldwideLeaderboard();
         LeaveCardPack(result.cardPack);
         LeaveLeagues();
         LeaveJurassicEvent(result.jurassicReward);

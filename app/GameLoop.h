@@ -49,6 +49,8 @@ public:
         bool playerQualified = false;
         int frames = 0;
         std::vector<Racer> racers;
+        // What the round's screen showed (outcome, place, XP, coins by source); empty without it.
+        std::string roundScreen;
         // The card pack the way on opened, as a line; empty when none.
         std::string cardPack;
         // How a jurassic race's event ended for the player, as a line; empty when it goes on.

@@ -248,8 +248,6 @@ void BuildUi() {
     ChestsAssembly::BuildChestPopup(root);
     ChestsAssembly::BuildChestRoomPopup(root);
     RaceAssembly::BuildRaceScreens(root);
-    if (auto* round = root.GetComponentInChildren<Trevant::Features::EliminationRace::EliminationRaceScreen>(true))
-        WeeklyEventAssembly::BuildRoundPanel(root, *round);
     CardsAssembly::BuildCardPackScreens(root);
 }
 

@@ -112,16 +112,15 @@ void BuildWeeklyEventUi(GameObject& uiRoot, MainMenuScreen& menu) {
     else collect.mainScreenButtonView = &menu.transform();
 }
 
-void BuildRoundPanel(GameObject& uiRoot, Trevant::Features::EliminationRace::EliminationRaceScreen& screen) {
-    // Both are filled in before their creation hooks run.
-    GameObject& widgetObject = UiObject("WeeklyEventRaceScoreWidget", &uiRoot);
+void BuildRoundPanel(GameObject& parent, Trevant::Features::EliminationRace::EliminationRaceScreen& screen) {
+    // Both are filled in before their creation hooks run, and start hidden: the screen shows them.
+    GameObject& widgetObject = UiObject("WeeklyEventStarsCounter", &parent);
     widgetObject.SetActive(false);
     auto& widget = widgetObject.AddComponent<WeeklyEventRaceScoreWidget>();
     widget.scoreText = &Label("Score", widgetObject);
     widget.starImage = &UiObject("Star", &widgetObject);
-    widgetObject.SetActive(true);
 
-    GameObject& panelObject = UiObject("WeeklyEventInfo", &screen.gameObject());
+    GameObject& panelObject = UiObject("WeeklyEventBonusStars", &parent);
     panelObject.SetActive(false);
     auto& group = panelObject.AddComponent<engine::ui::CanvasGroup>();
     GameObject& label = UiObject("BonusStars", &panelObject);
@@ -131,11 +130,10 @@ void BuildRoundPanel(GameObject& uiRoot, Trevant::Features::EliminationRace::Eli
     panel.bonusStarsText = &text;
     panel.canvasGroup = &group;
     panel.vfxContainer = &vfx.transform();
-    panelObject.SetActive(true);
 
-    screen.weeklyEventInfo = &panel;
-    screen.weeklyEventScoreWidget = &widget;
-    screen.weeklyEventStarDestination = &widget.starImage->transform();
+    screen.weeklyEventBonusStars = &panel;
+    screen.weeklyEventStarsCounter = &widget;
+    screen.weeklyEventStarsDestination = &widget.starImage->transform();
 }
 
 }  // namespace WeeklyEventAssembly

@@ -21,7 +21,7 @@ void RegisterTemplates(engine::World& world);
 // In the "UI" scene, after the main menu (the collect-score stars land on its event button) and
 // before the weekly manager's first frame (the screen binds its rows when the manager starts).
 void BuildWeeklyEventUi(engine::GameObject& uiRoot, MainMenuScreen& menu);
-// The round screen's panel and the race's star count, under the UI root.
-void BuildRoundPanel(engine::GameObject& uiRoot, Trevant::Features::EliminationRace::EliminationRaceScreen& screen);
+// The round screen's weekend-event panel and the race's star count, under `parent` (its score group).
+void BuildRoundPanel(engine::GameObject& parent, Trevant::Features::EliminationRace::EliminationRaceScreen& screen);
 
 }  // namespace WeeklyEventAssembly

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
                         round.target, EndedBy(round.endedBy));
             for (const std::string& l : GameLoop::ResultLines(round)) std::printf("  %s\n", l.c_str());
         }
+        if (!round.roundScreen.empty()) std::printf("splashdown: the round's screen: %s\n", round.roundScreen.c_str());
         if (!round.menuShown && &round == &cup.rounds.front()) {
             ok = false;
             std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: the main menu never came up\n",

@@ -91,30 +91,3 @@ void WeeklyEventEliminationScreenInfoController::ShowRaceAnimation(WeeklyEventRa
                                         },
                                         FlightDelay);
 }
-
-void WeeklyEventEliminationScreenInfoController::PlayOnRoundScreen(WeeklyEventEliminationScreenInfoController* panel,
-                                                                   WeeklyEventRaceScoreWidget* widget,
-                                                                   const engine::Vector3& destination, bool earnedCoins) {
-    if (!earnedCoins || !WeeklyEventManager::IsEventUIEnabledNow()) {
-        if (panel) panel->Hide();
-        if (widget) widget->Hide(0.0f, true);
-        return;
-    }
-    if (panel) panel->Show();
-    if (widget) widget->Show();
-    const engine::Ref<WeeklyEventEliminationScreenInfoController> panelRef(panel);
-    const engine::Ref<WeeklyEventRaceScoreWidget> widgetRef(widget);
-    engine::tween::DelayedCall(
-        RaceAnimationDelay,
-        [panelRef, widgetRef, destination] {
-            if (auto* p = panelRef.get()) p->ShowRaceAnimation(widgetRef.get(), destination);
-        },
-        true);
-    engine::tween::DelayedCall(
-        HideDelay,
-        [panelRef, widgetRef] {
-            if (auto* p = panelRef.get()) p->Hide();
-            if (auto* w = widgetRef.get()) w->Hide(0.0f, false);
-        },
-        true);
-}

@@ -35,11 +35,6 @@ public:
     void Show();
     void Hide();
     void ShowRaceAnimation(WeeklyEventRaceScoreWidget* raceScoreWidget, const engine::Vector3& destinationPosition);
-    // What the round's screen plays when its score shows: with coins earned and the event's race
-    // side on, the panel and widget show, the stars fly after RaceAnimationDelay and both leave
-    // after HideDelay (real time); otherwise both are hidden at once. Either may be missing.
-    static void PlayOnRoundScreen(WeeklyEventEliminationScreenInfoController* panel, WeeklyEventRaceScoreWidget* widget,
-                                  const engine::Vector3& destination, bool earnedCoins);
 
     int PointsForPosition() const { return _pointsForPosition; }
     int PositionInRace() const { return _positionInRace; }

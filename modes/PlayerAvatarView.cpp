@@ -15,7 +15,8 @@ const engine::Quaternion NoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 const int ShowcaseIdle = engine::anim::Animator::StringToHash("ShowcaseIdle");
 
 void DestroyChildren(engine::Transform& parent) {
-    for (int i = 0; i < parent.childCount(); ++i) engine::Object::Destroy(&parent.GetChild(i)->gameObject());
+    for (int i = parent.childCount() - 1; i >= 0; --i)
+        if (engine::Transform* child = parent.GetChild(i)) engine::Object::Destroy(&child->gameObject());
 }
 
 void PlaceUnder(engine::GameObject& model, engine::Transform& parent) {

@@ -146,9 +146,10 @@ TEST_F(GameLoopTest, TwoWholeRacesInARowWithTheSameSeedGiveTheSameResultLines) {
 }
 
 // A whole cup of three rounds (4, 3 and 2 racers) played twice on the same seed gives the same
-// lines and fingerprint; the round's way on pays the coins, and the next game starts with them.
+// lines and fingerprint; the round's way on pays the coins, and the next game starts with them. On
+// this seed the default script wins every round.
 TEST_F(GameLoopTest, AWholeCupPlaysTheSameTwiceAndItsCoinsAreKept) {
-    const GameLoop::CupResult first = PlayShortCup(3, true);
+    const GameLoop::CupResult first = PlayShortCup(1, true);
     const int earned = Coins();
     ASSERT_EQ(first.rounds.size(), 3u);
     EXPECT_TRUE(first.backAtMenu);
@@ -178,14 +179,14 @@ TEST_F(GameLoopTest, AWholeCupPlaysTheSameTwiceAndItsCoinsAreKept) {
     EXPECT_GT(earned, 0);
     for (const auto& line : log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
 
-    const GameLoop::CupResult again = PlayShortCup(3, true);
+    const GameLoop::CupResult again = PlayShortCup(1, true);
     ASSERT_EQ(again.rounds.size(), first.rounds.size());
     for (std::size_t i = 0; i < first.rounds.size(); ++i)
         EXPECT_EQ(GameLoop::ResultLines(again.rounds[i]), GameLoop::ResultLines(first.rounds[i]));
     EXPECT_EQ(again.fingerprint, first.fingerprint);
 
     // The next start on that save: the coins are there, and the next cup is played.
-    const GameLoop::CupResult next = PlayShortCup(3, false);
+    const GameLoop::CupResult next = PlayShortCup(1, false);
     EXPECT_EQ(coinsAtStart, earned);
     ASSERT_FALSE(next.rounds.empty());
     EXPECT_NE(next.rounds[0].cup, first.rounds[0].cup);

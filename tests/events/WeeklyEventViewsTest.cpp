@@ -203,7 +203,7 @@ TEST_F(WeeklyEventViewsTest, TheCollectScorePopupFliesItsPointsAndCloses) {
 
 // The round screen with coins earned: the panel and the widget show at once, the panel's stars
 // fly from 0.4 s (one per point of the finish place, into the widget) and both leave at 2.5 s;
-// without coins both are hidden at once.
+// without coins the score group that holds both hides at once.
 TEST_F(WeeklyEventViewsTest, TheRoundPanelFollowsTheEliminationScreensTiming) {
     manager->StartEvent();
     if (auto* popup = ui->CurrentPopup()) ui->ClosePopup(popup);
@@ -213,12 +213,14 @@ TEST_F(WeeklyEventViewsTest, TheRoundPanelFollowsTheEliminationScreensTiming) {
     engine::GameObject& screenObject = CreateObject("EliminationRaceScreen");
     screenObject.AddComponent<engine::ui::CanvasGroup>();
     auto& round = screenObject.AddComponent<Trevant::Features::EliminationRace::EliminationRaceScreen>();
-    engine::GameObject& widgetObject = CreateObject("Widget");
+    engine::GameObject& score = engine::GameObject::Create("Score", screenObject);
+    round.scoreGroup = &score;
+    engine::GameObject& widgetObject = engine::GameObject::Create("Widget", score);
     widgetObject.SetActive(false);
     auto& widget = widgetObject.AddComponent<WeeklyEventRaceScoreWidget>();
     widget.scoreText = &Label("Score", widgetObject);
     widgetObject.SetActive(true);
-    engine::GameObject& panelObject = engine::GameObject::Create("Panel", screenObject);
+    engine::GameObject& panelObject = engine::GameObject::Create("Panel", score);
     panelObject.SetActive(false);
     auto& panel = panelObject.AddComponent<WeeklyEventEliminationScreenInfoController>();
     panel.bonusStarsText = &Label("Bonus", panelObject);
@@ -226,8 +228,8 @@ TEST_F(WeeklyEventViewsTest, TheRoundPanelFollowsTheEliminationScreensTiming) {
     panel.vfxContainer = &engine::GameObject::Create("Stars", panelObject).transform();
     panelObject.SetActive(true);
     EXPECT_FALSE(panelObject.activeSelf()) << "hidden until the round screen shows it";
-    round.weeklyEventInfo = &panel;
-    round.weeklyEventScoreWidget = &widget;
+    round.weeklyEventBonusStars = &panel;
+    round.weeklyEventStarsCounter = &widget;
     StepFrames(1);
     widget.Hide(0.0f, true);
 
@@ -254,9 +256,9 @@ TEST_F(WeeklyEventViewsTest, TheRoundPanelFollowsTheEliminationScreensTiming) {
     panel.Show();
     round.ShowScoreAndButtons(true);
     StepFrames(1);
-    EXPECT_FALSE(widgetObject.activeSelf()) << "no coins: hidden at once";
+    EXPECT_FALSE(score.activeSelf()) << "no coins: the score group hides, with the panel and the widget in it";
     StepSeconds(0.2);
-    EXPECT_FALSE(panelObject.activeSelf());
+    EXPECT_FALSE(panel.Animator().IsAnimationInProgress()) << "and no stars fly";
 }
 
 // The claim popup for rank 2 shows "2", "nd" and the Rare reward in the second place's look;
