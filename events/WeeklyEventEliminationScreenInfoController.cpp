@@ -49,7 +49,11 @@ void WeeklyEventEliminationScreenInfoController::OnPointsEarned(int position, in
 void WeeklyEventEliminationScreenInfoController::Show() {
     if (!WeeklyEventManager::IsEventUIEnabledNow()) return;
     engine::ui::CanvasGroup* group = canvasGroup.get();
-    if (group) group->SetAlpha(0.0f);
+    // A fade-out still running would hide the panel again when it ends.
+    if (group) {
+        engine::tween::Kill(*group);
+        group->SetAlpha(0.0f);
+    }
     gameObject().SetActive(true);
     if (group) engine::ui::TweenFade(*group, 1.0f, FadeInDuration).SetEase(engine::tween::Ease::OutQuad);
 }
@@ -59,10 +63,12 @@ void WeeklyEventEliminationScreenInfoController::Hide() {
     auto done = [ref = engine::Ref<WeeklyEventEliminationScreenInfoController>(this)] {
         if (auto* panel = ref.get()) panel->gameObject().SetActive(false);
     };
-    if (engine::ui::CanvasGroup* group = canvasGroup.get())
+    if (engine::ui::CanvasGroup* group = canvasGroup.get()) {
+        engine::tween::Kill(*group);
         engine::ui::TweenFade(*group, 0.0f, FadeOutDuration).SetEase(engine::tween::Ease::InQuad).OnComplete(done);
-    else
+    } else {
         done();
+    }
 }
 
 void WeeklyEventEliminationScreenInfoController::ShowRaceAnimation(WeeklyEventRaceScoreWidget* raceScoreWidget,
