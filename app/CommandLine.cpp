@@ -19,7 +19,7 @@ const char* CommandLine::Usage() {
     return "splashdown: a slide-racing game, run headless on a simulated clock: it starts up, opens the main\n"
            "menu, plays one race with the player's touches from an input script and returns to the main menu\n"
            "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--data-dir DIR] [--remote-config FILE]\n"
-           "                  [--input FILE] [--help]\n"
+           "                  [--input FILE] [--debug-console] [--help]\n"
            "  --frames N            frames to run on the main menu after the race (default 100)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
@@ -27,7 +27,8 @@ const char* CommandLine::Usage() {
            "                        found from the executable's location upwards, else ./data)\n"
            "  --remote-config FILE  remote records to use instead of data/remote\n"
            "  --input FILE          JSON input script of the player's touches, played from the race's \"GO!\"\n"
-           "                        (default: input/DefaultRace.json of the data folder)\n";
+           "                        (default: input/DefaultRace.json of the data folder)\n"
+           "  --debug-console       switch on the debug consoles and their cheats (off by default)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -36,6 +37,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
             line.help = true;
+            continue;
+        }
+        if (flag == "--debug-console") {
+            line.debugConsole = true;
             continue;
         }
         if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input" || flag == "--data-dir") {

@@ -13,6 +13,7 @@ struct CommandLine {
     std::string input;         // empty: no scripted touches
     std::string dataDir;       // empty: found from the executable's location
     bool help = false;
+    bool debugConsole = false;  // the developer tools: off unless asked for
 
     // Parses argv[1..]; on failure returns nothing and sets `error` to the message to print.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 
+#include "debug/DebugConsoleSettings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/Log.h"
@@ -69,6 +70,7 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
         return false;
     }
     if (!line.saveDir.empty()) SaveFolders::SetSavePath(line.saveDir);
+    DebugConsoleSettings::SetEnabled(line.debugConsole);
     std::error_code ec;
     fs::create_directories(SaveFolders::SavePath(), ec);
     if (ec) {

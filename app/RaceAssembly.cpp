@@ -23,7 +23,12 @@
 #include "course/LevelManager.h"
 #include "course/ObstacleTrampManager.h"
 #include "course/SceneManager.h"
-#include "debug/CheatsMenu.h"
+#include "debug/CheatsManager.h"
+#include "debug/DebugConsoleSettings.h"
+#include "debug/DebugConsoles.h"
+#include "debug/DrawCallCounter.h"
+#include "debug/FPSCounter.h"
+#include "debug/MarketingView.h"
 #include "debug/UACustomizationManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
@@ -32,7 +37,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
+#include "racers/CharRigidController.h"
+#include "racers/FlyController.h"
 #include "powerups/PowerUpsManager.h"
 #include "race/BotController.h"
 #include "race/BotManager.h"
@@ -87,6 +95,23 @@ using AppUi::AddView;
 using AppUi::ButtonObject;
 using AppUi::Label;
 
+// The developer tools exist only with the debug console switched on: the cheat managers, the two
+// counters (hidden until the Cheats page shows them), the marketing panel and the consoles.
+void BuildDebugTools() {
+    if (!DebugConsoleSettings::Enabled()) return;
+    GameObject& debug = GameObject::Create("CheatsManager");
+    debug.AddComponent<CheatsManager>();
+    debug.AddComponent<UACustomizationManager>();
+    GameObject& fps = GameObject::Create("FPSCounter");
+    fps.AddComponent<FPSCounter>().fpsText = &fps.AddComponent<engine::ui::TextLabel>();
+    GameObject& drawCalls = GameObject::Create("DrawCallCounter");
+    drawCalls.AddComponent<DrawCallCounter>().drawCallText = &drawCalls.AddComponent<engine::ui::TextLabel>();
+    GameObject& marketing = GameObject::Create("MarketingView");
+    marketing.AddComponent<engine::ui::CanvasGroup>();
+    marketing.AddComponent<MarketingView>().PanelGo = &marketing;
+    GameObject::Create("DebugConsoles").AddComponent<DebugConsoles>();
+}
+
 void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     GameObject& glueObject = GameObject::Create("PlayerController");
     auto& glue = glueObject.AddComponent<PlayerController>();
@@ -97,6 +122,12 @@ void BuildPlayer(const RaceSetup& setup, int racerLayer) {
     CameraAssembly::AddCameraDistance(racer);
     CameraAssembly::AddPlayerSpeedEffects(racer);
     if (engine::Transform* body = racer.charRigidContainer.get()) body->gameObject().SetLayer(racerLayer);
+    // The flight stick; it switches itself off while its feature is off.
+    if (Controller::CharRigidController* body = racer.GetCharRigidController()) {
+        auto& fly = body->gameObject().AddComponent<Controller::FlyController>();
+        fly.flyGlideConfig = Trevant::Features::FlyGlideDive::FlyGlideDiveConfig::Load();
+        body->flyController = &fly;
+    }
     racerObject.SetActive(true);
     racer.InitCharacter();
     glue.characterController = &racer;
@@ -356,10 +387,7 @@ void BuildRace(engine::World& world) {
     auto& game = GameObject::Create("GameManager").AddComponent<GameManager>();
     game._hapticManager = &haptics;
 
-    // The debug switches; they change nothing until one is set.
-    GameObject& debug = GameObject::Create("CheatsMenu");
-    debug.AddComponent<UACustomizationManager>();
-    debug.AddComponent<CheatsMenu>();
+    BuildDebugTools();
 }
 
 }  // namespace RaceAssembly

@@ -5,6 +5,9 @@
 #include "app/ProgressBar.h"
 
 #include "core/currency/CurrencyManager.h"
+#include "core/kit/KelmorTarvo.h"
+#include "debug/DebugConsoleSettings.h"
+#include "debug/DebugConsoles.h"
 #include "platform/runtime/HeadlessDriver.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -91,6 +94,21 @@ int main(int argc, char** argv) {
     }
     std::printf("splashdown: scene 'Game' is active and OnGameLoaded was raised after %d frames (%.2f s)\n",
                 startup.frames, engine::Time::time());
+    if (DebugConsoleSettings::Enabled()) {
+        // Each page is built as a tester opening it would build it.
+        auto& pages = KelmorTarvo::Kit().Console();
+        std::string titles;
+        for (engine::console::DebugPage* page : pages.Pages()) {
+            pages.Show(*page);
+            titles += (titles.empty() ? "'" : ", '") + page->GetTitle() + "'";
+        }
+        pages.Hide();
+        std::string categories;
+        if (DebugConsoles* consoles = DebugConsoles::Find(); consoles && consoles->Options())
+            for (const std::string& category : consoles->Options()->Categories())
+                categories += (categories.empty() ? "'" : ", '") + category + "'";
+        std::printf("splashdown: the debug console is on: pages %s; options %s\n", titles.c_str(), categories.c_str());
+    }
     std::string script;
     if (!PlatformSetup::ReadInputScript(*line, world, script, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());

@@ -1,36 +1,31 @@
 #pragma once
 
-#include "platform/console/OptionsConsole.h"
-#include "platform/runtime/Component.h"
+#include <string>
+
+#include "core/kit/CustomDebugger.h"
 #include "platform/runtime/WorldLocal.h"
 
-// The race's debug switches, shown in the options console: the water shader, runtime batching, the
-// bot count and the tube colour. Nothing changes until a switch is set.
-class CheatsMenu : public engine::Component {
+namespace engine::console {
+class Screen;
+}
+
+// The kit console's "Cheats" page: races and cups, currencies, cards, the chest room, power-ups,
+// missions, the weekly event's clock, flight presets, language, frame rate, quality and the
+// performance switches. Built once; its text labels are re-read at every refresh.
+class CheatsMenu : public CustomDebugger {
 public:
     // Water surfaces wear the self-animating water material while it is on.
     static inline engine::WorldLocal<bool> IWaterShaderEnabled{false};
 
-    // Registers the switches with the type registry (once).
-    static void RegisterOptions();
+    std::string GetTitle() const override { return "Cheats"; }
+    int GetOrderIndex() const override { return 0; }
+    void SetupScreen(engine::console::Screen& screen) override { InitScreen(screen); }
 
-    engine::console::OptionsConsole& Options() { return options; }
+    void InitScreen(engine::console::Screen& screen);
 
-    bool WaterShaderEnabled() const { return *IWaterShaderEnabled; }
-    // Every water surface, inactive ones included, takes its material again.
-    void SetWaterShaderEnabled(bool isEnabled);
-    bool RuntimeBatchingEnabled() const;
-    void SetRuntimeBatchingEnabled(bool isEnabled);
-    int BotsCount() const;
-    void SetBotsCount(int count);
-    void ResetBotsCount();
-    void SetNextTubeColor();
-    void SetPreviousTubeColor();
-    void ResetTubeColor();
-
-protected:
-    void Awake() override;
-
-private:
-    engine::console::OptionsConsole options;
+    // Every water surface, inactive ones included, takes its material again; their own scroll
+    // pauses while the switch is on (they read it).
+    static void SetWaterShaderEnabled(bool isEnabled);
+    // The "Preset {0}: ..." label of a flight preset's button.
+    static std::string PresetLabel(int index, float glideSpeed, float glideGravity, float diveSpeed, float diveGravity);
 };

@@ -1,5 +1,7 @@
 #include "events/JurassicRaceManager.h"
 
+#include "debug/CheatsManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -22,6 +24,11 @@
 #include "ui/navigation/NavigationBar.h"
 
 namespace Trevant::Features::JurassicRace {
+
+bool JurassicRaceManager::IsEventsPageCheatActivated() {
+    const CheatsManager* cheats = CheatsManager::Instance();
+    return cheats && cheats->IsEventsPageCheatActivated;
+}
 
 namespace {
 

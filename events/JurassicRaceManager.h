@@ -96,7 +96,7 @@ private:
     void ReportWin(int playerId);
     void CleanAll();
     std::vector<EventPlayerData*> Participants() const;
-    static bool IsEventsPageCheatActivated() { return false; }
+    static bool IsEventsPageCheatActivated();
     static bool MainMenuIsCurrent();
 
     EventData _jurassicRaceData{_jurassicRacePlayerDataSuffix};

@@ -7,8 +7,12 @@
 #include "course/ColorManager.h"
 #include "course/Environment3DOptimizer.h"
 #include "course/WaterAnimation.h"
+#include "debug/CheatsManager.h"
 #include "debug/CheatsMenu.h"
+#include "debug/DebugConsoleSettings.h"
 #include "debug/UACustomizationManager.h"
+#include "debug/UACustomizationMenu.h"
+#include "platform/console/PageConsole.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
@@ -19,10 +23,11 @@ namespace {
 
 using engine::render::Material;
 
-// The switches as the options console shows them, over the managers they reach.
+// The switches as the two console pages show them, over the managers they reach.
 class DebugSwitchesTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        DebugConsoleSettings::SetEnabled(true);
         configuration = std::make_shared<Trevant::Features::FeatureConfiguration>();
         CreateObject("FeatureManager").AddComponent<FeatureManager>().SetConfiguration(configuration);
         colors = &CreateObject("ColorManager").AddComponent<ColorManager>();
@@ -32,35 +37,37 @@ protected:
         colors->WaterAnimatedMaterial = Material::Create("AnimatedWater");
         bots = &CreateObject("BotManager").AddComponent<BotManager>();
         optimizer = &CreateObject("Optimizer").AddComponent<Environment3DOptimizer>();
-        engine::GameObject& debug = CreateObject("CheatsMenu");
+        engine::GameObject& debug = CreateObject("CheatsManager");
+        debug.AddComponent<CheatsManager>();
         ua = &debug.AddComponent<UACustomizationManager>();
-        cheats = &debug.AddComponent<CheatsMenu>();
+        console.AddPage(std::make_shared<CheatsMenu>());
+        console.AddPage(std::make_shared<UACustomizationMenu>());
     }
 
-    engine::console::OptionsConsole& Console() { return cheats->Options(); }
+    engine::console::PageConsole console;
 
     std::shared_ptr<Trevant::Features::FeatureConfiguration> configuration;
     ColorManager* colors = nullptr;
     BotManager* bots = nullptr;
     Environment3DOptimizer* optimizer = nullptr;
     UACustomizationManager* ua = nullptr;
-    CheatsMenu* cheats = nullptr;
 };
 
-TEST_F(DebugSwitchesTest, TheConsoleListsTheSwitchesAndChangesNothingUntilOneIsSet) {
-    EXPECT_EQ(Console().Categories(), (std::vector<std::string>{"Bots", "Levels", "Performance Tests"}));
-    EXPECT_EQ(Console().Entries("Performance Tests"), (std::vector<std::string>{"RuntimeBatching", "WaterShader"}));
+TEST_F(DebugSwitchesTest, NothingChangesUntilThePageIsBuiltWhichForcesBatchingToItsRemoteValue) {
     EXPECT_FALSE(*CheatsMenu::IWaterShaderEnabled);
     EXPECT_FALSE(optimizer->_isCheatEnabled);
     EXPECT_EQ(ColorManager::Instance()->ColorIndexOverride(), -1);
-    EXPECT_EQ(Console().GetValue("BotsCount"), "-1");
+    EXPECT_EQ(ua->BotsCountOverride(), -1);
 
     configuration->PerformanceConfig.Config().IsEnabled = true;
     configuration->PerformanceConfig.Config().IsRuntimeBatchingEnabled = true;
-    EXPECT_EQ(Console().GetValue("RuntimeBatching"), "True") << "the remote record decides until the switch is set";
-    ASSERT_TRUE(Console().SetValue("RuntimeBatching", "false"));
+    ASSERT_TRUE(console.Show("Cheats"));
+    EXPECT_TRUE(console.Find("Performance Tests/Enable Runtime Batching")->IsOn()) << "set to the remote switch";
+    EXPECT_TRUE(optimizer->_isCheatEnabled);
+    EXPECT_FALSE(console.Find("Performance Tests/Enable Water Animation Shader")->IsOn());
+    ASSERT_TRUE(console.SetToggle("Performance Tests/Enable Runtime Batching", false));
     EXPECT_FALSE(optimizer->IsEnabled());
-    ASSERT_TRUE(Console().SetValue("RuntimeBatching", "true"));
+    ASSERT_TRUE(console.SetToggle("Performance Tests/Enable Runtime Batching", true));
     configuration->PerformanceConfig.Config().IsEnabled = false;
     EXPECT_TRUE(optimizer->IsEnabled());
 }
@@ -75,24 +82,33 @@ TEST_F(DebugSwitchesTest, TheWaterShaderSwitchGivesEverySurfaceTheAnimatedMateri
         object.AddComponent<WaterAnimation>();
     }
     EXPECT_EQ(surfaces[0]->sharedMaterial(), colors->WaterMaterial);
-    ASSERT_TRUE(Console().SetValue("WaterShader", "true"));
+    ASSERT_TRUE(console.Show("Cheats"));
+    ASSERT_TRUE(console.SetToggle("Performance Tests/Enable Water Animation Shader", true));
     EXPECT_TRUE(*CheatsMenu::IWaterShaderEnabled);
     for (auto* surface : surfaces) EXPECT_EQ(surface->sharedMaterial(), colors->WaterAnimatedMaterial);
     const engine::Vector2 offset = colors->WaterAnimatedMaterial->mainTextureOffset();
     StepFrames(10);
     EXPECT_EQ(colors->WaterAnimatedMaterial->mainTextureOffset(), offset) << "the animated material moves by itself";
 
-    ASSERT_TRUE(Console().SetValue("WaterShader", "false"));
+    ASSERT_TRUE(console.SetToggle("Performance Tests/Enable Water Animation Shader", false));
     for (auto* surface : surfaces) EXPECT_EQ(surface->sharedMaterial(), colors->WaterMaterial);
 }
 
 TEST_F(DebugSwitchesTest, BotCountOverrideReachesTheRosterAndResets) {
-    ASSERT_TRUE(Console().SetValue("BotsCount", "100"));
-    EXPECT_EQ(ua->BotsCountOverride(), 64) << "clamped to the console's range";
-    ASSERT_TRUE(Console().SetValue("BotsCount", "4"));
-    EXPECT_EQ(Console().GetValue("BotsCount"), "4");
-    ASSERT_TRUE(Console().Invoke("ResetBotsCount"));
-    EXPECT_EQ(ua->BotsCountOverride(), -1);
+    ASSERT_TRUE(console.Show("UA Customization"));
+    struct Step {
+        const char* path;
+        const char* text;  // null: a press
+        int expected;
+    };
+    const Step steps[] = {{"Levels/Set Bots Count", "100", 100}, {"Levels/Set Bots Count", "4", 4},
+                          {"Levels/Set Bots Count", "four", 4},  {"Levels/Set Bots Count", "0", 0},
+                          {"Levels/Set Bots Count", "", -1},     {"Levels/Set Bots Count", "-2", -2},
+                          {"Levels/Reset Bots Count", nullptr, -1}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.text ? console.Submit(step.path, step.text) : console.Press(step.path)) << step.path;
+        EXPECT_EQ(ua->BotsCountOverride(), step.expected) << step.path << " " << (step.text ? step.text : "");
+    }
 }
 
 // Stepping the tube colour wraps around the palette both ways; from no override the next step
@@ -102,11 +118,12 @@ TEST_F(DebugSwitchesTest, TubeColourStepsWrapAroundThePalette) {
         const char* operation;
         int expected;
     };
-    const Step steps[] = {{"SetNextTubeColor", 0},     {"SetNextTubeColor", 1},  {"SetNextTubeColor", 2},
-                          {"SetNextTubeColor", 0},     {"SetPreviousTubeColor", 2}, {"ResetTubeColor", -1},
-                          {"SetPreviousTubeColor", 2}, {"SetPreviousTubeColor", 1}, {"ResetTubeColor", -1}};
+    const Step steps[] = {{"Next Tube Color", 0},     {"Next Tube Color", 1},  {"Next Tube Color", 2},
+                          {"Next Tube Color", 0},     {"Previous Tube Color", 2}, {"Reset Tube Color", -1},
+                          {"Previous Tube Color", 2}, {"Previous Tube Color", 1}, {"Reset Tube Color", -1}};
+    ASSERT_TRUE(console.Show("UA Customization"));
     for (const Step& step : steps) {
-        ASSERT_TRUE(Console().Invoke(step.operation)) << step.operation;
+        ASSERT_TRUE(console.Press(std::string("Levels/") + step.operation)) << step.operation;
         EXPECT_EQ(colors->ColorIndexOverride(), step.expected) << step.operation;
     }
 }
