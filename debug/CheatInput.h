@@ -17,11 +17,12 @@ std::vector<std::string> SplitAtBlanks(const std::string& text);
 // An integer, or `fallback` for an empty field.
 std::optional<int> IntegerOr(const std::string& text, int fallback);
 
-// A name (exact case) or number of the enum.
+// A name (exact case) or number of the enum; a number no value of the enum has is refused.
 template <class E>
 std::optional<E> EnumValue(const std::string& text) {
     E value{};
     if (text.empty() || !engine::system::Enum<E>::TryParse(text, value)) return std::nullopt;
+    if (!engine::system::Enum<E>::IsDefined(value)) return std::nullopt;
     return value;
 }
 

@@ -30,7 +30,8 @@ TEST(CheatInputTest, ParseRulesAreExact) {
     const Case cases[] = {
         {"", 100, false, true, std::nullopt},
         {"2", 2, false, false, CardRarity::Rare},
-        {"-3", -3, false, false, CardRarity(253)},
+        {"-3", -3, false, false, std::nullopt},  // no rarity has that number
+        {"9", 9, false, false, std::nullopt},
         {"Boy 10", std::nullopt, true, false, std::nullopt},
         {"Boy  10", std::nullopt, false, false, std::nullopt},  // two blanks: three parts
         {"Boy ten", std::nullopt, false, false, std::nullopt},
