@@ -32,13 +32,6 @@ using engine::system::TimeSpan;
 // After a button or a screen, the frames its transition takes before the next action.
 constexpr int kSettleFrames = 30;
 
-const char* EndedBy(const std::string& endedBy) {
-    if (endedBy == "finish") return "the player's finish";
-    if (endedBy == "fall") return "the player's fall";
-    if (endedBy == "abort") return "an abort";
-    return "nothing: it did not end";
-}
-
 int Balance(CurrencyType type) {
     const CurrencyManager* wallet = CurrencyManager::Instance();
     return wallet ? wallet->GetBalance(type) : 0;
@@ -227,6 +220,13 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
     return Outcome::Done;
 }
 
+const char* Session::EndedBy(const std::string& endedBy) {
+    if (endedBy == "finish") return "the player's finish";
+    if (endedBy == "fall") return "the player's fall";
+    if (endedBy == "abort") return "an abort";
+    return "nothing: it did not end";
+}
+
 bool Session::PrintCup(const GameLoop::CupResult& cup, std::FILE* out) {
     bool ok = !cup.rounds.empty();
     for (const GameLoop::Result& round : cup.rounds) {
@@ -235,7 +235,7 @@ bool Session::PrintCup(const GameLoop::CupResult& cup, std::FILE* out) {
         if (!round.racers.empty()) {
             std::fprintf(out, "splashdown: %s, round %d (%zu racers, %d qualify), ended by %s:\n",
                          round.cup.empty() ? "the race" : round.cup.c_str(), round.round, round.racers.size(),
-                         round.target, EndedBy(round.endedBy));
+                         round.target, Session::EndedBy(round.endedBy));
             for (const std::string& l : GameLoop::ResultLines(round)) std::fprintf(out, "  %s\n", l.c_str());
         }
         if (!round.menuShown && &round == &cup.rounds.front()) {

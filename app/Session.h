@@ -59,4 +59,6 @@ public:
     static std::vector<std::string> Summary();
     // The rounds of a cup as the run prints them; false when a round did not end well.
     static bool PrintCup(const GameLoop::CupResult& cup, std::FILE* out);
+    // What ended a round, as the lines say it.
+    static const char* EndedBy(const std::string& endedBy);
 };

@@ -24,13 +24,6 @@ int Coins() {
     return wallet ? wallet->GetBalance(CurrencyType::Coins) : 0;
 }
 
-const char* EndedBy(const std::string& endedBy) {
-    if (endedBy == "finish") return "the player's finish";
-    if (endedBy == "fall") return "the player's fall";
-    if (endedBy == "abort") return "an abort";
-    return "nothing: it did not end";
-}
-
 // Sets the platform up and starts the game up to "Game"; 0 once it is active, else the exit code.
 int Launch(const CommandLine& line, engine::World& world, Session::Script* session) {
     std::string error;
@@ -188,7 +181,7 @@ int main(int argc, char** argv) {
         } else {
             if (!race.cardPack.empty()) std::printf("splashdown: the jurassic reward's card pack: %s\n", race.cardPack.c_str());
             std::printf("splashdown: jurassic race ended by %s; the event: %s; back on the main menu\n",
-                        EndedBy(race.endedBy), race.jurassicReward.empty() ? "no finish yet" : race.jurassicReward.c_str());
+                        Session::EndedBy(race.endedBy), race.jurassicReward.empty() ? "no finish yet" : race.jurassicReward.c_str());
         }
     }
     engine::HeadlessDriver(world).RunFrames(line->frames);
