@@ -1,12 +1,15 @@
 #include "app/Session.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "cards/CardData.h"
 #include "cards/CardManager.h"
 #include "core/currency/CurrencyManager.h"
 #include "modes/CupManager.h"
+#include "modes/LeaguesManager.h"
 #include "platform/json/Json.h"
+#include "platform/kit/Ads.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/HeadlessDriver.h"
@@ -69,6 +72,40 @@ std::string Purchase(engine::World& world) {
     return "the store completed the purchase of '" + *pending + "': coins " + std::to_string(coins) + " -> " +
            std::to_string(Coins()) + ", gems " + std::to_string(gems) + " -> " +
            std::to_string(Balance(CurrencyType::Gems));
+}
+
+// The player's league and XP, as the step lines show them.
+std::string League() {
+    using Trevant::Features::Leagues::LeaguesManager;
+    const LeaguesManager* leagues = LeaguesManager::Instance();
+    if (!leagues || !leagues->configuration) return {};
+    const auto* rank = leagues->CurrentRank();
+    return (rank ? rank->RankName : leagues->CurrentRankId()) + " with " +
+           LeaguesManager::FormatXp(leagues->CurrentXpBalance()) + " XP";
+}
+
+// The selected character, floatie and glider the racer wears.
+std::string Dressing() {
+    const auto* cards = Trevant::Features::Cards::CardManager::Instance();
+    std::string line;
+    for (const auto& card : cards ? cards->GetSelectedCards() : Trevant::Features::Cards::CardManager::CardList{})
+        line += (line.empty() ? "" : ", ") + card->Settings().name;
+    return line;
+}
+
+// The ads the step showed, by kind and placement.
+std::string AdsSince(engine::World& world, std::size_t from) {
+    const auto& calls = world.Service<engine::kit::PublisherKit>().GetAds().Calls();
+    std::string line;
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        const engine::kit::AdCall& call = calls[i];
+        if (call.kind != engine::kit::AdCall::Kind::RewardedVideo && call.kind != engine::kit::AdCall::Kind::Interstitial)
+            continue;
+        line += line.empty() ? "" : ", ";
+        line += call.kind == engine::kit::AdCall::Kind::RewardedVideo ? "a rewarded video" : "an interstitial";
+        line += " at '" + call.placement.value_or("no placement") + "'";
+    }
+    return line;
 }
 
 }  // namespace
@@ -168,20 +205,29 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
     const int count = static_cast<int>(script.steps.size());
     int next = SavedStep();
     if (next > 0 && next < count)
-        std::fprintf(out, "splashdown: the session resumes from the save at step %d of %d\n", next + 1, count);
+        std::fprintf(out, "splashdown: the session resumes from the save at step %d of %d (the wallet holds %d coins)\n",
+                     next + 1, count, Coins());
     for (; next < count; ++next) {
         const Step& step = script.steps[static_cast<std::size_t>(next)];
         std::fprintf(out, "splashdown: step %d of %d, %s%s%s\n", next + 1, count, step.action.c_str(),
                      step.say.empty() ? "" : ": ", step.say.c_str());
         bool ok = true;
+        const std::size_t adsBefore = world.Service<engine::kit::PublisherKit>().GetAds().Calls().size();
         if (step.action == "cup") {
             const int before = Coins();
+            const std::string league = League();
+            if (const std::string dressing = Dressing(); !dressing.empty())
+                std::fprintf(out, "splashdown: the racer is dressed in %s\n", dressing.c_str());
             const GameLoop::CupResult cup = GameLoop::PlayCup(world, inputScript);
             fingerprint = fingerprint * 0x100000001b3ull ^ cup.fingerprint;
             ok = PrintCup(cup, out);
             if (ok)
                 std::fprintf(out, "splashdown: the cup took %zu rounds; the wallet holds %d coins (%d before)\n",
                              cup.rounds.size(), Coins(), before);
+            if (const std::string now = League(); ok && !now.empty())
+                std::fprintf(out, "splashdown: the league: %s (%s before the cup)\n", now.c_str(), league.c_str());
+            if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())
+                std::fprintf(out, "splashdown: weekly event %s\n", weekly.c_str());
         } else if (step.action == "chest") {
             const std::string opened = GameLoop::OpenReadyChest(world);
             std::fprintf(out, "splashdown: %s\n", opened.empty() ? "no chest was ready for its timer" : opened.c_str());
@@ -192,7 +238,14 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
             if (ok) ui->OpenScreen(screen, nullptr);
             std::fprintf(out, "splashdown: %s '%s'\n", ok ? "opened the screen" : "the UI has no screen", step.screen.c_str());
         } else if (step.action == "click") {
-            for (const std::string& path : step.paths) {
+            for (const std::string& paths : step.paths) {
+                // "A|B": the first of the buttons that is there, as a player takes what the screen offers.
+                std::string path = paths;
+                for (std::size_t from = 0, bar = 0; from <= paths.size(); from = bar + 1) {
+                    bar = std::min(paths.find('|', from), paths.size());
+                    path = paths.substr(from, bar - from);
+                    if (engine::GameObject::Find(path) || bar == paths.size()) break;
+                }
                 ok = engine::ui::UiDriver::Click(path);
                 std::fprintf(out, "splashdown: %s '%s'\n", ok ? "clicked" : "could not click", path.c_str());
                 if (!ok) break;
@@ -211,6 +264,8 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
                 return Outcome::Restart;
             }
         }
+        if (const std::string ads = AdsSince(world, adsBefore); !ads.empty())
+            std::fprintf(out, "splashdown: ads shown: %s\n", ads.c_str());
         if (!ok) {
             std::fprintf(stderr, "splashdown: the session stopped at step %d ('%s')\n", next + 1, step.action.c_str());
             return Outcome::Failed;
@@ -281,13 +336,7 @@ std::vector<std::string> Session::Summary() {
                     std::to_string(card->CardCount()) + "/" + std::to_string(card->CardCountForLevelUp()) + ")";
             separator = ", ";
         }
-        line += "; dressed in:";
-        separator = " ";
-        for (const auto& card : cards->GetSelectedCards()) {
-            line += separator + card->Settings().name;
-            separator = ", ";
-        }
-        lines.push_back(line);
+        lines.push_back(line + "; dressed in: " + Dressing());
     }
     if (const CupManager* cups = CupManager::Instance(); cups && cups->CurrentCup())
         lines.push_back("cup: " + cups->CurrentCup()->GetName() + " next (cup " + std::to_string(cups->CurrentCupNumber()) +

@@ -27,7 +27,7 @@ public:
     struct Step {
         std::string action;              // cup, chest, open, click, approve, frames, wait, restart
         std::string say;                 // what the step is, as printed
-        std::vector<std::string> paths;  // click: buttons by path, as the UI test driver clicks them
+        std::vector<std::string> paths;  // click: buttons by path, as the UI test driver clicks them ("A|B": the first there)
         std::string screen;              // open: the UI scene's screen by name
         int frames = 0;                  // frames run after the step (frames: how many)
         double seconds = 0.0;            // wait, restart: device-clock time that passes

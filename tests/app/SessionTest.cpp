@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -58,8 +57,9 @@ TEST_F(SessionTest, TheDefaultSessionIsPlayedToItsSummaryAndTheSameTwice) {
     for (const char* expected :
          {"step 1 of", "the player won the cup; back on the main menu", "rewarded video sped it up and it opened into",
           "the store completed the purchase of 'smallgems'", "starts again from the save", "the session resumes from the save",
-          "the session is played; the player has:", "  currencies: ", "  cards: ", "dressed in: Coral", "  cup: ",
-          "  leagues: ", "medal track 1/5", "  chest slots: ", "  weekly event EVENT-2027-01-08: ", "state hash "})
+          "the session is played; the player has:", "  currencies: ", "  cards: ", "the racer is dressed in Coral", "Coral level 2", "  cup: ",
+          "the league: Bronze I with 1000 XP (Rookie with 0 XP before the cup)", "ads shown: a rewarded video at",
+          "  leagues: Bronze II", "medal track 1/5", "  chest slots: ", "  weekly event EVENT-2027-01-08: ", "state hash "})
         EXPECT_NE(first.out.find(expected), std::string::npos) << expected << "\n" << first.out;
     EXPECT_EQ(Play("b").out, first.out);
 }
@@ -78,18 +78,12 @@ TEST_F(SessionTest, AKilledSessionLosesNothingSavedAndGoesOn) {
         }
         const Run resumed = Play(save);
         ASSERT_EQ(resumed.exit, 0) << frame << "\n" << resumed.out;
-        if (nextStep > 0) {
-            EXPECT_NE(resumed.out.find("resumes from the save at step " + std::to_string(nextStep + 1)), std::string::npos)
-                << frame << "\n" << resumed.out;
-        }
-        // The wallet the resumed step starts from is the one saved.
-        const std::smatch found = [&] {
-            std::smatch m;
-            std::regex_search(resumed.out, m, std::regex(R"(\((\d+) before\))"));
-            return m;
-        }();
-        if (nextStep == 0 || found.empty()) continue;
-        EXPECT_EQ(std::stoi(found[1].str()), coins) << frame;
+        if (nextStep == 0) continue;
+        // The wallet the session resumes with is the one saved.
+        EXPECT_NE(resumed.out.find("resumes from the save at step " + std::to_string(nextStep + 1) + " of 11 (the wallet holds " +
+                                   std::to_string(coins) + " coins)"),
+                  std::string::npos)
+            << frame << "\n" << resumed.out;
         // Every key saved before the kill is still stored after the resumed session.
         const auto after = KeyValueDatabase::Open(Store(save))->Entries();
         for (const auto& entry : saved) {
