@@ -76,5 +76,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (line.stopAtFrame > 0 && line.session.empty()) {
+        error = "option '--stop-at-frame' goes with '--session'";
+        return std::nullopt;
+    }
     return line;
 }

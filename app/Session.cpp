@@ -13,6 +13,7 @@
 #include "platform/kit/PublisherKit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/HeadlessDriver.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 #include "platform/storage/KeyValueStore.h"
@@ -207,6 +208,15 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
     if (next > 0 && next < count)
         std::fprintf(out, "splashdown: the session resumes from the save at step %d of %d (the wallet holds %d coins)\n",
                      next + 1, count, Coins());
+    // The console carries no log lines in a session (they hold the wall clock): its errors are
+    // said after the step that met them.
+    engine::LogCapture held;
+    const auto sayErrors = [&held, out] {
+        for (const engine::LogLine& line : held.Lines())
+            if (line.level >= engine::LogLevel::Error)
+                std::fprintf(out, "[%s] %s\n", std::string(engine::LogLevelName(line.level)).c_str(), line.text.c_str());
+        held.Clear();
+    };
     for (; next < count; ++next) {
         const Step& step = script.steps[static_cast<std::size_t>(next)];
         std::fprintf(out, "splashdown: step %d of %d, %s%s%s\n", next + 1, count, step.action.c_str(),
@@ -266,7 +276,9 @@ Session::Outcome Session::Play(engine::World& world, const Script& script, const
         }
         if (const std::string ads = AdsSince(world, adsBefore); !ads.empty())
             std::fprintf(out, "splashdown: ads shown: %s\n", ads.c_str());
+        sayErrors();
         if (!ok) {
+            std::fflush(out);
             std::fprintf(stderr, "splashdown: the session stopped at step %d ('%s')\n", next + 1, step.action.c_str());
             return Outcome::Failed;
         }

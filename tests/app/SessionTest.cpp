@@ -32,10 +32,11 @@ protected:
         int exit = -1;
         std::string out;
     };
-    Run Play(const std::string& save, const std::string& options = {}) {
+    Run Play(const std::string& save, const std::string& options = {},
+             const std::string& session = "session/FirstSession.json") {
         const fs::path out = folder / "stdout.txt";
-        const std::string command = "env -u SPLASHDOWN_DATA_DIR '" SPLASHDOWN_EXECUTABLE "' --session session/FirstSession.json "
-                                    "--save-dir '" + (folder / save).string() + "' " + options + " >'" + out.string() +
+        const std::string command = "env -u SPLASHDOWN_DATA_DIR '" SPLASHDOWN_EXECUTABLE "' --session '" + session +
+                                    "' --save-dir '" + (folder / save).string() + "' " + options + " >'" + out.string() +
                                     "' 2>&1";
         const int status = std::system(command.c_str());
         Run run;
@@ -92,6 +93,17 @@ TEST_F(SessionTest, AKilledSessionLosesNothingSavedAndGoesOn) {
             EXPECT_TRUE(kept) << entry.first;
         }
     }
+}
+
+TEST_F(SessionTest, AButtonThatIsNotThereStopsTheSessionAtItsStep) {
+    const fs::path script = folder / "missing.json";
+    std::ofstream(script) << R"({"start": "2027-01-08T09:00:00Z", "steps": [{"do": "frames", "frames": 5},
+        {"do": "click", "click": "UI/MainMenuScreen/NoSuchButton|UI/NoSuchScreen/Button"}]})";
+    const Run run = Play("missing", {}, script.string());
+    EXPECT_EQ(run.exit, 1);
+    for (const char* expected : {"could not click 'UI/NoSuchScreen/Button'", "[error] UiDriver: no active object at",
+                                 "the session stopped at step 2 ('click')"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
 }
 
 TEST(SessionScript, RefusesScriptsItCannotPlay) {
