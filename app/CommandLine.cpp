@@ -19,7 +19,7 @@ const char* CommandLine::Usage() {
     return "splashdown: a slide-racing game, run headless on a simulated clock: it starts up, opens the main\n"
            "menu, plays one race with the player's touches from an input script and returns to the main menu\n"
            "usage: splashdown [--frames N] [--seed S] [--save-dir DIR] [--data-dir DIR] [--remote-config FILE]\n"
-           "                  [--input FILE] [--debug-console] [--help]\n"
+           "                  [--input FILE] [--debug-console] [--session FILE [--stop-at-frame N]] [--help]\n"
            "  --frames N            frames to run on the main menu after the race (default 100)\n"
            "  --seed S              seed of the random generator (default 1)\n"
            "  --save-dir DIR        folder of the saved progress (default: the user's data folder)\n"
@@ -43,7 +43,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.debugConsole = true;
             continue;
         }
-        if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input" || flag == "--data-dir") {
+        if (flag == "--save-dir" || flag == "--remote-config" || flag == "--input" || flag == "--data-dir" ||
+            flag == "--session") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "option '" + flag + "' needs a value";
                 return std::nullopt;
@@ -51,6 +52,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             std::string& target = flag == "--save-dir"  ? line.saveDir
                                   : flag == "--input"   ? line.input
                                   : flag == "--data-dir" ? line.dataDir
+                                  : flag == "--session"  ? line.session
                                                          : line.remoteConfig;
             target = args[++i];
             continue;
@@ -59,6 +61,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         int minimum = 0;
         if (flag == "--frames") {
             target = &line.frames;
+        } else if (flag == "--stop-at-frame") {
+            target = &line.stopAtFrame;
         } else if (flag == "--seed") {
             target = &line.seed;
             minimum = -2147483647 - 1;
@@ -76,6 +80,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                     ", not '" + value + "'";
             return std::nullopt;
         }
+    }
+    if (line.stopAtFrame > 0 && line.session.empty()) {
+        error = "option '--stop-at-frame' goes with '--session'";
+        return std::nullopt;
     }
     return line;
 }

@@ -12,6 +12,8 @@ struct CommandLine {
     std::string remoteConfig;  // empty: the bundled data/remote records
     std::string input;         // empty: no scripted touches
     std::string dataDir;       // empty: found from the executable's location
+    std::string session;       // empty: one cup, as before; else a session script
+    int stopAtFrame = 0;       // > 0: the process ends at once at that frame, as a kill would
     bool help = false;
     bool debugConsole = false;  // the developer tools: off unless asked for
 

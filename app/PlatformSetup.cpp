@@ -130,6 +130,28 @@ bool ReadInputScript(const CommandLine& line, engine::World& world, std::string&
     return true;
 }
 
+bool ReadSessionScript(const CommandLine& line, Session::Script& script, std::string& error) {
+    std::optional<std::string> text;
+    if (fs::is_regular_file(line.session)) {
+        std::ifstream file(line.session, std::ios::binary);
+        std::stringstream read;
+        read << file.rdbuf();
+        if (file) text = read.str();
+    } else {
+        text = engine::storage::DataFolder::App().ReadText(line.session);
+    }
+    if (!text) {
+        error = "session file '" + line.session + "' cannot be read (neither here nor in the data folder)";
+        return false;
+    }
+    std::string message;
+    if (!Session::Parse(*text, script, message)) {
+        error = "session file '" + line.session + "' is not a session script: " + message;
+        return false;
+    }
+    return true;
+}
+
 bool Shutdown(engine::World& world, std::string& error) {
     using engine::storage::KeyValueStore;
     world.Quit();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Session.h"
+
 struct CommandLine;
 namespace engine {
 class World;
@@ -28,6 +30,9 @@ bool Configure(const CommandLine& line, engine::World& world, std::string& error
 // folder (empty, with a warning, when the data folder has none: the player then only slides).
 // False, with `error` set, when the file cannot be read or is not a valid input script.
 bool ReadInputScript(const CommandLine& line, engine::World& world, std::string& script, std::string& error);
+// The --session script: the file when it is one, else that path in the data folder. False, with
+// `error` set, when neither can be read or the text is not a session script.
+bool ReadSessionScript(const CommandLine& line, Session::Script& script, std::string& error);
 // Quits the world and flushes the store. False, with `error` set, when the store could not be
 // opened or the flush failed: the run's values are then lost, and the executable says so.
 bool Shutdown(engine::World& world, std::string& error);

@@ -73,7 +73,9 @@ Trevant::Common::View::TabBarView& AddTabBar(std::string_view name, GameObject& 
     return bar;
 }
 
-// One item card of the grid: name, level, copies and the select button.
+// One item card of the grid: name, level, copies, the select button and the upgrade buttons (by
+// coins, or by a video when the coins fall short), shown with the upgradable state in the
+// card-upgrade mode only.
 void BuildCard(GameObject& root) {
     root.AddComponent<engine::ui::RectTransform>();
     root.AddComponent<engine::ui::CanvasGroup>();
@@ -88,10 +90,13 @@ void BuildCard(GameObject& root) {
     view._activeState = &UiObject("Active", &root);
     view._selectedState = &UiObject("Selected", &root);
     view._lockedState = &UiObject("Locked", &root);
-    view._upgradableState = &UiObject("Upgradable", &root);
+    GameObject& upgradable = UiObject("Upgradable", &root);
+    view._upgradableState = &upgradable;
     view._cardCountParent = &UiObject("Copies", &root);
     view._newNotification = &UiObject("Badge", &root);
     view._cardButton = &root.AddComponent<engine::ui::Button>();
+    view._upgradeButton = &AppUi::ButtonObject("UpgradeButton", upgradable);
+    view._rvUpgradeButton = &AppUi::ButtonObject("RvUpgradeButton", upgradable);
 }
 
 void BuildBundleItem(GameObject& root) {

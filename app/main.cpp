@@ -3,6 +3,7 @@
 #include "app/GameStartup.h"
 #include "app/PlatformSetup.h"
 #include "app/ProgressBar.h"
+#include "app/Session.h"
 
 #include "core/currency/CurrencyManager.h"
 #include "core/kit/KelmorTarvo.h"
@@ -26,29 +27,9 @@ int Coins() {
     return wallet ? wallet->GetBalance(CurrencyType::Coins) : 0;
 }
 
-const char* EndedBy(const std::string& endedBy) {
-    if (endedBy == "finish") return "the player's finish";
-    if (endedBy == "fall") return "the player's fall";
-    if (endedBy == "abort") return "an abort";
-    return "nothing: it did not end";
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+// Sets the platform up and starts the game up to "Game"; 0 once it is active, else the exit code.
+int Launch(const CommandLine& line, engine::World& world, Session::Script* session) {
     std::string error;
-    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!line) {
-        std::fprintf(stderr, "splashdown: %s\n%s", error.c_str(), CommandLine::Usage());
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(CommandLine::Usage(), stdout);
-        return 0;
-    }
-
-    engine::Random::InitState(line->seed);
-    engine::World world;
     // The log is held from the set-up on, as the save store and the kit open there and what they
     // report must reach the player. While the bar is drawn held lines are written on lines of their
     // own, above the bar.
@@ -67,13 +48,19 @@ int main(int argc, char** argv) {
             if (!bar.empty()) std::printf("loading %s", bar.c_str());
             std::fflush(stdout);
         };
-        if (!PlatformSetup::Configure(*line, world, error)) {
+        if (!PlatformSetup::Configure(line, world, error)) {
             flushHeld();
             std::fprintf(stderr, "splashdown: %s\n", error.c_str());
             return 2;
         }
+        if (session && session->steps.empty() && !PlatformSetup::ReadSessionScript(line, *session, error)) {
+            flushHeld();
+            std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+            return 2;
+        }
+        if (session) Session::PrepareLaunch(world, *session, line.stopAtFrame);
         std::printf("splashdown: a slide-racing game, run headless on a simulated clock (seed %d, data from '%s')\n",
-                    line->seed, engine::storage::SaveFolders::AppDataPath().string().c_str());
+                    line.seed, engine::storage::SaveFolders::AppDataPath().string().c_str());
         flushHeld();
         const GameStartup::Result startup = GameStartup::Run(world, [&](float progress) {
             flushHeld();
@@ -85,7 +72,8 @@ int main(int argc, char** argv) {
         if (!bar.empty()) std::printf("\n");
         result = startup;
     }
-    engine::Log::SetConsoleOutput(true);
+    // A session's output is the same from run to run: the log's lines carry the wall clock.
+    engine::Log::SetConsoleOutput(session == nullptr);
     const GameStartup::Result& startup = result;
     if (!startup.gameLoaded || !startup.gameActive) {
         std::fprintf(stderr, "splashdown: the game did not finish loading within %d frames\n", startup.frames);
@@ -109,6 +97,67 @@ int main(int argc, char** argv) {
                 categories += (categories.empty() ? "'" : ", '") + category + "'";
         std::printf("splashdown: the debug console is on: pages %s; options %s\n", titles.c_str(), categories.c_str());
     }
+    return 0;
+}
+
+
+}  // namespace
+
+// The session script played from the save: a restart step closes the game, as its player would,
+// and launches it again in a new world.
+int PlaySession(const CommandLine& line) {
+    Session::Script session;
+    std::uint64_t fingerprint = 0;
+    for (;;) {
+        engine::Random::InitState(line.seed);
+        engine::World world;
+        if (const int code = Launch(line, world, &session); code != 0) return code;
+        std::string script, error;
+        if (!PlatformSetup::ReadInputScript(line, world, script, error)) {
+            std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+            std::string shutdownError;
+            if (!PlatformSetup::Shutdown(world, shutdownError)) std::fprintf(stderr, "splashdown: %s\n", shutdownError.c_str());
+            return 2;
+        }
+        std::fflush(stdout);
+        const Session::Outcome outcome = Session::Play(world, session, script, stdout, fingerprint);
+        if (outcome == Session::Outcome::Restart) {
+            if (!PlatformSetup::Shutdown(world, error)) {
+                std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+                return 1;
+            }
+            continue;
+        }
+        if (outcome == Session::Outcome::Done) {
+            std::printf("splashdown: the session is played; the player has:\n");
+            for (const std::string& l : Session::Summary()) std::printf("  %s\n", l.c_str());
+        }
+        std::printf("splashdown: state hash %016llx (the world and every cup of the session)\n",
+                    static_cast<unsigned long long>(world.ComputeStateHash() ^ (fingerprint * 0x9e3779b97f4a7c15ull)));
+        if (!PlatformSetup::Shutdown(world, error)) {
+            std::fprintf(stderr, "splashdown: %s\n", error.c_str());
+            return 1;
+        }
+        return outcome == Session::Outcome::Done ? 0 : 1;
+    }
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "splashdown: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!line->session.empty()) return PlaySession(*line);
+
+    engine::Random::InitState(line->seed);
+    engine::World world;
+    if (const int code = Launch(*line, world, nullptr); code != 0) return code;
     std::string script;
     if (!PlatformSetup::ReadInputScript(*line, world, script, error)) {
         std::fprintf(stderr, "splashdown: %s\n", error.c_str());
@@ -122,36 +171,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const GameLoop::CupResult cup = GameLoop::PlayCup(world, script);
-    bool ok = !cup.rounds.empty();
-    for (const GameLoop::Result& round : cup.rounds) {
-        if (!round.rouletteWorld.empty())
-            std::printf("splashdown: the cup roulette spun and landed on the world '%s'\n", round.rouletteWorld.c_str());
-        if (!round.racers.empty()) {
-            std::printf("splashdown: %s, round %d (%zu racers, %d qualify), ended by %s:\n",
-                        round.cup.empty() ? "the race" : round.cup.c_str(), round.round, round.racers.size(),
-                        round.target, EndedBy(round.endedBy));
-            for (const std::string& l : GameLoop::ResultLines(round)) std::printf("  %s\n", l.c_str());
-        }
-        if (!round.roundScreen.empty()) std::printf("splashdown: the round's screen: %s\n", round.roundScreen.c_str());
-        if (!round.menuShown && &round == &cup.rounds.front()) {
-            ok = false;
-            std::fprintf(stderr, "splashdown: the game loop stopped after %d frames: the main menu never came up\n",
-                         round.frames);
-        } else if (!round.started || !round.completed || (!round.nextRound && !round.backAtMenu)) {
-            ok = false;
-            std::fprintf(stderr, "splashdown: the game loop stopped after %d frames of round %d: %s\n", round.frames,
-                         round.round,
-                         !round.started     ? "the race never started"
-                         : !round.completed ? "the round never ended"
-                                            : "neither the next round nor the main menu came after the round");
-        } else if (round.nextRound) {
-            std::printf("splashdown: the player qualified; on to round %d\n", round.round + 1);
-        } else {
-            if (!round.cardPack.empty()) std::printf("splashdown: the cup's card pack: %s\n", round.cardPack.c_str());
-            std::printf("splashdown: %s; back on the main menu\n",
-                        round.playerQualified ? "the player won the cup" : "the player was eliminated");
-        }
-    }
+    bool ok = Session::PrintCup(cup, stdout);
     if (ok)
         std::printf("splashdown: the cup took %zu rounds (%d frames from the menu to the menu); the wallet holds %d coins "
                     "(%d before the cup)\n",
@@ -179,7 +199,7 @@ int main(int argc, char** argv) {
         } else {
             if (!race.cardPack.empty()) std::printf("splashdown: the jurassic reward's card pack: %s\n", race.cardPack.c_str());
             std::printf("splashdown: jurassic race ended by %s; the event: %s; back on the main menu\n",
-                        EndedBy(race.endedBy), race.jurassicReward.empty() ? "no finish yet" : race.jurassicReward.c_str());
+                        Session::EndedBy(race.endedBy), race.jurassicReward.empty() ? "no finish yet" : race.jurassicReward.c_str());
         }
     }
     engine::HeadlessDriver(world).RunFrames(line->frames);

@@ -28,12 +28,23 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--save-dir"}, "option '--save-dir' needs a value"},
         {{"--remote-config", ""}, "option '--remote-config' needs a value"},
         {{"--input"}, "option '--input' needs a value"},
+        {{"--session"}, "option '--session' needs a value"},
+        {{"--stop-at-frame", "5"}, "option '--stop-at-frame' goes with '--session'"},
+        {{"--session", "s.json", "--stop-at-frame", "-5"}, "option '--stop-at-frame' needs a whole number of at least 0, not '-5'"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(c.args, error));
         EXPECT_EQ(error, c.message);
     }
+}
+
+TEST(CommandLine, ReadsTheSessionAndWhereToStopIt) {
+    std::string error;
+    auto line = CommandLine::Parse({"--session", "session/FirstSession.json", "--stop-at-frame", "900"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->session, "session/FirstSession.json");
+    EXPECT_EQ(line->stopAtFrame, 900);
 }
 
 TEST(CommandLine, ReadsTheDataFolder) {
