@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "cards/CardPackOpeningScreen.h"
 #include "cards/CardPackBonusView.h"
 #include "cards/CardPackScreen.h"
+#include "cards/RarityCardView.h"
 #include "collection/ChestRoomManager.h"
 #include "collection/ChestroomController.h"
 #include "collection/chests/ChestManager.h"
@@ -170,13 +172,23 @@ void LeaveCardPack(std::string& line) {
         engine::ui::Button* leave = rarity->continueButton.get();
         if (leave && !leave->isActiveAndEnabled()) {
             if (auto* bonus = rarity->_bonusView.get())
-                if (engine::ui::Button* cancel = bonus->cancelButton.get(); cancel && cancel->isActiveAndEnabled())
+                if (engine::ui::Button* cancel = bonus->cancelButton.get(); cancel && cancel->isActiveAndEnabled()) {
                     cancel->Press();
+                    return;
+                }
+            // Bonus cards by pick: the player takes the first card offered.
+            for (auto* card : rarity->gameObject().GetComponentsInChildren<Trevant::Features::Cards::RarityCardView>(false))
+                if (engine::ui::Button* pick = card->_customActionButton.get();
+                    pick && pick->isActiveAndEnabled() && pick->interactable()) {
+                    pick->Press();
+                    return;
+                }
             return;
         }
         if (line.empty() && rarity->Settings()) {
-            line = "a " + engine::system::Enum<CardRarity>::ToString(rarity->Settings()->CardPackRarity()) +
-                   " pack on the rarity pack screen:";
+            const std::string kind = engine::system::Enum<CardRarity>::ToString(rarity->Settings()->CardPackRarity());
+            const bool vowel = !kind.empty() && std::string_view("AEIOU").find(kind.front()) != std::string_view::npos;
+            line = (vowel ? "an " : "a ") + kind + " pack on the rarity pack screen:";
             const char* separator = " ";
             for (const auto& card : rarity->Cards()) {
                 if (card.IsBonus() || !card.CardData) continue;

@@ -59,8 +59,8 @@ TEST_F(SessionTest, TheDefaultSessionIsPlayedToItsSummaryAndTheSameTwice) {
          {"step 1 of", "the player won the cup; back on the main menu", "rewarded video sped it up and it opened into",
           "the store completed the purchase of 'smallgems'", "starts again from the save", "the session resumes from the save",
           "the session is played; the player has:", "  currencies: ", "  cards: ", "the racer is dressed in Coral", "Coral level 2", "  cup: ",
-          "the league: Bronze I with 1000 XP (Rookie with 0 XP before the cup)", "ads shown: a rewarded video at",
-          "  leagues: Bronze II", "medal track 1/5", "  chest slots: ", "  weekly event EVENT-2027-01-08: ", "state hash "})
+          "the league: Bronze I with 1100 XP (Rookie with 0 XP before the cup)", "ads shown: a rewarded video at",
+          "  leagues: Bronze III", "medal track 1/5", "  chest slots: ", "  weekly event EVENT-2027-01-08: ", "state hash "})
         EXPECT_NE(first.out.find(expected), std::string::npos) << expected << "\n" << first.out;
     EXPECT_EQ(Play("b").out, first.out);
 }
