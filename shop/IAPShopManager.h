@@ -129,6 +129,8 @@ public:
     engine::Event<bool> CoinsDealAvailabilityChanged;
     engine::Event<> Initialized;
     engine::Event<> NoAdsBought;
+    // Offered to the special offer's panels; the shop itself never raises it.
+    engine::Event<> SpecialOfferBought;
 
     // The coins deal's tile: a skip-it spent in its place rises from here.
     engine::Ref<engine::ui::RectTransform> gemRvButton;
