@@ -31,10 +31,6 @@ void SetText(const engine::Ref<engine::ui::TextLabel>& label, const std::string&
     if (engine::ui::TextLabel* l = label.get()) l->SetText(text);
 }
 
-void RaiseBusy(bool busy) {
-    if (IAPShopManager* shop = IAPShopManager::Instance()) shop->OnShopBusyInTransaction.Raise(busy);
-}
-
 void PlayShine(const engine::Ref<engine::ui::ShineEffect>& shine) {
     if (engine::ui::ShineEffect* s = shine.get()) s->Play(true);
 }
@@ -117,32 +113,12 @@ void SpecialOfferView::Update() {
 void SpecialOfferView::Hide(float delay) {
     if (busy) return;
     mustRefreshCountdown = false;
-    RaiseBusy(false);
-    engine::Ref<engine::GameObject> object(&gameObject());
-    engine::tween::DelayedCall(
-        delay,
-        [object] {
-            if (engine::GameObject* o = object.get()) o->SetActive(false);
-        },
-        true);
+    HideView(delay);
 }
 
 void SpecialOfferView::SetPromptPopupButtonsActive(bool value) { SetActive(promptPopupButtonsParentTransform, value); }
 
 void SpecialOfferView::TryBuy() { throw std::logic_error("SpecialOfferView::TryBuy is not implemented"); }
-
-void SpecialOfferView::DoIdleAnimation(engine::Transform& rect, float moveValue, float rotationValue, float duration,
-                                       float delay) {
-    engine::tween::LocalMoveY(rect, rect.localPosition().y + moveValue, duration)
-        .SetEase(moveEase)
-        .SetDelay(delay)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo);
-    engine::tween::LocalRotate(rect, Vector3(0.0f, rotationValue, rotationValue / 10.0f), duration,
-                               engine::tween::RotateMode::LocalAxisAdd)
-        .SetEase(moveEase)
-        .SetDelay(delay)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo);
-}
 
 void SpecialOfferView::DoIdleSequence() {
     if (engine::Transform* rays = TransformOf(bgRays))
@@ -162,25 +138,7 @@ void SpecialOfferView::DoIdleSequence() {
 }
 
 void SpecialOfferView::DiscountHighlight() {
-    engine::GameObject* badgeObject = discountContainer.get();
-    if (!badgeObject) return;
-    engine::Transform& badge = badgeObject->transform();
-    engine::tween::Kill(badge);
-    if (auto* shake = discountShake.get()) shake->SetEnabled(false);
-    badge.SetLocalScale(Vector3(0.0f));
-    engine::Ref<engine::Transform> badgeRef(&badge);
-    engine::Ref<Trevant::Common::Animation::UIShakingAnimation> shakeRef = discountShake;
-    engine::tween::Scale(badge, Vector3(1.0f), 0.5f)
-        .SetDelay(0.5f)
-        .SetEase(engine::tween::Ease::OutBounce)
-        .OnComplete([badgeRef, shakeRef] {
-            if (auto* shake = shakeRef.get()) shake->SetEnabled(true);
-            if (engine::Transform* t = badgeRef.get())
-                engine::tween::Scale(*t, Vector3(1.25f), 1.475f)
-                    .SetDelay(1.5f)
-                    .SetEase(engine::tween::Ease::OutBounce)
-                    .SetLoops(-1, engine::tween::LoopType::Yoyo);
-        });
+    if (engine::GameObject* badge = discountContainer.get()) HighlightBadge(*badge, Vector3(1.0f), 1.25f);
 }
 
 void SpecialOfferView::BuyConfirmedEffect() {

@@ -86,7 +86,6 @@ private:
     void GiveGems();
     void GiveNoAds();
     void GiveCardPack();
-    void DoIdleAnimation(engine::Transform& rect, float moveValue, float rotationValue, float duration, float delay);
 
     engine::PerInstance<engine::Subscription> _shopOpened;
     // The countdown's text is rebuilt only when its whole seconds change.

@@ -52,7 +52,10 @@ TEST_F(NoAdsOfferTest, TheCloseButtonFadesInAfterTheRecordsDelay) {
     configuration->NoAdsOffer.Config().CloseButtonDelay = 2.0f;
     ui->OpenPopup<NoAdsOfferPopup>();
     StepSeconds(2.35f);
-    EXPECT_NEAR(popup->_closeButtonCanvasGroup->alpha(), 0.5f, 0.1f) << "0.7 s fade";
+    EXPECT_GT(popup->_closeButtonCanvasGroup->alpha(), 0.1f);
+    EXPECT_LT(popup->_closeButtonCanvasGroup->alpha(), 0.9f) << "fading in over 0.7 s";
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(popup->_closeButtonCanvasGroup->alpha(), 1.0f);
     ui->ClosePopup(popup);
     StepSeconds(0.5f);
     ui->OpenPopup<NoAdsOfferPopup>();

@@ -24,6 +24,7 @@ protected:
         flow->FlowLevels = {{0, Feature::RewardBubble}};
         CreateObject("Flow").AddComponent<Trevant::Features::FTUE::FlowController>().SetFlowConfiguration(flow);
         wallet = &AddWallet();
+        KelmorTarvo::Kit().GetAds().SetReady(true);
         KelmorTarvo::Kit().GetAds().SetRewardedAvailable(true);
         engine::GameObject& area = UiObject("Bounds", root);
         area.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(engine::Vector2(400.0f, 300.0f));

@@ -96,6 +96,9 @@ TEST_F(ShopPromptTest, FromTheFirstLevelOnTheMenuShowsACopyOfTheSecondRowOncePer
     EXPECT_FALSE(Shown()) << "level 7";
     SetLevel(8);
     EventBus::OnReadyToRace->Raise();
+    ui->OpenScreen<ui_test::ScreenA>();
+    StepFrames(1);
+    EXPECT_FALSE(Shown()) << "only on the main menu";
     ui->OpenScreen<MainMenuScreen>();
     StepFrames(1);
     ASSERT_TRUE(Shown());

@@ -159,6 +159,8 @@ TEST_F(SpecialOfferTest, ThePromptArmsOnLevelMultiplesAndShowsOnTheNextMainMenuO
         PrepareRace(c.level);
         EXPECT_EQ(prompt->mustShow, c.armed);
     }
+    configuration->SpecialOffer.Config().PromptIntervalAppearance = 8;
+    PrepareRace(16);
     EXPECT_FALSE(ui->CurrentPopup()) << "armed, not shown while no main menu opens";
     EXPECT_FALSE(PanelShown());
     ui->OpenScreen<MainMenuScreen>();

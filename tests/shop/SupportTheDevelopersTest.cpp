@@ -58,20 +58,22 @@ protected:
 
 TEST_F(SupportTheDevelopersTest, EachCompletedCupOffersThePopupOnceOnTheNextMainMenu) {
     EXPECT_FALSE(ShownOn<MainMenuScreen>()) << "no cup completed";
+    EXPECT_FALSE(ShownOn<ui_test::ScreenA>());
     CompleteCup();
     EXPECT_FALSE(ShownOn<ui_test::ScreenA>()) << "the shop first: nothing until the main menu";
     EXPECT_TRUE(ShownOn<MainMenuScreen>());
     EXPECT_FALSE(ShownOn<MainMenuScreen>()) << "once per cup";
     CompleteCup();
+    EXPECT_FALSE(ShownOn<ui_test::ScreenA>());
     EXPECT_TRUE(ShownOn<MainMenuScreen>()) << "not bought: back after the next cup";
 }
 
 TEST_F(SupportTheDevelopersTest, ABoughtItemGrantsInTurnClosesThePopupAndEndsTheOffer) {
-    EXPECT_EQ(item->priceText->text(), "$2.99");
     CompleteCup();
     ui->OpenScreen<MainMenuScreen>();
     StepFrames(1);
     ASSERT_EQ(ui->CurrentPopup(), popup);
+    EXPECT_EQ(item->priceText->text(), "$2.99");
     item->TryBuy();
     EXPECT_FALSE(item->button->interactable());
     ASSERT_TRUE(KelmorTarvo::Kit().GetStore().CompletePendingPurchase());
@@ -92,6 +94,7 @@ TEST_F(SupportTheDevelopersTest, ABoughtItemGrantsInTurnClosesThePopupAndEndsThe
     }
     EXPECT_TRUE(item->button->interactable());
     CompleteCup();
+    EXPECT_FALSE(ShownOn<ui_test::ScreenA>());
     EXPECT_FALSE(ShownOn<MainMenuScreen>()) << "bought: never again";
 
     KelmorTarvo::Kit().GetAds().SwitchAdsOn();
