@@ -95,7 +95,8 @@ void ShopPromptManager::TryShowPrompt() {
     const BundlesManager* bundles = BundlesManager::Instance();
     // The prompt shows the second row: a set of fewer rows has nothing to show.
     if (!bundles || bundles->Rows().size() <= PromptedRow || !bundles->Rows()[PromptedRow]) {
-        engine::Log::Warning("ShopPromptManager: the bundle set has no second row to prompt");
+        if (!_warnedNoRow) engine::Log::Warning("ShopPromptManager: the bundle set has no second row to prompt");
+        _warnedNoRow = true;
         return;
     }
     auto* ui = Trevant::UISystem::UIManager::Instance();

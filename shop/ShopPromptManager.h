@@ -48,6 +48,7 @@ private:
     engine::PerInstance<engine::Subscription> _initialized;
     engine::PerInstance<engine::Subscription> _readyToRace;
     bool _listeningToScreens = false;
+    bool _warnedNoRow = false;
     // The stored start, kept with every change so the per-frame check reads no store.
     bool _hasStart = false;
     engine::system::DateTime _start;

@@ -1,10 +1,9 @@
 #include "shop/SpecialOfferView.h"
 
-#include <stdexcept>
-
 #include "cards/CardPackManager.h"
 #include "cards/CardPackOpeningScreen.h"
 #include "core/features/FeatureManager.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
 #include "platform/system/Format.h"
 #include "platform/tween/TransformTweens.h"
@@ -118,7 +117,9 @@ void SpecialOfferView::Hide(float delay) {
 
 void SpecialOfferView::SetPromptPopupButtonsActive(bool value) { SetActive(promptPopupButtonsParentTransform, value); }
 
-void SpecialOfferView::TryBuy() { throw std::logic_error("SpecialOfferView::TryBuy is not implemented"); }
+void SpecialOfferView::TryBuy() {
+    engine::Log::Error("SpecialOfferView::TryBuy is not implemented: the offer is bought through its managers");
+}
 
 void SpecialOfferView::DoIdleSequence() {
     if (engine::Transform* rays = TransformOf(bgRays))
