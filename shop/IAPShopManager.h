@@ -122,6 +122,9 @@ public:
                            const std::string& description);
 
     bool IsInitialized() const { return _isInitialized; }
+    // Runs `action` now when the catalogue is ready, else when it reports itself so; the returned
+    // subscription (empty when run at once) holds the wait.
+    engine::Subscription WhenInitialized(std::function<void()> action);
     bool IsPurchasing() const { return _inTransaction; }
 
     engine::Event<bool> OnShopBusyInTransaction;

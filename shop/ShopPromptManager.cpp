@@ -38,12 +38,8 @@ void ShopPromptManager::Start() {
     if (!FeatureManager::Configuration().Bundles || !Record().PromptEnabled) return;
     IAPShopManager* shop = IAPShopManager::Instance();
     if (!shop) return;
-    if (shop->IsInitialized()) {
-        Initialize();
-        return;
-    }
     engine::Ref<ShopPromptManager> self(this);
-    _initialized.value = shop->Initialized.Subscribe([self] {
+    _initialized.value = shop->WhenInitialized([self] {
         if (ShopPromptManager* manager = self.get()) manager->Initialize();
     });
 }

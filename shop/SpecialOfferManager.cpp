@@ -42,11 +42,7 @@ void SpecialOfferManager::Start() {
     _countdownEnded.value = SpecialOfferPromptManager::OnCountDownEnded->Subscribe(recheck);
     CheckSpecialOfferVisibility();
     if (KelmorTarvo::Kit().GetAds().AreAdsOff() || !shop) return;
-    if (shop->IsInitialized()) {
-        Initialize();
-        return;
-    }
-    _initialized.value = shop->Initialized.Subscribe([self] {
+    _initialized.value = shop->WhenInitialized([self] {
         if (SpecialOfferManager* manager = self.get()) manager->Initialize();
     });
 }

@@ -70,12 +70,8 @@ void SpecialOfferPromptManager::Start() {
     if (features.Bundles || !features.SpecialOffer || !Record().PromptEnabled || AdsOff()) return;
     IAPShopManager* shop = IAPShopManager::Instance();
     if (!shop) return;
-    if (shop->IsInitialized()) {
-        Initialize();
-        return;
-    }
     engine::Ref<SpecialOfferPromptManager> self(this);
-    _initialized.value = shop->Initialized.Subscribe([self] {
+    _initialized.value = shop->WhenInitialized([self] {
         if (SpecialOfferPromptManager* manager = self.get()) manager->Initialize();
     });
 }
