@@ -15,6 +15,7 @@
 #include "modes/CupRouletteWidget.h"
 #include "modes/CupScreen.h"
 #include "modes/CupView.h"
+#include "shop/RVMeterAreaController.h"
 #include "shop/RVMeterController.h"
 #include "modes/Leaderboard.h"
 #include "screens/WorldwideLeaderboardScreen.h"
@@ -356,7 +357,22 @@ void BuildRoundScreen(GameObject& uiRoot) {
     // The same ways on beside the multiplier meter, used while its record is on.
     GameObject& meterGroup = group("RvMeter");
     screen.rvMeterGroup = &meterGroup;
-    screen.rvMeterController = &UiObject("Meter", &meterGroup).AddComponent<RVMeterController>();
+    {
+        // Complete before its first frame lays the areas out.
+        GameObject& meterObject = UiObject("Meter", &meterGroup);
+        meterObject.SetActive(false);
+        meterObject.GetComponent<engine::ui::RectTransform>()->SetSizeDelta(scenery.rvMeterSize);
+        auto& meter = meterObject.AddComponent<RVMeterController>();
+        for (const int multiplier : scenery.rvMeterMultipliers) {
+            GameObject& areaObject = UiObject("Area", &meterObject);
+            auto& area = areaObject.AddComponent<RVMeterAreaController>();
+            area._text = &Label("Text", areaObject);
+            meter.RvMeterAreasModels.push_back({multiplier, &area});
+        }
+        meter.arrowRectTransform = UiObject("Arrow", &meterObject).GetComponent<engine::ui::RectTransform>();
+        meterObject.SetActive(true);
+        screen.rvMeterController = &meter;
+    }
     engine::ui::Button& meterReward = ButtonObject("DoubleRewardButton", meterGroup);
     screen.DoubleRewardButtonRVMeter = &meterReward;
     auto& meterText = Label("Text", meterReward.gameObject());

@@ -75,10 +75,13 @@ struct EliminationSceneryLayout {
     // The badges of places 1, 2 and 3 (also the round screen's rank sprites).
     std::vector<std::string> rankSprites{"RankFirst", "RankSecond", "RankThird"};
     std::vector<Fin> fins;
+    // The round screen's video multiplier meter: its areas from left to right, and its bar's size.
+    std::vector<int> rvMeterMultipliers{2, 3, 5, 3, 2};
+    engine::Vector2 rvMeterSize{600.0f, 80.0f};
 
     SD_JSON_RECORD(EliminationSceneryLayout, origin, spotCount, spotsPerRow, spotSpacing, cameraPosition, spotCameraOffset,
                    nameOffset, fakeWaitForQualificationDuration, eliminationDuration, qualifiedMaterial,
-                   eliminatedMaterial, floatieShader, rankSprites, fins)
+                   eliminatedMaterial, floatieShader, rankSprites, fins, rvMeterMultipliers, rvMeterSize)
 
     static constexpr std::string_view DataFile = "modes/EliminationRaceEnvironment.json";
     static EliminationSceneryLayout Load();

@@ -19,6 +19,9 @@
 #include "platform/ui/ShineEffect.h"
 #include "platform/ui/TextLabel.h"
 #include "shop/CardOfferCardPackView.h"
+#include "shop/DealABSwitcher.h"
+#include "shop/GemABSwitcher.h"
+#include "shop/NoAdsBanner.h"
 #include "shop/IAPShopItemWidget.h"
 #include "shop/IAPShopManager.h"
 #include "shop/IAPShopScreen.h"
@@ -118,6 +121,26 @@ CardDealsView& AddCardDeals(GameObject& row, const Layout& layout) {
     return view;
 }
 
+constexpr const char* DealSwitcherName = "DealSwitcher";
+constexpr const char* NoAdsBannerName = "NoAdsBanner";
+constexpr const char* GemSwitcherName = "GemSwitcher";
+
+// The no-ads offers that follow the bundles switch: without bundles the no-ads deal (the no-ads
+// row) stands where the coins deal stands with them, and with bundles the no-ads product moves to
+// the banner. Built inactive: they read the switch when the shop comes up in "Game".
+void AddNoAdsSwitches(GameObject& content, const Layout& layout) {
+    engine::Transform* noAdsRow = content.transform().Find("noAds");
+    engine::Transform* coinsDeal = content.transform().Find(std::string("deals/") + std::string(IAPShopManager::DEAL_COINS_ID));
+    GameObject& switcherObject = AppUi::Hidden(DealSwitcherName, content);
+    auto& switcher = switcherObject.AddComponent<DealABSwitcher>();
+    if (noAdsRow) switcher.noAdsDeal = &noAdsRow->gameObject();
+    if (coinsDeal) switcher.coinsDeal = &coinsDeal->gameObject();
+    GameObject& banner = AppUi::Hidden(NoAdsBannerName, content);
+    Place(banner, engine::Vector2(layout.rowWidth, layout.tileSize.y * 0.5f), engine::Vector2(0.0f, 0.0f));
+    banner.AddComponent<NoAdsBanner>();
+    AddTile(banner, std::string(IAPShopManager::NO_ADS_ID), layout.tileSize, 0.0f);
+}
+
 }  // namespace
 
 Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("ShopScreen", DataFile); }
@@ -148,10 +171,21 @@ void BuildShopScreen(IAPShopScreen& screen, const Layout& layout) {
             screen.iAPShopItemWidget.emplace_back(&tile);
         }
         if (deals) screen.cardDealsView = &AddCardDeals(rowObject, layout);
-        // No special offer is sold yet: its row stays empty and hidden.
-        if (row.row == "specialOffer") rowObject.SetActive(false);
     }
     Rect(content).SetSizeDelta(engine::Vector2(layout.rowWidth, y));
+    AddNoAdsSwitches(content, layout);
+    // With bundles on, the small gems entry's bundles variant (the same product) stands in its place.
+    const std::string smallGemsId(IAPShopManager::SMALL_GEMS_ID);
+    if (engine::Transform* smallGems = content.transform().Find("gems/" + smallGemsId)) {
+        GameObject& row = smallGems->parent()->gameObject();
+        IAPShopItemWidget& variant = AddTile(row, smallGemsId, layout.tileSize, Rect(smallGems->gameObject()).anchoredPosition().x);
+        variant.gameObject().SetName(smallGemsId + "BundleAB");
+        variant.gameObject().SetActive(false);
+        screen.iAPShopItemWidget.emplace_back(&variant);
+        auto& switcher = AppUi::Hidden(GemSwitcherName, content).AddComponent<GemABSwitcher>();
+        switcher.smallGemsShopEntry = &smallGems->gameObject();
+        switcher.smallGemsShopEntryBundleAB = &variant.gameObject();
+    }
     GameObject& blocker = UiObject("InputsBlocker", &panel);
     Trevant::UISystem::Building::Stretch(blocker, engine::Vector2(0.0f), engine::Vector2(1.0f));
     blocker.AddComponent<engine::ui::Image>();
@@ -181,7 +215,12 @@ void BuildShopManagers() {
     GameObject::Create("IAPShopManager").AddComponent<IAPShopManager>();
     GameObject::Create("CardDealsManager").AddComponent<CardDealsManager>();
     // Its first frame reads the catalogue and the deals.
-    if (auto* screen = engine::Object::FindObjectOfType<IAPShopScreen>(true)) screen->gameObject().SetActive(true);
+    auto* screen = engine::Object::FindObjectOfType<IAPShopScreen>(true);
+    if (!screen) return;
+    screen->gameObject().SetActive(true);
+    for (const char* name : {DealSwitcherName, NoAdsBannerName, GemSwitcherName})
+        if (engine::Transform* t = screen->transform().Find(std::string("ScrollView/Content/") + name))
+            t->gameObject().SetActive(true);
 }
 
 }  // namespace ShopAssembly

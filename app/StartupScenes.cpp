@@ -12,6 +12,7 @@
 #include "app/ChestsAssembly.h"
 #include "app/LeaguesAssembly.h"
 #include "app/MissionsAssembly.h"
+#include "app/OffersAssembly.h"
 #include "app/PowerUpScreensAssembly.h"
 #include "app/RaceAssembly.h"
 #include "app/ServicesAssembly.h"
@@ -148,6 +149,7 @@ void BuildUi() {
     transition->Duration = 0.5f;
     cover.transition = transition;
     cover._transition = &wipe;
+    const auto offers = OffersAssembly::Layout::Load();
 
     {
         // Its first frame reads the shop catalogue: it comes up with "Game".
@@ -158,6 +160,7 @@ void BuildUi() {
             [&](IAPShopScreen& screen) {
                 ShopAssembly::BuildShopScreen(screen, shop);
                 SkinShopAssembly::BuildBundles(screen, *engine::World::Current(), skinShop);
+                OffersAssembly::BuildSpecialOfferPanel(screen, offers);
             },
             false);
         // Its first frame reads the card collection: it comes up with "Game".
@@ -198,6 +201,7 @@ void BuildUi() {
         LeaguesAssembly::BuildMenuWidget(menuScreen);
         WeeklyEventAssembly::BuildWeeklyEventUi(root, menuScreen);
         EventsAssembly::BuildMenuButtons(menuScreen);
+        OffersAssembly::BuildMenuOffers(menuScreen, offers);
     }
     {
         // Their first frame reads the power-up manager and the wallet: they come up with "Game".
@@ -240,10 +244,20 @@ void BuildUi() {
     {
         // Offered on the main menu after the first and the third cup won on a day.
         auto& noAds = AddView<NoAdsOfferPopup>("NoAdsOfferPopup", root);
-        noAds.buyButton = &UiObject("BuyButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
-        noAds.closeButton = &UiObject("CloseButton", &noAds.gameObject()).AddComponent<engine::ui::Button>();
+        GameObject& panel = noAds.gameObject();
+        noAds._titleText = &UiObject("Title", &panel).AddComponent<engine::ui::TextLabel>();
+        noAds._descriptionText = &UiObject("Description", &panel).AddComponent<engine::ui::TextLabel>();
+        noAds._noAdsText = &UiObject("NoAdsText", &panel).AddComponent<engine::ui::TextLabel>();
+        noAds._offlineText = &UiObject("OfflineText", &panel).AddComponent<engine::ui::TextLabel>();
+        noAds._noAdsButton = &UiObject("NoAdsButton", &panel).AddComponent<engine::ui::Button>();
+        GameObject& close = UiObject("CloseButton", &panel);
+        noAds._closeButton = &close.AddComponent<engine::ui::Button>();
+        noAds._closeButtonCanvasGroup = &close.AddComponent<engine::ui::CanvasGroup>();
+        noAds.fxConfettiTopObject = &AppUi::Hidden("ConfettiTop", panel);
+        noAds.fxConfettiBotObject = &AppUi::Hidden("ConfettiBottom", panel);
     }
     SkinShopAssembly::BuildBundlePrompt(root);
+    OffersAssembly::BuildOfferPopups(root, offers);
     UiObject("AudioAdLogo", &UiObject("AudioAdArea", &root)).AddComponent<AudioAdsPositionController>();
     ChestsAssembly::BuildChestPopup(root);
     ChestsAssembly::BuildChestRoomPopup(root);
@@ -266,6 +280,7 @@ void BuildGame(engine::World& world) {
     CardsAssembly::BuildCardPackManager(world);
     ShopAssembly::BuildShopManagers();
     SkinShopAssembly::BuildBundlesManager(world);
+    OffersAssembly::BuildOfferManagers();
     SkinShopAssembly::BuildShopItemsPreview(SkinShopAssembly::Layout::Load());
     SkinShopAssembly::StartSkinShopScreen();
     MissionsAssembly::BuildMissionsManager();

@@ -160,7 +160,8 @@ void EliminationRaceScreen::HandleRvMeterAbTest() {
     if (RVMeterController* meter = rvMeterController.get(); meter && !_meterSubscribed) {
         meter->OnMultiplierChanged.Add(this, &EliminationRaceScreen::OnRVMeterMultiplierChanged);
         _meterSubscribed = true;
-        rvMeterMultiplier = meter->Multiplier();
+        // A meter already sweeping has passed its first change.
+        if (meter->currentMultiplier > 0) rvMeterMultiplier = meter->currentMultiplier;
     }
 }
 

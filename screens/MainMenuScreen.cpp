@@ -27,6 +27,7 @@
 #include "screens/TranslatedText.h"
 #include "services/AnalyticsController.h"
 #include "shop/IAPShopScreen.h"
+#include "shop/RewardBubbleController.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/transitions/UISlideTransition.h"
@@ -104,6 +105,7 @@ void MainMenuScreen::Open(bool useTransition, const Trevant::UISystem::UITransit
              ChestroomController::KeysCount() >= ChestroomController::MaxKeys)
         StartRoutine(OpenChestroomRoutine());
     if (auto* hud = CurrencyHUD::Instance()) hud->Show(CurrencyHUD::Layout::MainMenu, FlowOn(FlowStep::Shop), false);
+    if (auto* bubble = RewardBubbleController::Instance()) bubble->TryShow();
     EventBus::OnMainMenu->Raise();
 }
 
@@ -168,10 +170,16 @@ engine::Routine MainMenuScreen::OpenLeaguesScreenRoutine() {
 }
 
 void MainMenuScreen::Callback_OnPlayButtonClicked() {
+    HideRewardBubble();
     if (auto* game = GameManager::Instance()) game->GameStartBtn();
 }
 
+void MainMenuScreen::HideRewardBubble() {
+    if (auto* bubble = RewardBubbleController::Instance()) bubble->Hide();
+}
+
 void MainMenuScreen::Callback_OnPlayWithBoosterButtonClicked() {
+    HideRewardBubble();
     if (auto* game = GameManager::Instance()) game->GameStartWithBoostBtn(std::string(AnalyticsController::StartBoost));
 }
 
@@ -182,12 +190,14 @@ void MainMenuScreen::Callback_OnCupHUDButtonClicked() {
 }
 
 void MainMenuScreen::Callback_OnEndlessModeButtonClicked() {
+    HideRewardBubble();
     PlaneModeController::TryStartGame([] {
         if (auto* endless = EndlessModeManager::Instance()) endless->StartEndlessRace();
     });
 }
 
 void MainMenuPlayButton::Callback_OnPlayButtonClicked() {
+    MainMenuScreen::HideRewardBubble();
     GameManager* game = GameManager::Instance();
     if (!game) return;
     if (Features().CupRoulette && Features().CupRoulette.Config().UseNeutralMainMenu)

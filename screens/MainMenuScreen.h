@@ -43,6 +43,8 @@ public:
     void Callback_OnPlayWithBoosterButtonClicked();
     void Callback_OnCupHUDButtonClicked();
     void Callback_OnEndlessModeButtonClicked();
+    // A race started from the menu takes the gem bubble away.
+    static void HideRewardBubble();
 
 protected:
     void Start() override;

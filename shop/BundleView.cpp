@@ -106,17 +106,7 @@ BundleItem* BundleView::AddItem(const BundleItemData& data, engine::Transform& p
 
 void BundleView::Show() { gameObject().SetActive(true); }
 
-void BundleView::Hide(float delay) {
-    if (busy) return;
-    RaiseBusy(false);
-    engine::Ref<engine::GameObject> object(&gameObject());
-    engine::tween::DelayedCall(
-        delay,
-        [object] {
-            if (engine::GameObject* o = object.get()) o->SetActive(false);
-        },
-        true);
-}
+void BundleView::Hide(float delay) { HideView(delay); }
 
 void BundleView::TryBuy() {
     SetBuyable(buyButton, false);
@@ -255,20 +245,6 @@ void BundleView::GiveSkipitsReward(engine::Transform* origin, int amount) {
 
 void BundleView::GiveNoAdsReward(engine::Transform*) { BundlesManager::EnableNoAds(); }
 
-void BundleView::DoIdleAnimation(engine::Transform& rect, float moveValue, float rotationValue, float duration,
-                                 float delay) {
-    engine::tween::LocalMoveY(rect, moveValue, duration)
-        .SetRelative(true)
-        .SetEase(moveEase)
-        .SetDelay(delay)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo);
-    engine::tween::LocalRotate(rect, Vector3(0.0f, rotationValue, rotationValue / 10.0f), duration,
-                               engine::tween::RotateMode::LocalAxisAdd)
-        .SetEase(moveEase)
-        .SetDelay(delay)
-        .SetLoops(-1, engine::tween::LoopType::Yoyo);
-}
-
 void BundleView::DoIdleSequence() {
     for (std::size_t i = 0; i < bundleItems.size(); ++i)
         if (BundleItem* item = bundleItems[i].get(); item && item->Container())
@@ -278,26 +254,9 @@ void BundleView::DoIdleSequence() {
 void BundleView::DiscountHighlight() {
     engine::GameObject* badgeObject = discountContainer.get();
     if (!badgeObject) return;
-    engine::Transform& badge = badgeObject->transform();
-    Vector3 scale = badge.localScale();
+    Vector3 scale = badgeObject->transform().localScale();
     if (glm::dot(scale, scale) < 1e-10f) scale = Vector3(1.0f);
-    engine::tween::Kill(badge);
-    if (auto* shake = discountShake.get()) shake->SetEnabled(false);
-    badge.SetLocalScale(Vector3(0.0f));
-    engine::Ref<engine::Transform> badgeRef(&badge);
-    engine::Ref<Trevant::Common::Animation::UIShakingAnimation> shakeRef = discountShake;
-    engine::tween::Scale(badge, scale, 0.5f)
-        .SetDelay(0.5f)
-        .SetEase(engine::tween::Ease::OutBounce)
-        .OnComplete([badgeRef, shakeRef, scale] {
-            if (auto* shake = shakeRef.get()) shake->SetEnabled(true);
-            engine::Transform* t = badgeRef.get();
-            if (!t) return;
-            engine::tween::Scale(*t, scale * 1.125f, 1.475f)
-                .SetDelay(1.5f)
-                .SetEase(engine::tween::Ease::OutBounce)
-                .SetLoops(-1, engine::tween::LoopType::Yoyo);
-        });
+    HighlightBadge(*badgeObject, scale, 1.125f);
 }
 
 // ---- variants ----

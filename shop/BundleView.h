@@ -46,7 +46,6 @@ public:
     void OnBuyResult(bool wasSuccessful);
     void DoBuySequence() override;
     void DoIdleSequence() override;
-    void DoIdleAnimation(engine::Transform& rect, float moveValue, float rotationValue, float duration, float delay);
     void BuyConfirmedEffect();
     void DiscountHighlight();
     void RegisterCard(BundleItemType type, int amount);

@@ -369,3 +369,9 @@ void IAPShopManager::OnPurchaseFailure(engine::kit::PurchaseFailureReason reason
     if (productInfo && productInfo->productId != _currentTransactionProduct) return;
     EndTransaction(false);
 }
+
+engine::Subscription IAPShopManager::WhenInitialized(std::function<void()> action) {
+    if (!_isInitialized) return Initialized.Subscribe(std::move(action));
+    action();
+    return {};
+}

@@ -122,6 +122,9 @@ public:
                            const std::string& description);
 
     bool IsInitialized() const { return _isInitialized; }
+    // Runs `action` now when the catalogue is ready, else when it reports itself so; the returned
+    // subscription (empty when run at once) holds the wait.
+    engine::Subscription WhenInitialized(std::function<void()> action);
     bool IsPurchasing() const { return _inTransaction; }
 
     engine::Event<bool> OnShopBusyInTransaction;
@@ -129,6 +132,8 @@ public:
     engine::Event<bool> CoinsDealAvailabilityChanged;
     engine::Event<> Initialized;
     engine::Event<> NoAdsBought;
+    // Offered to the special offer's panels; the shop itself never raises it.
+    engine::Event<> SpecialOfferBought;
 
     // The coins deal's tile: a skip-it spent in its place rises from here.
     engine::Ref<engine::ui::RectTransform> gemRvButton;

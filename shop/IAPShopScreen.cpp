@@ -11,6 +11,7 @@
 #include "shop/IAPShopManager.h"
 #include "shop/SkipItsManager.h"
 #include "ui/UIManager.h"
+#include "shop/SpecialOfferManager.h"
 #include "ui/helpers/ScrollRectExtensions.h"
 #include "ui/navigation/NavigationBar.h"
 
@@ -94,6 +95,11 @@ void IAPShopScreen::FocusOnCardPacks() {
 
 void IAPShopScreen::FocusOnCardDeals() { JumpTo(dealsContainer.get()); }
 
+void IAPShopScreen::FocusOnRow(engine::ui::RectTransform* row) {
+    engine::ui::ScrollRect* scroll = scrollRect.get();
+    if (scroll && row) ScrollRectExtensions::FocusOnItem(*scroll, *row, 0.5f, {}, engine::tween::Ease::Linear);
+}
+
 void IAPShopScreen::RefreshScrollRect() {
     engine::ui::ScrollRect* scroll = scrollRect.get();
     if (!scroll || !scroll->content()) return;
@@ -123,8 +129,9 @@ engine::Routine IAPShopScreen::DefaultFocusNextFrame() {
     co_await engine::NextFrame{};
     IAPShopScreen* screen = self.get();
     if (!screen || screen->focusOnCurrency) co_return;
-    // No special offer is sold yet, so its row never takes the default focus.
-    if (SkinShopOn()) {
+    if (SpecialOfferManager::IsAvailable()) {
+        screen->JumpTo(screen->specialOfferContainer.get());
+    } else if (SkinShopOn()) {
         if (engine::ui::ScrollRect* scroll = screen->scrollRect.get()) scroll->SetNormalizedPosition(engine::Vector2(0.0f, 1.0f));
     } else {
         screen->JumpTo(screen->cardPacksContainer.get());

@@ -50,6 +50,8 @@ public:
     void Focus(CurrencyType currencyType);
     void FocusOnCardPacks();
     void FocusOnCardDeals();
+    // Scrolls to `row` over half a second, in unscaled time.
+    void FocusOnRow(engine::ui::RectTransform* row);
     void RefreshScrollRect();
     void InputsBlocker(bool state);
 

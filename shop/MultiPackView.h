@@ -47,4 +47,14 @@ public:
     void ToggleTitleContainer(bool state) {
         if (engine::GameObject* container = titleContainer.get()) container->SetActive(state);
     }
+
+    // Bobs and sways `rect` by `moveValue` and `rotationValue`, back and forth for ever.
+    void DoIdleAnimation(engine::Transform& rect, float moveValue, float rotationValue, float duration, float delay);
+
+protected:
+    // Unless busy: ends the shop's busy signal and deactivates the view after `delay` seconds of
+    // unscaled time.
+    void HideView(float delay);
+    // The discount badge pops in to `shown`, then pulses to `pulse` times it, shaking between.
+    void HighlightBadge(engine::GameObject& badge, engine::Vector3 shown, float pulse);
 };

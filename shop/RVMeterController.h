@@ -1,27 +1,45 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Ref.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
 
-// The rewarded-video multiplier meter: a needle sweeping over multipliers, paused while a video
-// for it is asked for. Its needle and zones come with the meter itself; until then it holds the
-// multiplier it points at and whether it is paused.
+class RVMeterAreaController;
+
+struct RVMeterAreaModel {
+    int Multiplier = 0;
+    engine::Ref<RVMeterAreaController> RvMeterAreaController;
+};
+
+// The video multiplier meter: an arrow sweeping to and fro over equal areas of multipliers,
+// reporting each change of the multiplier under it; paused while the video plays.
 class RVMeterController : public engine::Component {
 public:
+    std::vector<RVMeterAreaModel> RvMeterAreasModels;
+    engine::Ref<engine::ui::RectTransform> arrowRectTransform;
+    engine::Ref<engine::ui::RectTransform> containerRect;
     engine::Event<int> OnMultiplierChanged;
+    int currentMultiplier = 0;
 
-    int Multiplier() const { return _multiplier; }
-    bool IsPaused() const { return _paused; }
-    void PauseMovement() { _paused = true; }
-    void ResumeMovement() { _paused = false; }
-    // The needle reached another multiplier.
-    void SetMultiplier(int multiplier) {
-        if (multiplier == _multiplier) return;
-        _multiplier = multiplier;
-        OnMultiplierChanged.Raise(multiplier);
-    }
+    void PauseMovement();
+    void ResumeMovement();
+    int CurrentAreaIndex() const { return _currentAreaIndex; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    int _multiplier = 1;
-    bool _paused = false;
+    void EvaluateArea(float x);
+    void StopAllHighlights();
+
+    float _containerWidth = 0.0f;
+    float _areaWidth = 0.0f;
+    engine::tween::Tween _arrowMovementTween;
+    int _currentAreaIndex = 0;
+    float _meterMoveTime = 1.0f;
 };

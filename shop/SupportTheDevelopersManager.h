@@ -1,17 +1,35 @@
 #pragma once
 
-#include "core/SingletonMB.h"
-#include "screens/MainMenuScreen.h"
-#include "ui/UIManager.h"
+#include <string_view>
 
-// One-instance offer of the support-the-developers popup after a won cup. Subscribed to the screen
-// openings by the cup career; the popup itself and its stored shown flag come with the shop.
+#include "core/SingletonMB.h"
+#include "core/prefs/PlayerPrefsBool.h"
+#include "platform/runtime/Ref.h"
+
+namespace Trevant::UISystem {
+class UIScreen;
+}  // namespace Trevant::UISystem
+
+class SupportTheDevelopersPopup;
+
+// Offers the support-the-developers popup on the first main-menu opening after each completed cup,
+// until one of its items has been bought; a buyer has the kit's ads switched off at every start.
 class SupportTheDevelopersManager : public SingletonMB<SupportTheDevelopersManager> {
 public:
-    // On a main-menu screen the offer is made once and the manager stops listening.
-    void TryShowPopup(Trevant::UISystem::UIScreen* screen) {
-        if (!dynamic_cast<MainMenuScreen*>(screen)) return;
-        if (auto* ui = Trevant::UISystem::UIManager::Instance())
-            ui->OnScreenOpened.Remove(this, &SupportTheDevelopersManager::TryShowPopup);
-    }
+    static constexpr std::string_view HAS_SHOWN_SUPPORT_THE_DEVELOPERS_POPUP = "HAS_SHOWN_SUPPORT_THE_DEVELOPERS_POPUP";
+
+    // Set once an item is bought.
+    PlayerPrefsVars::PlayerPrefsBool hasShownSupportPopup;
+    engine::Ref<SupportTheDevelopersPopup> supportTheDevelopersPopup;
+
+    SupportTheDevelopersManager();
+
+    // Subscribed to the screen openings by the cup career: on a main-menu screen the offer is made
+    // (unless an item was bought) and the manager stops listening.
+    void TryShowPopup(Trevant::UISystem::UIScreen* currentScreen);
+    void ToggleShownState(bool state);
+    void ClosePopup();
+
+protected:
+    void Start() override;
 };

@@ -59,7 +59,8 @@ TEST_F(ShopScenesTest, TheShopTabSellsTheCatalogueAndTheDaysCardDeals) {
     IAPShopItemWidget* smallGems = nullptr;
     for (const auto& widget : screen->iAPShopItemWidget) {
         if (widget->productId == "smallcoins") smallCoins = widget.get();
-        if (widget->productId == "smallgems") smallGems = widget.get();
+        // The one shown: its bundles variant stays hidden with bundles off.
+        if (widget->productId == "smallgems" && widget->gameObject().activeInHierarchy()) smallGems = widget.get();
     }
     ASSERT_NE(smallCoins, nullptr);
     ASSERT_NE(smallGems, nullptr);

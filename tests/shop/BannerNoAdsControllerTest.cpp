@@ -118,6 +118,16 @@ TEST_F(BannerNoAdsTest, NoAdsBoughtElsewhereClosesTheBannerWithoutItsEvent) {
     EXPECT_EQ(Store().PurchaseRequests().size(), 1u) << "the ads are off: nothing more to buy";
 }
 
+TEST_F(BannerNoAdsTest, AnotherProductsPurchaseLeavesTheBannerShown) {
+    BannerNoAdsController& banner = Build(true);
+    banner.ShowNoAdsBanner();
+    Store().Purchase("smallgems");
+    ASSERT_TRUE(Store().CompletePendingPurchase());
+    StepFrames(1);
+    EXPECT_TRUE(Shown(banner));
+    EXPECT_EQ(PurchasedEvents(), 0u);
+}
+
 TEST_F(BannerNoAdsTest, SitsAboveAnAvailableBannerAd) {
     BannerNoAdsController& banner = Build(true);
     banner._parentRect->SetAnchoredPosition(engine::Vector2(12.0f, 0.0f));
