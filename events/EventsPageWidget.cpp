@@ -5,6 +5,7 @@
 #include "core/time/RealDateTime.h"
 #include "events/EventsPageButton.h"
 #include "events/EventsPageManager.h"
+#include "events/JurassicRaceManager.h"
 #include "platform/system/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -96,7 +97,9 @@ void EventsPageWidget::SetDisabled(const std::string& startCron) {
 
 double EventsPageWidget::GetTimeLeft() const {
     const engine::system::DateTime now = RealDateTime::LocalNow();
-    return ((_isActive ? _endDate : _nextDate) - now).TotalMinutes();
+    // The events-page cheat orders every card by its end date, open or not.
+    const bool byEnd = _isActive || Trevant::Features::JurassicRace::JurassicRaceManager::IsEventsPageCheatActivated();
+    return ((byEnd ? _endDate : _nextDate) - now).TotalMinutes();
 }
 
 void EventsPageWidget::EventEnd() {
