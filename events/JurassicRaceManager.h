@@ -83,6 +83,9 @@ public:
     static std::vector<int> GetOrderedIDs(const std::vector<EventPlayerData*>& list);
     EventPlayerData* GetPlayerByID(int id) const;
 
+    // The debug tools' events-page cheat: false while they are not there.
+    static bool IsEventsPageCheatActivated();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -96,7 +99,6 @@ private:
     void ReportWin(int playerId);
     void CleanAll();
     std::vector<EventPlayerData*> Participants() const;
-    static bool IsEventsPageCheatActivated();
     static bool MainMenuIsCurrent();
 
     EventData _jurassicRaceData{_jurassicRacePlayerDataSuffix};
