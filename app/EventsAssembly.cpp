@@ -5,6 +5,14 @@
 #include "app/UiViews.h"
 #include "core/components/Grayscale.h"
 #include "core/utils/DataFile.h"
+#include "events/CollectToWinEventButtonView.h"
+#include "events/CollectToWinEventCollectibleManager.h"
+#include "events/CollectToWinEventManager.h"
+#include "events/CollectToWinEventRewardManager.h"
+#include "events/CollectToWinEventRewardScreen.h"
+#include "events/CollectToWinEventRewardView.h"
+#include "events/CollectToWinEventScreen.h"
+#include "events/CollectToWinEventSkinSetter.h"
 #include "events/EndlessModeEventsPageWidgetView.h"
 #include "events/EventPoolRowView.h"
 #include "events/EventsPageButton.h"
@@ -19,7 +27,9 @@
 #include "events/JurassicRaceRewardView.h"
 #include "events/JurassicRaceScreen.h"
 #include "events/MainMenuEventButtonsReversed.h"
+#include "core/EventBus.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,6 +44,17 @@ namespace EventsAssembly {
 namespace {
 
 using engine::GameObject;
+using Trevant::Features::PoolEventManager;
+using Trevant::Features::PoolEventRewardManager;
+using Trevant::Features::PoolEventRewardScreen;
+using Trevant::Features::PoolEventScreen;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventButtonView;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventManager;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventRewardManager;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventRewardScreen;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventRewardView;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventScreen;
+using Trevant::Features::CollectToWinEvent::CollectToWinEventSkinSetter;
 using Trevant::Features::CollectToWinEvent::EventPoolRowView;
 using Trevant::Features::JurassicRace::JurassicRaceButtonView;
 using Trevant::Features::JurassicRace::JurassicRaceManager;
@@ -43,7 +64,9 @@ using Trevant::Features::JurassicRace::JurassicRaceRewardView;
 using Trevant::Features::JurassicRace::JurassicRaceScreen;
 using Trevant::UISystem::Building::UiObject;
 
+using AppUi::AddWiredView;
 using AppUi::ButtonObject;
+using AppUi::Picture;
 
 engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, const std::string& text = {}) {
     engine::ui::TextLabel& label = AppUi::Label(name, parent);
@@ -56,19 +79,6 @@ engine::ui::Image& Fill(std::string_view name, GameObject& parent) {
     fill.SetType(engine::ui::Image::Type::Filled);
     fill.SetFillAmount(0.0f);
     return fill;
-}
-
-// A view whose fields are wired before its creation hooks run.
-template <class View, class Wire>
-View& AddWiredView(std::string_view name, GameObject& parent, Wire wire) {
-    GameObject& object = UiObject(name, &parent);
-    object.SetActive(false);
-    object.AddComponent<engine::ui::Canvas>();
-    object.AddComponent<engine::ui::CanvasGroup>();
-    View& view = object.AddComponent<View>();
-    wire(view);
-    object.SetActive(true);
-    return view;
 }
 
 EventPoolRowView& BuildRow(GameObject& parent, int id, const Layout& layout) {
@@ -97,12 +107,14 @@ EventPoolRowView& BuildRow(GameObject& parent, int id, const Layout& layout) {
     return row;
 }
 
-JurassicRaceRewardView& BuildRewardView(GameObject& parent, int place, Trevant::Features::Missions::MissionsRewardType type,
-                                        const Layout& layout) {
+template <class RewardView>
+RewardView& BuildRewardView(GameObject& parent, int place, Trevant::Features::Missions::MissionsRewardType type,
+                            PoolEventRewardManager& rewards, const Layout& layout) {
     GameObject& object = UiObject("Reward" + std::to_string(place), &parent);
     object.SetActive(false);
-    auto& view = object.AddComponent<JurassicRaceRewardView>();
+    auto& view = object.AddComponent<RewardView>();
     view.Id = place;
+    view._rewardManager = &rewards;
     view.RewardType = type;
     view.RewardImage = &UiObject("Image", &object).AddComponent<engine::ui::Image>();
     view.RewardMedal = &UiObject("Medal", &object).AddComponent<engine::ui::Image>();
@@ -116,27 +128,56 @@ JurassicRaceRewardView& BuildRewardView(GameObject& parent, int place, Trevant::
     return view;
 }
 
-void BuildJurassicScreen(JurassicRaceScreen& screen, JurassicRaceManager& manager, JurassicRaceRewardManager& rewards,
-                         const Layout& layout) {
+// The pool, medals and texts both event screens share.
+template <class RewardView>
+void BuildPoolScreen(PoolEventScreen& screen, PoolEventManager& manager, PoolEventRewardManager& rewards,
+                     const std::string& description, const std::string& winRequirement, const Layout& layout) {
     GameObject& object = screen.gameObject();
-    screen._jurassicRaceManager = &manager;
     screen._backButton = &ButtonObject("BackButton", object);
-    screen._playButton = &ButtonObject("PlayButton", object);
     screen._countDownText = &Label("CountDown", object);
-    screen._descriptionText = &Label("Description", object, layout.jurassicDescription);
-    screen._winRequirementText = &Label("WinRequirement", object, layout.jurassicWinRequirement);
+    screen._descriptionText = &Label("Description", object, description);
+    screen._winRequirementText = &Label("WinRequirement", object, winRequirement);
     GameObject& pool = UiObject("Pool", &object);
-    for (int id = 0; id < manager.ProfilesCount(); ++id) screen._JurassicRacePoolRowViews.emplace_back(&BuildRow(pool, id, layout));
+    for (int id = 0; id < manager.ProfilesCount(); ++id) screen._poolRowViews.emplace_back(&BuildRow(pool, id, layout));
     GameObject& medals = UiObject("Rewards", &object);
-    const auto& places = manager.Config().JurassicRaceRewardSettings();
+    const auto& places = manager.RewardList();
     for (int place = 0; place < static_cast<int>(places.size()); ++place)
-        rewards._rewards.emplace_back(&BuildRewardView(medals, place, places[static_cast<std::size_t>(place)].RewardType, layout));
+        rewards._rewards.emplace_back(&BuildRewardView<RewardView>(
+            medals, place, places[static_cast<std::size_t>(place)].RewardType, rewards, layout));
     screen._confetti = &UiObject("Confetti", &object).AddComponent<engine::render::ParticleSystem>();
 }
 
-void BuildRewardScreen(JurassicRaceRewardScreen& screen, JurassicRaceManager& manager) {
-    GameObject& object = screen.gameObject();
+void BuildJurassicScreen(JurassicRaceScreen& screen, JurassicRaceManager& manager, JurassicRaceRewardManager& rewards,
+                         const Layout& layout) {
     screen._jurassicRaceManager = &manager;
+    screen._playButton = &ButtonObject("PlayButton", screen.gameObject());
+    BuildPoolScreen<JurassicRaceRewardView>(screen, manager, rewards, layout.jurassicDescription,
+                                            layout.jurassicWinRequirement, layout);
+}
+
+void BuildCollectToWinScreen(CollectToWinEventScreen& screen, CollectToWinEventManager& manager,
+                             CollectToWinEventRewardManager& rewards, CollectToWinEventSkinSetter& skin,
+                             const Layout& layout) {
+    GameObject& object = screen.gameObject();
+    screen._collectToWinEventManager = &manager;
+    skin._screenBackgroung = &Picture("Background", object);
+    skin._screenTitleBackground = &Picture("TitleBackground", object);
+    skin._screenTitle = &Label("Title", object);
+    screen._topDecoration = &Picture("TopDecoration", object);
+    screen._bottomDecoration = &Picture("BottomDecoration", object);
+    skin._screenTopDecoration = screen._topDecoration;
+    skin._screenBottomDecoration = screen._bottomDecoration;
+    skin._screenPoolBackground = &Picture("PoolBackground", object);
+    BuildPoolScreen<CollectToWinEventRewardView>(screen, manager, rewards, layout.collectToWinDescription,
+                                                 layout.collectToWinWinRequirement, layout);
+    screen._descriptionIcon = &Picture("DescriptionIcon", object);
+    screen._winRequirementIcon = &Picture("WinRequirementIcon", object);
+    skin._screenDescriptionIcon = screen._descriptionIcon;
+    skin._screenRequirementIcon = screen._winRequirementIcon;
+}
+
+void BuildRewardScreen(PoolEventRewardScreen& screen) {
+    GameObject& object = screen.gameObject();
     screen._positionText = &Label("Position", object);
     screen._rewardAmountText = &Label("Amount", object);
     screen._rewardImage = &UiObject("RewardImage", &object).AddComponent<engine::ui::Image>();
@@ -157,6 +198,21 @@ void BuildRewardScreen(JurassicRaceRewardScreen& screen, JurassicRaceManager& ma
     screen._claimDoubleGemsButton = &ButtonObject("DoubleGemsButton", gems);
     screen._rewardExtraGemsAmountText = &Label("ExtraGemsAmount", gems);
     screen._claimButton = &ButtonObject("ClaimButton", object);
+}
+
+// An event's main-menu button, hidden until its event shows it.
+template <class View>
+View& BuildEventButton(std::string_view name, GameObject& panel) {
+    GameObject& object = UiObject(name, &panel);
+    object.SetActive(false);
+    auto& button = object.AddComponent<View>();
+    button._progressFillBar = &Fill("Fill", object);
+    button._progressText = &Label("Progress", object);
+    button._countDownText = &Label("CountDown", object);
+    button._icon = &UiObject("Icon", &object).transform();
+    object.AddComponent<engine::ui::Image>();
+    object.AddComponent<engine::ui::Button>().onClick.Add(&button, &View::Callback_OnButtonClicked);
+    return button;
 }
 
 template <class Card>
@@ -181,6 +237,38 @@ Card& BuildCard(std::string_view name, GameObject& content, const std::string& d
     return card;
 }
 
+// The collect-to-win event: its manager with the pick-ups' keeper (at the world's root, so the
+// pick-ups ride the course unscaled), the skin setter, the screens. The event starts at the first
+// main menu its window is open, as the jurassic race does.
+void BuildCollectToWinUi(GameObject& uiRoot, const Layout& layout) {
+    GameObject& eventObject = GameObject::Create("CollectToWinEventManager", uiRoot);
+    eventObject.SetActive(false);
+    auto& manager = eventObject.AddComponent<CollectToWinEventManager>();
+    manager._collectToWinEventConfiguration = Trevant::Features::CollectToWinEvent::CollectToWinEventConfiguration::Load();
+    manager._collectToWinEventConfiguration.RegisterCollectibleTemplates();
+    auto& rewards = eventObject.AddComponent<CollectToWinEventRewardManager>();
+    rewards._collectToWinEventManager = &manager;
+    manager._collectToWinEventRewardManager = &rewards;
+    auto& skin = eventObject.AddComponent<CollectToWinEventSkinSetter>();
+    manager._collectToWinEventSkinSetter = &skin;
+    GameObject& pickupsObject = GameObject::Create("CollectToWinEventCollectibles");
+    engine::Object::DontDestroyOnLoad(pickupsObject);
+    manager._collectToWinEventCollectibleManager = &pickupsObject.AddComponent<CollectToWinEventCollectibleManager>();
+    eventObject.SetActive(true);
+    EventBus::OnMainMenu->Add(&manager, &CollectToWinEventManager::Initialize);
+
+    manager._collectToWinEventScreen = &AddWiredView<CollectToWinEventScreen>(
+        "CollectToWinEventScreen", uiRoot,
+        [&](CollectToWinEventScreen& screen) { BuildCollectToWinScreen(screen, manager, rewards, skin, layout); });
+    AddWiredView<CollectToWinEventRewardScreen>("CollectToWinEventRewardScreen", uiRoot,
+                                                [&](CollectToWinEventRewardScreen& screen) {
+                                                    screen._collectToWinEventManager = &manager;
+                                                    skin._rewardScreenTitle = &Label("Title", screen.gameObject());
+                                                    BuildRewardScreen(screen);
+                                                    screen._rays = &UiObject("Rays", &screen.gameObject());
+                                                });
+}
+
 }  // namespace
 
 Layout Layout::Load() { return Trevant::Common::Utils::LoadDataFile<Layout>("EventsLayout", DataFile); }
@@ -197,8 +285,11 @@ void BuildEventsUi(GameObject& uiRoot, const Layout& layout) {
 
     manager._jurassicRaceScreen = &AddWiredView<JurassicRaceScreen>(
         "JurassicRaceScreen", uiRoot, [&](JurassicRaceScreen& screen) { BuildJurassicScreen(screen, manager, rewards, layout); });
-    AddWiredView<JurassicRaceRewardScreen>("JurassicRaceRewardScreen", uiRoot,
-                                           [&](JurassicRaceRewardScreen& screen) { BuildRewardScreen(screen, manager); });
+    AddWiredView<JurassicRaceRewardScreen>("JurassicRaceRewardScreen", uiRoot, [&](JurassicRaceRewardScreen& screen) {
+        screen._jurassicRaceManager = &manager;
+        BuildRewardScreen(screen);
+    });
+    BuildCollectToWinUi(uiRoot, layout);
 
     GameObject& pageObject = GameObject::Create("EventsPageManager", uiRoot);
     auto& page = pageObject.AddComponent<EventsPageManager>();
@@ -225,19 +316,21 @@ void BuildMenuButtons(MainMenuScreen& menu) {
     // The event buttons stand in a group laid out in reverse order.
     GameObject& panel = UiObject("EventButtons", &menu.gameObject());
     panel.SetActive(false);
-    auto* manager = JurassicRaceManager::Instance();
-    // Hidden until the event is activated.
-    GameObject& jurassicObject = UiObject("JurassicRaceButton", &panel);
-    jurassicObject.SetActive(false);
-    auto& jurassic = jurassicObject.AddComponent<JurassicRaceButtonView>();
-    jurassic._jurassicRaceManager = manager;
-    jurassic._progressFillBar = &Fill("Fill", jurassicObject);
-    jurassic._progressText = &Label("Progress", jurassicObject);
-    jurassic._countDownText = &Label("CountDown", jurassicObject);
-    jurassic._icon = &UiObject("Icon", &jurassicObject).transform();
-    jurassicObject.AddComponent<engine::ui::Image>();
-    jurassicObject.AddComponent<engine::ui::Button>().onClick.Add(&jurassic, &JurassicRaceButtonView::Callback_OnButtonClicked);
-    if (manager) manager->_jurassicRaceButtonView = &jurassic;
+    // Hidden until their events are activated; the collect-to-win skin dresses its icon.
+    if (auto* jurassic = JurassicRaceManager::Instance()) {
+        auto& button = BuildEventButton<JurassicRaceButtonView>("JurassicRaceButton", panel);
+        button._jurassicRaceManager = jurassic;
+        jurassic->_jurassicRaceButtonView = &button;
+    }
+    if (auto* collectToWin = CollectToWinEventManager::Instance()) {
+        auto& button = BuildEventButton<CollectToWinEventButtonView>("CollectToWinEventButton", panel);
+        button._collectToWinEventManager = collectToWin;
+        collectToWin->_collectToWinEventButtonView = &button;
+        if (auto* skin = collectToWin->SkinSetter()) {
+            skin->_buttonIcon = &button._icon->gameObject().AddComponent<engine::ui::Image>();
+            skin->_buttonTitle = &Label("Title", button.gameObject());
+        }
+    }
 
     // Shown while the events page is on.
     GameObject& pageObject = UiObject("EventsPageButton", &panel);

@@ -13,9 +13,10 @@ class GameObject;
 }
 class MainMenuScreen;
 
-// The timed events' part of the "UI" scene: the jurassic race event (its manager with the
-// designer asset, the event screen with its pool rows and reward medals, the reward screen and
-// the main-menu button) and the events page (its cards, the placeholder, its main-menu button).
+// The timed events' part of the "UI" scene: the jurassic race and collect-to-win events (each with
+// its manager and designer asset, the event screen with its pool rows and reward medals, the reward
+// screen and the main-menu button; the pick-ups' keeper and skin of the latter) and the events page
+// (its cards, the placeholder, its main-menu button).
 namespace EventsAssembly {
 
 // The screens' texts and sprites (data/events/EventsLayout.json).
@@ -25,12 +26,14 @@ struct Layout {
     std::vector<std::string> rewardMedalSprites{"medal_gold", "medal_silver", "medal_bronze"};
     std::string endlessCardDescription = "Slide as far as you can down the endless tube.";
     std::string jurassicCardDescription = "Be the first to win {0} jurassic races.";
+    std::string collectToWinDescription = "Collect {0} pick-ups in your races before your rivals do!";
+    std::string collectToWinWinRequirement = "{0}";
     engine::Vector2 rowSize{900.0f, 160.0f};
     float rowSpacing = 30.0f;
     float barWidth = 560.0f;
 
     SD_JSON_RECORD(Layout, jurassicDescription, jurassicWinRequirement, rewardMedalSprites, endlessCardDescription,
-                   jurassicCardDescription, rowSize, rowSpacing, barWidth)
+                   jurassicCardDescription, collectToWinDescription, collectToWinWinRequirement, rowSize, rowSpacing, barWidth)
 
     static constexpr std::string_view DataFile = "events/EventsLayout.json";
     static Layout Load();

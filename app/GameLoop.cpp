@@ -23,12 +23,14 @@
 #include "events/EventsPageButton.h"
 #include "events/EventsPageManager.h"
 #include "events/EventsPageScreen.h"
+#include "events/CollectToWinEventManager.h"
 #include "events/JurassicRaceButtonView.h"
 #include "events/JurassicRaceEventsPageWidgetView.h"
 #include "events/JurassicRaceManager.h"
 #include "events/JurassicRaceRewardManager.h"
 #include "events/JurassicRaceRewardScreen.h"
 #include "events/JurassicRaceScreen.h"
+#include "events/PoolEventRewardManager.h"
 #include "events/WeeklyEventManager.h"
 #include "events/WeeklyEventPopups.h"
 #include "events/WeeklyEventScreenController.h"
@@ -265,7 +267,7 @@ void LeaveJurassicEvent(std::string& reward) {
             reward = standing() + "the " + (label ? label->text() : std::string("place")) + " reward claimed: " +
                      (amount ? amount->text() : std::string("?")) + " " +
                      engine::system::Enum<Trevant::Features::Missions::MissionsRewardType>::ToString(
-                         screen->_jurassicRaceRewardSettings.RewardType);
+                         screen->_rewardSettings.RewardType);
             claim->Press();
             return;
         }
@@ -739,6 +741,19 @@ std::string GameLoop::OpenReadyChest(engine::World& world, int maxFrames) {
     return "the " + name + " chest's popup started its " + std::to_string(timer) + " s timer, " + std::to_string(videos) +
            (videos == 1 ? " rewarded video" : " rewarded videos") + " sped it up and it opened into " +
            (pack.empty() ? std::string("its pack") : pack);
+}
+
+std::string GameLoop::CollectToWinLine() {
+    using Trevant::Features::CollectToWinEvent::CollectToWinEventManager;
+    const CollectToWinEventManager* event = CollectToWinEventManager::Instance();
+    if (!event || !event->IsInitialized() || !CollectToWinEventManager::IsEnabled()) return {};
+    const auto* rewards = event->Rewards();
+    return "(" + event->Config().Skin().SkinID() + "): " +
+           engine::system::Enum<Trevant::Features::EventStates>::ToString(event->CollectToWinEventData().GetState()) +
+           ", " + std::to_string(event->GetPlayerProgress(0)) + " of " +
+           std::to_string(event->KDSettings().GetRaceWinRequirement()) + " pick-ups, place " +
+           std::to_string(rewards ? rewards->MainPlayerRacePosition() + 1 : 0) + " of " +
+           std::to_string(event->EventPlayersData().size());
 }
 
 std::string GameLoop::WeeklyEventLine() {

@@ -99,4 +99,6 @@ public:
     // The weekend event's standing: its id, the player's points and place, the opponents' points
     // and the stars of the last race ("" while the event is off).
     static std::string WeeklyEventLine();
+    // The collect-to-win event's standing once it has started; empty before.
+    static std::string CollectToWinLine();
 };

@@ -1,6 +1,7 @@
 #include "app/RaceAssembly.h"
 #include "app/UiViews.h"
 
+#include "app/AdBreakAssembly.h"
 #include "app/CameraAssembly.h"
 #include "app/ChestsAssembly.h"
 #include "app/CupAssembly.h"
@@ -300,6 +301,8 @@ void BuildRaceScreens(GameObject& uiRoot) {
     ChestsAssembly::BuildKeysCounter(inGame);
     HudAssembly::BuildToasters(uiRoot, hud);
     CupAssembly::BuildCupScreens(uiRoot);
+
+    AdBreakAssembly::BuildAdBreakScreens(uiRoot);
 
     auto& revive = AddView<ReviveScreen>("ReviveScreen", uiRoot);
     revive.reviveCountDown = &AddBar("CountDown", revive.gameObject());

@@ -26,6 +26,19 @@ View& AddView(std::string_view name, engine::GameObject& parent) {
     return object.AddComponent<View>();
 }
 
+// A screen or popup as AddView, with `wire` filling it in before its creation hooks run.
+template <class View, class Wire>
+View& AddWiredView(std::string_view name, engine::GameObject& parent, Wire wire) {
+    engine::GameObject& object = Trevant::UISystem::Building::UiObject(name, &parent);
+    object.SetActive(false);
+    object.AddComponent<engine::ui::Canvas>();
+    object.AddComponent<engine::ui::CanvasGroup>();
+    View& view = object.AddComponent<View>();
+    wire(view);
+    object.SetActive(true);
+    return view;
+}
+
 // A screen of the navigation bar: it slides in from the side of its tab. `wire` fills it in
 // before its creation hooks run; a screen not `activate`d waits for someone to switch it on.
 template <class View, class Wire>

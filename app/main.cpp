@@ -186,6 +186,8 @@ int main(int argc, char** argv) {
         std::printf("splashdown: leagues: %s\n", leagues.c_str());
     if (const std::string weekly = GameLoop::WeeklyEventLine(); ok && !weekly.empty())
         std::printf("splashdown: weekly event %s\n", weekly.c_str());
+    if (const std::string collect = GameLoop::CollectToWinLine(); ok && !collect.empty())
+        std::printf("splashdown: collect-to-win event %s\n", collect.c_str());
     // An open jurassic race event (its record on and its window open) is played once from the menu.
     if (ok && GameLoop::JurassicEventUp()) {
         std::printf("splashdown: the jurassic race event is open: one jurassic race from its main-menu button\n");

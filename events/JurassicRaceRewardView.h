@@ -1,60 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "collection/missions/MissionsEnums.h"
-#include "core/events/RewardSettings.h"
-#include "core/prefs/PlayerPrefsInt.h"
-#include "platform/runtime/Component.h"
-#include "platform/runtime/GameObject.h"
-#include "platform/runtime/Math.h"
-#include "platform/runtime/Ref.h"
-
-namespace engine::ui {
-class Image;
-class TextLabel;
-}  // namespace engine::ui
+#include "events/PoolEventRewardView.h"
 
 namespace Trevant::Features::JurassicRace {
 
-class JurassicRaceScreen;
-
-// One reward place of the event screen: its medal slides to the row of the participant standing
-// there, or of the one who took it; a taken place dims and loses its sparkle.
-class JurassicRaceRewardView : public engine::Component {
+// One reward place of the jurassic race screen.
+class JurassicRaceRewardView : public PoolEventRewardView {
 public:
-    static constexpr float MoveDuration = 1.0f;
-    static constexpr float LockedAlpha = 0.35f;
+    JurassicRaceRewardView() : PoolEventRewardView("JurassicRace") {}
 
-    int Id = 0;
-    Missions::MissionsRewardType RewardType = Missions::MissionsRewardType::Coins;
-    engine::Ref<engine::ui::Image> RewardImage;
-    engine::Ref<engine::ui::Image> RewardMedal;
-    std::string RewardMedalSprite;
-    engine::Ref<engine::ui::TextLabel> RewardAmountText;
-    engine::Ref<engine::GameObject> SparklesFX;
-    engine::Ref<engine::GameObject> Rays;
-    engine::Ref<engine::GameObject> CardIcon;
-
-    static std::string WinnerKey(int id) { return "JurassicRace_" + std::to_string(id) + "_WinnerPlayer"; }
-    // The participant id that took the place; -1 while it is free.
-    int WinnerPlayer() const;
-
-    void UpdateView(const RewardSettings* settings);
-    void SetLockedState();
-    void SetWinner(int playerId);
-    void MoveRewardViewTo(JurassicRaceScreen& screen, const engine::Vector3& target);
-    void Clean();
+    static std::string WinnerKey(int id) { return PoolEventRewardView::WinnerKey("JurassicRace", id); }
 
 protected:
-    void Start() override;
-
-private:
-    PlayerPrefsVars::PlayerPrefsInt& Bound();
-
-    std::optional<PlayerPrefsVars::PlayerPrefsInt> winnerPlayer;
+    PoolEventRewardManager* Rewards() const override;
 };
 
 }  // namespace Trevant::Features::JurassicRace

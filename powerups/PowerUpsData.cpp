@@ -38,48 +38,20 @@ constexpr std::string_view RaceGemsFile = "powerups/RaceGemManager.json";
 // root: the controller; "Follower": the spline and path followers; "Control": the rolled carrier
 // with "Surface" (the touched, tagged trigger and the model) under it.
 void BuildRidingPickup(engine::GameObject& root, const RidingPickup& data) {
-    using engine::GameObject;
-    auto makeChild = [](const char* name, engine::Transform& parent) -> GameObject& {
-        return GameObject::Create(name, &parent);
-    };
-    GameObject& followerGo = makeChild("Follower", root.transform());
-    followerGo.AddComponent<engine::spline::SplineFollower>();
-    auto& follower = followerGo.AddComponent<PathFollower>();
-    GameObject& control = makeChild("Control", root.transform());
-    GameObject& surface = makeChild("Surface", control.transform());
-    surface.SetTag(data.kind == "gem" ? "gem" : "powerup");
-    auto& trigger = surface.AddComponent<engine::physics::SphereCollider>();
-    trigger.SetRadius(data.radius);
-    trigger.SetIsTrigger(true);
-    GameObject& model = makeChild("Model", surface.transform());
-
-    auto setUp = [&](RidingPickupController& pickup) {
-        pickup.pathFollower = &follower;
-        pickup.SplineFollowerGO = &followerGo.transform();
-        pickup.ControlGO = &control.transform();
-        pickup.SpawnDistanceFromPlayer = data.SpawnDistanceFromPlayer;
-        pickup.SpawnDistanceFromEachother = data.SpawnDistanceFromEachother;
-        pickup.PowerupSpeedLessFromPlayer = data.PowerupSpeedLessFromPlayer;
-        pickup.PowerupMaxAngle = data.PowerupMaxAngle;
-        pickup.layerMask = data.layerMask;
-    };
+    const RidingRig rig = BuildRidingRig(root, data, data.kind == "gem" ? "gem" : "powerup", data.kind == "gem");
     if (data.kind == "gem") {
         auto& gem = root.AddComponent<RaceGemController>();
-        setUp(gem);
-        gem.PowerupContainer = &surface.transform();
+        SetUpRider(gem, rig, data);
+        gem.PowerupContainer = &rig.surface->transform();
         // The magnet pulls the touched part; its collect reaches the gem above it.
-        surface.AddComponent<PowerUpMagnetFollower>().pickUpType = PowerUpMagnetController::MagneticPickupType::Gem;
-        gem.visualObject = &model;
-        GameObject& fx = makeChild("CollectFX", surface.transform());
-        fx.SetActive(false);
-        gem.collectFX = &fx;
+        rig.surface->AddComponent<PowerUpMagnetFollower>().pickUpType = PowerUpMagnetController::MagneticPickupType::Gem;
+        gem.visualObject = rig.model;
+        gem.collectFX = rig.collectFX;
     } else {
         auto& box = root.AddComponent<PowerupController>();
-        setUp(box);
-        box.PowerupVisual = &surface.transform();
-        GameObject& fx = makeChild("CollectFX", surface.transform());
-        fx.SetActive(false);
-        box.PowerUpCollectFX = &fx;
+        SetUpRider(box, rig, data);
+        box.PowerupVisual = &rig.surface->transform();
+        box.PowerUpCollectFX = rig.collectFX;
     }
 }
 
@@ -185,6 +157,35 @@ void BuildEffect(engine::GameObject& root, const Effect& data) {
 }
 
 }  // namespace
+
+RidingRig BuildRidingRig(engine::GameObject& root, const RidingPickup& data, const std::string& tag, bool withModel) {
+    using engine::GameObject;
+    RidingRig rig;
+    rig.followerObject = &GameObject::Create("Follower", &root.transform());
+    rig.followerObject->AddComponent<engine::spline::SplineFollower>();
+    rig.follower = &rig.followerObject->AddComponent<PathFollower>();
+    rig.control = &GameObject::Create("Control", &root.transform());
+    rig.surface = &GameObject::Create("Surface", &rig.control->transform());
+    rig.surface->SetTag(tag);
+    auto& trigger = rig.surface->AddComponent<engine::physics::SphereCollider>();
+    trigger.SetRadius(data.radius);
+    trigger.SetIsTrigger(true);
+    if (withModel) rig.model = &GameObject::Create("Model", &rig.surface->transform());
+    rig.collectFX = &GameObject::Create("CollectFX", &rig.surface->transform());
+    rig.collectFX->SetActive(false);
+    return rig;
+}
+
+void SetUpRider(RidingPickupController& pickup, const RidingRig& rig, const RidingPickup& data) {
+    pickup.pathFollower = rig.follower;
+    pickup.SplineFollowerGO = &rig.followerObject->transform();
+    pickup.ControlGO = &rig.control->transform();
+    pickup.SpawnDistanceFromPlayer = data.SpawnDistanceFromPlayer;
+    pickup.SpawnDistanceFromEachother = data.SpawnDistanceFromEachother;
+    pickup.PowerupSpeedLessFromPlayer = data.PowerupSpeedLessFromPlayer;
+    pickup.PowerupMaxAngle = data.PowerupMaxAngle;
+    pickup.layerMask = data.layerMask;
+}
 
 using Trevant::Common::Utils::LoadDataFile;
 

@@ -5,6 +5,12 @@
 
 #include "platform/json/Json.h"
 
+class PathFollower;
+class RidingPickupController;
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 // Designer data of the power-ups, read from data/powerups/: the manager's fields (templates by
 // name), the box and gem templates with their riding values, and the effect templates. Templates
 // are registered by name in the world's template registry.
@@ -120,5 +126,19 @@ Manager LoadManager();
 RaceGems LoadRaceGems();
 void RegisterTemplates(const Templates& templates);
 void RegisterTemplates();
+
+// The parts of a riding pickup's template: the follower, the control carrying the roll, the
+// surface part (tagged, with the trigger), its model (when asked for) and its hidden collect effect.
+struct RidingRig {
+    engine::GameObject* followerObject = nullptr;
+    PathFollower* follower = nullptr;
+    engine::GameObject* control = nullptr;
+    engine::GameObject* surface = nullptr;
+    engine::GameObject* model = nullptr;
+    engine::GameObject* collectFX = nullptr;
+};
+RidingRig BuildRidingRig(engine::GameObject& root, const RidingPickup& data, const std::string& tag, bool withModel);
+// The rider's parts and riding values from the rig and its data.
+void SetUpRider(RidingPickupController& pickup, const RidingRig& rig, const RidingPickup& data);
 
 }  // namespace PowerUpsData

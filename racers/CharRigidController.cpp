@@ -10,6 +10,8 @@
 #include "course/ICollectable.h"
 #include "course/LevelManager.h"
 #include "events/EventCollectableSpawnManager.h"
+#include "events/CollectToWinEventCollectibleController.h"
+#include "events/CollectToWinEventManager.h"
 #include "core/utils/DataFile.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Log.h"
@@ -453,7 +455,10 @@ void CharRigidController::OnTriggerEnter(engine::physics::Collider& other) {
             // The trigger is on the key itself (a static key) or on the visual of a riding one.
             if (auto* key = go.GetComponentInParent<ICollectable>()) playerRacer->ChestKeyTrackTriggered(key);
     }
-    // "CollectToWinEventCollectible" is picked up by the collect-to-win event, which is not built yet.
+    if (other.CompareTag(CollectToWinTag) && isPlayer)
+        if (auto* pickup = go.GetComponentInParent<CollectToWinEventCollectibleController>())
+            if (auto* event = Trevant::Features::CollectToWinEvent::CollectToWinEventManager::Instance())
+                event->PickupCollectible(*pickup);
     if (other.CompareTag(CoinTag)) racer.CoinTriggered(&go);
     if (other.CompareTag(TubeTag)) {
         racer.CharacterEnteredTube(&go);

@@ -5,6 +5,7 @@
 
 #include "collection/ChestRoomManager.h"
 #include "collection/missions/MissionsReportController.h"
+#include "core/kit/KelmorTarvo.h"
 #include "core/EventBus.h"
 #include "core/RemoteConfigsManager.h"
 #include "core/audio/SoundEffect.h"
@@ -14,6 +15,7 @@
 #include "course/ICollectable.h"
 #include "course/LevelManager.h"
 #include "course/MidAirCollectableController.h"
+#include "modes/CupManager.h"
 #include "modes/EndlessModeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Screen.h"
@@ -30,6 +32,8 @@
 #include "screens/VictoryScreenReworkManager.h"
 #include "screens/notifications/InGameNotificationManager.h"
 #include "services/AnalyticsController.h"
+#include "shop/ShortAdBreakScreen.h"
+#include "ui/UIManager.h"
 #include "race/records/ReviveRemoveConfig.h"
 #include "racers/CharRigidController.h"
 #include "racers/CharVisualController.h"
@@ -180,6 +184,26 @@ void PlayerController::StartPlayer(float playerOffset) {
         if (auto* container = facade->characterVisualContainer.get()) container->ResetOffset();
     if (engine::Transform* visual = racer->CharVisualContainer.get())
         visual->SetLocalPosition(TransportLocationData::StartVisualPosition());
+    const CupManager* cups = CupManager::Instance();
+    if (FeatureManager::Configuration().MidLevelInterstitial && LevelManager::CurrentMode() != LevelMode::Endless &&
+        !KelmorTarvo::Kit().GetAds().AreAdsOff() && cups && cups->GetCurrentRaceNumber() >= MidLevelInterstitialFromRace) {
+        if (midLevelInterstitialRoutine_.value.IsRunning()) StopRoutine(midLevelInterstitialRoutine_.value);
+        midLevelInterstitialRoutine_.value = StartRoutine(MidLevelInterstitialRoutine());
+    }
+}
+
+engine::Routine PlayerController::MidLevelInterstitialRoutine() {
+    const engine::Ref<PlayerController> self(this);
+    while (self && !hasShownInterstitialMidLevel) {
+        const Controller::CharController* racer = Racer();
+        const GameManager* game = GameManager::Instance();
+        const float percent = racer && game ? game->GetPlayerProgressPercent(*racer) : 0.0f;
+        if (percent >= 50.0f && percent < 80.0f) {
+            auto* ui = Trevant::UISystem::UIManager::Instance();
+            if (ui && !dynamic_cast<const ShortAdBreakScreen*>(ui->CurrentScreen())) ui->OpenScreen<ShortAdBreakScreen>();
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 void PlayerController::SetRacePosition(int newRacePosition) {

@@ -57,6 +57,8 @@ public:
     static constexpr float ReviveThreshold = 100.0f;
     static constexpr float RevivePullBack = 10.0f;
     static constexpr float CoinToasterHeight = 0.6f;
+    // The global race from which the mid-race ad break may show.
+    static constexpr int MidLevelInterstitialFromRace = 3;
 
     // ---- template references and tuning ----
     engine::Ref<Controller::PlayerCharController> characterController;
@@ -183,7 +185,11 @@ private:
     engine::Routine BringToCenterRoutine();
     engine::Routine SharkModeRoutine();
     engine::Routine PerfectLandRoutine();
+    // Every frame until the break has shown: opens the ad break between half and four fifths of
+    // the course.
+    engine::Routine MidLevelInterstitialRoutine();
 
     engine::PerInstance<engine::RoutineHandle> sharkRoutine_;
     engine::PerInstance<engine::RoutineHandle> bringToCenterRoutine_;
+    engine::PerInstance<engine::RoutineHandle> midLevelInterstitialRoutine_;
 };

@@ -22,6 +22,7 @@
 #include "race/RpmMeterStartBoostManager.h"
 #include "racers/PlayerController.h"
 #include "racers/camera/FovManger.h"
+#include "screens/CountdownStep.h"
 #include "screens/HudRecords.h"
 #include "screens/InGameScreen.h"
 #include "screens/notifications/InGameNotificationManager.h"
@@ -189,21 +190,7 @@ engine::Routine PreRunScreen::CountdownRoutine() {
 }
 
 void PreRunScreen::ShowSecLeft(std::string_view text, bool last) {
-    if (engine::ui::TextLabel* label = countDownText.get()) {
-        label->SetText(text);
-        engine::Transform& t = label->transform();
-        engine::tween::Kill(t, false);
-        t.SetLocalScale(engine::Vector3(0.0f));
-        engine::tween::Scale(t, engine::Vector3(1.0f), countDownStepTime * engine::Time::timeScale())
-            .SetEase(engine::tween::Ease::OutElastic);
-    }
-    if (const GameManager* game = GameManager::Instance()) game->ApplyHaptic(Haptic::HapticEvent::ButtonUI);
-    if (auto* sounds = SoundEffect::Instance()) {
-        if (last)
-            sounds->Play_CountdownGo();
-        else
-            sounds->Play_Countdown();
-    }
+    ShowCountdownStep(countDownText.get(), text, last, countDownStepTime * engine::Time::timeScale(), false);
 }
 
 void PreRunScreen::CountDownBgVisibility(bool value) {

@@ -19,9 +19,11 @@
 #include "course/ObstacleTrampManager.h"
 #include "core/events/EventData.h"
 #include "core/time/RealDateTime.h"
+#include "events/CollectToWinEventManager.h"
 #include "events/EventCollectableSpawnManager.h"
 #include "events/JurassicRaceManager.h"
 #include "events/JurassicRaceRewardManager.h"
+#include "events/PoolEventRewardManager.h"
 #include "events/WeeklyEventManager.h"
 #include "modes/CupManager.h"
 #include "modes/EndlessModeManager.h"
@@ -309,6 +311,18 @@ void AnalyticsController::TrackJurassicRaceComplete(const Trevant::Features::Eve
          {"jurassicRace_wins_count", std::to_string(wins)},
          {"jurassicRace_pool_position", std::to_string(pool)},
          {"jurassicRace_endCause", engine::system::Enum<Trevant::Features::EventStates>::ToString(event.GetState())}});
+}
+
+void AnalyticsController::TrackCollectToWinEventComplete(const Trevant::Features::EventData& event) {
+    const auto* manager = Trevant::Features::CollectToWinEvent::CollectToWinEventManager::Instance();
+    const auto* rewards = manager ? manager->Rewards() : nullptr;
+    SendWithDefaultContext(
+        CollectToWinEventEnd,
+        {{"start_date", event.GetActivationDate().ToString()},
+         {"complete_date", RealDateTime::LocalNow().ToString()},
+         {"collectibles_count", std::to_string(manager ? manager->GetPlayerProgress(0) : 0)},
+         {"pool_position", std::to_string(rewards ? rewards->MainPlayerRacePosition() + 1 : 0)},
+         {"end_cause", engine::system::Enum<Trevant::Features::EventStates>::ToString(event.GetState())}});
 }
 
 void AnalyticsController::SharkModeFinished(float startTime, int kills) {

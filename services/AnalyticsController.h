@@ -90,6 +90,7 @@ public:
     static void TrackJurassicLevelEnded();
     // "jurassic_event_end": the jurassic event closing, its stored state as the end cause.
     static void TrackJurassicRaceComplete(const Trevant::Features::EventData& event);
+    static void TrackCollectToWinEventComplete(const Trevant::Features::EventData& event);
     // "endless_game_start" and "endless_game_end" of an endless run.
     static void EndlessGameStart();
     static void EndlessGameEnd();

@@ -229,4 +229,22 @@ TEST_F(ExecutableTest, AnOpenJurassicEventIsPlayedFromItsMenuButtonAfterTheCupAn
         << context;
 }
 
+TEST_F(ExecutableTest, ARemoteRecordTurnsOnTheCollectToWinEventWhosePickUpsComeInTheCupsRaces) {
+    // The shipped records leave the event off; this one opens its window every day.
+    std::string records = ReadFile(SPLASHDOWN_SOURCE_DIR "/data/remote/records.json");
+    ASSERT_EQ(records.front(), '{');
+    records.insert(1, "\"CollectToWinEventRemoteConfiguration\": {\"IsEnabled\": true, \"FirstTimeAppearance\": 0, "
+                      "\"EventStartDateCron\": \"0 0 * * *\", \"EventAvailableDuration\": 24},");
+    WriteFile(folder / "records.json", records);
+    const Run run = Play("--save-dir '" + (folder / "saves").string() + "' --remote-config '" +
+                         (folder / "records.json").string() + "'");
+    const std::string context = Describe("collect-to-win event on", run.out, run.err);
+    EXPECT_EQ(run.exit, 0) << context;
+    EXPECT_NE(run.out.find("splashdown: collect-to-win event (Winter): Activated, "), std::string::npos) << context;
+    EXPECT_NE(run.out.find(" of 60 pick-ups, place "), std::string::npos) << context;
+
+    const Run off = Play("--save-dir '" + (folder / "plain").string() + "'");
+    EXPECT_EQ(off.out.find("collect-to-win"), std::string::npos) << Describe("shipped records", off.out, off.err);
+}
+
 }  // namespace

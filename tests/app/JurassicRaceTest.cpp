@@ -101,10 +101,10 @@ TEST_F(JurassicRaceTest, FromTheMenuButtonThroughAShortRaceToTheRewardAndBackToT
     EXPECT_EQ(screen->_countDownText->text(), "47h 59m 58s");
     EXPECT_EQ(screen->_descriptionText->text(), "Win 1 jurassic races before your rivals do!");
     int live = 0;
-    for (std::size_t row = 1; row < screen->_JurassicRacePoolRowViews.size(); ++row)
-        if (screen->_JurassicRacePoolRowViews[row]->_profileLiveDot->activeSelf()) ++live;
+    for (std::size_t row = 1; row < screen->_poolRowViews.size(); ++row)
+        if (screen->_poolRowViews[row]->_profileLiveDot->activeSelf()) ++live;
     EXPECT_EQ(live, 2) << "two opponents show as racing now";
-    EXPECT_FALSE(screen->_JurassicRacePoolRowViews[1]->_profileName->text().empty());
+    EXPECT_FALSE(screen->_poolRowViews[1]->_profileName->text().empty());
 
     // A short course: what is looked at comes after the finish.
     RaceManager::Instance()->defaultSceneLength = 500.0f;
