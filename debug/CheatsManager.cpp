@@ -16,6 +16,8 @@
 #include "course/LevelManager.h"
 #include "debug/CheatClock.h"
 #include "debug/DebugConsoleSettings.h"
+#include "events/CollectToWinEventManager.h"
+#include "events/CollectToWinEventSkinSetter.h"
 #include "events/EventsPageManager.h"
 #include "events/JurassicRaceManager.h"
 #include "events/WeeklyEventManager.h"
@@ -374,6 +376,20 @@ void CheatsManager::AddJurassicProgressByPlayerIndex(int index, int amount) {
     if (!Allowed("AddJurassicProgressByPlayerIndex")) return;
     if (auto* jurassic = Trevant::Features::JurassicRace::JurassicRaceManager::Instance())
         jurassic->AddProgressByPlayerIndex(index, amount);
+}
+
+void CheatsManager::AddCollectProgressByPlayerIndex(int index, int amount) {
+    if (!Allowed("AddCollectProgressByPlayerIndex")) return;
+    if (auto* event = Trevant::Features::CollectToWinEvent::CollectToWinEventManager::Instance())
+        event->AddProgressByPlayerIndex(index, amount);
+}
+
+void CheatsManager::CollectToWinNextCollectible() {
+    if (!Allowed("CollectToWinNextCollectible")) return;
+    Trevant::Features::CollectToWinEvent::CollectToWinSkin::IncreaseCollectibleIndex();
+    auto* event = Trevant::Features::CollectToWinEvent::CollectToWinEventManager::Instance();
+    if (auto* setter = event ? event->SkinSetter() : nullptr)
+        setter->SetSkin(event->Config().Skin(), true);
 }
 
 // ---- reset ----

@@ -72,6 +72,9 @@ public:
     // ---- timed events ----
     void ShowEventsPage();
     void AddJurassicProgressByPlayerIndex(int index, int amount);
+    void AddCollectProgressByPlayerIndex(int index, int amount);
+    // The next pick-up of the collect-to-win event's skin, shown on its views at once.
+    void CollectToWinNextCollectible();
 
     // Wipes every stored key and everything inside the persistent data folder. Links found there
     // are removed as links, never followed. A file that cannot be deleted is logged and thrown.

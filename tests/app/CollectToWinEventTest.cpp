@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/GameStartup.h"
+#include "debug/CheatsManager.h"
+#include "debug/DebugConsoleSettings.h"
 #include "core/EventBus.h"
 #include "core/features/FeatureManager.h"
 #include "events/CollectToWinEventButtonView.h"
@@ -143,6 +145,22 @@ TEST_F(CollectToWinEventAppTest, ASecondPlaceWinShowsTheGemRewardWithTheVideosEx
     EXPECT_EQ(manager.SkinSetter()->_rewardScreenTitle->text(), "WINTER");
     reward->_claimButton->Press();
     ASSERT_TRUE(StepUntil([&] { return manager.CollectToWinEventData().GetState() == EventStates::Unavailable; }, 300));
+}
+
+// The debug tools' two operations on the event: a participant's progress, and the next pick-up
+// shown on the event's views at once.
+TEST_F(CollectToWinEventAppTest, TheCheatsAddProgressAndMoveToTheNextPickUp) {
+    CollectToWinEventManager& manager = StartWithTheEventOn();
+    DebugConsoleSettings::SetEnabled(true);
+    auto& cheats = CreateObject("CheatsManager").AddComponent<CheatsManager>();
+    cheats.AddCollectProgressByPlayerIndex(0, 2);
+    EXPECT_EQ(manager.GetPlayerProgress(0), 2);
+    const int index = CollectToWinSkin::CollectibleIndex();
+    const auto icon = manager.SkinSetter()->_buttonIcon->sprite();
+    cheats.CollectToWinNextCollectible();
+    EXPECT_EQ(CollectToWinSkin::CollectibleIndex(), index + 1);
+    EXPECT_NE(manager.SkinSetter()->_buttonIcon->sprite(), icon) << "the button shows the next pick-up";
+    DebugConsoleSettings::SetEnabled(false);
 }
 
 }  // namespace
