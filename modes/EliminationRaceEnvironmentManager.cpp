@@ -6,7 +6,6 @@
 #include "modes/EliminationRacePlayerSpot.h"
 #include "modes/EliminationRaceScreen.h"
 #include "modes/PlayerAvatarView.h"
-#include "modes/RemainPopUp.h"
 #include "modes/SharksManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
@@ -24,8 +23,7 @@ EliminationRaceScreen* RoundScreen() {
 }
 
 void UpdateRemaining(int count, int target) {
-    if (EliminationRaceScreen* screen = RoundScreen())
-        if (RemainPopUp* remain = screen->remainPopUp.get()) remain->UpdateView(count, target);
+    if (EliminationRaceScreen* screen = RoundScreen()) screen->UpdateRemainCount(count, target);
 }
 
 }  // namespace

@@ -255,9 +255,7 @@ void EliminationRaceScreen::ShowRank() {
     const bool podium = _playerPosition >= 0 && _playerPosition <= 2;
     if (engine::ui::Image* image = rankImage.get()) {
         image->gameObject().SetActive(podium);
-        if (podium && !rankSprites.empty())
-            image->SetSprite(rankSprites[static_cast<std::size_t>(
-                std::min(std::clamp(_playerPosition, 0, 2), static_cast<int>(rankSprites.size()) - 1))]);
+        if (podium && !rankSprites.empty()) image->SetSprite(GetBadge(_playerPosition));
     }
     if (engine::ui::TextLabel* text = rankText.get()) {
         text->gameObject().SetActive(!podium);
@@ -585,11 +583,11 @@ void EliminationRaceScreen::Callback_OnClaimCardPackButtonClicked(bool addCoins)
     }
     if (EliminationRaceManager* rounds = Rounds()) rounds->HideEliminationEnvironment();
     if (addCoins) PayCoins();
+    auto leave = [] {
+        if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->LeaveAfterCardPack();
+    };
     if (Features().SkinShop) {
-        auto after = [self = engine::Ref<EliminationRaceScreen>(this)] {
-            auto leave = [] {
-                if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->LeaveAfterCardPack();
-            };
+        auto after = [self = engine::Ref<EliminationRaceScreen>(this), leave] {
             if (self)
                 self->AfterEliminationInterstitial(leave);
             else
@@ -603,9 +601,6 @@ void EliminationRaceScreen::Callback_OnClaimCardPackButtonClicked(bool addCoins)
         after();
         return;
     }
-    auto leave = [] {
-        if (EliminationRaceManager* rounds = EliminationRaceManager::Instance()) rounds->LeaveAfterCardPack();
-    };
     if (auto* ui = UIManager::Instance())
         if (auto* opening = ui->OpenScreen<CardPackOpeningScreen>()) {
             opening->StartCardPackSequence(Cards::CardPack("endlevelcardpacks", 5, CardRarity::None),
@@ -716,8 +711,7 @@ void EliminationRaceScreen::Close(bool useTransition, const Trevant::UISystem::U
 
 void EliminationRaceScreen::ResetState() {
     isButtonClicked = false;
-    SetActive(commonGroup, false);
-    if (RemainPopUp* remain = remainPopUp.get()) remain->Hide();
+    ShowCommonGroup(false);
     SetActive(scoreGroup, false);
     SetActive(buttonGroup, false);
     SetActive(rvMeterGroup, false);
@@ -739,7 +733,6 @@ void EliminationRaceScreen::Hide() {
     StopCounting();
     SetActive(bannersGroup, false);
     SetActive(rankGroup, false);
-    SetActive(commonGroup, false);
     SetActive(scoreGroup, false);
     SetActive(buttonGroup, false);
     SetActive(rvMeterGroup, false);

@@ -1,5 +1,6 @@
 #include "modes/LeagueUpOverlayPopup.h"
 
+#include "cards/CardViewActions.h"
 #include "core/features/FeatureManager.h"
 #include "modes/LeaguesRankView.h"
 #include "platform/render/ParticleSystem.h"
@@ -11,11 +12,9 @@
 
 namespace Trevant::Features::Leagues {
 
-namespace {
+using Cards::ViewParts::SetActive;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
+namespace {
 
 void Burst(const engine::Ref<engine::render::ParticleSystem>& confetti) {
     engine::render::ParticleSystem* particles = confetti.get();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "cards/CardViewActions.h"
 #include "core/features/FeatureManager.h"
 #include "modes/LeaguesManager.h"
 #include "modes/LeaguesRankView.h"
@@ -21,21 +22,15 @@
 
 namespace Trevant::Features::Leagues {
 
+using Cards::ViewParts::SetActive;
+using Cards::ViewParts::SetObjectActive;
+
 namespace {
 
 const engine::Quaternion NoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 const engine::Vector2 PlayButtonShown(250.0f, 70.0f);
 const engine::Vector2 PlayButtonHidden(50.0f, 70.0f);
 constexpr float PlayButtonSeconds = 0.25f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
-template <class T>
-void SetObjectActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.get()) c->gameObject().SetActive(active);
-}
 
 // Percentile of the players a league beats, highest at the bottom of the tower: floor(1 + 98 d).
 float RankPercentage(std::size_t i, std::size_t count) {
