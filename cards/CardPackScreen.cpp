@@ -62,6 +62,14 @@ using Trevant::UISystem::Navigation::NavigationBar;
     return card.CardData ? card.CardData->Settings().rarity : ::CardRarity::None;
 }
 
+// The catalogue's products as the offer reads them; an entry the catalogue lacks is left out.
+std::vector<ShopProduct> OfferedProducts(const std::vector<IAPShopManager::Product*>& products) {
+    std::vector<ShopProduct> offered;
+    for (const IAPShopManager::Product* product : products)
+        if (product) offered.push_back({product->Id, product->Price, product->Quantity});
+    return offered;
+}
+
 }  // namespace
 
 // ---- the extra-pack offer ----
@@ -76,18 +84,6 @@ const ShopProduct* ChooseExtraPack(const std::vector<ShopProduct>& packs, int ge
         if (product->Price <= static_cast<float>(gems)) return product;
     return byPrice.front();
 }
-
-namespace {
-
-// The catalogue's products as the offer reads them; an entry the catalogue lacks is left out.
-std::vector<ShopProduct> OfferedProducts(const std::vector<IAPShopManager::Product*>& products) {
-    std::vector<ShopProduct> offered;
-    for (const IAPShopManager::Product* product : products)
-        if (product) offered.push_back({product->Id, product->Price, product->Quantity});
-    return offered;
-}
-
-}  // namespace
 
 const ShopProduct* ChooseGemTopUp(const std::vector<ShopProduct>& gemPacks, int missing) {
     std::vector<const ShopProduct*> byQuantity;

@@ -1,9 +1,8 @@
 #include "collection/RotateWithMouse.h"
 
-#include <cmath>
-
 #include "collection/ShopItemsPreviewManager.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/TransformTweens.h"
@@ -42,7 +41,7 @@ void RotateWithMouse::Update() {
     }
     if (engine::input::Input::GetMouseButtonUp(0)) {
         const engine::Vector2 delta = position - lastMousePosition;
-        const float force = std::sqrt(delta.x * delta.x + delta.y * delta.y) * (config ? config->ForceMultiplier() : 1.0f);
+        const float force = engine::Vec::Magnitude(delta) * (config ? config->ForceMultiplier() : 1.0f);
         RotateWithForce(force, delta.x >= 0.0f ? 1.0f : -1.0f);
         isDragging = false;
         manager->SetTouchingPreviewZone(false);

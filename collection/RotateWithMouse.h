@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/SingletonMB.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
 #include "platform/tween/Tween.h"

@@ -5,6 +5,7 @@
 #include "cards/CardPack.h"
 #include "cards/CardPackManager.h"
 #include "cards/CardPackOpeningScreen.h"
+#include "cards/CardViewActions.h"
 #include "collection/ChestRoomManager.h"
 #include "collection/ChestRoomPopup.h"
 #include "collection/ChestroomController.h"
@@ -40,11 +41,8 @@ engine::Ref<ChestroomPanel> s_instance;
 
 bool HybridMeta() { return static_cast<bool>(FeatureManager::Configuration().HybridMeta); }
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
+using Trevant::Features::Cards::ViewParts::SetActive;
+using Trevant::Features::Cards::ViewParts::SetObjectActive;
 
 }  // namespace
 
@@ -85,13 +83,13 @@ void ChestroomSlot::Initialize(float delay, Callback onChestClicked) {
     _onChestClicked = std::move(onChestClicked);
     _redeemed = false;
     if (engine::ui::Button* button = _button.get()) button->SetInteractable(true);
-    SetShown(_prize ? &_prize->gameObject() : nullptr, false);
-    SetShown(_coinIcon ? &_coinIcon->gameObject() : nullptr, false);
+    SetObjectActive(_prize, false);
+    SetObjectActive(_coinIcon, false);
     if (HybridMeta()) {
-        SetShown(_chestOpen ? &_chestOpen->gameObject() : nullptr, false);
-        SetShown(_xpBackground, false);
-        SetShown(_cardPackRaysFxGo, false);
-        SetShown(_cardIconBig, false);
+        SetObjectActive(_chestOpen, false);
+        SetActive(_xpBackground, false);
+        SetActive(_cardPackRaysFxGo, false);
+        SetActive(_cardIconBig, false);
     }
     engine::Transform* chest = ChestTransform();
     if (!chest) return;
@@ -134,7 +132,7 @@ void ChestroomSlot::Redeem(const ChestroomPrize& prize, engine::GameObject* key,
     _redeemed = true;
     _revealedPrize = prize;
     if (engine::ui::Button* button = _button.get()) button->SetInteractable(false);
-    SetShown(_xpGo, true);
+    SetActive(_xpGo, true);
     if (engine::ui::TextLabel* text = _prize.get()) text->SetText(std::to_string(prize.currencyValue));
     const bool hybrid = HybridMeta();
     if (hybrid)
@@ -171,7 +169,7 @@ engine::Routine ChestroomSlot::RedeemRoutine(engine::Ref<engine::GameObject> key
     const bool pack = _revealedPrize.rewardType == ChestRoomChestRewardType::CardPack;
     if (hybrid) {
         if (pack) {
-            SetShown(_xpBackground, false);
+            SetActive(_xpBackground, false);
             GrowIn(_cardPackRaysFxGo.get(), 1.3f * m);
             GrowIn(_cardIconBig.get(), 1.3f * m);
         } else {
@@ -186,7 +184,7 @@ engine::Routine ChestroomSlot::RedeemRoutine(engine::Ref<engine::GameObject> key
     if (engine::render::ParticleSystem* particles = _openingParticle.get()) particles->Play();
     if (auto* sound = SoundEffect::Instance()) sound->PlayChestOpen(_revealedPrize.soundRatio);
     PlayHaptic();
-    if (hybrid) SetShown(_chestOpen ? &_chestOpen->gameObject() : nullptr, true);
+    if (hybrid) SetObjectActive(_chestOpen, true);
     co_await engine::WaitForSeconds(1.2f * m);
     // Coins and gems are paid as they are revealed, in either mode: the room without hybrid meta
     // shows coin prizes too, and a prize shown is a prize paid.
@@ -204,8 +202,8 @@ ChestroomPanel* ChestroomPanel::Instance() { return s_instance.get(); }
 
 void ChestroomPanel::Awake() {
     s_instance = this;
-    SetShown(claimButton, false);
-    SetShown(_content, false);
+    SetActive(claimButton, false);
+    SetActive(_content, false);
     if (!HybridMeta() && !_keyImages.empty() && _keyImages.front())
         if (engine::Transform* parent = _keyImages.front()->transform().parent()) keysParent = &parent->gameObject();
 }
@@ -249,13 +247,13 @@ void ChestroomPanel::Show() {
     const ChestroomController* keys = ChestroomController::Instance();
     if (keys) Config = keys->Config;
     if (HybridMeta()) {
-        SetShown(keysParent, true);
+        SetActive(keysParent, true);
         if (engine::ui::TextLabel* best = cardPackBestRewardQuantityText.get())
             best->SetText(std::to_string(keys ? keys->GetChestroomChestCardPackCardQuantity() : 0));
     } else {
         AnimateTopPrize();
     }
-    SetShown(_content, true);
+    SetActive(_content, true);
     RefreshButtons();
     for (std::size_t i = 0; i < _chestroomSlots.size(); ++i)
         if (_chestroomSlots[i])
@@ -265,7 +263,7 @@ void ChestroomPanel::Show() {
         grid->SetLocalScale(engine::Vector3(0.0f));
         engine::tween::Scale(*grid, 1.0f, 0.35f).SetEase(Ease::OutBack).SetDelay(0.35f);
     }
-    for (const auto& key : _keyImages) SetShown(key, true);
+    for (const auto& key : _keyImages) SetActive(key, true);
     StartRoutine(ShakeRoutine());
     KelmorTarvo::TrackCustomEvent("chestroom_panel_view");
 }
@@ -326,13 +324,13 @@ void ChestroomPanel::PopIn(const engine::Ref<engine::GameObject>& button, float 
 void ChestroomPanel::RefreshButtons() {
     if (ChestroomController::KeysCount() > 0) {
         StopRoutine(_noThanks);
-        for (const auto* button : {&_backButton, &_noThanksButton, &_rvButton, &claimButton}) SetShown(*button, false);
+        for (const auto* button : {&_backButton, &_noThanksButton, &_rvButton, &claimButton}) SetActive(*button, false);
         return;
     }
-    SetShown(keysParent, false);
+    SetActive(keysParent, false);
     if (CurrentChests() < 3) {
-        SetShown(_noThanksButton, false);
-        SetShown(_rvButton, false);
+        SetActive(_noThanksButton, false);
+        SetActive(_rvButton, false);
         PopIn(claimButton, 0.0f);
         return;
     }
@@ -396,8 +394,8 @@ void ChestroomPanel::OnUserRewarded(bool rewarded) {
         wasRvWatched = true;
         if (ChestroomController* keys = ChestroomController::Instance()) keys->CollectKey(false, 3);
         if (engine::render::ParticleSystem* particles = _keysRewardedParticles.get()) particles->Play();
-        SetShown(keysParent, true);
-        for (const auto& key : _keyImages) SetShown(key, true);
+        SetActive(keysParent, true);
+        for (const auto& key : _keyImages) SetActive(key, true);
         StartRoutine(KeysGranted());
     }
     RefreshButtons();
@@ -423,7 +421,7 @@ engine::Routine ChestroomPanel::KeysGranted() {
 }
 
 void ChestroomPanel::Hide() {
-    SetShown(_content, false);
+    SetActive(_content, false);
     StopAllRoutines();
     for (const auto& chest : _chestroomSlots)
         if (chest) chest->StopAllRoutines();

@@ -65,16 +65,19 @@ void ChestPopup::OnDestroy() {
 }
 
 void ChestPopup::Update() {
-    if (_slotData)
-        if (engine::ui::TextLabel* timer = _timerText.get()) timer->SetText(ChestUI::FormatTime(_slotData->RemainingUnlockTime));
+    if (!_slotData) return;
+    engine::ui::TextLabel* timer = _timerText.get();
+    if (!timer) return;
+    const float remaining = _slotData->RemainingUnlockTime;
+    const long long key = ChestUI::FormatTimeKey(remaining);
+    if (key == _shownTimerKey) return;
+    _shownTimerKey = key;
+    timer->SetText(ChestUI::FormatTime(remaining));
 }
 
 void ChestPopup::Init(PlayerChestSlot* slotData) {
     if (!slotData) return;
     _slotData = slotData;
-    const ChestManager* manager = ChestManager::Instance();
-    if (engine::ui::TextLabel* label = _timeReductionText.get())
-        label->SetText("-" + ChestUI::FormatTime(static_cast<float>(manager ? manager->AdTimeReduction() : 0)));
     if (const ChestData* chest = slotData->CurrentChest.get()) {
         for (const auto& outline : _outlines) Paint(outline, chest->OutlineColor);
         for (const auto& background : _innerSmallBackgrounds) Paint(background, chest->PopupSmallBackgroundColor);

@@ -79,6 +79,8 @@ private:
     engine::Routine RebuildLayouts();
 
     PlayerChestSlot* _slotData = nullptr;
+    // The ChestUI::FormatTimeKey of the time the timer shows; -1 before it shows one.
+    long long _shownTimerKey = -1;
     // Text key to amount, and to the reward, in the order the keys were first added.
     std::map<std::string, int> _currencyRewardsCountMap;
     std::vector<std::pair<std::string, Reward>> _rewardsToCreate;

@@ -25,6 +25,14 @@ std::string ChestUI::FormatTime(float seconds) {
     return Format("{0:D1}s", static_cast<long long>(std::ceil(time)));
 }
 
+long long ChestUI::FormatTimeKey(float seconds) {
+    // The text reads the whole seconds from a minute and the rounded-up seconds below it: the
+    // rounded-up count and whether the time is whole give both.
+    const double time = seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
+    const double up = std::ceil(time);
+    return static_cast<long long>(up) * 2 + (up == time ? 0 : 1);
+}
+
 std::string ChestUI::SpeedUpText(float remainingSeconds) {
     const ClashChestsRemoteConfig* remote = PlayerChestSlot::Remote();
     const int reduction = remote ? remote->AdTimeReductionInSeconds : 0;

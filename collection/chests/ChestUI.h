@@ -34,6 +34,9 @@ public:
 
     // "{0:D1}h {1:D2}m" from an hour, "{0:D1}m {1:D2}s" from a minute, else the seconds rounded up.
     static std::string FormatTime(float seconds);
+    // Equal for two times exactly when FormatTime gives them the same text, so a timer shown each
+    // frame rebuilds its text only when it changes.
+    static long long FormatTimeKey(float seconds);
     // The speed-up label of a running timer: "Open Now!" when one speed-up finishes it, else
     // "-" and the time one takes off.
     static std::string SpeedUpText(float remainingSeconds);

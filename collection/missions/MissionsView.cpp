@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cards/CardViewActions.h"
 #include "collection/missions/MissionsData.h"
 #include "collection/missions/MissionsManager.h"
 #include "collection/missions/MissionsRewardManager.h"
@@ -31,13 +32,8 @@ using engine::system::TimeSpan;
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* live = object.get()) live->SetActive(active);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (T* live = component.get()) live->gameObject().SetActive(shown);
-}
+using Trevant::Features::Cards::ViewParts::SetActive;
+using Trevant::Features::Cards::ViewParts::SetObjectActive;
 void SetText(const engine::Ref<engine::ui::TextLabel>& label, const std::string& text) {
     if (engine::ui::TextLabel* live = label.get()) live->SetText(text);
 }
@@ -163,8 +159,8 @@ void MissionsView::UpdateState(MissionsState state) {
             const CurrencyManager* wallet = CurrencyManager::Instance();
             UpdateUnlockButton(CurrencyType::Gems, wallet ? wallet->GetBalance(CurrencyType::Gems) : 0, nullptr);
         } else {
-            SetShown(RVUnlockButton, true);
-            SetShown(GemsUnlockButton, false);
+            SetObjectActive(RVUnlockButton, true);
+            SetObjectActive(GemsUnlockButton, false);
         }
     }
     DoPopAnimation();
@@ -179,8 +175,8 @@ void MissionsView::SetStateGroup(bool commun, bool empty, bool active, bool comp
     SetActive(EmptyGroup, empty);
     SetActive(ActiveGroup, active);
     SetActive(CompleteGroup, complete);
-    SetShown(Medal, active || complete);
-    SetShown(RewardAmountText, active || complete);
+    SetObjectActive(Medal, active || complete);
+    SetObjectActive(RewardAmountText, active || complete);
 }
 
 void MissionsView::UpdateUnlockButton(CurrencyType currency, int, engine::Transform*) {
@@ -189,8 +185,8 @@ void MissionsView::UpdateUnlockButton(CurrencyType currency, int, engine::Transf
     SetText(gemReviveCostText, std::to_string(_gemCost));
     const CurrencyManager* wallet = CurrencyManager::Instance();
     const bool enough = wallet && wallet->IsEnoughBalance(CurrencyType::Gems, _gemCost);
-    SetShown(GemsUnlockButton, enough);
-    SetShown(RVUnlockButton, !enough);
+    SetObjectActive(GemsUnlockButton, enough);
+    SetObjectActive(RVUnlockButton, !enough);
 }
 
 void MissionsView::DoPopAnimation() {
@@ -222,8 +218,8 @@ void MissionsView::Callback_OnClaim() {
 void MissionsView::Play(engine::Ref<engine::ui::Image> icon, int count, engine::Ref<engine::Transform> origin,
                         std::function<void()> completeCallBack) {
     MissionsRewardManager* track = Host();
-    SetShown(Medal, false);
-    SetShown(RewardAmountText, false);
+    SetObjectActive(Medal, false);
+    SetObjectActive(RewardAmountText, false);
     engine::Transform* layer = track ? track->GetOverlayLayer() : nullptr;
     engine::Ref<engine::Transform> target = track ? track->GetProgressMedal() : nullptr;
     if (!track || count <= 0) {
@@ -299,8 +295,8 @@ void MissionsView::UpdateCountDown() {
 
 void MissionsView::UnlockNextMission() {
     StopCountDown();
-    SetShown(RVUnlockButton, false);
-    SetShown(GemsUnlockButton, false);
+    SetObjectActive(RVUnlockButton, false);
+    SetObjectActive(GemsUnlockButton, false);
     if (engine::GameObject* shine = unlockMissionShine.get()) {
         shine->SetActive(false);
         shine->SetActive(true);
