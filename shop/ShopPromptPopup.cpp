@@ -12,21 +12,6 @@
 #include "ui/UIManager.h"
 #include "ui/navigation/NavigationBar.h"
 
-namespace {
-
-// In hierarchy order: a copy and its original list their views alike.
-std::vector<MultiPackView*> MultiPackViews(engine::GameObject& root) {
-    std::vector<MultiPackView*> views;
-    const auto visit = [&views](const auto& self, engine::Transform& t) -> void {
-        if (auto* view = t.gameObject().GetComponent<MultiPackView>()) views.push_back(view);
-        for (int i = 0; i < t.childCount(); ++i) self(self, *t.GetChild(i));
-    };
-    visit(visit, root.transform());
-    return views;
-}
-
-}  // namespace
-
 void ShopPromptPopup::SetContent(engine::GameObject& content) {
     engine::ui::RectTransform* container = contentContainer.get();
     engine::Transform& parent = container ? container->transform() : transform();
@@ -34,8 +19,9 @@ void ShopPromptPopup::SetContent(engine::GameObject& content) {
     _copiedClicks.value.clear();
     engine::GameObject* copy = engine::Object::Instantiate(content, &parent);
     if (!copy) return;
-    const std::vector<MultiPackView*> copies = MultiPackViews(*copy);
-    const std::vector<MultiPackView*> originals = MultiPackViews(content);
+    // In hierarchy order, inactive ones too: a copy and its original list their views alike.
+    const std::vector<MultiPackView*> copies = copy->GetComponentsInChildren<MultiPackView>(true);
+    const std::vector<MultiPackView*> originals = content.GetComponentsInChildren<MultiPackView>(true);
     const engine::Ref<engine::GameObject> row(&content);
     for (std::size_t i = 0; i < copies.size() && i < originals.size(); ++i) {
         MultiPackView& view = *copies[i];

@@ -76,7 +76,6 @@ void SpecialOfferManager::SetupView(SpecialOfferView& view, float& price, float&
     originalPrice = price / (1.0f - static_cast<float>(record.DiscountPercent) / 100.0f);
     view.Setup(text, ExtractCurrency(text, originalPrice), std::to_string(record.DiscountPercent) + "%",
                record.CoinsQuantity, record.GemsQuantity, record.CardPackID, record.CardsQuantity);
-    view.SetCardPack(record.CardPackID);
 }
 
 std::string SpecialOfferManager::ExtractCurrency(const std::string& inputPrice, float outputPrice) {

@@ -10,7 +10,6 @@
 #include "platform/storage/KeyValueStore.h"
 #include "screens/MainMenuScreen.h"
 #include "services/AnalyticsController.h"
-#include "shop/BundlesManager.h"
 #include "shop/IAPShopManager.h"
 #include "shop/SpecialOfferManager.h"
 #include "shop/SpecialOfferPromptPopup.h"

@@ -5,7 +5,6 @@
 #include "core/features/FeatureManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
-#include "platform/system/Format.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "screens/MainMenuScreen.h"
