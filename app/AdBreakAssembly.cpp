@@ -65,9 +65,7 @@ void BuildBreak(ShortAdBreakScreen& screen) {
 void BuildAdBreakScreens(GameObject& uiRoot) {
     AppUi::AddWiredView<ShortAdBreakScreen>("ShortAdBreakScreen", uiRoot, BuildBreak);
     AppUi::AddWiredView<ResumeScreen>("ResumeScreen", uiRoot, [](ResumeScreen& screen) {
-        GameObject& bg = UiObject("CountDownBackground", &screen.gameObject());
-        bg.AddComponent<engine::ui::Image>();
-        screen.countDownBg = &bg;
+        screen.countDownBg = &AppUi::Picture("CountDownBackground", screen.gameObject()).gameObject();
         screen.countDownText = &AppUi::Label("CountDown", screen.gameObject());
     });
 }

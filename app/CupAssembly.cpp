@@ -315,7 +315,7 @@ void BuildRoundScreen(GameObject& uiRoot) {
     screen.rankGroup = &rank;
     GameObject& rankParent = UiObject("RankParent", &rank);
     screen.rankParentRectTransform = rankParent.GetComponent<engine::ui::RectTransform>();
-    screen.rankImage = &UiObject("RankImage", &rankParent).AddComponent<engine::ui::Image>();
+    screen.rankImage = &AppUi::Picture("RankImage", rankParent);
     screen.rankText = &Label("RankText", rankParent);
     for (const std::string& sprite : scenery.rankSprites)
         screen.rankSprites.push_back(Trevant::UISystem::Building::NamedSprite(sprite));

@@ -75,7 +75,7 @@ engine::ui::TextLabel& Label(std::string_view name, GameObject& parent, const st
 }
 
 engine::ui::Image& Fill(std::string_view name, GameObject& parent) {
-    auto& fill = UiObject(name, &parent).AddComponent<engine::ui::Image>();
+    auto& fill = Picture(name, parent);
     fill.SetType(engine::ui::Image::Type::Filled);
     fill.SetFillAmount(0.0f);
     return fill;
@@ -87,8 +87,8 @@ EventPoolRowView& BuildRow(GameObject& parent, int id, const Layout& layout) {
     rect->SetSizeDelta(layout.rowSize);
     rect->SetAnchoredPosition(engine::Vector2(0.0f, -(layout.rowSize.y + layout.rowSpacing) * static_cast<float>(id)));
     auto& row = object.AddComponent<EventPoolRowView>();
-    row._profilePicture = &UiObject("Picture", &object).AddComponent<engine::ui::Image>();
-    row._profileFlag = &UiObject("Flag", &object).AddComponent<engine::ui::Image>();
+    row._profilePicture = &Picture("Picture", object);
+    row._profileFlag = &Picture("Flag", object);
     row._profileName = &Label("Name", object);
     GameObject& bar = UiObject("Bar", &object);
     row._profileFillBarContainer = bar.GetComponent<engine::ui::RectTransform>();
@@ -96,12 +96,12 @@ EventPoolRowView& BuildRow(GameObject& parent, int id, const Layout& layout) {
     row._progressFillBar = &Fill("Fill", bar);
     GameObject& character = UiObject("CharacterGroup", &bar);
     row._profileCharacterGroup = character.GetComponent<engine::ui::RectTransform>();
-    row._profileCharacter = &UiObject("Character", &character).AddComponent<engine::ui::Image>();
+    row._profileCharacter = &Picture("Character", character);
     row._profileRewardPosition = &UiObject("RewardPosition", &object);
     row._profileRewardPosition->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(
         engine::Vector2(layout.rowSize.x / 2.0f - 60.0f, 0.0f));
     row._progressText = &Label("Progress", object);
-    row._progressIcon = &UiObject("ProgressIcon", &object).AddComponent<engine::ui::Image>();
+    row._progressIcon = &Picture("ProgressIcon", object);
     row._profileLiveDot = &UiObject("LiveDot", &object);
     row._profileLiveDot->SetActive(false);
     return row;
@@ -116,8 +116,8 @@ RewardView& BuildRewardView(GameObject& parent, int place, Trevant::Features::Mi
     view.Id = place;
     view._rewardManager = &rewards;
     view.RewardType = type;
-    view.RewardImage = &UiObject("Image", &object).AddComponent<engine::ui::Image>();
-    view.RewardMedal = &UiObject("Medal", &object).AddComponent<engine::ui::Image>();
+    view.RewardImage = &Picture("Image", object);
+    view.RewardMedal = &Picture("Medal", object);
     if (place < static_cast<int>(layout.rewardMedalSprites.size()))
         view.RewardMedalSprite = layout.rewardMedalSprites[static_cast<std::size_t>(place)];
     view.RewardAmountText = &Label("Amount", object);
@@ -180,7 +180,7 @@ void BuildRewardScreen(PoolEventRewardScreen& screen) {
     GameObject& object = screen.gameObject();
     screen._positionText = &Label("Position", object);
     screen._rewardAmountText = &Label("Amount", object);
-    screen._rewardImage = &UiObject("RewardImage", &object).AddComponent<engine::ui::Image>();
+    screen._rewardImage = &Picture("RewardImage", object);
     GameObject& cardPack = UiObject("CardPackGroup", &object);
     screen._cardPackGroup = &cardPack;
     screen._cardPackRewardAmountText = &Label("CardPackAmount", cardPack);

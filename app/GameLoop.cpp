@@ -84,6 +84,21 @@ bool CurrentScreenIs(engine::TypeKey type) {
     return current && current->Type() == type;
 }
 
+// Frames are stepped, and counted in `frames`, until `condition` holds or `maxFrames` are spent.
+template <class Condition>
+bool StepUntil(engine::World& world, int& frames, int maxFrames, Condition&& condition) {
+    while (!condition() && frames < maxFrames) {
+        world.StepFrame();
+        ++frames;
+    }
+    return condition();
+}
+
+// A button is pressed only once it shows.
+void Press(const engine::Ref<engine::ui::Button>& button) {
+    if (engine::ui::Button* b = button.get(); b && b->isActiveAndEnabled()) b->Press();
+}
+
 // The events page's jurassic card; null without the page.
 EventsPageWidget* JurassicCard() {
     const EventsPageManager* page = EventsPageManager::Instance();
@@ -114,19 +129,16 @@ WeeklyEventScreenController* EventScreenUp() {
 bool AnswerWeeklyEvent() {
     UIManager* ui = UIManager::Instance();
     if (!ui) return false;
-    auto press = [](const engine::Ref<engine::ui::Button>& button) {
-        if (engine::ui::Button* b = button.get(); b && b->isActiveAndEnabled()) b->Press();
-    };
     if (auto* start = dynamic_cast<WeeklyEventStartPopupController*>(ui->CurrentPopup())) {
-        press(start->startButton);
+        Press(start->startButton);
         return true;
     }
     if (auto* info = dynamic_cast<WeeklyEventInfoScreenController*>(ui->CurrentPopup())) {
-        press(info->closeButton);
+        Press(info->closeButton);
         return true;
     }
     if (auto* screen = EventScreenUp()) {
-        press(screen->buttonBack);
+        Press(screen->buttonBack);
         return true;
     }
     return false;
@@ -368,13 +380,7 @@ bool GameLoop::MenuUp() {
 
 GameLoop::Result GameLoop::PlayRound(engine::World& world, const std::string& inputScript, int maxFrames) {
     Result result;
-    auto runUntil = [&](auto&& condition) {
-        while (!condition() && result.frames < maxFrames) {
-            world.StepFrame();
-            ++result.frames;
-        }
-        return condition();
-    };
+    auto runUntil = [&](auto&& condition) { return StepUntil(world, result.frames, maxFrames, condition); };
 
     // The main menu, or the round a way on has prepared (its roulette or its countdown).
     if (!runUntil([] {
@@ -555,7 +561,7 @@ GameLoop::Result GameLoop::PlayJurassicRace(engine::World& world, const std::str
     }
     UIManager* ui = UIManager::Instance();
     JurassicRaceScreen* screen = ui->GetScreen<JurassicRaceScreen>();
-    for (; result.frames < maxFrames && ui->CurrentScreen() != screen; ++result.frames) world.StepFrame();
+    StepUntil(world, result.frames, maxFrames, [&] { return ui->CurrentScreen() == screen; });
     engine::ui::Button* play = screen ? screen->_playButton.get() : nullptr;
     if (!play || !play->isActiveAndEnabled()) return result;
     play->Press();
@@ -700,34 +706,25 @@ std::string GameLoop::OpenReadyChest(engine::World& world, int maxFrames) {
     PlayerChestSlot& slot = *widget->CurrentSlot();
     const std::string name = slot.CurrentChest->chestName;
     int frames = 0;
-    auto runUntil = [&](auto&& condition) {
-        while (!condition() && frames < maxFrames) {
-            world.StepFrame();
-            ++frames;
-        }
-        return condition();
-    };
+    auto runUntil = [&](auto&& condition) { return StepUntil(world, frames, maxFrames, condition); };
     auto popupUp = [] {
         UIManager* ui = UIManager::Instance();
         return ui && dynamic_cast<ChestPopup*>(ui->CurrentPopup()) != nullptr;
     };
-    auto press = [](const engine::Ref<engine::ui::Button>& button) {
-        if (engine::ui::Button* b = button.get(); b && b->isActiveAndEnabled()) b->Press();
-    };
     // The slot's tap opens its popup, whose start button closes it and starts the timer.
-    press(widget->_openPopupButton);
+    Press(widget->_openPopupButton);
     if (!runUntil(popupUp)) return "the " + name + " chest's popup did not open";
     ChestPopup* popup = UIManager::Instance()->GetPopup<ChestPopup>();
-    press(popup->_startUnlockButton);
+    Press(popup->_startUnlockButton);
     if (!runUntil([&] { return slot.State == ChestSlotState::Unlocking && !popupUp(); }))
         return "the " + name + " chest's timer did not start from its popup";
     const int timer = static_cast<int>(slot.RemainingUnlockTime);
     // Tapped again, the running chest's popup takes a rewarded video off the timer each press.
     int videos = 0;
     while (slot.State == ChestSlotState::Unlocking && frames < maxFrames) {
-        press(widget->_openPopupButton);
+        Press(widget->_openPopupButton);
         if (!runUntil(popupUp)) break;
-        press(popup->_adSpeedUpButton);
+        Press(popup->_adSpeedUpButton);
         ++videos;
         const int before = slot.AdsWatchedCount;
         runUntil([&] { return slot.AdsWatchedCount != before || slot.State != ChestSlotState::Unlocking; });

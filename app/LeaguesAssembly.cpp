@@ -69,7 +69,7 @@ Leagues::LeaguesRankView& RankView(GameObject& object) {
     GameObject& image = UiObject("RankImage", &object);
     badge._rankImage = &image.AddComponent<engine::ui::Image>();
     badge._shiny = &image.AddComponent<engine::ui::ShineEffect>();
-    badge._rankTitle = &UiObject("RankTitle", &object).AddComponent<engine::ui::TextLabel>();
+    badge._rankTitle = &AppUi::Label("RankTitle", object);
     return badge;
 }
 
@@ -83,11 +83,11 @@ void BuildStorey(GameObject& root, const LeaguesTowerLayout& layout) {
 void BuildMarker(GameObject& root) {
     root.AddComponent<engine::ui::RectTransform>();
     auto& marker = root.AddComponent<Leagues::LeaguesStepView>();
-    marker._totalXpRequired = &UiObject("TotalXpRequired", &root).AddComponent<engine::ui::TextLabel>();
+    marker._totalXpRequired = &AppUi::Label("TotalXpRequired", root);
     GameObject& reward = UiObject("Reward", &root);
     marker._rewardContainer = &reward;
-    marker._rewardValue = &UiObject("RewardValue", &reward).AddComponent<engine::ui::TextLabel>();
-    marker._rewardImage = &UiObject("RewardImage", &reward).AddComponent<engine::ui::Image>();
+    marker._rewardValue = &AppUi::Label("RewardValue", reward);
+    marker._rewardImage = &AppUi::Picture("RewardImage", reward);
     GameObject& claimed = UiObject("Claimed", &reward);
     claimed.AddComponent<engine::ui::Image>().SetSprite(NamedSprite("leagues_reward_claimed"));
     claimed.SetActive(false);
@@ -166,7 +166,7 @@ void BuildProgress(Leagues::LeaguesSceneView& scene, const LeaguesTowerLayout& l
     GameObject& markerObject = UiObject("PlayerProgress", &object);
     auto& marker = markerObject.AddComponent<Leagues::LeaguesPlayerProgressView>();
     marker._targetProgress = &progress;
-    marker._playerXp = &UiObject("PlayerXp", &markerObject).AddComponent<engine::ui::TextLabel>();
+    marker._playerXp = &AppUi::Label("PlayerXp", markerObject);
     // The next race, as from the main menu's play button.
     engine::ui::Button& play = ButtonObject("PlayButton", markerObject);
     auto& start = play.gameObject().AddComponent<MainMenuPlayButton>();

@@ -141,15 +141,16 @@ bool Session::Parse(const std::string& text, Script& script, std::string& error)
     static const char* const actions[] = {"cup", "chest", "open", "click", "approve", "frames", "wait", "restart"};
     for (const auto& entry : *steps) {
         Step step;
+        const std::string where = "step " + std::to_string(script.steps.size() + 1);
         if (!entry.is_object() || !entry.contains("do") || !entry["do"].is_string()) {
-            error = "step " + std::to_string(script.steps.size() + 1) + " needs \"do\"";
+            error = where + " needs \"do\"";
             return false;
         }
         step.action = entry["do"].get<std::string>();
         bool known = false;
         for (const char* action : actions) known = known || step.action == action;
         if (!known) {
-            error = "step " + std::to_string(script.steps.size() + 1) + ": unknown action '" + step.action + "'";
+            error = where + ": unknown action '" + step.action + "'";
             return false;
         }
         try {
@@ -161,14 +162,14 @@ bool Session::Parse(const std::string& text, Script& script, std::string& error)
                 step.paths = paths->is_string() ? std::vector<std::string>{paths->get<std::string>()}
                                                 : paths->get<std::vector<std::string>>();
         } catch (const std::exception& e) {
-            error = "step " + std::to_string(script.steps.size() + 1) + ": " + e.what();
+            error = where + ": " + e.what();
             return false;
         }
         const bool incomplete = (step.action == "open" && step.screen.empty()) ||
                                 (step.action == "click" && step.paths.empty()) || step.frames < 0 ||
                                 step.seconds < 0.0;
         if (incomplete) {
-            error = "step " + std::to_string(script.steps.size() + 1) + " ('" + step.action +
+            error = where + " ('" + step.action +
                     "') needs its \"screen\", \"click\" or a value of at least 0";
             return false;
         }

@@ -50,10 +50,6 @@ constexpr const char* BundleItemsRowTemplate = "BundleItemsRow";
 constexpr const char* SkinShopCardTemplate = "SkinShopCard";
 constexpr const char* BundlesSectionName = "Bundles";
 
-engine::ui::TextLabel& Text(std::string_view name, GameObject& parent) {
-    return UiObject(name, &parent).AddComponent<engine::ui::TextLabel>();
-}
-
 engine::ui::RectTransform& Rect(GameObject& object) { return *object.GetComponent<engine::ui::RectTransform>(); }
 
 Trevant::Common::View::TabBarView& AddTabBar(std::string_view name, GameObject& parent, int count,
@@ -81,12 +77,12 @@ void BuildCard(GameObject& root) {
     root.AddComponent<engine::ui::CanvasGroup>();
     root.AddComponent<engine::ui::Image>();
     auto& view = root.AddComponent<Trevant::Features::Cards::CardView>();
-    view._previewImage = &UiObject("Preview", &root).AddComponent<engine::ui::Image>();
-    view._nameText = &Text("Name", root);
-    view._levelText = &Text("Level", root);
-    view._cardCount = &Text("Count", root);
-    view._upgradeCost = &Text("Cost", root);
-    view._progress = &UiObject("Bar", &root).AddComponent<engine::ui::Image>();
+    view._previewImage = &AppUi::Picture("Preview", root);
+    view._nameText = &AppUi::Label("Name", root);
+    view._levelText = &AppUi::Label("Level", root);
+    view._cardCount = &AppUi::Label("Count", root);
+    view._upgradeCost = &AppUi::Label("Cost", root);
+    view._progress = &AppUi::Picture("Bar", root);
     view._activeState = &UiObject("Active", &root);
     view._selectedState = &UiObject("Selected", &root);
     view._lockedState = &UiObject("Locked", &root);
@@ -104,8 +100,8 @@ void BuildBundleItem(GameObject& root) {
     auto& item = root.AddComponent<BundleItem>();
     GameObject& container = UiObject("Container", &root);
     item.container = &Rect(container);
-    item._icon = &UiObject("Icon", &container).AddComponent<engine::ui::Image>();
-    item._amountText = &Text("Amount", container);
+    item._icon = &AppUi::Picture("Icon", container);
+    item._amountText = &AppUi::Label("Amount", container);
 }
 
 // The parts every bundle tile shares.
@@ -121,12 +117,12 @@ View& BuildBundleView(GameObject& root, const Layout& layout) {
     view.focusTransform = &Rect(UiObject("Focus", &root));
     GameObject& title = UiObject("Title", &root);
     view.titleContainer = &title;
-    view.titleText = &Text("Text", title);
-    view.priceText = &Text("Price", root);
-    view.originalPriceText = &Text("OriginalPrice", root);
+    view.titleText = &AppUi::Label("Text", title);
+    view.priceText = &AppUi::Label("Price", root);
+    view.originalPriceText = &AppUi::Label("OriginalPrice", root);
     GameObject& discount = UiObject("Discount", &root);
     view.discountContainer = &discount;
-    view.discountPercentageText = &Text("Percentage", discount);
+    view.discountPercentageText = &AppUi::Label("Percentage", discount);
     view.discountShake = &discount.AddComponent<Trevant::Common::Animation::UIShakingAnimation>();
     view.tagContainer = &UiObject("PopularTag", &root);
     GameObject& items = UiObject("Items", &root);
@@ -210,9 +206,9 @@ void BuildSkinShopScreen(SkinShopScreen& screen, const Layout& layout) {
 
     GameObject& stats = UiObject("Stats", &panel);
     auto& statsView = stats.AddComponent<Trevant::Features::Cards::CardStatsView>();
-    statsView._speed.Value = &Text("Speed", stats);
-    statsView._strength.Value = &Text("Strength", stats);
-    statsView._airtime.Value = &Text("Airtime", stats);
+    statsView._speed.Value = &AppUi::Label("Speed", stats);
+    statsView._strength.Value = &AppUi::Label("Strength", stats);
+    statsView._airtime.Value = &AppUi::Label("Airtime", stats);
     screen.cumulativeStatsView = &statsView;
 }
 

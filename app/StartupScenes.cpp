@@ -245,10 +245,10 @@ void BuildUi() {
         // Offered on the main menu after the first and the third cup won on a day.
         auto& noAds = AddView<NoAdsOfferPopup>("NoAdsOfferPopup", root);
         GameObject& panel = noAds.gameObject();
-        noAds._titleText = &UiObject("Title", &panel).AddComponent<engine::ui::TextLabel>();
-        noAds._descriptionText = &UiObject("Description", &panel).AddComponent<engine::ui::TextLabel>();
-        noAds._noAdsText = &UiObject("NoAdsText", &panel).AddComponent<engine::ui::TextLabel>();
-        noAds._offlineText = &UiObject("OfflineText", &panel).AddComponent<engine::ui::TextLabel>();
+        noAds._titleText = &AppUi::Label("Title", panel);
+        noAds._descriptionText = &AppUi::Label("Description", panel);
+        noAds._noAdsText = &AppUi::Label("NoAdsText", panel);
+        noAds._offlineText = &AppUi::Label("OfflineText", panel);
         noAds._noAdsButton = &UiObject("NoAdsButton", &panel).AddComponent<engine::ui::Button>();
         GameObject& close = UiObject("CloseButton", &panel);
         noAds._closeButton = &close.AddComponent<engine::ui::Button>();
