@@ -4,8 +4,6 @@
 #include "events/CollectToWinEventManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TextLabel.h"
-#include "screens/MainMenuScreen.h"
-#include "ui/UIManager.h"
 
 namespace Trevant::Features::CollectToWinEvent {
 
@@ -41,8 +39,7 @@ void CollectToWinEventButtonView::CheckStatus() {
     engine::tween::DelayedCall(
         manager->AutoShowScreenDelay(),
         [this] {
-            const auto* ui = Trevant::UISystem::UIManager::Instance();
-            if (isEventEnded || !ui || !dynamic_cast<const MainMenuScreen*>(ui->CurrentScreen())) return;
+            if (isEventEnded || !PoolEventManager::MainMenuIsCurrent()) return;
             isEventEnded = true;
             if (CollectToWinEventManager* event = Event()) event->ShowScreen(0.0f);
         },

@@ -24,11 +24,6 @@ constexpr int kNormalDifficulty = static_cast<int>(::WeeklyEventOpponentDifficul
 // What each opponent may gain from one pick-up of the player: 0 .. kOpponentGainBound - 1.
 constexpr int kOpponentGainBound = 3;
 
-bool IsEndState(EventStates state) {
-    return state == EventStates::Complete_Win || state == EventStates::Complete_Loose ||
-           state == EventStates::Complete_TimeUp;
-}
-
 }  // namespace
 
 CollectToWinEventManager::CollectToWinEventManager() : PoolEventManager(_collectToWinEventPlayerDataSuffix) {}

@@ -15,6 +15,9 @@ public:
 
     PoolEventManager* Manager() const override;
     void SetTimesUp() override;
+
+private:
+    JurassicRaceManager* Jurassic() const;
 };
 
 }  // namespace Trevant::Features::JurassicRace

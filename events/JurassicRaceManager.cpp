@@ -24,11 +24,6 @@ using Trevant::UISystem::UIManager;
 // Every participant of the event races at the normal difficulty.
 constexpr int kNormalDifficulty = static_cast<int>(::WeeklyEventOpponentDifficulty::Normal);
 
-bool IsEndState(EventStates state) {
-    return state == EventStates::Complete_Win || state == EventStates::Complete_Loose ||
-           state == EventStates::Complete_TimeUp;
-}
-
 bool LevelLoaded() {
     const LevelManager* level = LevelManager::Instance();
     return !level || level->IsLoaded();

@@ -11,12 +11,14 @@ void JurassicRaceRewardManager::Start() {
     if (!_jurassicRaceManager) _jurassicRaceManager = JurassicRaceManager::Instance();
 }
 
-PoolEventManager* JurassicRaceRewardManager::Manager() const {
+JurassicRaceManager* JurassicRaceRewardManager::Event() const {
     return _jurassicRaceManager ? _jurassicRaceManager.get() : JurassicRaceManager::Instance();
 }
 
+PoolEventManager* JurassicRaceRewardManager::Manager() const { return Event(); }
+
 PoolEventScreen* JurassicRaceRewardManager::EventScreen() const {
-    const JurassicRaceManager* manager = _jurassicRaceManager ? _jurassicRaceManager.get() : JurassicRaceManager::Instance();
+    const JurassicRaceManager* manager = Event();
     return manager ? manager->GetJurassicRaceScreen() : nullptr;
 }
 

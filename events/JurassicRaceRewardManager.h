@@ -25,6 +25,9 @@ protected:
     Tracking::TransactionPlacement CurrencyPlacement() const override { return Tracking::TransactionPlacement::jurassicRace; }
     ::ScreenPlacement CardPackPlacement() const override { return ::ScreenPlacement::jurassic_race; }
     void OpenRewardScreen(const RewardSettings& reward) override;
+
+private:
+    JurassicRaceManager* Event() const;
 };
 
 }  // namespace Trevant::Features::JurassicRace

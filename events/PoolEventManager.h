@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/EventData.h"
+#include "core/events/EventStates.h"
 #include "core/events/RewardSettings.h"
 #include "events/EventKDSettings.h"
 #include "events/EventPlayerData.h"
@@ -76,6 +77,13 @@ public:
     const std::vector<int>& GetPlayersOrderList() const { return _playersOrderList; }
     void AddWinner(int profileID);
     std::vector<EventPlayerData*> Participants() const;
+    // Won, lost or timed up: a result waiting to be shown or claimed.
+    static bool IsEndState(EventStates state) {
+        return state == EventStates::Complete_Win || state == EventStates::Complete_Loose ||
+               state == EventStates::Complete_TimeUp;
+    }
+    // The main menu is the screen on top.
+    static bool MainMenuIsCurrent();
     // The debug tools' events-page cheat, which keeps the events open: false while they are not there.
     static bool IsEventsPageCheatActivated();
 
@@ -88,7 +96,6 @@ protected:
     // After the show delay, the screen opens as a visit when the main menu is up outside a race.
     void AutoVisitEvent();
     void OnGamePlayed();
-    static bool MainMenuIsCurrent();
     // The stored participants (new identities while the record is not activated), the first being
     // the player.
     void CreateParticipants(int difficulty);

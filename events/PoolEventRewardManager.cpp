@@ -56,9 +56,7 @@ bool PoolEventRewardManager::IsRaceEnded() const {
     if (raceEnded) return true;
     const PoolEventManager* manager = Manager();
     if (!manager) return false;
-    const EventStates state = manager->Data().GetState();
-    return state == EventStates::Complete_Win || state == EventStates::Complete_Loose ||
-           state == EventStates::Complete_TimeUp;
+    return PoolEventManager::IsEndState(manager->Data().GetState());
 }
 
 int PoolEventRewardManager::MainPlayerRacePosition() const {
