@@ -1,9 +1,8 @@
 #include "course/CourseData.h"
 
-#include <type_traits>
-
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/utils/DataFile.h"

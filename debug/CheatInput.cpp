@@ -1,6 +1,9 @@
 #include "debug/CheatInput.h"
 
+#include <vector>
+
 #include "platform/system/Number.h"
+#include "platform/system/Text.h"
 
 namespace CheatInput {
 
@@ -16,38 +19,27 @@ std::optional<float> Decimal(const std::string& text) {
     return value;
 }
 
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == ' ')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
-}
-
 std::optional<int> IntegerOr(const std::string& text, int fallback) {
     if (text.empty()) return fallback;
     return Integer(text);
 }
 
 std::optional<NameAndCount> CardCount(const std::string& text) {
-    const std::vector<std::string> parts = SplitAtBlanks(text);
+    const std::vector<std::string> parts = engine::system::Text::Split(text, ' ');
     if (parts.size() != 2) return std::nullopt;
     const std::optional<int> count = Integer(parts[1]);
     if (!count) return std::nullopt;
     return NameAndCount{parts[0], *count};
 }
 
-std::optional<TimeOffset> Offset(const std::string& text) {
-    const std::vector<std::string> parts = SplitAtBlanks(text.empty() ? "0 0 0" : text);
+std::optional<CheatClock> Offset(const std::string& text) {
+    const std::vector<std::string> parts = engine::system::Text::Split(text.empty() ? "0 0 0" : text, ' ');
     if (parts.size() != 3) return std::nullopt;
     const std::optional<float> h = Decimal(parts[0]);
     const std::optional<float> m = Decimal(parts[1]);
     const std::optional<float> s = Decimal(parts[2]);
     if (!h || !m || !s) return std::nullopt;
-    return TimeOffset{*h, *m, *s};
+    return CheatClock{*h, *m, *s};
 }
 
 }  // namespace CheatInput

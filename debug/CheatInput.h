@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "debug/CheatClock.h"
 #include "platform/system/EnumTable.h"
 
 // The debug pages' reading of typed text. Numbers are read in the device's number format; a
@@ -12,7 +12,6 @@ namespace CheatInput {
 
 std::optional<int> Integer(const std::string& text);
 std::optional<float> Decimal(const std::string& text);
-std::vector<std::string> SplitAtBlanks(const std::string& text);
 
 // An integer, or `fallback` for an empty field.
 std::optional<int> IntegerOr(const std::string& text, int fallback);
@@ -34,11 +33,6 @@ struct NameAndCount {
 std::optional<NameAndCount> CardCount(const std::string& text);
 
 // "h m s": exactly three decimals; the empty field counts as "0 0 0".
-struct TimeOffset {
-    float hours = 0.0f;
-    float minutes = 0.0f;
-    float seconds = 0.0f;
-};
-std::optional<TimeOffset> Offset(const std::string& text);
+std::optional<CheatClock> Offset(const std::string& text);
 
 }  // namespace CheatInput

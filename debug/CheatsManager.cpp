@@ -149,11 +149,14 @@ void CheatsManager::SetLevel(int level) {
     StepLevel(level - race->RaceSettings.RaceNum, "Level set to {0}");
 }
 
-void CheatsManager::AddCupProgress() {
-    if (!Allowed("AddCupProgress")) return;
+void CheatsManager::AddCupSteps() {
     StepLevel(1, "Level increased to {0}");
     if (auto* cups = CupManager::Instance()) cups->AddCurrentCupProgress();
     RaceManager::MissionsReport(0, true);
+}
+
+void CheatsManager::AddCupProgress() {
+    if (Allowed("AddCupProgress")) AddCupSteps();
 }
 
 void CheatsManager::ResetCupSteps() {
@@ -335,10 +338,13 @@ void CheatsManager::CollectThreeKeys() {
     if (Allowed("CollectThreeKeys")) ChestroomController::KeysCount(3);
 }
 
-void CheatsManager::ShowChestRoom() {
-    if (!Allowed("ShowChestRoom")) return;
+void CheatsManager::OpenChestRoom() {
     ChestroomController::KeysCount(3);
     if (auto* ui = Trevant::UISystem::UIManager::Instance()) ui->OpenPopup<ChestRoomPopup>();
+}
+
+void CheatsManager::ShowChestRoom() {
+    if (Allowed("ShowChestRoom")) OpenChestRoom();
 }
 
 void CheatsManager::ResetPowerUpsProgression() {

@@ -84,10 +84,14 @@ public:
     // below 0), the race manager takes it, the record is stored and the store flushed. False
     // when nothing moved.
     static bool StepLevel(int delta, const char* logFormat);
+    // AddCupProgress's logic, shared with the options console.
+    static void AddCupSteps();
     // CompleteCup's logic, shared with the options console.
     static void CompleteCupSteps();
     // ResetCupProgress's logic, shared with the options console.
     static void ResetCupSteps();
+    // ShowChestRoom's logic, shared with the options console: three keys, then the chest room.
+    static void OpenChestRoom();
 
 protected:
     void Start() override;

@@ -1,7 +1,6 @@
 #include "debug/DebugConsoleOptions.h"
 
 #include "cards/CardManager.h"
-#include "collection/ChestRoomPopup.h"
 #include "collection/ChestroomController.h"
 #include "core/currency/CurrencyManager.h"
 #include "debug/CheatsManager.h"
@@ -11,8 +10,6 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/TypeRegistry.h"
 #include "powerups/PowerUpsManager.h"
-#include "race/RaceManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -94,10 +91,7 @@ int DebugConsoleOptions::SetXp() const { return Balance(CurrencyType::XP); }
 void DebugConsoleOptions::SetXp(int value) { SetBalance(CurrencyType::XP, value); }
 
 void DebugConsoleOptions::AddCupProgress() {
-    if (!On()) return;
-    CheatsManager::StepLevel(1, "Level increased to {0}");
-    if (auto* cups = CupManager::Instance()) cups->AddCurrentCupProgress();
-    RaceManager::MissionsReport(0, true);
+    if (On()) CheatsManager::AddCupSteps();
 }
 
 void DebugConsoleOptions::ResetCupProgress() {
@@ -134,7 +128,5 @@ void DebugConsoleOptions::CollectThreeKeys() {
 }
 
 void DebugConsoleOptions::ShowChestRoom() {
-    if (!On()) return;
-    ChestroomController::KeysCount(3);
-    if (auto* ui = Trevant::UISystem::UIManager::Instance()) ui->OpenPopup<ChestRoomPopup>();
+    if (On()) CheatsManager::OpenChestRoom();
 }

@@ -172,8 +172,7 @@ Camera* Camera::main() {
                 ++qualifying;
             }
         if (qualifying == 0) return nullptr;
-        if (qualifying == 1 && Walked(only->gameObject())) return only;
-        if (qualifying == 1) return nullptr;
+        if (qualifying == 1) return Walked(only->gameObject()) ? only : nullptr;
     }
     Camera* found = nullptr;
     detail::VisitComponents(
