@@ -14,6 +14,7 @@
 
 #include "bench/ThreadClock.h"
 #include "platform/runtime/Time.h"
+#include "platform/storage/SaveFolders.h"
 #include "tests/racers/CourseFixture.h"
 
 namespace {
@@ -112,6 +113,8 @@ void Run(int pieces) {
 
 // Argument, optional: the number of pieces, to run one course length alone (for a profiler).
 int main(int argc, char** argv) {
+    // The racers' data files, wherever the bench runs from.
+    engine::storage::SaveFolders::SetAppDataPath(SPLASHDOWN_SOURCE_DIR "/data");
     std::printf("%d racers, %d frames of 1/60 s per race, median of %d races\n", kRacers, kFrames, kRuns);
     if (argc > 1) {
         Run(std::atoi(argv[1]));

@@ -16,6 +16,7 @@
 
 #include "bench/ThreadClock.h"
 #include "platform/runtime/Random.h"
+#include "platform/storage/SaveFolders.h"
 #include "race/RubberBandingSettings.h"
 #include "race/SmartBotTemplate.h"
 #include "race/SmartBotRubberBanding.h"
@@ -106,6 +107,9 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The bots' sensor layout, profiles and rubber banding come from the game's data files, wherever
+    // the bench runs from.
+    engine::storage::SaveFolders::SetAppDataPath(SPLASHDOWN_SOURCE_DIR "/data");
     const int races = argc > 1 ? std::atoi(argv[1]) : 6;
     if (races < 1 || races > 6) {
         std::fprintf(stderr, "usage: %s [races, 1 to 6]\n", argv[0]);
