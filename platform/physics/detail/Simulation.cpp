@@ -15,13 +15,28 @@ Simulation::Simulation() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     layerMatrix.fill(0xFFFFFFFFu);
     dynamics.setInternalTickCallback(&Simulation::BeforeTick, this, true);
+    dynamics.setInternalTickCallback(&Simulation::AfterTick, this, false);
 }
 
 void Simulation::BeforeTick(btDynamicsWorld* world, btScalar) {
     auto& sim = *static_cast<Simulation*>(world->getWorldUserInfo());
     const btDbvtBroadphase& bp = sim.broadphase;
     // The step's pair search moves this stage's objects (those not moved since) into the resting tree.
-    if (bp.m_stageRoots[(bp.m_stageCurrent + 1) % btDbvtBroadphase::STAGECOUNT]) ++sim.restingEpoch;
+    sim.retiring.clear();
+    for (const btDbvtProxy* p = bp.m_stageRoots[(bp.m_stageCurrent + 1) % btDbvtBroadphase::STAGECOUNT]; p;
+         p = p->links[1])
+        sim.retiring.push_back(p);
+}
+
+void Simulation::AfterTick(btDynamicsWorld* world, btScalar) {
+    auto& sim = *static_cast<Simulation*>(world->getWorldUserInfo());
+    // Nothing leaves the world during a step, so each of them is still there.
+    for (const btDbvtProxy* p : sim.retiring)
+        if (p->stage == btDbvtBroadphase::STAGECOUNT) {
+            ++sim.restingEpoch;
+            break;
+        }
+    sim.retiring.clear();
 }
 
 void Simulation::NoteMoving(const btCollisionObject& o) {

@@ -63,12 +63,16 @@ struct Simulation {
     int rebuildTreesIn = 0;
     // Static colliders were placed or moved: their tree is rebuilt once they have settled.
     void StaticsMoved() { rebuildTreesIn = 3; }
-    // Grows before every internal step that may settle objects into the broadphase's resting
-    // tree (it holds what its stage about to be retired holds). Outside the step, objects only
-    // leave that tree (moved or removed), so this and the tree's leaf count change whenever its
-    // leaves do.
+    // Grows with every internal step that settled objects into the broadphase's resting tree.
+    // Outside the step, objects only leave that tree (moved or removed), so this and the tree's
+    // leaf count change whenever its leaves do.
     std::uint64_t restingEpoch = 0;
+    // The objects of the broadphase's stage that the step's pair search retires into the resting
+    // tree, as the step begins. Those the step's own bounds update moves (a body in flight, every
+    // step) go back to the current stage instead: only the rest settle.
+    std::vector<const btDbvtProxy*> retiring;
     static void BeforeTick(btDynamicsWorld* world, btScalar);
+    static void AfterTick(btDynamicsWorld* world, btScalar);
     // After a step.
     void Stepped() {
         if (rebuildTreesIn > 0 && --rebuildTreesIn == 0) broadphase.optimize();

@@ -55,10 +55,21 @@ protected:
     void TearDown() override {
         for (auto& o : objects_)
             if (o->getBroadphaseHandle()) sim_->dynamics.removeCollisionObject(o.get());
+        if (flier_) sim_->dynamics.removeRigidBody(flier_.get());
     }
 
     void Step(int steps) {
         for (int i = 0; i < steps; ++i) sim_->dynamics.stepSimulation(0.02f, 1, 0.02f);
+    }
+    // A body the step moves every step: it sits in the stage the step retires each time it begins,
+    // and never settles.
+    void Launch() {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &flierShape_);
+        flier_ = std::make_unique<btRigidBody>(info);
+        flier_->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(-30, 0, 0)));
+        flier_->setLinearVelocity(btVector3(20, 0, 0));
+        flier_->setActivationState(DISABLE_DEACTIVATION);
+        sim_->dynamics.addRigidBody(flier_.get());
     }
     void Move(int i, const btVector3& by) {
         btCollisionObject& o = *objects_[static_cast<std::size_t>(i)];
@@ -115,6 +126,8 @@ protected:
     } noPairs_;
     std::vector<std::unique_ptr<btBoxShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;  // outlive the simulation
+    btSphereShape flierShape_{0.5f};
+    std::unique_ptr<btRigidBody> flier_;
     std::unique_ptr<Simulation> sim_ = std::make_unique<Simulation>();
     RestingRayTree tree_;
     std::vector<Ray> rays_;
@@ -150,6 +163,18 @@ TEST_F(RestingRayTreeTest, SeesWhatBulletsWalkSeesAsLeavesComeAndGo) {
         {"one added and settled", [&] {
              objects_[1]->getWorldTransform().setOrigin(btVector3(0, 0, 0));
              sim_->AddObject(*objects_[1]);
+             Step(3);
+         }},
+        {"one settled while a body flew", [&] {
+             Launch();
+             Step(1);
+             Move(8, btVector3(0, 0, 1));
+             Step(2);
+         }},
+        {"two moved a step apart and settled while it flew", [&] {
+             Move(9, btVector3(0, 1, 0));
+             Step(1);
+             Move(11, btVector3(1, 0, 0));
              Step(3);
          }},
     };
