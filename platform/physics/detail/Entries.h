@@ -119,6 +119,13 @@ struct BodyEntry final : TransformWatch {
     Vector3 scale{1.0f};
     std::uint64_t chain = 0;
     bool posed = false;
+    // Bullet's damping of the last drag and step length, linear and angular.
+    struct Damping {
+        float drag = 0.0f;
+        float dt = 0.0f;
+        btScalar value = 0;  // for no drag
+    };
+    std::array<Damping, 2> damping{};
     // The rotation matrix of `basisRotation` (bit for bit), remade when `rotation` differs from it.
     btMatrix3x3 basis = btMatrix3x3::getIdentity();
     Quaternion basisRotation{0.0f, 0.0f, 0.0f, 0.0f};

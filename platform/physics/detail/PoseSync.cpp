@@ -439,12 +439,19 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
         if (body.torque_ != Vector3(0.0f)) rb.applyTorque(ToBt(body.torque_));
         body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
         body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
-        // The drag model v' = v / (1 + drag dt), as Bullet's damping (1 - d)^dt.
-        auto damping = [dt](float drag) {
-            if (drag <= 0.0f || dt <= 0.0f) return btScalar(0);
-            return btScalar(1.0 - std::pow(1.0 + static_cast<double>(drag) * dt, -1.0 / dt));
+        // The drag model v' = v / (1 + drag dt), as Bullet's damping (1 - d)^dt, worked out again
+        // only when the drag or the step changes.
+        auto damping = [dt](BodyEntry::Damping& d, float drag) {
+            if (drag != d.drag || dt != d.dt) {
+                d.drag = drag;
+                d.dt = dt;
+                d.value = drag <= 0.0f || dt <= 0.0f
+                              ? btScalar(0)
+                              : btScalar(1.0 - std::pow(1.0 + static_cast<double>(drag) * dt, -1.0 / dt));
+            }
+            return d.value;
         };
-        rb.setDamping(damping(body.drag()), damping(body.angularDrag()));
+        rb.setDamping(damping(b.damping[0], body.drag()), damping(b.damping[1], body.angularDrag()));
         rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
         if (body.sleepRequested_) {
             rb.setLinearVelocity(btVector3(0, 0, 0));
@@ -463,6 +470,7 @@ void PoseSync::WriteBackBodies() {
         BodyEntry& b = *bp;
         Rigidbody& body = *b.body;
         if (!b.inWorld) continue;
+        const bool wasQueued = b.queued;
         if (b.kinematic) {
             if (!body.hasMovePosition_ && !body.hasMoveRotation_) continue;
             const btTransform& t = b.rb->getWorldTransform();
@@ -485,6 +493,13 @@ void PoseSync::WriteBackBodies() {
         b.rotation = rot;
         b.scale = scale;
         b.chain = chain;
+        // Queued by this write alone, the body would only read this very pose again at the next
+        // push and find it unmoved (a pose with a NaN never compares equal: that push moves it).
+        if (!wasQueued && b.posed && !queuedBodies_.empty() && queuedBodies_.back() == &b &&
+            SamePose(pos, rot, pos, rot)) {
+            queuedBodies_.pop_back();
+            b.queued = false;
+        }
     }
 }
 

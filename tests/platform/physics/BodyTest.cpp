@@ -78,6 +78,13 @@ TEST_F(BodyTest, DragDividesVelocityEachStep) {
     rb.SetVelocity(Vector3(10, 0, 0));
     StepFixed(1);
     EXPECT_NEAR(rb.velocity().x, 10.0f / (1.0f + 2.0f * kDt), 1e-4f);
+    // A new drag counts from the next step; none leaves the velocity as it is.
+    for (const float drag : {0.5f, 0.0f, 2.0f}) {
+        rb.SetDrag(drag);
+        const float v = rb.velocity().x;
+        StepFixed(1);
+        EXPECT_NEAR(rb.velocity().x, v / (1.0f + drag * kDt), 1e-4f) << drag;
+    }
 }
 
 TEST_F(BodyTest, ConstraintsFreezeWorldAxes) {
