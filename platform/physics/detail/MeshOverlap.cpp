@@ -12,7 +12,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -124,7 +126,151 @@ struct Probe {
     return RoundedTouchesTriangle(probe, da, db, dc);
 }
 
+// Triangle `index` of `mesh` as Bullet's tree hands it to its callbacks (unscaled: each corner
+// times one).
+inline void TriangleCorners(const CollisionMesh& mesh, int index, btVector3 (&corners)[3]) {
+    for (int j = 0; j < 3; ++j) {
+        const Vector3& v = mesh.vertices[mesh.indices[3 * static_cast<std::size_t>(index) + static_cast<std::size_t>(j)]];
+        corners[j] = btVector3(v.x, v.y, v.z);
+    }
+}
+
+// The deepest contact a detector reports.
+struct DeepestContact final : btDiscreteCollisionDetectorInterface::Result {
+    btScalar depth = BT_LARGE_FLOAT;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar d) override { depth = std::min(depth, d); }
+};
+
+// What Bullet's single-object sweep against a triangle mesh reports of each triangle's hit.
+struct SweepBridge final : btTriangleConvexcastCallback {
+    btCollisionWorld::ConvexResultCallback& result;
+    const btCollisionObject* object = nullptr;
+    SweepBridge(const btConvexShape& shape, const btTransform& from, const btTransform& to, const btTransform& meshWorld,
+                btScalar margin, btCollisionWorld::ConvexResultCallback& r)
+        : btTriangleConvexcastCallback(&shape, from, to, meshWorld, margin), result(r) {}
+    btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int part,
+                       int triangle) override {
+        if (!(fraction <= result.m_closestHitFraction)) return fraction;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = part;
+        info.m_triangleIndex = triangle;
+        btCollisionWorld::LocalConvexResult hit(object, &info, normal, point, fraction);
+        return result.addSingleResult(hit, true);
+    }
+};
+
+bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
 }  // namespace
+
+void BulletLeaves(ColliderEntry& mesh) {
+    if (!mesh.bulletOrderPending) return;
+    mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi, &mesh.bulletBoxes);
+    mesh.bulletQuantizer = std::make_unique<btQuantizedBvh>();
+    mesh.bulletQuantizer->setQuantizationValues(mesh.bulletOrderLo, mesh.bulletOrderHi);
+    mesh.bulletOrderPending = false;
+}
+
+bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
+                        const btTransform& meshWorld, btScalar contactThreshold) {
+    // As Bullet's convex-concave pair: the sphere's box in the mesh's frame, grown by the mesh's
+    // margin (the pair test asks for no closest points beyond contact), bounds the triangles.
+    const btScalar margin = mesh.shape->getMargin();
+    btVector3 lo, hi;
+    sphere.getAabb(meshWorld.inverse() * sphereWorld, lo, hi);
+    const btVector3 extra(margin, margin, margin);
+    hi += extra;
+    lo -= extra;
+    const CollisionMesh& triangles = *mesh.mesh;
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
+    input.m_transformA = sphereWorld;
+    input.m_transformB = meshWorld;
+    // Any triangle the test meets with a contact of negative distance settles it.
+    return mesh.rayTree->FirstInBox(lo, hi, [&](int index) {
+        btVector3 corners[3];
+        TriangleCorners(triangles, index, corners);
+        if (!TestTriangleAgainstAabb2(corners, lo, hi)) return false;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin);
+        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere), &triangle, contactThreshold);
+        DeepestContact contact;
+        detector.getClosestPoints(input, contact, nullptr, false);
+        return contact.depth < 0;
+    }) >= 0;
+}
+
+void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                            const btVector3& boxMax, std::vector<int>& out) {
+    out.clear();
+    BulletLeaves(mesh);
+    const btQuantizedBvh& quantizer = *mesh.bulletQuantizer;
+    // The walk's ray, as btQuantizedBvh's box cast sets it up.
+    btVector3 direction = to - from;
+    direction.safeNormalize();
+    const btScalar lambdaMax = direction.dot(to - from);
+    for (int k = 0; k < 3; ++k)
+        direction[k] = direction[k] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[k];
+    const unsigned sign[3] = {direction[0] < 0.0, direction[1] < 0.0, direction[2] < 0.0};
+    btVector3 sweptMin = from, sweptMax = from;
+    sweptMin.setMin(to);
+    sweptMax.setMax(to);
+    sweptMin += boxMin;
+    sweptMax += boxMax;
+    unsigned short queryLo[3], queryHi[3];
+    quantizer.quantizeWithClamp(queryLo, sweptMin, 0);
+    quantizer.quantizeWithClamp(queryHi, sweptMax, 1);
+    // A leaf's quantized box reaches past its triangle's by the widening of thin boxes and two
+    // quantization steps a side; the collider's tree is asked for every triangle that near the
+    // quantized query box. Every inner node of Bullet's tree holds its leaves' boxes and the walk's
+    // tests pass any box around a passing one (their values round monotonically), so a leaf that
+    // passes is one the walk reaches.
+    const unsigned short zero[3] = {0, 0, 0}, four[3] = {4, 4, 4};
+    const btVector3 slack = (quantizer.unQuantize(four) - quantizer.unQuantize(zero)) +
+                            btVector3(btScalar(0.002), btScalar(0.002), btScalar(0.002));
+    const btVector3 lo = quantizer.unQuantize(queryLo) - slack;
+    const btVector3 hi = quantizer.unQuantize(queryHi) + slack;
+    mesh.rayTree->FirstInBox(lo, hi, [&](int index) {
+        const TriangleTree::QuantizedBox& leaf = mesh.bulletBoxes[static_cast<std::size_t>(index)];
+        if (!testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, leaf.lo, leaf.hi)) return false;
+        const btVector3 bounds[2] = {quantizer.unQuantize(leaf.lo) - boxMax, quantizer.unQuantize(leaf.hi) - boxMin};
+        btScalar param = 1.0;
+        if (btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax)) out.push_back(index);
+        return false;
+    });
+    const std::vector<int>& rank = mesh.bulletOrder;
+    std::sort(out.begin(), out.end(), [&rank](int a, int b) {
+        return rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];
+    });
+}
+
+bool SweepMesh(const btConvexShape& shape, const btTransform& from, const btTransform& to, ColliderEntry& mesh,
+               const btCollisionObject* owner, const btTransform& meshWorld,
+               btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch) {
+    // As btCollisionWorld::objectQuerySingleInternal sets up its sweep of a triangle mesh.
+    const btTransform toMesh = meshWorld.inverse();
+    const btVector3 fromLocal = toMesh * from.getOrigin();
+    const btVector3 toLocal = toMesh * to.getOrigin();
+    const btTransform rotation(toMesh.getBasis() * to.getBasis());
+    btVector3 boxMin, boxMax;
+    shape.getAabb(rotation, boxMin, boxMax);
+    // Non-finite values may round a box and its parent apart: Bullet's own walk then.
+    if (!Finite(fromLocal) || !Finite(toLocal) || !Finite(boxMin) || !Finite(boxMax)) return false;
+    BulletBoxCastTriangles(mesh, fromLocal, toLocal, boxMin, boxMax, scratch);
+    SweepBridge bridge(shape, from, to, meshWorld, mesh.shape->getMargin(), result);
+    bridge.object = owner;
+    bridge.m_hitFraction = result.m_closestHitFraction;
+    bridge.m_allowedPenetration = 0;
+    const CollisionMesh& triangles = *mesh.mesh;
+    for (const int index : scratch) {
+        btVector3 corners[3];
+        TriangleCorners(triangles, index, corners);
+        bridge.processTriangle(corners, 0, index);
+    }
+    return true;
+}
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
     // Sorted, not hashed: a course builds thousands of triangles a piece, and node-based maps cost

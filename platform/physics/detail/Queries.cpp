@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Geometry.h"
+#include "platform/physics/detail/MeshOverlap.h"
 #include "platform/physics/detail/PoseSync.h"
 #include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/Simulation.h"
@@ -26,10 +27,7 @@ struct BulletWalkOrder final : TriangleTree::TieBreak {
     ColliderEntry& mesh;
     explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
     int Rank(int triangle) override {
-        if (mesh.bulletOrderPending) {
-            mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi);
-            mesh.bulletOrderPending = false;
-        }
+        BulletLeaves(mesh);
         return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
     }
 };
@@ -81,6 +79,15 @@ struct MinDistance final : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
+
+// The contact threshold of the manifold Bullet's dispatcher makes for a pair of these shapes.
+btScalar ContactThreshold(const btCollisionDispatcher& dispatcher, const btCollisionShape& a,
+                          const btCollisionShape& b) {
+    if (!(dispatcher.getDispatcherFlags() & btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD))
+        return gContactBreakingThreshold;
+    return btMin(a.getContactBreakingThreshold(gContactBreakingThreshold),
+                 b.getContactBreakingThreshold(gContactBreakingThreshold));
+}
 
 bool HitOrder(const Queries::Hit& x, const Queries::Hit& y) {
     if (x.distance != y.distance) return x.distance < y.distance;
@@ -397,7 +404,11 @@ bool Queries::SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center,
         }
         case Collider::Shape::Mesh: {
             btSphereShape sphere(static_cast<btScalar>(radius));
-            return ShapesOverlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(Fv(center))), e, frame);
+            const btTransform at(btQuaternion::getIdentity(), ToBt(Fv(center)));
+            // An unscaled mesh answers from the collider's tree, as Bullet's pair test would.
+            if (e.rayTree)
+                return SphereOverlapsMesh(sphere, at, e, frame, ContactThreshold(sim_.dispatcher, sphere, *e.shape));
+            return ShapesOverlap(sphere, at, e, frame);
         }
     }
     return false;
@@ -456,9 +467,13 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
             ClosestSweep cb;
             cb.frame = &frame;
-            Shapes::BulletTree(e);
-            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
-                                                e.shape.get(), frame, cb, 0);
+            const btCollisionObject* owner = sim_.OwnerObject(e);
+            // An unscaled mesh: Bullet's sweep on the triangles the collider's tree finds.
+            if (!e.rayTree || !SweepMesh(sphere, from, to, e, owner, frame, cb, triangles_)) {
+                Shapes::BulletTree(e);
+                btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(owner),
+                                                    e.shape.get(), frame, cb, 0);
+            }
             if (!cb.hasHit()) return false;
             glm::dvec3 n = Dv(cb.normal);
             const double len = glm::length(n);

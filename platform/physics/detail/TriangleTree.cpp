@@ -242,10 +242,11 @@ struct BulletLeafOrder {
 }  // namespace
 
 std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
-                                           const btVector3& aabbMax) {
+                                           const btVector3& aabbMax, std::vector<QuantizedBox>* boxes) {
     const std::size_t count = mesh.triangleCount();
     BulletLeafOrder order;
     order.rank.resize(count);
+    if (boxes) boxes->resize(count);
     if (count == 0) return order.rank;
     btQuantizedBvh quantized;
     quantized.setQuantizationValues(aabbMin, aabbMax);
@@ -272,6 +273,7 @@ std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVe
         unsigned short qlo[3], qhi[3];
         quantized.quantize(qlo, lo, 0);
         quantized.quantize(qhi, hi, 1);
+        if (boxes) (*boxes)[t] = QuantizedBox{{qlo[0], qlo[1], qlo[2]}, {qhi[0], qhi[1], qhi[2]}};
         order.centre[t] = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
         order.triangle[t] = static_cast<int>(t);
     }

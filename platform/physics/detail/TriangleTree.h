@@ -44,10 +44,17 @@ public:
     template <class Test>
     int FirstInBox(const btVector3& lo, const btVector3& hi, Test&& test) const;
 
+    // A triangle's leaf box in that quantized tree, as the tree keeps it.
+    struct QuantizedBox {
+        unsigned short lo[3];
+        unsigned short hi[3];
+    };
     // The place of each triangle of `mesh` in the walk of the quantized tree Bullet builds of it
     // within the box aabbMin..aabbMax (its shape's local box), worked out as Bullet's build orders
-    // its leaves, without the rest of that build.
-    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
+    // its leaves, without the rest of that build. `boxes`, when given, receives each triangle's
+    // leaf box, quantized within the same box.
+    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax,
+                                        std::vector<QuantizedBox>* boxes = nullptr);
 
 private:
     // Four children side by side, so that one pass of the box test answers all four. A child is
