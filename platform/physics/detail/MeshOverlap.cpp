@@ -161,6 +161,15 @@ struct SweepBridge final : btTriangleConvexcastCallback {
     }
 };
 
+// The contact threshold of the manifold Bullet's dispatcher makes for a pair of these shapes.
+btScalar ContactThreshold(const btCollisionDispatcher& dispatcher, const btCollisionShape& a,
+                          const btCollisionShape& b) {
+    if (!(dispatcher.getDispatcherFlags() & btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD))
+        return gContactBreakingThreshold;
+    return btMin(a.getContactBreakingThreshold(gContactBreakingThreshold),
+                 b.getContactBreakingThreshold(gContactBreakingThreshold));
+}
+
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 }  // namespace
@@ -174,7 +183,7 @@ void BulletLeaves(ColliderEntry& mesh) {
 }
 
 bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
-                        const btTransform& meshWorld, btScalar contactThreshold) {
+                        const btTransform& meshWorld, const btCollisionDispatcher& dispatcher) {
     // As Bullet's convex-concave pair: the sphere's box in the mesh's frame, grown by the mesh's
     // margin (the pair test asks for no closest points beyond contact), bounds the triangles.
     const btScalar margin = mesh.shape->getMargin();
@@ -188,6 +197,9 @@ bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWo
     input.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
     input.m_transformA = sphereWorld;
     input.m_transformB = meshWorld;
+    // The threshold is worked out at the first triangle met: most spheres meet none.
+    btScalar threshold = 0;
+    bool thresholdKnown = false;
     // Any triangle the test meets with a contact of negative distance settles it.
     return mesh.rayTree->FirstInBox(lo, hi, [&](int index) {
         btVector3 corners[3];
@@ -195,7 +207,11 @@ bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWo
         if (!TestTriangleAgainstAabb2(corners, lo, hi)) return false;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(margin);
-        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere), &triangle, contactThreshold);
+        if (!thresholdKnown) {
+            threshold = ContactThreshold(dispatcher, sphere, *mesh.shape);
+            thresholdKnown = true;
+        }
+        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere), &triangle, threshold);
         DeepestContact contact;
         detector.getClosestPoints(input, contact, nullptr, false);
         return contact.depth < 0;

@@ -29,9 +29,10 @@ void BulletLeaves(ColliderEntry& mesh);
 // tree) at `meshWorld` as Bullet's contact pair test of the two finds: a contact of negative
 // distance. The triangles that test meets (those whose own box meets the sphere's in the mesh's
 // frame) come from the collider's tree, each met by the sphere-triangle test Bullet runs there, with
-// the contact threshold of its manifold; Bullet's tree of the mesh is not needed.
+// the contact threshold of the manifold `dispatcher` makes for the pair; Bullet's tree of the mesh
+// is not needed.
 bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
-                        const btTransform& meshWorld, btScalar contactThreshold);
+                        const btTransform& meshWorld, const btCollisionDispatcher& dispatcher);
 
 // The triangles of the unscaled triangle mesh `mesh` (one with a ray tree) that Bullet's walk of
 // its quantized tree visits for a box cast from `from` to `to` of the box boxMin..boxMax (all in the

@@ -80,15 +80,6 @@ struct MinDistance final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// The contact threshold of the manifold Bullet's dispatcher makes for a pair of these shapes.
-btScalar ContactThreshold(const btCollisionDispatcher& dispatcher, const btCollisionShape& a,
-                          const btCollisionShape& b) {
-    if (!(dispatcher.getDispatcherFlags() & btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD))
-        return gContactBreakingThreshold;
-    return btMin(a.getContactBreakingThreshold(gContactBreakingThreshold),
-                 b.getContactBreakingThreshold(gContactBreakingThreshold));
-}
-
 bool HitOrder(const Queries::Hit& x, const Queries::Hit& y) {
     if (x.distance != y.distance) return x.distance < y.distance;
     return x.id < y.id;
@@ -407,7 +398,7 @@ bool Queries::SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center,
             const btTransform at(btQuaternion::getIdentity(), ToBt(Fv(center)));
             // An unscaled mesh answers from the collider's tree, as Bullet's pair test would.
             if (e.rayTree)
-                return SphereOverlapsMesh(sphere, at, e, frame, ContactThreshold(sim_.dispatcher, sphere, *e.shape));
+                return SphereOverlapsMesh(sphere, at, e, frame, sim_.dispatcher);
             return ShapesOverlap(sphere, at, e, frame);
         }
     }

@@ -155,9 +155,7 @@ TEST(MeshOverlapTest, SphereOverlapsMatchBulletsPairTest) {
             probe.setWorldTransform(at);
             MinDistance expected;
             tube.world.contactPairTest(&probe, &tube.object, expected);
-            const btScalar threshold = std::min(sphere.getContactBreakingThreshold(gContactBreakingThreshold),
-                                                tube.bullet().getContactBreakingThreshold(gContactBreakingThreshold));
-            const bool overlaps = SphereOverlapsMesh(sphere, at, tube.entry, frame, threshold);
+            const bool overlaps = SphereOverlapsMesh(sphere, at, tube.entry, frame, tube.dispatcher);
             ASSERT_EQ(overlaps, expected.distance < 0) << "sphere " << i;
             overlapping += overlaps;
         }
