@@ -182,46 +182,94 @@ void BulletLeaves(ColliderEntry& mesh) {
     mesh.bulletOrderPending = false;
 }
 
-bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
-                        const btTransform& meshWorld, const btCollisionDispatcher& dispatcher) {
-    // As Bullet's convex-concave pair: the sphere's box in the mesh's frame, grown by the mesh's
-    // margin (the pair test asks for no closest points beyond contact), bounds the triangles.
-    const btScalar margin = mesh.shape->getMargin();
-    btVector3 lo, hi;
-    sphere.getAabb(meshWorld.inverse() * sphereWorld, lo, hi);
-    const btVector3 extra(margin, margin, margin);
-    hi += extra;
-    lo -= extra;
-    const CollisionMesh& triangles = *mesh.mesh;
-    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-    input.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
-    input.m_transformA = sphereWorld;
-    input.m_transformB = meshWorld;
-    // The threshold is worked out at the first triangle met: most spheres meet none.
-    btScalar threshold = 0;
-    bool thresholdKnown = false;
-    // Any triangle the test meets with a contact of negative distance settles it.
-    return mesh.rayTree->FirstInBox(lo, hi, [&](int index) {
+namespace {
+
+// Bullet's pair test of a sphere and a triangle mesh, triangle by triangle: as its convex-concave
+// pair, the sphere's box in the mesh's frame, grown by the mesh's margin (the pair test asks for no
+// closest points beyond contact), bounds the triangles, and each is met by the sphere-triangle
+// test with the contact threshold of the pair's manifold.
+class SphereContact {
+public:
+    SphereContact(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
+                  const btTransform& meshWorld, const btCollisionDispatcher& dispatcher)
+        : sphere_(sphere), mesh_(mesh), dispatcher_(dispatcher), margin_(mesh.shape->getMargin()) {
+        sphere.getAabb(meshWorld.inverse() * sphereWorld, lo_, hi_);
+        const btVector3 extra(margin_, margin_, margin_);
+        hi_ += extra;
+        lo_ -= extra;
+        input_.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
+        input_.m_transformA = sphereWorld;
+        input_.m_transformB = meshWorld;
+    }
+    const btVector3& lo() const { return lo_; }
+    const btVector3& hi() const { return hi_; }
+
+    // Whether the test finds a contact of negative distance with triangle `index`.
+    bool Overlaps(int index) {
         btVector3 corners[3];
-        TriangleCorners(triangles, index, corners);
-        if (!TestTriangleAgainstAabb2(corners, lo, hi)) return false;
-        btTriangleShape triangle(corners[0], corners[1], corners[2]);
-        triangle.setMargin(margin);
-        if (!thresholdKnown) {
-            threshold = ContactThreshold(dispatcher, sphere, *mesh.shape);
-            thresholdKnown = true;
+        TriangleCorners(*mesh_.mesh, index, corners);
+        if (!TestTriangleAgainstAabb2(corners, lo_, hi_)) return false;
+        // Worked out at the first triangle met: most spheres meet none.
+        if (!thresholdKnown_) {
+            threshold_ = ContactThreshold(dispatcher_, sphere_, *mesh_.shape);
+            thresholdKnown_ = true;
         }
-        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere), &triangle, threshold);
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin_);
+        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere_), &triangle, threshold_);
         DeepestContact contact;
-        detector.getClosestPoints(input, contact, nullptr, false);
+        detector.getClosestPoints(input_, contact, nullptr, false);
         return contact.depth < 0;
-    }) >= 0;
+    }
+
+private:
+    const btSphereShape& sphere_;
+    const ColliderEntry& mesh_;
+    const btCollisionDispatcher& dispatcher_;
+    btScalar margin_;
+    btVector3 lo_, hi_;
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input_;
+    btScalar threshold_ = 0;
+    bool thresholdKnown_ = false;
+};
+
+// A sweep of a convex shape against a triangle mesh as btCollisionWorld::objectQuerySingleInternal
+// sets it up: the ends in the mesh's frame and the shape's box turned into it.
+struct MeshSweep {
+    btVector3 from, to, boxMin, boxMax;
+    MeshSweep(const btConvexShape& shape, const btTransform& fromWorld, const btTransform& toWorld,
+              const btTransform& meshWorld) {
+        const btTransform toMesh = meshWorld.inverse();
+        from = toMesh * fromWorld.getOrigin();
+        to = toMesh * toWorld.getOrigin();
+        shape.getAabb(btTransform(toMesh.getBasis() * toWorld.getBasis()), boxMin, boxMax);
+    }
+    // Non-finite values may round a box and its parent apart: Bullet's own walk decides then.
+    bool AllFinite() const { return Finite(from) && Finite(to) && Finite(boxMin) && Finite(boxMax); }
+};
+
+// Every triangle of the collider's tree that Bullet's box-cast walk may visit (and more), into
+// `out`. A leaf's quantized box reaches past its triangle's by the widening of thin boxes and two
+// quantization steps a side, and the walk's ray test rounds otherwise than the tree's: the tree's
+// boxes are grown by that much more than the cast box.
+void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+               const btVector3& boxMax, std::vector<int>& out) {
+    const btQuantizedBvh& quantizer = *mesh.bulletQuantizer;
+    const unsigned short zero[3] = {0, 0, 0}, four[3] = {4, 4, 4};
+    const btVector3 steps = quantizer.unQuantize(four) - quantizer.unQuantize(zero);
+    const btScalar reach = std::max({btScalar(1), std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z()),
+                                     std::fabs(to.x()), std::fabs(to.y()), std::fabs(to.z())});
+    const btScalar room = steps[steps.maxAxis()] + btScalar(0.002) + btScalar(1e-5) * reach;
+    const btVector3 grow(room, room, room);
+    out.clear();
+    mesh.rayTree->AlongBox(from, to, boxMin - grow, boxMax + grow, out);
 }
 
-void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
-                            const btVector3& boxMax, std::vector<int>& out) {
-    out.clear();
-    BulletLeaves(mesh);
+// Keeps of `triangles` those whose leaves Bullet's box-cast walk visits, in its order. Every inner
+// node of Bullet's tree holds its leaves' boxes and the walk's tests pass any box around a passing
+// one (their values round monotonically), so a leaf that passes is one the walk reaches.
+void KeepBulletsVisits(const ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                       const btVector3& boxMax, std::vector<int>& triangles) {
     const btQuantizedBvh& quantizer = *mesh.bulletQuantizer;
     // The walk's ray, as btQuantizedBvh's box cast sets it up.
     btVector3 direction = to - from;
@@ -238,54 +286,66 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
     unsigned short queryLo[3], queryHi[3];
     quantizer.quantizeWithClamp(queryLo, sweptMin, 0);
     quantizer.quantizeWithClamp(queryHi, sweptMax, 1);
-    // A leaf's quantized box reaches past its triangle's by the widening of thin boxes and two
-    // quantization steps a side; the collider's tree is asked for every triangle that near the
-    // quantized query box. Every inner node of Bullet's tree holds its leaves' boxes and the walk's
-    // tests pass any box around a passing one (their values round monotonically), so a leaf that
-    // passes is one the walk reaches.
-    const unsigned short zero[3] = {0, 0, 0}, four[3] = {4, 4, 4};
-    const btVector3 slack = (quantizer.unQuantize(four) - quantizer.unQuantize(zero)) +
-                            btVector3(btScalar(0.002), btScalar(0.002), btScalar(0.002));
-    const btVector3 lo = quantizer.unQuantize(queryLo) - slack;
-    const btVector3 hi = quantizer.unQuantize(queryHi) + slack;
-    mesh.rayTree->FirstInBox(lo, hi, [&](int index) {
+    std::erase_if(triangles, [&](int index) {
         const TriangleTree::QuantizedBox& leaf = mesh.bulletBoxes[static_cast<std::size_t>(index)];
-        if (!testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, leaf.lo, leaf.hi)) return false;
+        if (!testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, leaf.lo, leaf.hi)) return true;
         const btVector3 bounds[2] = {quantizer.unQuantize(leaf.lo) - boxMax, quantizer.unQuantize(leaf.hi) - boxMin};
         btScalar param = 1.0;
-        if (btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax)) out.push_back(index);
-        return false;
+        return !btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax);
     });
     const std::vector<int>& rank = mesh.bulletOrder;
-    std::sort(out.begin(), out.end(), [&rank](int a, int b) {
+    std::sort(triangles.begin(), triangles.end(), [&rank](int a, int b) {
         return rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];
     });
 }
 
-bool SweepMesh(const btConvexShape& shape, const btTransform& from, const btTransform& to, ColliderEntry& mesh,
-               const btCollisionObject* owner, const btTransform& meshWorld,
-               btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch) {
-    // As btCollisionWorld::objectQuerySingleInternal sets up its sweep of a triangle mesh.
-    const btTransform toMesh = meshWorld.inverse();
-    const btVector3 fromLocal = toMesh * from.getOrigin();
-    const btVector3 toLocal = toMesh * to.getOrigin();
-    const btTransform rotation(toMesh.getBasis() * to.getBasis());
-    btVector3 boxMin, boxMax;
-    shape.getAabb(rotation, boxMin, boxMax);
-    // Non-finite values may round a box and its parent apart: Bullet's own walk then.
-    if (!Finite(fromLocal) || !Finite(toLocal) || !Finite(boxMin) || !Finite(boxMax)) return false;
-    BulletBoxCastTriangles(mesh, fromLocal, toLocal, boxMin, boxMax, scratch);
+// Bullet's sweep of each of `triangles` in turn, reported as its single-object sweep reports it
+// (`allowedPenetration` 0).
+void SweepTriangles(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                    const ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+                    btCollisionWorld::ConvexResultCallback& result, const std::vector<int>& triangles) {
     SweepBridge bridge(shape, from, to, meshWorld, mesh.shape->getMargin(), result);
     bridge.object = owner;
     bridge.m_hitFraction = result.m_closestHitFraction;
     bridge.m_allowedPenetration = 0;
-    const CollisionMesh& triangles = *mesh.mesh;
-    for (const int index : scratch) {
+    for (const int index : triangles) {
         btVector3 corners[3];
-        TriangleCorners(triangles, index, corners);
+        TriangleCorners(*mesh.mesh, index, corners);
         bridge.processTriangle(corners, 0, index);
     }
-    return true;
+}
+
+}  // namespace
+
+bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
+                        const btTransform& meshWorld, const btCollisionDispatcher& dispatcher) {
+    SphereContact contact(sphere, sphereWorld, mesh, meshWorld, dispatcher);
+    // Any triangle met with a contact of negative distance settles it.
+    return mesh.rayTree->FirstInBox(contact.lo(), contact.hi(), [&](int index) { return contact.Overlaps(index); }) >= 0;
+}
+
+void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                            const btVector3& boxMax, std::vector<int>& out) {
+    BulletLeaves(mesh);
+    AlongCast(mesh, from, to, boxMin, boxMax, out);
+    KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
+}
+
+SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
+                            ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch) {
+    const MeshSweep sweep(sphere, from, to, meshWorld);
+    if (!sweep.AllFinite()) return SphereCast::Unanswered;
+    BulletLeaves(mesh);
+    // The triangles along the cast hold those the sphere's box at the start meets.
+    AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
+    SphereContact contact(sphere, from, mesh, meshWorld, dispatcher);
+    for (const int index : scratch)
+        if (contact.Overlaps(index)) return SphereCast::Overlapping;
+    KeepBulletsVisits(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
+    SweepTriangles(sphere, from, to, mesh, owner, meshWorld, result, scratch);
+    return SphereCast::Swept;
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {

@@ -41,13 +41,16 @@ bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWo
 void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
                             const btVector3& boxMax, std::vector<int>& out);
 
-// Bullet's sweep of `shape` from `from` to `to` (world poses) against the unscaled triangle mesh
-// `mesh` (one with a ray tree, placed in `owner`) at `meshWorld`, reported to `result` as Bullet's single-object
-// sweep reports it (`allowedPenetration` 0): each triangle of BulletBoxCastTriangles in turn by
-// Bullet's own triangle sweep. `scratch` holds the triangles. False, with nothing reported, when a
-// pose or the shape's box is not finite: Bullet's walk decides then.
-bool SweepMesh(const btConvexShape& shape, const btTransform& from, const btTransform& to, ColliderEntry& mesh,
-               const btCollisionObject* owner, const btTransform& meshWorld,
-               btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch);
+// A sphere cast's two questions of the unscaled triangle mesh `mesh` (one with a ray tree, placed
+// in `owner`) at `meshWorld`, from one walk of its tree: whether the sphere overlaps the mesh at
+// `from` (SphereOverlapsMesh's answer), and else Bullet's sweep to `to` as its single-object sweep
+// reports it to `result` (`allowedPenetration` 0): each triangle of BulletBoxCastTriangles in turn by
+// Bullet's own triangle sweep. `scratch` holds the triangles. Unanswered, with nothing reported, when
+// a pose or the sphere's box is not finite: Bullet's walk decides then.
+enum class SphereCast { Overlapping, Swept, Unanswered };
+SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
+                            ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch);
 
 }  // namespace engine::physics::detail

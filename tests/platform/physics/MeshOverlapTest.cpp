@@ -185,12 +185,12 @@ struct Visited final : btTriangleCallback {
     void processTriangle(btVector3*, int, int index) override { triangles.push_back(index); }
 };
 
-TEST(MeshOverlapTest, SphereSweepsMatchBulletsSweepHitForHit) {
+TEST(MeshOverlapTest, SphereCastsMatchBulletsPairTestAndSweepHitForHit) {
     for (const btTransform& frame : {btTransform::getIdentity(), kTurned}) {
         TubeCollider tube(frame);
         NearWall near;
         std::vector<int> scratch;
-        int hits = 0, visited = 0;
+        int hits = 0, visited = 0, overlapping = 0;
         const int count = 3000;
         for (int i = 0; i < count; ++i) {
             const float radius = near.Radius();
@@ -206,12 +206,24 @@ TEST(MeshOverlapTest, SphereSweepsMatchBulletsSweepHitForHit) {
             const btTransform start(btQuaternion::getIdentity(), frame * from);
             const btTransform end(btQuaternion::getIdentity(), frame * to);
 
+            // Bullet: the pair test at the start, then the sweep.
+            btCollisionObject probe;
+            probe.setCollisionShape(&sphere);
+            probe.setWorldTransform(start);
+            MinDistance inside;
+            tube.world.contactPairTest(&probe, &tube.object, inside);
             ClosestSweep expected;
             btCollisionWorld::objectQuerySingle(&sphere, start, end, &tube.object, tube.entry.shape.get(), frame,
                                                 expected, 0);
             ClosestSweep swept;
-            ASSERT_TRUE(SweepMesh(sphere, start, end, tube.entry, &tube.object, frame, swept, scratch));
-            ASSERT_EQ(swept.hits > 0, expected.hits > 0) << "sweep " << i;
+            const SphereCast cast =
+                CastSphereAtMesh(sphere, start, end, tube.entry, &tube.object, frame, tube.dispatcher, swept, scratch);
+            ASSERT_NE(cast, SphereCast::Unanswered) << "sweep " << i;
+            ASSERT_EQ(cast == SphereCast::Overlapping, inside.distance < 0) << "sweep " << i;
+            if (cast == SphereCast::Overlapping) {
+                ++overlapping;
+                continue;
+            }
             ASSERT_EQ(swept.hits, expected.hits) << "sweep " << i;  // every better hit, in the same order
             if (expected.hasHit()) {
                 ++hits;
@@ -233,8 +245,9 @@ TEST(MeshOverlapTest, SphereSweepsMatchBulletsSweepHitForHit) {
             ASSERT_EQ(scratch, walk.triangles) << "sweep " << i;
             visited += static_cast<int>(scratch.size());
         }
-        EXPECT_GT(hits, count / 3);
-        EXPECT_LT(hits, count);
+        EXPECT_GT(hits, count / 4);
+        EXPECT_GT(overlapping, count / 10);
+        EXPECT_LT(hits + overlapping, count);
         EXPECT_GT(visited, 3 * count);
     }
 }
