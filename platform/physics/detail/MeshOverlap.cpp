@@ -251,15 +251,16 @@ struct MeshSweep {
 // Every triangle of the collider's tree that Bullet's box-cast walk may visit (and more), into
 // `out`. A leaf's quantized box reaches past its triangle's by the widening of thin boxes and two
 // quantization steps a side, and the walk's ray test rounds otherwise than the tree's: the tree's
-// boxes are grown by that much more than the cast box.
+// boxes are grown by that much more than the cast box. A step is the quantized box's extent (the
+// shape's box and a margin of one each side, widened by at most a step more) over 65,533; four are
+// allowed.
 void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
                const btVector3& boxMax, std::vector<int>& out) {
-    const btQuantizedBvh& quantizer = *mesh.bulletQuantizer;
-    const unsigned short zero[3] = {0, 0, 0}, four[3] = {4, 4, 4};
-    const btVector3 steps = quantizer.unQuantize(four) - quantizer.unQuantize(zero);
+    const btVector3 extent = mesh.bulletOrderHi - mesh.bulletOrderLo;
+    const btScalar step = (extent[extent.maxAxis()] + btScalar(8)) / btScalar(65533);
     const btScalar reach = std::max({btScalar(1), std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z()),
                                      std::fabs(to.x()), std::fabs(to.y()), std::fabs(to.z())});
-    const btScalar room = steps[steps.maxAxis()] + btScalar(0.002) + btScalar(1e-5) * reach;
+    const btScalar room = 4 * step + btScalar(0.002) + btScalar(1e-5) * reach;
     const btVector3 grow(room, room, room);
     out.clear();
     mesh.rayTree->AlongBox(from, to, boxMin - grow, boxMax + grow, out);
@@ -337,9 +338,10 @@ SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from
                             std::vector<int>& scratch) {
     const MeshSweep sweep(sphere, from, to, meshWorld);
     if (!sweep.AllFinite()) return SphereCast::Unanswered;
-    BulletLeaves(mesh);
     // The triangles along the cast hold those the sphere's box at the start meets.
     AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
+    if (scratch.empty()) return SphereCast::Swept;  // most casts pass no triangle: nothing to report
+    BulletLeaves(mesh);
     SphereContact contact(sphere, from, mesh, meshWorld, dispatcher);
     for (const int index : scratch)
         if (contact.Overlaps(index)) return SphereCast::Overlapping;
