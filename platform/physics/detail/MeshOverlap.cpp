@@ -233,16 +233,20 @@ private:
     bool thresholdKnown_ = false;
 };
 
-// A sweep of a convex shape against a triangle mesh as btCollisionWorld::objectQuerySingleInternal
-// sets it up: the ends in the mesh's frame and the shape's box turned into it.
+// A sweep of a sphere against a triangle mesh as btCollisionWorld::objectQuerySingleInternal sets
+// it up: the ends in the mesh's frame and the sphere's box turned into it, which is its margin
+// about a zero origin whatever the turn.
 struct MeshSweep {
     btVector3 from, to, boxMin, boxMax;
-    MeshSweep(const btConvexShape& shape, const btTransform& fromWorld, const btTransform& toWorld,
+    MeshSweep(const btSphereShape& sphere, const btTransform& fromWorld, const btTransform& toWorld,
               const btTransform& meshWorld) {
         const btTransform toMesh = meshWorld.inverse();
         from = toMesh * fromWorld.getOrigin();
         to = toMesh * toWorld.getOrigin();
-        shape.getAabb(btTransform(toMesh.getBasis() * toWorld.getBasis()), boxMin, boxMax);
+        const btScalar margin = sphere.getMargin();
+        const btVector3 origin(0, 0, 0), extent(margin, margin, margin);
+        boxMin = origin - extent;
+        boxMax = origin + extent;
     }
     // Non-finite values may round a box and its parent apart: Bullet's own walk decides then.
     bool AllFinite() const { return Finite(from) && Finite(to) && Finite(boxMin) && Finite(boxMax); }
