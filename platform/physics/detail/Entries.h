@@ -58,6 +58,10 @@ struct ColliderEntry final : TransformWatch {
     bool bulletOrderPending = false;
     btVector3 bulletOrderLo{0, 0, 0};
     btVector3 bulletOrderHi{0, 0, 0};
+    // With it, each triangle's leaf box in that tree and the tree's quantizer, for sweeps that walk
+    // the collider's tree in place of Bullet's (see BulletLeaves).
+    std::vector<TriangleTree::QuantizedBox> bulletBoxes;
+    std::unique_ptr<btQuantizedBvh> bulletQuantizer;
     // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
     struct MeshTriangle {
         std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)

@@ -12,7 +12,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -124,7 +126,233 @@ struct Probe {
     return RoundedTouchesTriangle(probe, da, db, dc);
 }
 
+// Triangle `index` of `mesh` as Bullet's tree hands it to its callbacks (unscaled: each corner
+// times one).
+inline void TriangleCorners(const CollisionMesh& mesh, int index, btVector3 (&corners)[3]) {
+    for (int j = 0; j < 3; ++j) {
+        const Vector3& v = mesh.vertices[mesh.indices[3 * static_cast<std::size_t>(index) + static_cast<std::size_t>(j)]];
+        corners[j] = btVector3(v.x, v.y, v.z);
+    }
+}
+
+// The deepest contact a detector reports.
+struct DeepestContact final : btDiscreteCollisionDetectorInterface::Result {
+    btScalar depth = BT_LARGE_FLOAT;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar d) override { depth = std::min(depth, d); }
+};
+
+// What Bullet's single-object sweep against a triangle mesh reports of each triangle's hit.
+struct SweepBridge final : btTriangleConvexcastCallback {
+    btCollisionWorld::ConvexResultCallback& result;
+    const btCollisionObject* object = nullptr;
+    SweepBridge(const btConvexShape& shape, const btTransform& from, const btTransform& to, const btTransform& meshWorld,
+                btScalar margin, btCollisionWorld::ConvexResultCallback& r)
+        : btTriangleConvexcastCallback(&shape, from, to, meshWorld, margin), result(r) {}
+    btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int part,
+                       int triangle) override {
+        if (!(fraction <= result.m_closestHitFraction)) return fraction;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = part;
+        info.m_triangleIndex = triangle;
+        btCollisionWorld::LocalConvexResult hit(object, &info, normal, point, fraction);
+        return result.addSingleResult(hit, true);
+    }
+};
+
+// The contact threshold of the manifold Bullet's dispatcher makes for a pair of these shapes.
+btScalar ContactThreshold(const btCollisionDispatcher& dispatcher, const btCollisionShape& a,
+                          const btCollisionShape& b) {
+    if (!(dispatcher.getDispatcherFlags() & btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD))
+        return gContactBreakingThreshold;
+    return btMin(a.getContactBreakingThreshold(gContactBreakingThreshold),
+                 b.getContactBreakingThreshold(gContactBreakingThreshold));
+}
+
+bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
 }  // namespace
+
+void BulletLeaves(ColliderEntry& mesh) {
+    if (!mesh.bulletOrderPending) return;
+    mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi, &mesh.bulletBoxes);
+    mesh.bulletQuantizer = std::make_unique<btQuantizedBvh>();
+    mesh.bulletQuantizer->setQuantizationValues(mesh.bulletOrderLo, mesh.bulletOrderHi);
+    mesh.bulletOrderPending = false;
+}
+
+namespace {
+
+// Bullet's pair test of a sphere and a triangle mesh, triangle by triangle: as its convex-concave
+// pair, the sphere's box in the mesh's frame, grown by the mesh's margin (the pair test asks for no
+// closest points beyond contact), bounds the triangles, and each is met by the sphere-triangle
+// test with the contact threshold of the pair's manifold.
+class SphereContact {
+public:
+    SphereContact(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
+                  const btTransform& meshWorld, const btCollisionDispatcher& dispatcher)
+        : sphere_(sphere), mesh_(mesh), dispatcher_(dispatcher), margin_(mesh.shape->getMargin()) {
+        sphere.getAabb(meshWorld.inverse() * sphereWorld, lo_, hi_);
+        const btVector3 extra(margin_, margin_, margin_);
+        hi_ += extra;
+        lo_ -= extra;
+        input_.m_maximumDistanceSquared = btScalar(BT_LARGE_FLOAT);
+        input_.m_transformA = sphereWorld;
+        input_.m_transformB = meshWorld;
+    }
+    const btVector3& lo() const { return lo_; }
+    const btVector3& hi() const { return hi_; }
+
+    // Whether the test finds a contact of negative distance with triangle `index`.
+    bool Overlaps(int index) {
+        btVector3 corners[3];
+        TriangleCorners(*mesh_.mesh, index, corners);
+        if (!TestTriangleAgainstAabb2(corners, lo_, hi_)) return false;
+        // Worked out at the first triangle met: most spheres meet none.
+        if (!thresholdKnown_) {
+            threshold_ = ContactThreshold(dispatcher_, sphere_, *mesh_.shape);
+            thresholdKnown_ = true;
+        }
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin_);
+        SphereTriangleDetector detector(const_cast<btSphereShape*>(&sphere_), &triangle, threshold_);
+        DeepestContact contact;
+        detector.getClosestPoints(input_, contact, nullptr, false);
+        return contact.depth < 0;
+    }
+
+private:
+    const btSphereShape& sphere_;
+    const ColliderEntry& mesh_;
+    const btCollisionDispatcher& dispatcher_;
+    btScalar margin_;
+    btVector3 lo_, hi_;
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input_;
+    btScalar threshold_ = 0;
+    bool thresholdKnown_ = false;
+};
+
+// A sweep of a sphere against a triangle mesh as btCollisionWorld::objectQuerySingleInternal sets
+// it up: the ends in the mesh's frame and the sphere's box turned into it, which is its margin
+// about a zero origin whatever the turn.
+struct MeshSweep {
+    btVector3 from, to, boxMin, boxMax;
+    MeshSweep(const btSphereShape& sphere, const btTransform& fromWorld, const btTransform& toWorld,
+              const btTransform& meshWorld) {
+        const btTransform toMesh = meshWorld.inverse();
+        from = toMesh * fromWorld.getOrigin();
+        to = toMesh * toWorld.getOrigin();
+        const btScalar margin = sphere.getMargin();
+        const btVector3 origin(0, 0, 0), extent(margin, margin, margin);
+        boxMin = origin - extent;
+        boxMax = origin + extent;
+    }
+    // Non-finite values may round a box and its parent apart: Bullet's own walk decides then.
+    bool AllFinite() const { return Finite(from) && Finite(to) && Finite(boxMin) && Finite(boxMax); }
+};
+
+// Every triangle of the collider's tree that Bullet's box-cast walk may visit (and more), into
+// `out`. A leaf's quantized box reaches past its triangle's by the widening of thin boxes and two
+// quantization steps a side, and the walk's ray test rounds otherwise than the tree's: the tree's
+// boxes are grown by that much more than the cast box. A step is the quantized box's extent (the
+// shape's box and a margin of one each side, widened by at most a step more) over 65,533; four are
+// allowed.
+void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+               const btVector3& boxMax, std::vector<int>& out) {
+    const btVector3 extent = mesh.bulletOrderHi - mesh.bulletOrderLo;
+    const btScalar step = (extent[extent.maxAxis()] + btScalar(8)) / btScalar(65533);
+    const btScalar reach = std::max({btScalar(1), std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z()),
+                                     std::fabs(to.x()), std::fabs(to.y()), std::fabs(to.z())});
+    const btScalar room = 4 * step + btScalar(0.002) + btScalar(1e-5) * reach;
+    const btVector3 grow(room, room, room);
+    out.clear();
+    mesh.rayTree->AlongBox(from, to, boxMin - grow, boxMax + grow, out);
+}
+
+// Keeps of `triangles` those whose leaves Bullet's box-cast walk visits, in its order. Every inner
+// node of Bullet's tree holds its leaves' boxes and the walk's tests pass any box around a passing
+// one (their values round monotonically), so a leaf that passes is one the walk reaches.
+void KeepBulletsVisits(const ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                       const btVector3& boxMax, std::vector<int>& triangles) {
+    const btQuantizedBvh& quantizer = *mesh.bulletQuantizer;
+    // The walk's ray, as btQuantizedBvh's box cast sets it up.
+    btVector3 direction = to - from;
+    direction.safeNormalize();
+    const btScalar lambdaMax = direction.dot(to - from);
+    for (int k = 0; k < 3; ++k)
+        direction[k] = direction[k] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[k];
+    const unsigned sign[3] = {direction[0] < 0.0, direction[1] < 0.0, direction[2] < 0.0};
+    btVector3 sweptMin = from, sweptMax = from;
+    sweptMin.setMin(to);
+    sweptMax.setMax(to);
+    sweptMin += boxMin;
+    sweptMax += boxMax;
+    unsigned short queryLo[3], queryHi[3];
+    quantizer.quantizeWithClamp(queryLo, sweptMin, 0);
+    quantizer.quantizeWithClamp(queryHi, sweptMax, 1);
+    std::erase_if(triangles, [&](int index) {
+        const TriangleTree::QuantizedBox& leaf = mesh.bulletBoxes[static_cast<std::size_t>(index)];
+        if (!testQuantizedAabbAgainstQuantizedAabb(queryLo, queryHi, leaf.lo, leaf.hi)) return true;
+        const btVector3 bounds[2] = {quantizer.unQuantize(leaf.lo) - boxMax, quantizer.unQuantize(leaf.hi) - boxMin};
+        btScalar param = 1.0;
+        return !btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax);
+    });
+    const std::vector<int>& rank = mesh.bulletOrder;
+    std::sort(triangles.begin(), triangles.end(), [&rank](int a, int b) {
+        return rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];
+    });
+}
+
+// Bullet's sweep of each of `triangles` in turn, reported as its single-object sweep reports it
+// (`allowedPenetration` 0).
+void SweepTriangles(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                    const ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+                    btCollisionWorld::ConvexResultCallback& result, const std::vector<int>& triangles) {
+    SweepBridge bridge(shape, from, to, meshWorld, mesh.shape->getMargin(), result);
+    bridge.object = owner;
+    bridge.m_hitFraction = result.m_closestHitFraction;
+    bridge.m_allowedPenetration = 0;
+    for (const int index : triangles) {
+        btVector3 corners[3];
+        TriangleCorners(*mesh.mesh, index, corners);
+        bridge.processTriangle(corners, 0, index);
+    }
+}
+
+}  // namespace
+
+bool SphereOverlapsMesh(const btSphereShape& sphere, const btTransform& sphereWorld, const ColliderEntry& mesh,
+                        const btTransform& meshWorld, const btCollisionDispatcher& dispatcher) {
+    SphereContact contact(sphere, sphereWorld, mesh, meshWorld, dispatcher);
+    // Any triangle met with a contact of negative distance settles it.
+    return mesh.rayTree->FirstInBox(contact.lo(), contact.hi(), [&](int index) { return contact.Overlaps(index); }) >= 0;
+}
+
+void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const btVector3& to, const btVector3& boxMin,
+                            const btVector3& boxMax, std::vector<int>& out) {
+    BulletLeaves(mesh);
+    AlongCast(mesh, from, to, boxMin, boxMax, out);
+    KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
+}
+
+SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
+                            ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch) {
+    const MeshSweep sweep(sphere, from, to, meshWorld);
+    if (!sweep.AllFinite()) return SphereCast::Unanswered;
+    // The triangles along the cast hold those the sphere's box at the start meets.
+    AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
+    if (scratch.empty()) return SphereCast::Swept;  // most casts pass no triangle: nothing to report
+    BulletLeaves(mesh);
+    SphereContact contact(sphere, from, mesh, meshWorld, dispatcher);
+    for (const int index : scratch)
+        if (contact.Overlaps(index)) return SphereCast::Overlapping;
+    KeepBulletsVisits(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
+    SweepTriangles(sphere, from, to, mesh, owner, meshWorld, result, scratch);
+    return SphereCast::Swept;
+}
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
     // Sorted, not hashed: a course builds thousands of triangles a piece, and node-based maps cost

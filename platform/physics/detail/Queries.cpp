@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Geometry.h"
+#include "platform/physics/detail/MeshOverlap.h"
 #include "platform/physics/detail/PoseSync.h"
 #include "platform/physics/detail/Shapes.h"
 #include "platform/physics/detail/Simulation.h"
@@ -26,10 +27,7 @@ struct BulletWalkOrder final : TriangleTree::TieBreak {
     ColliderEntry& mesh;
     explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
     int Rank(int triangle) override {
-        if (mesh.bulletOrderPending) {
-            mesh.bulletOrder = TriangleTree::BulletOrder(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi);
-            mesh.bulletOrderPending = false;
-        }
+        BulletLeaves(mesh);
         return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
     }
 };
@@ -397,7 +395,11 @@ bool Queries::SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center,
         }
         case Collider::Shape::Mesh: {
             btSphereShape sphere(static_cast<btScalar>(radius));
-            return ShapesOverlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(Fv(center))), e, frame);
+            const btTransform at(btQuaternion::getIdentity(), ToBt(Fv(center)));
+            // An unscaled mesh answers from the collider's tree, as Bullet's pair test would.
+            if (e.rayTree)
+                return SphereOverlapsMesh(sphere, at, e, frame, sim_.dispatcher);
+            return ShapesOverlap(sphere, at, e, frame);
         }
     }
     return false;
@@ -421,13 +423,40 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
                             double maxDistance, Hit& out) {
     out.id = e.id;
     out.entry = &e;
-    if (SphereOverlapsCollider(e, origin, radius)) {
+    const auto startsInside = [&] {
         out.distance = 0.0;
         out.point = Vector3(0.0f);
         out.normal = Fv(-dir);
         return true;
-    }
+    };
     const btTransform frame = sim_.ShapeWorld(e);
+    const auto swept = [&](const ClosestSweep& cb) {
+        if (!cb.hasHit()) return false;
+        glm::dvec3 n = Dv(cb.normal);
+        const double len = glm::length(n);
+        n = len > 0.0 ? n / len : -dir;
+        if (glm::dot(n, dir) > 0.0) n = -n;  // facing the caster
+        out.distance = static_cast<double>(cb.m_closestHitFraction) * maxDistance;
+        out.normal = Fv(n);
+        out.point = FromBt(cb.point);
+        return true;
+    };
+    btSphereShape sphere(static_cast<btScalar>(radius));
+    const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
+    ClosestSweep cb;
+    cb.frame = &frame;
+    const btCollisionObject* owner = sim_.OwnerObject(e);
+    // An unscaled triangle mesh answers the start overlap and the sweep from one walk of the
+    // collider's tree, as Bullet's pair test and sweep would.
+    if (e.rayTree) {
+        switch (CastSphereAtMesh(sphere, from, to, e, owner, frame, sim_.dispatcher, cb, triangles_)) {
+            case SphereCast::Overlapping: return startsInside();
+            case SphereCast::Swept: return swept(cb);
+            case SphereCast::Unanswered: break;
+        }
+    }
+    if (SphereOverlapsCollider(e, origin, radius)) return startsInside();
     const glm::dvec3 c = Dv(frame.getOrigin());
     const glm::dquat rot = Dq(frame.getRotation());
     Geometry::RayHit h;
@@ -450,25 +479,12 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             out.point = Fv(onAxis + h.normal * static_cast<double>(e.radius));
             return true;
         }
-        default: {
-            btSphereShape sphere(static_cast<btScalar>(radius));
-            const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
-            const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
-            ClosestSweep cb;
-            cb.frame = &frame;
+        default:
+            // A box, a hull or a mesh the tree left unanswered: Bullet's sweep.
             Shapes::BulletTree(e);
-            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(sim_.OwnerObject(e)),
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(owner),
                                                 e.shape.get(), frame, cb, 0);
-            if (!cb.hasHit()) return false;
-            glm::dvec3 n = Dv(cb.normal);
-            const double len = glm::length(n);
-            n = len > 0.0 ? n / len : -dir;
-            if (glm::dot(n, dir) > 0.0) n = -n;  // facing the caster
-            out.distance = static_cast<double>(cb.m_closestHitFraction) * maxDistance;
-            out.normal = Fv(n);
-            out.point = FromBt(cb.point);
-            return true;
-        }
+            return swept(cb);
     }
 }
 

@@ -96,6 +96,7 @@ private:
     // Scratch.
     std::vector<const btCollisionObject*> candidates_;
     btAlignedObjectArray<const btDbvtNode*> rayStack_;
+    std::vector<int> triangles_;
     RestingRayTree resting_;
     std::vector<Hit> hits_;
 };

@@ -33,6 +33,8 @@ void Shapes::Build(ColliderEntry& e) {
     e.rayTree.reset();
     e.bulletTreePending = false;
     e.bulletOrder.clear();
+    e.bulletBoxes.clear();
+    e.bulletQuantizer.reset();
     e.bulletOrderPending = false;
     e.meshTriangles.clear();
     e.meshTrianglesPending = false;

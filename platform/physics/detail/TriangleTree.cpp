@@ -242,10 +242,11 @@ struct BulletLeafOrder {
 }  // namespace
 
 std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
-                                           const btVector3& aabbMax) {
+                                           const btVector3& aabbMax, std::vector<QuantizedBox>* boxes) {
     const std::size_t count = mesh.triangleCount();
     BulletLeafOrder order;
     order.rank.resize(count);
+    if (boxes) boxes->resize(count);
     if (count == 0) return order.rank;
     btQuantizedBvh quantized;
     quantized.setQuantizationValues(aabbMin, aabbMax);
@@ -272,6 +273,7 @@ std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVe
         unsigned short qlo[3], qhi[3];
         quantized.quantize(qlo, lo, 0);
         quantized.quantize(qhi, hi, 1);
+        if (boxes) (*boxes)[t] = QuantizedBox{{qlo[0], qlo[1], qlo[2]}, {qhi[0], qhi[1], qhi[2]}};
         order.centre[t] = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
         order.triangle[t] = static_cast<int>(t);
     }
@@ -350,6 +352,56 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh) {
     behind = distA <= btScalar(0.0);
     fraction = distance;
     return met;
+}
+
+void TriangleTree::AlongBox(const btVector3& from, const btVector3& to, const btVector3& lower, const btVector3& upper,
+                            std::vector<int>& out) const {
+    if (nodes_.empty()) return;
+    const btVector3 d = to - from;
+    const float o[3] = {from.x(), from.y(), from.z()};
+    const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
+    std::uint32_t stack[3 * kMaxDepth + 4];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[stack[--top]];
+        unsigned met = 0;
+#if defined(__SSE2__)
+        __m128 enter = _mm_setzero_ps();
+        __m128 leave = _mm_set1_ps(1.0f);
+        for (int k = 0; k < 3; ++k) {
+            const __m128 lo = _mm_add_ps(_mm_load_ps(n.lo[k]), _mm_set1_ps(lower[k]));
+            const __m128 hi = _mm_add_ps(_mm_load_ps(n.hi[k]), _mm_set1_ps(upper[k]));
+            const __m128 a = _mm_mul_ps(_mm_sub_ps(lo, _mm_set1_ps(o[k])), _mm_set1_ps(inv[k]));
+            const __m128 b = _mm_mul_ps(_mm_sub_ps(hi, _mm_set1_ps(o[k])), _mm_set1_ps(inv[k]));
+            enter = _mm_max_ps(_mm_min_ps(b, a), enter);
+            leave = _mm_min_ps(_mm_max_ps(b, a), leave);
+        }
+        // A missing child's box lies at the largest float, beyond any real one.
+        const __m128 real = _mm_cmpneq_ps(_mm_load_ps(n.lo[0]), _mm_set1_ps(std::numeric_limits<float>::max()));
+        met = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(enter, leave), real)));
+#else
+        for (int c = 0; c < 4; ++c) {
+            if (n.lo[0][c] == std::numeric_limits<float>::max()) continue;
+            float t0 = 0.0f, t1 = 1.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float a = (n.lo[k][c] + lower[k] - o[k]) * inv[k];
+                const float b = (n.hi[k][c] + upper[k] - o[k]) * inv[k];
+                t0 = std::max(t0, std::min(a, b));
+                t1 = std::min(t1, std::max(a, b));
+            }
+            if (t0 <= t1) met |= 1u << c;
+        }
+#endif
+        for (; met != 0; met &= met - 1) {
+            const int c = std::countr_zero(met);
+            if (n.count[c] == 0) {
+                stack[top++] = n.first[c];
+                continue;
+            }
+            for (std::uint32_t i = n.first[c]; i < n.first[c] + n.count[c]; ++i) out.push_back(triangles_[i].index);
+        }
+    }
 }
 
 bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar& fraction, btVector3& normal,

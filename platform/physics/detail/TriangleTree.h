@@ -44,10 +44,24 @@ public:
     template <class Test>
     int FirstInBox(const btVector3& lo, const btVector3& hi, Test&& test) const;
 
+    // A triangle's leaf box in that quantized tree, as the tree keeps it.
+    struct QuantizedBox {
+        unsigned short lo[3];
+        unsigned short hi[3];
+    };
+    // Appends to `out` every mesh triangle whose box, its lower corner moved by `lower` and its
+    // upper one by `upper`, the segment from..to (finite, in the mesh's frame) passes: the
+    // triangles a box swept along the segment may meet. Boxes hold their triangles with room to
+    // spare for the walk's rounding; the grown box's own rounding is the caller's to allow for.
+    void AlongBox(const btVector3& from, const btVector3& to, const btVector3& lower, const btVector3& upper,
+                  std::vector<int>& out) const;
+
     // The place of each triangle of `mesh` in the walk of the quantized tree Bullet builds of it
     // within the box aabbMin..aabbMax (its shape's local box), worked out as Bullet's build orders
-    // its leaves, without the rest of that build.
-    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
+    // its leaves, without the rest of that build. `boxes`, when given, receives each triangle's
+    // leaf box, quantized within the same box.
+    static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax,
+                                        std::vector<QuantizedBox>* boxes = nullptr);
 
 private:
     // Four children side by side, so that one pass of the box test answers all four. A child is

@@ -1,6 +1,7 @@
 // A trigger's hint, stepped across triangle neighbours from where it last touched, gives the same
 // answers as the plain tree walk; a sphere's centre settled against a triangle without the exact
-// measure agrees with it.
+// measure agrees with it. Sphere overlaps and sweeps that walk the collider's tree answer as
+// Bullet's pair test and sweep on Bullet's own tree, to the bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "platform/physics/detail/Geometry.h"
 #include "platform/physics/detail/MeshOverlap.h"
+#include "platform/runtime/Math.h"
 
 namespace engine::physics::detail {
 namespace {
@@ -32,6 +34,14 @@ std::shared_ptr<CollisionMesh> HalfTube(float radius, float length, int sides, i
     return m;
 }
 
+// Bullet's view of `m`'s arrays, read in place.
+std::unique_ptr<btTriangleIndexVertexArray> Triangles(const CollisionMesh& m) {
+    return std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(m.triangleCount()), reinterpret_cast<int*>(const_cast<std::uint32_t*>(m.indices.data())),
+        3 * static_cast<int>(sizeof(std::uint32_t)), static_cast<int>(m.vertices.size()),
+        reinterpret_cast<btScalar*>(const_cast<Vector3*>(m.vertices.data())), static_cast<int>(sizeof(Vector3)));
+}
+
 TEST(MeshOverlapTest, TriangleNeighboursAreFoundAcrossSplitCorners) {
     const auto mesh = HalfTube(2.0f, 4.0f, 4, 2);
     const auto triangles = MeshTriangles(*mesh);
@@ -46,10 +56,7 @@ TEST(MeshOverlapTest, HintedAnswersMatchTheWalkAlongATube) {
     ColliderEntry tube;
     tube.mesh = HalfTube(2.0f, 20.0f, 16, 76);
     const CollisionMesh& m = *tube.mesh;
-    tube.meshInterface = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(m.triangleCount()), reinterpret_cast<int*>(const_cast<std::uint32_t*>(m.indices.data())),
-        3 * static_cast<int>(sizeof(std::uint32_t)), static_cast<int>(m.vertices.size()),
-        reinterpret_cast<btScalar*>(const_cast<Vector3*>(m.vertices.data())), static_cast<int>(sizeof(Vector3)));
+    tube.meshInterface = Triangles(m);
     tube.shape = std::make_unique<btBvhTriangleMeshShape>(tube.meshInterface.get(), true);
     tube.meshTriangles = MeshTriangles(m);
     const btSphereShape sphere(0.5f);
@@ -81,6 +88,168 @@ TEST(MeshOverlapTest, HintedAnswersMatchTheWalkAlongATube) {
     }
     EXPECT_GT(touched, 500);
     EXPECT_GT(missed, 200);
+}
+
+// An unscaled tube collider as the world sets one up (its ray tree, Bullet's leaf order pending),
+// with Bullet's own tree built for the answers to compare with.
+struct TubeCollider {
+    ColliderEntry entry;
+    btCollisionObject object;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+
+    explicit TubeCollider(const btTransform& frame) {
+        entry.mesh = HalfTube(2.0f, 20.0f, 16, 60);
+        const CollisionMesh& m = *entry.mesh;
+        entry.meshInterface = Triangles(m);
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(entry.meshInterface.get(), true);
+        entry.rayTree = std::make_shared<TriangleTree>(m);
+        entry.bulletOrderPending = true;
+        entry.bulletOrderLo = shape->getLocalAabbMin();
+        entry.bulletOrderHi = shape->getLocalAabbMax();
+        entry.shape = std::move(shape);
+        object.setCollisionShape(entry.shape.get());
+        object.setWorldTransform(frame);
+    }
+    btBvhTriangleMeshShape& bullet() { return static_cast<btBvhTriangleMeshShape&>(*entry.shape); }
+};
+
+// Random spheres about the tube's wall: centres at the radius give or take the probe's size, in
+// and past its ends, probes from tiny to large.
+struct NearWall {
+    std::mt19937 random{11};
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    btVector3 Point(float spread) {
+        const float angle = Mathf::PI * Uniform(0.9f, 2.1f);
+        const float r = 2.0f + Uniform(-spread, spread);
+        return btVector3(r * std::cos(angle), r * std::sin(angle), Uniform(-1.0f, 21.0f));
+    }
+    float Radius() { return std::pow(10.0f, Uniform(-1.5f, 0.0f)); }
+};
+
+const btTransform kTurned(btQuaternion(btVector3(0.3f, 1.0f, 0.2f).normalized(), 0.7f), btVector3(5.0f, -3.0f, 40.0f));
+
+struct MinDistance final : btCollisionWorld::ContactResultCallback {
+    btScalar distance = BT_LARGE_FLOAT;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        distance = std::min(distance, cp.getDistance());
+        return 0;
+    }
+};
+
+TEST(MeshOverlapTest, SphereOverlapsMatchBulletsPairTest) {
+    for (const btTransform& frame : {btTransform::getIdentity(), kTurned}) {
+        TubeCollider tube(frame);
+        NearWall near;
+        int overlapping = 0;
+        const int count = 6000;
+        for (int i = 0; i < count; ++i) {
+            const float radius = near.Radius();
+            btSphereShape sphere(radius);
+            const btTransform at(btQuaternion::getIdentity(), frame * near.Point(1.5f * radius));
+            btCollisionObject probe;
+            probe.setCollisionShape(&sphere);
+            probe.setWorldTransform(at);
+            MinDistance expected;
+            tube.world.contactPairTest(&probe, &tube.object, expected);
+            const bool overlaps = SphereOverlapsMesh(sphere, at, tube.entry, frame, tube.dispatcher);
+            ASSERT_EQ(overlaps, expected.distance < 0) << "sphere " << i;
+            overlapping += overlaps;
+        }
+        EXPECT_GT(overlapping, count / 4);
+        EXPECT_LT(overlapping, count * 3 / 4);
+        EXPECT_TRUE(tube.entry.bulletBoxes.empty());  // an overlap needs none of Bullet's tree
+    }
+}
+
+// Bullet's sweep of one object, its hit in world space.
+struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
+    btVector3 normal{0, 0, 0};
+    btVector3 point{0, 0, 0};
+    int hits = 0;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        ++hits;
+        m_closestHitFraction = r.m_hitFraction;
+        normal = r.m_hitNormalLocal;
+        point = r.m_hitPointLocal;
+        return r.m_hitFraction;
+    }
+};
+
+// The triangles Bullet's own walk hands a box cast, in its order.
+struct Visited final : btTriangleCallback {
+    std::vector<int> triangles;
+    void processTriangle(btVector3*, int, int index) override { triangles.push_back(index); }
+};
+
+TEST(MeshOverlapTest, SphereCastsMatchBulletsPairTestAndSweepHitForHit) {
+    for (const btTransform& frame : {btTransform::getIdentity(), kTurned}) {
+        TubeCollider tube(frame);
+        NearWall near;
+        std::vector<int> scratch;
+        int hits = 0, visited = 0, overlapping = 0;
+        const int count = 3000;
+        for (int i = 0; i < count; ++i) {
+            const float radius = near.Radius();
+            btSphereShape sphere(radius);
+            // From about the centre line or the wall towards the wall, some along it, some from
+            // outside back in, some too short to reach.
+            btVector3 from = i % 3 == 0 ? btVector3(near.Uniform(-0.5f, 0.5f), near.Uniform(-0.5f, 0.5f),
+                                                    near.Uniform(0.0f, 20.0f))
+                                        : near.Point(3.0f * radius);
+            const btVector3 target = near.Point(0.2f);
+            const float length = i % 5 == 0 ? near.Uniform(0.05f, 1.0f) : near.Uniform(1.0f, 6.0f);
+            const btVector3 to = from + (target - from).normalized() * length;
+            const btTransform start(btQuaternion::getIdentity(), frame * from);
+            const btTransform end(btQuaternion::getIdentity(), frame * to);
+
+            // Bullet: the pair test at the start, then the sweep.
+            btCollisionObject probe;
+            probe.setCollisionShape(&sphere);
+            probe.setWorldTransform(start);
+            MinDistance inside;
+            tube.world.contactPairTest(&probe, &tube.object, inside);
+            ClosestSweep expected;
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, &tube.object, tube.entry.shape.get(), frame,
+                                                expected, 0);
+            ClosestSweep swept;
+            const SphereCast cast =
+                CastSphereAtMesh(sphere, start, end, tube.entry, &tube.object, frame, tube.dispatcher, swept, scratch);
+            ASSERT_NE(cast, SphereCast::Unanswered) << "sweep " << i;
+            ASSERT_EQ(cast == SphereCast::Overlapping, inside.distance < 0) << "sweep " << i;
+            if (cast == SphereCast::Overlapping) {
+                ++overlapping;
+                continue;
+            }
+            ASSERT_EQ(swept.hits, expected.hits) << "sweep " << i;  // every better hit, in the same order
+            if (expected.hasHit()) {
+                ++hits;
+                ASSERT_TRUE(Bits::Same(swept.m_closestHitFraction, expected.m_closestHitFraction)) << "sweep " << i;
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_TRUE(Bits::Same(swept.normal[k], expected.normal[k])) << "sweep " << i;
+                    ASSERT_TRUE(Bits::Same(swept.point[k], expected.point[k])) << "sweep " << i;
+                }
+            }
+
+            // The very triangles of Bullet's walk, in its order.
+            const btTransform toMesh = frame.inverse();
+            btVector3 boxMin, boxMax;
+            sphere.getAabb(btTransform(toMesh.getBasis()), boxMin, boxMax);
+            Visited walk;
+            tube.bullet().performConvexcast(&walk, toMesh * start.getOrigin(), toMesh * end.getOrigin(), boxMin, boxMax);
+            BulletBoxCastTriangles(tube.entry, toMesh * start.getOrigin(), toMesh * end.getOrigin(), boxMin, boxMax,
+                                   scratch);
+            ASSERT_EQ(scratch, walk.triangles) << "sweep " << i;
+            visited += static_cast<int>(scratch.size());
+        }
+        EXPECT_GT(hits, count / 4);
+        EXPECT_GT(overlapping, count / 10);
+        EXPECT_LT(hits + overlapping, count);
+        EXPECT_GT(visited, 3 * count);
+    }
 }
 
 TEST(MeshOverlapTest, SettledPointTriangleAnswersAgreeWithTheMeasure) {
