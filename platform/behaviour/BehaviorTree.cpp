@@ -1,8 +1,10 @@
 #include "platform/behaviour/BehaviorTree.h"
 
-#include <algorithm>
-
 namespace engine::behaviour {
+
+namespace {
+std::uint64_t lastVariablesStamp = 0;
+}  // namespace
 
 BehaviorTree::~BehaviorTree() {
     // The tasks are going away with the tree; keep their back-pointers from reaching it.
@@ -29,6 +31,7 @@ Task* BehaviorTree::SetRoot(std::unique_ptr<Task> root) {
 }
 
 void BehaviorTree::SetVariable(std::string_view name, SharedVariable::Value value) {
+    variablesStamp_ = ++lastVariablesStamp;
     for (SharedVariable& v : variables_) {
         if (v.name() == name) {
             v.SetValue(std::move(value));
@@ -102,12 +105,5 @@ void BehaviorTree::OnDisable() {
 }
 
 void BehaviorTree::OnDestroy() { Stop(); }
-
-void BehaviorTree::NoteStarted(Task* task) { activeTasks_.push_back(task); }
-
-void BehaviorTree::NoteEnded(Task* task) {
-    auto it = std::find(activeTasks_.begin(), activeTasks_.end(), task);
-    if (it != activeTasks_.end()) activeTasks_.erase(it);
-}
 
 }  // namespace engine::behaviour

@@ -5,6 +5,8 @@
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/runtime/Component.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +58,9 @@ public:
         return v ? v->GetComponent<T>() : nullptr;
     }
     const std::vector<SharedVariable>& variables() const { return variables_; }
+    // Changes at every SetVariable, and no two settings in any tree share one: something worked
+    // out from this tree's variables stays good while the tree and its stamp are the same.
+    std::uint64_t variablesStamp() const { return variablesStamp_; }
 
     // ---- control ----
     // Lets the tree tick; resumes a paused tree where it was, else the next tick starts at the root.
@@ -89,13 +94,18 @@ protected:
 
 private:
     friend class Task;
-    void NoteStarted(Task* task);
-    void NoteEnded(Task* task);
+    void NoteStarted(Task* task) { activeTasks_.push_back(task); }
+    void NoteEnded(Task* task) {
+        // Tasks mostly end in the reverse order they started; a task is listed once at most.
+        const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
+        if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
+    }
     void Stop();
 
     std::unique_ptr<Task> root_;
     std::string treeName_ = "Behavior";
     std::vector<SharedVariable> variables_;
+    std::uint64_t variablesStamp_ = 0;
     std::vector<Task*> activeTasks_;
     TaskStatus executionStatus_ = TaskStatus::Inactive;
     bool behaviorEnabled_ = false;
