@@ -97,6 +97,10 @@ private:
     void NoteStarted(Task* task) { activeTasks_.push_back(task); }
     void NoteEnded(Task* task) {
         // Tasks mostly end in the reverse order they started; a task is listed once at most.
+        if (!activeTasks_.empty() && activeTasks_.back() == task) {
+            activeTasks_.pop_back();
+            return;
+        }
         const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
         if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
     }
