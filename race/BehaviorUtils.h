@@ -38,6 +38,14 @@ struct BehaviorUtils {
                                    VariableCache<T>& cache) {
         if (behavior && behavior == cache.tree_ && behavior->variablesStamp() == cache.stamp_)
             return cache.component_.get();
+        return LookUp(behavior, variableName, cache);
+    }
+
+private:
+    // Out of line, so that a kept answer costs its checks alone.
+    template <class T>
+    [[gnu::noinline]] static T* LookUp(const engine::behaviour::BehaviorTree* behavior, std::string_view variableName,
+                                       VariableCache<T>& cache) {
         const std::string_view name = variableName.empty() ? engine::TypeKey::Of<T>().ShortName() : variableName;
         const engine::behaviour::SharedVariable* variable = behavior ? behavior->GetVariable(name) : nullptr;
         if (!variable || !variable->HoldsComponent()) {
@@ -52,7 +60,6 @@ struct BehaviorUtils {
         return component;
     }
 
-private:
     static void LogMissing(const engine::behaviour::BehaviorTree* behavior, std::string_view name) {
         engine::Log::Error("Variable " + std::string(name) + " not found in behavior " +
                            (behavior ? behavior->treeName() : std::string()));
