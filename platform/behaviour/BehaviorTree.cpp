@@ -1,5 +1,8 @@
 #include "platform/behaviour/BehaviorTree.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine::behaviour {
 
 namespace {
@@ -105,5 +108,11 @@ void BehaviorTree::OnDisable() {
 }
 
 void BehaviorTree::OnDestroy() { Stop(); }
+
+void BehaviorTree::RemoveActive(Task* task) {
+    // A task is listed once at most.
+    const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
+    if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
+}
 
 }  // namespace engine::behaviour

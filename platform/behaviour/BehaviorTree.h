@@ -5,7 +5,6 @@
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/runtime/Component.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,14 +95,13 @@ private:
     friend class Task;
     void NoteStarted(Task* task) { activeTasks_.push_back(task); }
     void NoteEnded(Task* task) {
-        // Tasks mostly end in the reverse order they started; a task is listed once at most.
-        if (!activeTasks_.empty() && activeTasks_.back() == task) {
+        // Tasks nearly always end in the reverse order they started.
+        if (!activeTasks_.empty() && activeTasks_.back() == task)
             activeTasks_.pop_back();
-            return;
-        }
-        const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
-        if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
+        else
+            RemoveActive(task);
     }
+    void RemoveActive(Task* task);
     void Stop();
 
     std::unique_ptr<Task> root_;
