@@ -88,9 +88,10 @@ void LineUpWith(SmartBotController& bot, const SmartBotSensor* opportunity, bool
 }
 }  // namespace
 
-SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task) {
+SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task,
+                            BotVariableCache& cache) {
     if (SmartBotController* bot = property.get()) return bot;
-    return BehaviorUtils::GetBehaviourVariable<SmartBotController>(task.Owner(), "SmartBotController");
+    return BehaviorUtils::GetBehaviourVariable<SmartBotController>(task.Owner(), "SmartBotController", cache);
 }
 
 void ReactionBasedConditional::OnReset() {
@@ -153,7 +154,7 @@ TaskStatus IsAbleToLand::OnUpdate() {
 }
 
 TaskStatus IsAbleToJumpWithPlayer::OnUpdate() {
-    const SmartBotController* bot = FindBot(nullptr, *this);
+    const SmartBotController* bot = TreeBot();
     const PlayerController* player = PlayerController::Instance();
     const Controller::CharController* playerRacer = player ? player->characterController.get() : nullptr;
     if (!bot || !playerRacer) return TaskStatus::Failure;

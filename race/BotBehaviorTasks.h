@@ -8,6 +8,7 @@
 #include "platform/behaviour/Conditional.h"
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/runtime/Ref.h"
+#include "race/BehaviorUtils.h"
 #include "race/SmartBotBehaviorProfile.h"
 
 class SmartBotController;
@@ -21,8 +22,12 @@ namespace Trevant::Features::ImprovedBots::Behavior {
 using engine::behaviour::TaskStatus;
 using Trevant::Features::SmartBots::SmartBotBehaviorProfile;
 
-// The bot a task drives: its own property, else the "SmartBotController" variable of its tree.
-SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task);
+using BotVariableCache = BehaviorUtils::VariableCache<SmartBotController>;
+
+// The bot a task drives: its own property, else the "SmartBotController" variable of its tree
+// (kept in `cache` between ticks).
+SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task,
+                            BotVariableCache& cache);
 
 template <class Base>
 class BotTask : public Base {
@@ -30,7 +35,12 @@ public:
     engine::Ref<SmartBotController> BotController;
 
 protected:
-    SmartBotController* Bot() const { return FindBot(BotController, *this); }
+    SmartBotController* Bot() { return FindBot(BotController, *this, _botVariable); }
+    // The tree's bot alone, whatever the property says.
+    SmartBotController* TreeBot() { return FindBot(nullptr, *this, _botVariable); }
+
+private:
+    BotVariableCache _botVariable;
 };
 
 // A condition whose rolled answer holds for a reaction time of game time.

@@ -111,12 +111,17 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
                                                           TriggeredSensorType type) const {
     const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
     if (!sensors) return nullptr;
+    if (type == TriggeredSensorType::Any) {
+        for (const SmartBotSensor& sensor : *sensors)
+            if (sensor.IsTriggered()) return &sensor;
+        return nullptr;
+    }
+    // The bot's world position (a walk up its transform's parents) only ranks the hits.
     const engine::Vector3 position = transform().position();
     const SmartBotSensor* best = nullptr;
     float bestDistance = 0.0f;
     for (const SmartBotSensor& sensor : *sensors) {
         if (!sensor.IsTriggered()) continue;
-        if (type == TriggeredSensorType::Any) return &sensor;
         const float d = engine::Vec::Distance(sensor.IntersectionPoint(), position);
         // Strict comparisons keep the earlier sensor on a tie.
         if (!best || (type == TriggeredSensorType::Closest ? d < bestDistance : d > bestDistance)) {

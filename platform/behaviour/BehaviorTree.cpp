@@ -1,8 +1,13 @@
 #include "platform/behaviour/BehaviorTree.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::behaviour {
+
+namespace {
+std::uint64_t lastVariablesStamp = 0;
+}  // namespace
 
 BehaviorTree::~BehaviorTree() {
     // The tasks are going away with the tree; keep their back-pointers from reaching it.
@@ -29,6 +34,7 @@ Task* BehaviorTree::SetRoot(std::unique_ptr<Task> root) {
 }
 
 void BehaviorTree::SetVariable(std::string_view name, SharedVariable::Value value) {
+    variablesStamp_ = ++lastVariablesStamp;
     for (SharedVariable& v : variables_) {
         if (v.name() == name) {
             v.SetValue(std::move(value));
@@ -103,11 +109,10 @@ void BehaviorTree::OnDisable() {
 
 void BehaviorTree::OnDestroy() { Stop(); }
 
-void BehaviorTree::NoteStarted(Task* task) { activeTasks_.push_back(task); }
-
-void BehaviorTree::NoteEnded(Task* task) {
-    auto it = std::find(activeTasks_.begin(), activeTasks_.end(), task);
-    if (it != activeTasks_.end()) activeTasks_.erase(it);
+void BehaviorTree::RemoveActive(Task* task) {
+    // A task is listed once at most.
+    const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
+    if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
 }
 
 }  // namespace engine::behaviour

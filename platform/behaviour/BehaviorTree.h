@@ -5,6 +5,7 @@
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/runtime/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ public:
         return v ? v->GetComponent<T>() : nullptr;
     }
     const std::vector<SharedVariable>& variables() const { return variables_; }
+    // Changes at every SetVariable, and no two settings in any tree share one: something worked
+    // out from this tree's variables stays good while the tree and its stamp are the same.
+    std::uint64_t variablesStamp() const { return variablesStamp_; }
 
     // ---- control ----
     // Lets the tree tick; resumes a paused tree where it was, else the next tick starts at the root.
@@ -89,13 +93,21 @@ protected:
 
 private:
     friend class Task;
-    void NoteStarted(Task* task);
-    void NoteEnded(Task* task);
+    void NoteStarted(Task* task) { activeTasks_.push_back(task); }
+    void NoteEnded(Task* task) {
+        // Tasks nearly always end in the reverse order they started.
+        if (!activeTasks_.empty() && activeTasks_.back() == task)
+            activeTasks_.pop_back();
+        else
+            RemoveActive(task);
+    }
+    void RemoveActive(Task* task);
     void Stop();
 
     std::unique_ptr<Task> root_;
     std::string treeName_ = "Behavior";
     std::vector<SharedVariable> variables_;
+    std::uint64_t variablesStamp_ = 0;
     std::vector<Task*> activeTasks_;
     TaskStatus executionStatus_ = TaskStatus::Inactive;
     bool behaviorEnabled_ = false;

@@ -2,12 +2,9 @@
 
 #include "platform/runtime/Log.h"
 
-namespace engine::behaviour {
+#include <string>
 
-Task* ParentTask::ChildAt(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
-}
+namespace engine::behaviour {
 
 Task* ParentTask::AddChild(std::unique_ptr<Task> child) {
     if (!child) {
@@ -23,11 +20,6 @@ Task* ParentTask::AddChild(std::unique_ptr<Task> child) {
     child->Bind(Owner());
     children_.push_back(std::move(child));
     return children_.back().get();
-}
-
-TaskStatus ParentTask::RunChild(int index) {
-    Task* child = ChildAt(index);
-    return child ? child->Run() : TaskStatus::Failure;
 }
 
 }  // namespace engine::behaviour

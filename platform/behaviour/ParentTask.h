@@ -4,16 +4,12 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace engine::behaviour {
 
 // A task that owns child tasks: the base of composites and decorators.
 class ParentTask : public Task {
 public:
-    int ChildCount() const override { return static_cast<int>(children_.size()); }
-    Task* ChildAt(int index) const override;
-
     // Most children a parent accepts (a decorator takes one).
     virtual int MaxChildren() const { return 1 << 30; }
 
@@ -31,10 +27,10 @@ public:
 
 protected:
     // Runs child i for this tick (Failure for an index out of range).
-    TaskStatus RunChild(int index);
-
-private:
-    std::vector<std::unique_ptr<Task>> children_;
+    TaskStatus RunChild(int index) {
+        Task* child = ChildAt(index);
+        return child ? child->Run() : TaskStatus::Failure;
+    }
 };
 
 }  // namespace engine::behaviour

@@ -10,18 +10,28 @@ namespace engine::behaviour {
 
 namespace {
 
-// A hook that throws must not stop the tree: log it and carry on.
+// Called from a catch block: rethrows the exception in hand to log what it says.
+[[gnu::cold, gnu::noinline]] void LogThrow(const Task& task, const char* hook) {
+    const std::string who = std::string("Task '") + (task.Name().empty() ? "(unnamed)" : task.Name()) + "' threw in " +
+                            hook;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(who + ": " + e.what());
+    } catch (...) {
+        Log::Error(who);
+    }
+}
+
+// A hook that throws must not stop the tree: log it and carry on. Inlined, so a hook that does
+// not throw costs its call alone.
 template <class F>
-bool Guard(const Task& task, const char* hook, F&& f) {
+[[gnu::always_inline]] inline bool Guard(const Task& task, const char* hook, F&& f) {
     try {
         f();
         return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Task '") + (task.Name().empty() ? "(unnamed)" : task.Name()) + "' threw in " +
-                   hook + ": " + e.what());
     } catch (...) {
-        Log::Error(std::string("Task '") + (task.Name().empty() ? "(unnamed)" : task.Name()) + "' threw in " +
-                   hook);
+        LogThrow(task, hook);
     }
     return false;
 }
@@ -48,6 +58,7 @@ void Task::Begin() {
     Guard(*this, "OnStart", [&] { OnStart(); });
 }
 
+// Ends an execution, finished (a result) or aborted (Inactive).
 void Task::Finish(TaskStatus result) {
     AbortRunningChildren();
     status_ = result;
@@ -55,36 +66,25 @@ void Task::Finish(TaskStatus result) {
     Guard(*this, "OnEnd", [&] { OnEnd(); });
 }
 
-void Task::Abort() {
-    if (status_ != TaskStatus::Running) return;
-    AbortRunningChildren();
-    status_ = TaskStatus::Inactive;
-    if (owner_) owner_->NoteEnded(this);
-    Guard(*this, "OnEnd", [&] { OnEnd(); });
-}
-
 void Task::AbortRunningChildren() {
-    for (int i = 0; i < ChildCount(); ++i)
-        if (Task* child = ChildAt(i)) child->Abort();
+    // By index: a hook may add children on the way.
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Abort();
 }
 
 void Task::Bind(BehaviorTree* owner) {
     owner_ = owner;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (Task* child = ChildAt(i)) child->Bind(owner);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Bind(owner);
 }
 
 void Task::PauseRunning(bool paused) {
     if (status_ != TaskStatus::Running) return;
     Guard(*this, "OnPause", [&] { OnPause(paused); });
-    for (int i = 0; i < ChildCount(); ++i)
-        if (Task* child = ChildAt(i)) child->PauseRunning(paused);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->PauseRunning(paused);
 }
 
 void Task::ResetAll() {
     Guard(*this, "OnReset", [&] { OnReset(); });
-    for (int i = 0; i < ChildCount(); ++i)
-        if (Task* child = ChildAt(i)) child->ResetAll();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ResetAll();
 }
 
 }  // namespace engine::behaviour

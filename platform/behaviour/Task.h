@@ -2,8 +2,10 @@
 
 #include "platform/behaviour/TaskStatus.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::behaviour {
 
@@ -36,7 +38,9 @@ public:
     // update finished. Composites and decorators run their children through this.
     TaskStatus Run();
     // Ends a running execution without a result (status Inactive), children first.
-    void Abort();
+    void Abort() {
+        if (status_ == TaskStatus::Running) Finish(TaskStatus::Inactive);
+    }
 
     TaskStatus Status() const { return status_; }
     bool IsRunning() const { return status_ == TaskStatus::Running; }
@@ -45,9 +49,12 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    // Composites and decorators report their children; leaves have none.
-    virtual int ChildCount() const { return 0; }
-    virtual Task* ChildAt(int index) const { (void)index; return nullptr; }
+    // Composites and decorators report their children (ParentTask adds them); leaves have none.
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Null for an index out of range.
+    Task* ChildAt(int index) const {
+        return index >= 0 && index < ChildCount() ? children_[static_cast<std::size_t>(index)].get() : nullptr;
+    }
 
 private:
     friend class BehaviorTree;
@@ -65,6 +72,9 @@ private:
     TaskStatus status_ = TaskStatus::Inactive;
     bool awake_ = false;
     std::string name_;
+    // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
+    // running children) read them without a virtual call; never holds null.
+    std::vector<std::unique_ptr<Task>> children_;
 };
 
 }  // namespace engine::behaviour

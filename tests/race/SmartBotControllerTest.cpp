@@ -204,6 +204,28 @@ TEST_F(SmartBotControllerTest, TasksWithoutABotFailOrDoNothing) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Variable SmartBotController not found in behavior "));
 }
 
+TEST_F(SmartBotControllerTest, ATreeTaskFollowsWhatItsBotVariableHolds) {
+    SmartBotController& bot = Spawn(false, 1.0f, 0.0f);
+    auto& tree = CreateObject("Tree").AddComponent<engine::behaviour::BehaviorTree>();
+    auto& grounded = tree.SetRoot<tasks::IsGrounded>();
+    const std::size_t errors = log().ErrorCount();
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Failure);
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Failure);
+    EXPECT_EQ(log().ErrorCount(), errors + 2) << "a missing variable is looked for, and logged, each time";
+
+    tree.SetVariable("SmartBotController", engine::Ref<engine::Component>(&bot));
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Success);
+    tree.SetVariable("SmartBotController", engine::Ref<engine::Component>(&tree));
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Failure) << "a replaced variable is read again";
+    tree.SetVariable("SmartBotController", engine::Ref<engine::Component>(&bot));
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Success);
+    EXPECT_EQ(log().ErrorCount(), errors + 2) << "a component of another type is no error";
+
+    engine::Object::Destroy(bot.gameObject());
+    StepFrames(1);
+    EXPECT_EQ(grounded.OnUpdate(), TaskStatus::Failure) << "a destroyed bot reads as none";
+}
+
 TEST_F(SmartBotControllerTest, TheMoveTaskSteersOnTheTube) {
     SmartBotController& bot = Spawn(false, -1.0f, -40.0f);
     tasks::IsGrounded grounded;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,12 @@ TEST_F(BehaviorTreeTest, SharedVariablesHoldValuesAndComponentHandles) {
     tree.SetVariable("Speed", 2.5f);
     tree.SetVariable("Name", std::string("bot"));
     tree.SetVariable("Controller", Ref<Component>(&otherTree));
+    const std::uint64_t stamp = tree.variablesStamp();
+    otherTree.SetVariable("Speed", 1.0f);
+    EXPECT_NE(otherTree.variablesStamp(), stamp) << "no two trees share a stamp";
     tree.SetVariable("Speed", 3.0f);  // replaces
+    EXPECT_NE(tree.variablesStamp(), stamp) << "a replaced value renews the stamp";
+    EXPECT_NE(tree.variablesStamp(), otherTree.variablesStamp());
 
     EXPECT_EQ(tree.variables().size(), 3u);
     EXPECT_FLOAT_EQ(tree.GetVariableValue<float>("Speed"), 3.0f);
@@ -260,6 +266,16 @@ TEST_F(BehaviorTreeTest, TasksReachTheirTreeAndAThrowingTaskFailsWithALog) {
     EXPECT_EQ(tree.executionStatus(), TaskStatus::Failure);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "Task 'thrower' threw in OnUpdate: boom"));
     EXPECT_EQ(tree.treeName(), "BotTree");
+
+    // Any other hook, and anything thrown: logged, and the tree goes on.
+    struct StartThrower : Action {
+        void OnStart() override { throw 7; }
+    };
+    auto& sel = tree.SetRoot<Selector>();
+    sel.Add<StartThrower>().SetName("starter");
+    tree.Tick();
+    EXPECT_EQ(tree.executionStatus(), TaskStatus::Success);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Task 'starter' threw in OnStart"));
 }
 
 TEST_F(BehaviorTreeTest, AFreeStandingTaskRunsWithoutATree) {
