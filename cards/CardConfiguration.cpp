@@ -222,13 +222,13 @@ CardConfiguration CardConfiguration::Load() {
 
 CardConfiguration CardConfiguration::Parse(std::string_view text, std::string_view source) {
     CardConfiguration config;
-    if (!Trevant::Common::Utils::CheckDataText(kRecord, source, text)) return config;
-    const engine::json::DocumentResult document = engine::json::Json::Parse(text);
-    if (!document.ok || !document.value.is_object()) {
+    engine::json::Value document;
+    if (!Trevant::Common::Utils::CheckDataText(kRecord, source, text, document)) return config;
+    if (!document.is_object()) {
         engine::Log::Error(Format("{0}: {1} is unreadable.", std::string(kRecord), std::string(source)));
         return config;
     }
-    config.ReadLists(document.value, false);
+    config.ReadLists(document, false);
     config.Validate();
     return config;
 }

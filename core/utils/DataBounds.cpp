@@ -7,7 +7,22 @@ namespace Trevant::Common::Utils {
 
 namespace {
 
-// Walks with an explicit stack: a designer file may nest deeply, up to the JSON reader's own limit.
+// Whether some list of the document holds more than `max` entries. Pointers only: a file within
+// its bounds (nearly every one) needs no paths. An explicit stack, as a designer file may nest
+// deeply, up to the JSON reader's own limit.
+bool HoldsOverlongList(const engine::json::Value& document, std::size_t max) {
+    std::vector<const engine::json::Value*> pending{&document};
+    while (!pending.empty()) {
+        const engine::json::Value* value = pending.back();
+        pending.pop_back();
+        if (value->is_array() && value->size() > max) return true;
+        for (const engine::json::Value& entry : *value)
+            if (entry.is_structured()) pending.push_back(&entry);
+    }
+    return false;
+}
+
+// The path to the first overlong list in document order, and its size.
 std::string FindOverlongList(const engine::json::Value& document, std::size_t max, std::size_t& size) {
     std::vector<std::pair<const engine::json::Value*, std::string>> pending{{&document, std::string()}};
     while (!pending.empty()) {
@@ -34,6 +49,7 @@ std::string FindOverlongList(const engine::json::Value& document, std::size_t ma
 }  // namespace
 
 void DataBounds::CheckLists(const engine::json::Value& document) {
+    if (!HoldsOverlongList(document, MaxListLength)) return;
     std::size_t size = 0;
     const std::string path = FindOverlongList(document, MaxListLength, size);
     if (size == 0) return;

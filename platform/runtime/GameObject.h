@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/ComponentCast.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/TypeKey.h"
@@ -139,12 +140,12 @@ T* GameObject::GetComponent() const {
         const TypeKey key = TypeKey::Of<T>();
         for (const auto& c : components_) {
             if (c->typeKey_ == key) return static_cast<T*>(c.get());
-            if (T* p = dynamic_cast<T*>(c.get())) return p;
+            if (T* p = ComponentAs<T>(*c)) return p;
         }
         return nullptr;
     } else {
         for (const auto& c : components_)
-            if (T* p = dynamic_cast<T*>(c.get())) return p;
+            if (T* p = ComponentAs<T>(*c)) return p;
         return nullptr;
     }
 }
@@ -152,7 +153,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-        if (T* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        if (T* p = ComponentAs<T>(*c)) out.push_back(p);
 }
 
 template <class T>
@@ -238,7 +239,7 @@ T* Object::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     detail::VisitComponents(
         [&found](Component& c) {
-            found = dynamic_cast<T*>(&c);
+            found = ComponentAs<T>(c);
             return found == nullptr;
         },
         includeInactive);
@@ -250,7 +251,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     detail::VisitComponents(
         [&out](Component& c) {
-            if (T* p = dynamic_cast<T*>(&c)) out.push_back(p);
+            if (T* p = ComponentAs<T>(c)) out.push_back(p);
             return true;
         },
         includeInactive);

@@ -42,7 +42,7 @@ void Canvas::SetScaleFactor(float factor) {
 Canvas* Canvas::FindEnclosing(const GameObject& object) {
     for (const GameObject* go = &object; go; go = go->parentObject()) {
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
-            if (auto* c = dynamic_cast<Canvas*>(&go->componentAt(i)); c && c->enabled()) return c;
+            if (auto* c = ComponentAs<Canvas>(go->componentAt(i)); c && c->enabled()) return c;
         }
     }
     return nullptr;
@@ -57,7 +57,7 @@ Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const GameObject* go = gameObject().parentObject(); go; go = go->parentObject()) {
         for (std::size_t i = 0; i < go->componentCount(); ++i)
-            if (auto* c = dynamic_cast<Canvas*>(&go->componentAt(i)); c && c->enabled()) root = c;
+            if (auto* c = ComponentAs<Canvas>(go->componentAt(i)); c && c->enabled()) root = c;
     }
     return const_cast<Canvas*>(root);
 }
@@ -65,7 +65,7 @@ Canvas* Canvas::rootCanvas() const {
 const Canvas* Canvas::sortingCanvas() const {
     for (const GameObject* go = &gameObject(); go; go = go->parentObject()) {
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
-            auto* c = dynamic_cast<Canvas*>(&go->componentAt(i));
+            auto* c = ComponentAs<Canvas>(go->componentAt(i));
             if (c && c->enabled() && (c->overrideSorting_ || c->isRootCanvas())) return c;
         }
     }

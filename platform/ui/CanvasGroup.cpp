@@ -16,7 +16,7 @@ void VisitGroups(const GameObject& object, F&& visit) {
     for (const GameObject* go = &object; go; go = go->parentObject()) {
         bool stop = false;
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
-            auto* g = dynamic_cast<const CanvasGroup*>(&go->componentAt(i));
+            auto* g = ComponentAs<const CanvasGroup>(go->componentAt(i));
             if (!g || !g->enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->ignoreParentGroups();

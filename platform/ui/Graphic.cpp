@@ -79,7 +79,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const render::Camera* eventCamera) co
     if (!rectTransform().ContainsScreenPoint(screenPoint, eventCamera, raycastPadding_)) return false;
     for (const GameObject* go = &gameObject(); go; go = go->parentObject()) {
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
-            auto* mask = dynamic_cast<const RectMask*>(&go->componentAt(i));
+            auto* mask = ComponentAs<const RectMask>(go->componentAt(i));
             if (mask && mask->isActiveAndEnabled() && !mask->Contains(screenPoint, eventCamera)) return false;
         }
     }
@@ -105,7 +105,7 @@ void Graphic::Rebuild() {
     OnPopulateMesh(mesh_);
     for (std::size_t i = 0; i < gameObject().componentCount(); ++i) {
         Component& c = gameObject().componentAt(i);
-        if (auto* modifier = dynamic_cast<IMeshModifier*>(&c); modifier && c.enabled()) modifier->ModifyMesh(mesh_);
+        if (auto* modifier = ComponentAs<IMeshModifier>(c); modifier && c.enabled()) modifier->ModifyMesh(mesh_);
     }
     dirty_ = false;
     ++rebuilds_;

@@ -39,7 +39,7 @@ void LayoutGroup::CollectChildren() {
         bool ignore = false;
         for (std::size_t i = 0; i < go.componentCount(); ++i) {
             Component& c = go.componentAt(i);
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(&c);
+            auto* ignorer = ComponentAs<ILayoutIgnorer>(c);
             if (ignorer && c.isActiveAndEnabled() && ignorer->ignoreLayout()) ignore = true;
         }
         if (!ignore) rectChildren_.push_back(rt);

@@ -15,7 +15,7 @@ template <class T>
 bool HasEnabled(const GameObject& go) {
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Component& c = go.componentAt(i);
-        if (dynamic_cast<T*>(&c) && c.isActiveAndEnabled()) return true;
+        if (ComponentAs<T>(c) && c.isActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -35,7 +35,7 @@ void Calculate(RectTransform& rect, bool horizontal) {
     }
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Component& c = go.componentAt(i);
-        auto* element = dynamic_cast<ILayoutElement*>(&c);
+        auto* element = ComponentAs<ILayoutElement>(c);
         if (!element || !c.isActiveAndEnabled()) continue;
         if (horizontal)
             element->CalculateLayoutInputHorizontal();
@@ -50,9 +50,9 @@ void Control(RectTransform& rect, bool horizontal) {
     auto run = [&](bool selfControllers) {
         for (std::size_t i = 0; i < go.componentCount(); ++i) {
             Component& c = go.componentAt(i);
-            auto* controller = dynamic_cast<ILayoutController*>(&c);
+            auto* controller = ComponentAs<ILayoutController>(c);
             if (!controller || !c.isActiveAndEnabled()) continue;
-            if ((dynamic_cast<ILayoutSelfController*>(&c) != nullptr) != selfControllers) continue;
+            if ((ComponentAs<ILayoutSelfController>(c) != nullptr) != selfControllers) continue;
             if (horizontal)
                 controller->SetLayoutHorizontal();
             else

@@ -17,7 +17,7 @@ float LayoutProperty(const RectTransform& rect, Getter get, float fallback) {
     int priority = -1 << 30;
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Component& c = go.componentAt(i);
-        auto* element = dynamic_cast<const ILayoutElement*>(&c);
+        auto* element = ComponentAs<const ILayoutElement>(c);
         if (!element || !c.isActiveAndEnabled()) continue;
         const float v = get(*element);
         if (v < 0.0f) continue;

@@ -96,7 +96,7 @@ bool UiSystem::IsLayoutRootDirty(const RectTransform& root) const {
 void UiSystem::OnRectChanged(RectTransform& rect) {
     GameObject& go = rect.gameObject();
     for (std::size_t i = 0; i < go.componentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(&go.componentAt(i))) g->SetVerticesDirty();
+        if (auto* g = ComponentAs<Graphic>(go.componentAt(i))) g->SetVerticesDirty();
     LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 

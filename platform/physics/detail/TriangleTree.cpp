@@ -64,25 +64,39 @@ struct TriangleTree::Builder {
         std::uint32_t next = 0;  // inner: the second child (the first follows); leaf: first triangle
         std::uint32_t count = 0;  // triangles of a leaf; 0 for an inner node
     };
+    // A side of a split: the box of its triangles and the box of their centres.
+    struct Side {
+        Box box;
+        Box centres;
+        void Add(const Side& other) {
+            box.Add(other.box.lo, other.box.hi);
+            centres.Add(other.centres.lo, other.centres.hi);
+        }
+    };
     std::vector<btVector3> lo, hi, centre;
     std::vector<std::uint32_t> order;
+    std::vector<std::uint8_t> bin;  // a triangle's bin in the split being chosen
     std::vector<Binary> binary;
 
-    // The box of the triangles order[begin, end).
-    Box BoxOf(std::uint32_t begin, std::uint32_t end) const {
-        Box box;
-        for (std::uint32_t i = begin; i < end; ++i) box.Add(lo[order[i]], hi[order[i]]);
-        return box;
+    // The boxes of the triangles order[begin, end).
+    Side SideOf(std::uint32_t begin, std::uint32_t end) const {
+        Side side;
+        for (std::uint32_t i = begin; i < end; ++i) {
+            side.box.Add(lo[order[i]], hi[order[i]]);
+            side.centres.Add(centre[order[i]]);
+        }
+        return side;
     }
 
-    // Builds the subtree of order[begin, end), whose triangles' box is `box`, at the back of `binary`.
-    void Build(std::uint32_t begin, std::uint32_t end, const Box& box, int depth) {
+    // Builds the subtree of order[begin, end), whose boxes are `side`, at the back of `binary`.
+    void Build(std::uint32_t begin, std::uint32_t end, const Side& side, int depth) {
         const auto index = static_cast<std::uint32_t>(binary.size());
         binary.emplace_back();
-        binary[index].box = box;
+        binary[index].box = side.box;
         const std::uint32_t count = end - begin;
-        Box left, right;
-        const std::uint32_t mid = count > kLeafSize && depth < kMaxDepth ? SplitPoint(begin, end, left, right) : begin;
+        Side left, right;
+        const std::uint32_t mid =
+            count > kLeafSize && depth < kMaxDepth ? SplitPoint(begin, end, side.centres, left, right) : begin;
         if (mid == begin || mid == end) {
             binary[index].next = begin;
             binary[index].count = count;
@@ -134,62 +148,69 @@ struct TriangleTree::Builder {
     }
 
     // Partitions order[begin, end) at the cheapest of the binned planes across the longest extent
-    // of the triangles' centres and returns the split, with the two sides' boxes (the split's bins
-    // hold them: min and max come out the same in any order); `begin` when the centres all coincide.
-    std::uint32_t SplitPoint(std::uint32_t begin, std::uint32_t end, Box& leftBox, Box& rightBox) {
-        Box centres;
-        for (std::uint32_t i = begin; i < end; ++i) centres.Add(centre[order[i]]);
+    // of the triangles' centres (`centres` holds them) and returns the split, with the two sides'
+    // boxes (the split's bins hold them: min and max come out the same in any order); `begin` when
+    // the centres all coincide.
+    std::uint32_t SplitPoint(std::uint32_t begin, std::uint32_t end, const Box& centres, Side& leftSide,
+                             Side& rightSide) {
         const btVector3 extent = centres.hi - centres.lo;
         const int axis = extent.maxAxis();
         const btScalar width = extent[axis];
         if (!(width > 0)) return begin;  // every centre in one place
         const btScalar scale = btScalar(kBins) / width;
-        auto binOf = [&](std::uint32_t t) {
-            const btScalar at = (centre[t][axis] - centres.lo[axis]) * scale;
-            return at > 0 ? std::min(kBins - 1, static_cast<int>(std::min(at, btScalar(kBins)))) : 0;
-        };
-        std::array<Box, kBins> bins;
+        const btScalar from = centres.lo[axis];
+        std::array<Side, kBins> bins;
         std::array<std::uint32_t, kBins> counts{};
         for (std::uint32_t i = begin; i < end; ++i) {
-            const int b = binOf(order[i]);
-            bins[b].Add(lo[order[i]], hi[order[i]]);
+            const std::uint32_t t = order[i];
+            const btScalar at = (centre[t][axis] - from) * scale;
+            const int b = at > 0 ? std::min(kBins - 1, static_cast<int>(std::min(at, btScalar(kBins)))) : 0;
+            bin[t] = static_cast<std::uint8_t>(b);
+            bins[b].box.Add(lo[t], hi[t]);
+            bins[b].centres.Add(centre[t]);
             ++counts[b];
         }
-        // Cost of each plane: area times triangles on both sides.
-        std::array<float, kBins> rightCost{};
+        // Cost of each plane: area times triangles on both sides. The planes between two bins
+        // that hold triangles cut alike, so only the first of them, past the lower bin, is tried.
+        std::array<int, kBins> held;
+        int heldCount = 0;
+        for (int b = 0; b < kBins; ++b)
+            if (counts[b] > 0) held[heldCount++] = b;
+        std::array<float, kBins> rightCost;
         Box right;
         std::uint32_t rightCount = 0;
-        for (int b = kBins - 1; b > 0; --b) {
-            right.Add(bins[b].lo, bins[b].hi);
-            rightCount += counts[b];
-            rightCost[b] = right.Area() * static_cast<float>(rightCount);
+        for (int h = heldCount - 1; h > 0; --h) {
+            right.Add(bins[held[h]].box.lo, bins[held[h]].box.hi);
+            rightCount += counts[held[h]];
+            rightCost[h] = right.Area() * static_cast<float>(rightCount);
         }
-        Box left;
+        Side left;
         std::uint32_t leftCount = 0;
         float bestCost = std::numeric_limits<float>::max();
         int bestPlane = 0;
-        for (int b = 1; b < kBins; ++b) {
-            left.Add(bins[b - 1].lo, bins[b - 1].hi);
-            leftCount += counts[b - 1];
-            const float cost = left.Area() * static_cast<float>(leftCount) + rightCost[b];
-            if (leftCount > 0 && leftCount < end - begin && cost < bestCost) {
+        for (int h = 1; h < heldCount; ++h) {
+            left.Add(bins[held[h - 1]]);
+            leftCount += counts[held[h - 1]];
+            const float cost = left.box.Area() * static_cast<float>(leftCount) + rightCost[h];
+            if (cost < bestCost) {
                 bestCost = cost;
-                bestPlane = b;
-                leftBox = left;
+                bestPlane = held[h - 1] + 1;
+                leftSide = left;
             }
         }
         if (bestPlane == 0) {  // every centre in one bin: halve by position
             const std::uint32_t mid = begin + (end - begin) / 2;
             std::nth_element(order.begin() + begin, order.begin() + mid, order.begin() + end,
                              [&](std::uint32_t a, std::uint32_t b) { return centre[a][axis] < centre[b][axis]; });
-            leftBox = BoxOf(begin, mid);
-            rightBox = BoxOf(mid, end);
+            leftSide = SideOf(begin, mid);
+            rightSide = SideOf(mid, end);
             return mid;
         }
-        rightBox = Box();
-        for (int b = bestPlane; b < kBins; ++b) rightBox.Add(bins[b].lo, bins[b].hi);
+        rightSide = Side();
+        for (int h = 0; h < heldCount; ++h)
+            if (held[h] >= bestPlane) rightSide.Add(bins[held[h]]);
         const auto split = std::partition(order.begin() + begin, order.begin() + end,
-                                          [&](std::uint32_t t) { return binOf(t) < bestPlane; });
+                                          [&](std::uint32_t t) { return bin[t] < bestPlane; });
         return static_cast<std::uint32_t>(split - order.begin());
     }
 };
@@ -318,8 +339,9 @@ TriangleTree::TriangleTree(const CollisionMesh& mesh) {
         b.centre[t] = (box.lo + box.hi) * btScalar(0.5);
         b.order[t] = static_cast<std::uint32_t>(t);
     }
+    b.bin.resize(count);
     b.binary.reserve(2 * count);
-    b.Build(0, static_cast<std::uint32_t>(count), b.BoxOf(0, static_cast<std::uint32_t>(count)), 0);
+    b.Build(0, static_cast<std::uint32_t>(count), b.SideOf(0, static_cast<std::uint32_t>(count)), 0);
     std::vector<Triangle> sorted(count);
     for (std::size_t i = 0; i < count; ++i) sorted[i] = triangles_[b.order[i]];
     triangles_ = std::move(sorted);

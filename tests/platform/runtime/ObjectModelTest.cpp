@@ -24,6 +24,26 @@ public:
     int Health() const override { return 7; }
 };
 
+// A part that sits at a different offset in each class holding it.
+struct IPowered {
+    virtual ~IPowered() = default;
+    int watts = 0;
+};
+class Lamp : public Component, public IPowered {};
+class Fan : public Body, public IDamageable, public IPowered {
+public:
+    int Health() const override { return 3; }
+};
+
+// Asks, while its base part is torn down, whether it is still a Probe (it no longer is).
+class Watcher : public Component {
+public:
+    ~Watcher() override;
+    static inline bool stillProbe = true;
+};
+class Probe : public Watcher {};
+Watcher::~Watcher() { stillProbe = ComponentAs<Probe>(*this) != nullptr; }
+
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> out;
     for (const GameObject* go : objects) out.push_back(go->name());
@@ -105,6 +125,31 @@ TEST_F(ObjectModel, ComponentLookupsGoThroughTheTypeSystem) {
     Object::Destroy(go);
     StepFrames(1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectModel, LearntCastsAnswerPerClassAsTheCastDoes) {
+    GameObject& go = CreateObject("a");
+    const std::vector<Component*> parts = {&go.transform(), &go.AddComponent<Body>(), &go.AddComponent<Crate>(),
+                                           &go.AddComponent<Lamp>(), &go.AddComponent<Fan>()};
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first learnt
+        for (Component* c : parts) {
+            SCOPED_TRACE(c->TypeName());
+            EXPECT_EQ(ComponentAs<IPowered>(*c), dynamic_cast<IPowered*>(c));
+            EXPECT_EQ(ComponentAs<IDamageable>(*c), dynamic_cast<IDamageable*>(c));
+            EXPECT_EQ(ComponentAs<Body>(*c), dynamic_cast<Body*>(c));
+            EXPECT_EQ(ComponentAs<const Crate>(*c), dynamic_cast<const Crate*>(c));
+        }
+    }
+    EXPECT_THAT(go.GetComponents<IPowered>(),
+                ElementsAre(dynamic_cast<IPowered*>(parts[3]), dynamic_cast<IPowered*>(parts[4])));
+    EXPECT_EQ(go.GetComponent<IDamageable>()->Health(), 7);
+
+    // A class's answer is its own while a base of it is torn down.
+    Probe& probe = CreateObject("p").AddComponent<Probe>();
+    ASSERT_NE(ComponentAs<Probe>(probe), nullptr);
+    Object::Destroy(probe.gameObject());
+    StepFrames(1);
+    EXPECT_FALSE(Watcher::stillProbe);
 }
 
 TEST_F(ObjectModel, InChildrenAndInParent) {
