@@ -281,7 +281,7 @@ public:
     bool RaycastDown(float range);
     // From a pivot pose already read: `origin` and its `up` axis.
     bool RaycastDown(const engine::Vector3& origin, const engine::Vector3& up, float range);
-    bool RaycastSphere(float range);
+    bool RaycastSphere(const engine::Vector3& origin, const engine::Vector3& up, float range);
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;
     engine::Vector3 GetForwardVector() const;

@@ -124,11 +124,8 @@ bool CharController::RaycastDown(const Vector3& origin, const Vector3& up, float
     return engine::physics::Physics::Raycast(origin, -up, hit, range, layerMask);
 }
 
-bool CharController::RaycastSphere(float range) {
-    engine::Transform* pivot = charControlGo.get();
-    if (!pivot) return false;
-    return engine::physics::Physics::SphereCast(pivot->position(), raycastSphereRadius, -pivot->up(), hit, range,
-                                                layerMask);
+bool CharController::RaycastSphere(const Vector3& origin, const Vector3& up, float range) {
+    return engine::physics::Physics::SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
@@ -145,7 +142,7 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
     if (RaycastDown(origin, up, 10.0f)) {
         tubeAtBottomExists = true;
     } else {
-        tubeAtBottomExists = RaycastSphere(10.0f);
+        tubeAtBottomExists = RaycastSphere(origin, up, 10.0f);
         if (!tubeAtBottomExists) return false;
     }
     // The object's tag compare is inline, the component's is a call.
