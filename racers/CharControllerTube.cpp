@@ -100,14 +100,18 @@ void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
     if (!pivot || !follower) return;
-    const Quaternion heading = follower->rotation();
-    const Quaternion& local = pivot->localRotation();
+    const PivotInputs inputs{follower->rotation(), follower->position(), pivot->localRotation(), currRot,
+                             Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime())};
+    PivotWatch& watch = pivotWatch_.value;
+    if (watch.watched() == pivot && !watch.moved && engine::Bits::Same(inputs, pivotInputs_)) return;
     const RollReading& last = pivotRollReading_;
     // Bit for bit: a signed zero flips the roll's atan2, where == would take -0 for +0.
-    const float localRoll = engine::Bits::Same(local, last.rotation) ? last.roll : EulerRoll(local);
-    const float roll = Mathf::LerpAngle(localRoll, currRot,
-                                        Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
-    pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));
+    const float localRoll = engine::Bits::Same(inputs.local, last.rotation) ? last.roll : EulerRoll(inputs.local);
+    const float roll = Mathf::LerpAngle(localRoll, inputs.roll, inputs.step);
+    pivot->SetPositionAndRotation(inputs.position, WithRoll(inputs.heading, EulerRoll(inputs.heading), roll));
+    if (watch.watched() != pivot) pivot->AddWatch(watch);
+    watch.moved = false;
+    pivotInputs_ = inputs;
 }
 
 void CharController::UpdateCharControlRot() {
