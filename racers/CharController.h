@@ -281,7 +281,7 @@ public:
     bool RaycastDown(float range);
     // From a pivot pose already read: `origin` and its `up` axis.
     bool RaycastDown(const engine::Vector3& origin, const engine::Vector3& up, float range);
-    bool RaycastSphere(float range);
+    bool RaycastSphere(const engine::Vector3& origin, const engine::Vector3& up, float range);
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;
     engine::Vector3 GetForwardVector() const;
@@ -382,6 +382,25 @@ private:
         float roll = 0.0f;
     };
     RollReading pivotRollReading_;
+    // What the pivot was last posed from. With the same inputs, and nothing moved at or above the
+    // pivot since (its watch tells), the pose would come out as it is: the update is skipped, as
+    // for most steps of a bot in the air, whose follower holds still.
+    struct PivotInputs {
+        engine::Quaternion heading{engine::Quat::identity};
+        engine::Vector3 position{0.0f};
+        engine::Quaternion local{engine::Quat::identity};
+        float roll = 0.0f;
+        float step = 0.0f;
+    };
+    struct PivotWatch final : engine::TransformWatch {
+        bool moved = true;
+        ~PivotWatch() {
+            if (engine::Transform* t = watched()) t->RemoveWatch(*this);
+        }
+        void OnWatchedChanged() override { moved = true; }
+    };
+    PivotInputs pivotInputs_;
+    engine::PerInstance<PivotWatch> pivotWatch_;
     // From `visualPosition` when given, else from the visual's transform.
     void CharVelocityCalculate(const engine::Vector3* visualPosition);
     void StopSpeedChange();

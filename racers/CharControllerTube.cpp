@@ -100,14 +100,18 @@ void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
     if (!pivot || !follower) return;
-    const Quaternion heading = follower->rotation();
-    const Quaternion& local = pivot->localRotation();
+    const PivotInputs inputs{follower->rotation(), follower->position(), pivot->localRotation(), currRot,
+                             Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime())};
+    PivotWatch& watch = pivotWatch_.value;
+    if (watch.watched() == pivot && !watch.moved && engine::Bits::Same(inputs, pivotInputs_)) return;
     const RollReading& last = pivotRollReading_;
     // Bit for bit: a signed zero flips the roll's atan2, where == would take -0 for +0.
-    const float localRoll = engine::Bits::Same(local, last.rotation) ? last.roll : EulerRoll(local);
-    const float roll = Mathf::LerpAngle(localRoll, currRot,
-                                        Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime()));
-    pivot->SetPositionAndRotation(follower->position(), WithRoll(heading, EulerRoll(heading), roll));
+    const float localRoll = engine::Bits::Same(inputs.local, last.rotation) ? last.roll : EulerRoll(inputs.local);
+    const float roll = Mathf::LerpAngle(localRoll, inputs.roll, inputs.step);
+    pivot->SetPositionAndRotation(inputs.position, WithRoll(inputs.heading, EulerRoll(inputs.heading), roll));
+    if (watch.watched() != pivot) pivot->AddWatch(watch);
+    watch.moved = false;
+    pivotInputs_ = inputs;
 }
 
 void CharController::UpdateCharControlRot() {
@@ -124,11 +128,8 @@ bool CharController::RaycastDown(const Vector3& origin, const Vector3& up, float
     return engine::physics::Physics::Raycast(origin, -up, hit, range, layerMask);
 }
 
-bool CharController::RaycastSphere(float range) {
-    engine::Transform* pivot = charControlGo.get();
-    if (!pivot) return false;
-    return engine::physics::Physics::SphereCast(pivot->position(), raycastSphereRadius, -pivot->up(), hit, range,
-                                                layerMask);
+bool CharController::RaycastSphere(const Vector3& origin, const Vector3& up, float range) {
+    return engine::physics::Physics::SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
@@ -145,7 +146,7 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
     if (RaycastDown(origin, up, 10.0f)) {
         tubeAtBottomExists = true;
     } else {
-        tubeAtBottomExists = RaycastSphere(10.0f);
+        tubeAtBottomExists = RaycastSphere(origin, up, 10.0f);
         if (!tubeAtBottomExists) return false;
     }
     // The object's tag compare is inline, the component's is a call.

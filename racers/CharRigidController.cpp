@@ -75,6 +75,9 @@ engine::physics::Rigidbody* CharRigidController::Rigidbody() const {
 }
 
 void CharRigidController::Awake() {
+    // The flight steps ask for the body several times a step, and the lookup scans the object's
+    // components: the one found stands in for an unassigned body from here on.
+    if (!rb) rb = GetComponent<engine::physics::Rigidbody>();
     // All gravity comes from this component.
     if (auto* body = Rigidbody()) body->SetUseGravity(false);
 }

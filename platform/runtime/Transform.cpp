@@ -4,6 +4,9 @@
 #include "platform/runtime/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -12,6 +15,41 @@ namespace {
 float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+// Every part finite and none a negative zero. Composed with the identity rotation or its inverse
+// (and a zero offset, a unit scale) such a value comes back bit for bit: the identity's zero terms
+// add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
+// than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
+bool FiniteNoNegativeZero(float x) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+}
+bool FiniteNoNegativeZero(const Vector3& v) {
+    return FiniteNoNegativeZero(v.x) && FiniteNoNegativeZero(v.y) && FiniteNoNegativeZero(v.z);
+}
+bool FiniteNoNegativeZero(const Quaternion& q) {
+    return FiniteNoNegativeZero(q.x) && FiniteNoNegativeZero(q.y) && FiniteNoNegativeZero(q.z) &&
+           FiniteNoNegativeZero(q.w);
+}
+// A finite point through a level of identity pose: what the composition gives, where a negative
+// zero part comes out positive (the zero offset is added last) and every other part is kept.
+bool FiniteVector(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// `t` and every ancestor have exactly the identity local pose: pose maths may skip the whole
+// chain where FiniteNoNegativeZero holds. The racers' objects sit under unmoved holders.
+bool IdentityPosesUp(const Transform* t) {
+    for (; t; t = t->parent())
+        if (!t->hasIdentityLocalPose()) return false;
+    return true;
+}
+// `t` and every ancestor have exactly the identity local rotation: `t`'s world rotation is then
+// the identity itself (each level normalises identity times identity, which is the identity).
+bool IdentityRotationsUp(const Transform* t) {
+    for (; t; t = t->parent())
+        if (!Bits::Same(t->localRotation(), Quat::identity)) return false;
+    return true;
 }
 }  // namespace
 
@@ -70,9 +108,11 @@ void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? par
 
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
-    // A root's rotation is its local one: no call down for the usual shallow chain.
-    const Quaternion above = parent_->parent_ ? parent_->rotation() : parent_->localRotation_;
-    if (Bits::Same(above, Quat::identity) && Bits::NonzeroFinite(localRotation_)) return Quat::Normalize(localRotation_);
+    // A root's rotation is its local one, and so is the identity atop a chain of identities: no
+    // call down for the usual shallow chain.
+    const Quaternion above =
+        parent_->parent_ && !IdentityRotationsUp(parent_) ? parent_->rotation() : parent_->localRotation_;
+    if (Bits::Same(above, Quat::identity) && FiniteNoNegativeZero(localRotation_)) return Quat::Normalize(localRotation_);
     return Quat::Normalize(above * localRotation_);
 }
 
@@ -84,11 +124,11 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     // As SetPosition then SetRotation, with one word to the watches.
     Vector3 position = p;
     Quaternion rotation = q;
-    if (parent_ && parent_->parent_) {
+    if (parent_ && IdentityPosesUp(parent_) && FiniteNoNegativeZero(p) && FiniteNoNegativeZero(q)) {
+        // Nothing to undo: unmoved ancestors.
+    } else if (parent_ && parent_->parent_) {
         position = parent_->InverseTransformPoint(p);
         rotation = glm::inverse(parent_->rotation()) * q;
-    } else if (parent_ && parent_->hasIdentityLocalPose() && Bits::NonzeroFinite(p) && Bits::NonzeroFinite(q)) {
-        // Nothing to undo: an unmoved root (see hasIdentityLocalPose).
     } else if (parent_) {
         // Under a root the point and the rotation undo the same rotation: invert it once.
         const Quaternion undo = glm::inverse(parent_->localRotation_);
@@ -115,14 +155,17 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 point = p;
     for (const Transform* t = this; t; t = t->parent_) {
-        if (!t->parent_ && t->hasIdentityLocalPose() && Bits::NonzeroFinite(point)) break;
-        point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
+        if (t->hasIdentityLocalPose() && FiniteVector(point))
+            point = point + Vec::zero;
+        else
+            point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
     }
     return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (hasIdentityLocalPose() && FiniteNoNegativeZero(inParent)) return inParent;
     return FromParentSpace(inParent, glm::inverse(localRotation_));
 }
 

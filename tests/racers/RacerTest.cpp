@@ -94,6 +94,34 @@ TEST_F(RacerTest, PivotRollsTowardsTheTargetAngleAndTheBodyClimbsTheWall) {
     EXPECT_NEAR(Roll(*r.pivot), -60.0f + (30.0f + 60.0f) * 0.9f, 0.05f);
 }
 
+// The pivot's update is skipped while its inputs hold still; whatever moves the pivot or what is
+// above it, or changes the roll to steer to, places it again.
+TEST_F(RacerTest, AStillPivotIsPlacedAgainOnceItOrItsParentMoves) {
+    BuildStandardCourse();
+    RacerParts r = RacerOnTheTube();
+    const auto expectOnFollower = [&](const char* what) {
+        EXPECT_EQ(r.pivot->position(), r.follower->transform().position()) << what;
+    };
+    r.racer->ForceUpdatePositionAndRotation();
+    expectOnFollower("still");
+    // The racer's root moves while the follower is put back where it was in the world.
+    engine::Transform& root = *r.pivot->parent();
+    const Vector3 followerAt = r.follower->transform().position();
+    root.SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    r.follower->transform().SetPosition(followerAt);
+    r.racer->ForceUpdatePositionAndRotation();
+    expectOnFollower("root moved");
+    // The pivot itself is moved.
+    r.pivot->SetLocalPosition(r.pivot->localPosition() + Vector3(0.0f, 1.0f, 0.0f));
+    r.racer->ForceUpdatePositionAndRotation();
+    expectOnFollower("pivot moved");
+    // A new roll to steer to turns the pivot at the next update.
+    r.racer->controlDelay = 1000.0f;  // the pivot takes the roll at once
+    r.racer->SetCurrentRotation(40.0f);
+    r.racer->ForceUpdatePositionAndRotation();
+    EXPECT_NEAR(Roll(*r.pivot), 40.0f, 0.05f);
+}
+
 TEST_F(RacerTest, WaterSpeedFollowsTheRoll) {
     BuildStandardCourse();
     TubeSceneController& closed = AddStraight(end, engine::Vec::right);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-// Poses under an unmoved root skip composing with its identity pose; every bit must still be what
+// Poses under unmoved ancestors skip composing with their identity poses; every bit must still be what
 // the full composition gives, signed zeros and non-finite parts included.
 class TransformIdentityRoot : public engine::testing::WorldTest {};
 
@@ -58,3 +59,80 @@ TEST_F(TransformIdentityRoot, PosesMatchTheFullCompositionBitForBit) {
 }
 
 }  // namespace
+
+// Values whose parts are zeros of either sign, nonzero or infinite: the skip must give what the
+// full composition gives for each.
+std::vector<Vector3> PartCombinations(const std::vector<float>& parts) {
+    std::vector<Vector3> out;
+    for (float x : parts)
+        for (float y : parts)
+            for (float z : parts) out.emplace_back(x, y, z);
+    return out;
+}
+
+// Under a chain of unmoved objects (a root and a holder, as a racer's parts sit under its root and
+// the bots' holder) every ancestor is skipped, bit for bit.
+TEST_F(TransformIdentityRoot, ChainsOfUnmovedAncestorsMatchTheFullComposition) {
+    Transform& root = CreateObject("root").transform();
+    Transform& holder = CreateObject("holder", &root).transform();
+    Transform& child = CreateObject("child", &holder).transform();
+    const auto toWorld = [](const Transform& t, const Vector3& p) {
+        return t.localPosition() + t.localRotation() * (t.localScale() * p);
+    };
+    const auto fromWorld = [](const Transform& t, const Vector3& p) {
+        return glm::inverse(t.localRotation()) * (p - t.localPosition()) / t.localScale();
+    };
+    const std::vector<Vector3> points = PartCombinations({0.0f, -0.0f, 1.5f, -2.25f, kInf});
+    std::vector<Quaternion> rotations;
+    for (const Vector3& v : PartCombinations({0.0f, -0.0f, 0.6f, -0.8f}))
+        for (float w : {0.0f, -0.0f, 0.8f, -0.6f}) rotations.emplace_back(w, v.x, v.y, v.z);
+    for (const Vector3& p : points) {
+        EXPECT_TRUE(SameBits(holder.TransformPoint(p), toWorld(root, toWorld(holder, p))));
+        EXPECT_TRUE(SameBits(holder.InverseTransformPoint(p), fromWorld(holder, fromWorld(root, p))));
+        for (const Quaternion& q : rotations) {
+            // From another pose: a pose equal but for the signs of zeros is not stored again.
+            child.SetLocalPositionAndRotation(Vector3(7.0f), Quat::Euler(10, 20, 30));
+            child.SetPositionAndRotation(p, q);
+            const Quaternion holderRotation = Quat::Normalize(Quat::identity * Quat::identity);
+            ASSERT_TRUE(SameBits(child.localPosition(), fromWorld(holder, fromWorld(root, p))));
+            ASSERT_TRUE(SameBits(child.localRotation(), Quat::Normalize(glm::inverse(holderRotation) * q)));
+            ASSERT_TRUE(SameBits(child.position(), toWorld(root, toWorld(holder, child.localPosition()))));
+            ASSERT_TRUE(SameBits(child.rotation(), Quat::Normalize(holderRotation * child.localRotation())));
+        }
+    }
+}
+
+// One moved ancestor anywhere up the chain, and the full composition runs.
+TEST_F(TransformIdentityRoot, AMovedAncestorIsComposed) {
+    Transform& root = CreateObject("root").transform();
+    Transform& holder = CreateObject("holder", &root).transform();
+    Transform& child = CreateObject("child", &holder).transform();
+    const Quaternion turned = Quat::Euler(10, 20, 30);
+    const Vector3 p(1.5f, -2.25f, 3.0f);
+    struct Case {
+        const char* name;
+        Vector3 rootPosition;
+        Quaternion rootRotation;
+    };
+    const Case cases[] = {
+        {"turned root", Vec::zero, turned},
+        {"moved root", {0.0f, 5.0f, 0.0f}, Quat::identity},
+        {"root at a negative zero", {-0.0f, 0.0f, 0.0f}, Quat::identity},
+    };
+    for (const Case& c : cases) {
+        root.SetLocalPositionAndRotation(Vector3(7.0f), Quat::Euler(40, 0, 0));
+        root.SetPositionAndRotation(c.rootPosition, c.rootRotation);
+        child.SetLocalPositionAndRotation(Vector3(7.0f), Quat::Euler(40, 0, 0));
+        child.SetPositionAndRotation(p, turned);
+        const Quaternion holderRotation = Quat::Normalize(root.localRotation() * holder.localRotation());
+        const Vector3 inRoot = glm::inverse(root.localRotation()) * (p - root.localPosition()) / root.localScale();
+        EXPECT_TRUE(SameBits(child.localPosition(), glm::inverse(Quat::identity) * (inRoot - Vec::zero) / Vec::one))
+            << c.name;
+        EXPECT_TRUE(SameBits(child.localRotation(), Quat::Normalize(glm::inverse(holderRotation) * turned))) << c.name;
+        EXPECT_TRUE(SameBits(child.rotation(), Quat::Normalize(holderRotation * child.localRotation()))) << c.name;
+        const Vector3 inHolder = holder.localPosition() + holder.localRotation() * (holder.localScale() * child.localPosition());
+        EXPECT_TRUE(SameBits(child.position(),
+                             root.localPosition() + root.localRotation() * (root.localScale() * inHolder)))
+            << c.name;
+    }
+}
