@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/ComponentCast.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
@@ -34,7 +35,8 @@ public:
     template <class T = Component>
     T* GetComponent() const {
         const auto* ref = std::get_if<Ref<Component>>(&value_);
-        return ref ? dynamic_cast<T*>(ref->get()) : nullptr;
+        Component* component = ref ? ref->get() : nullptr;
+        return component ? ComponentAs<T>(*component) : nullptr;
     }
     GameObject* GetGameObject() const {
         const auto* ref = std::get_if<Ref<GameObject>>(&value_);
