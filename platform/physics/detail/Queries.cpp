@@ -171,6 +171,18 @@ bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, con
                           radius * 0;
     if (!finite_ || zero != 0 || std::isnan(lambdaMax)) return false;
     if (nodes_.empty()) return true;
+    // A ray's boxes are not grown: a zero taken off a corner changes at most the sign of a zero,
+    // which no comparison of the walk sees.
+    if (radius == 0)
+        Walk<false>(from, invDir, signs, lambdaMax, radius, out);
+    else
+        Walk<true>(from, invDir, signs, lambdaMax, radius, out);
+    return true;
+}
+
+template <bool Grown>
+void RestingRayTree::Walk(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
+                          btScalar radius, std::vector<const btCollisionObject*>& out) const {
 #if defined(__SSE2__)
     // As the broadphase's walk: each box's lower corner less the probe's upper one (r), its upper
     // corner less the probe's lower one (-r); per axis the near one first, as the ray's sign picks.
@@ -178,10 +190,14 @@ bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, con
     const unsigned near0 = signs[0], near1 = signs[1], near2 = signs[2];
     const __m128 o0 = _mm_set1_ps(from[0]), o1 = _mm_set1_ps(from[1]), o2 = _mm_set1_ps(from[2]);
     const __m128 inv0 = _mm_set1_ps(invDir[0]), inv1 = _mm_set1_ps(invDir[1]), inv2 = _mm_set1_ps(invDir[2]);
-    auto slab = [&less](const Node& n, int k, unsigned nearSide, __m128 o, __m128 inv, __m128& t0, __m128& t1) {
-        const unsigned farSide = 1 - nearSide;
-        t0 = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_load_ps(n.bounds[nearSide][k]), less[nearSide]), o), inv);
-        t1 = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(_mm_load_ps(n.bounds[farSide][k]), less[farSide]), o), inv);
+    auto corner = [&less](const Node& n, unsigned side, int k) {
+        const __m128 c = _mm_load_ps(n.bounds[side][k]);
+        if constexpr (Grown) return _mm_sub_ps(c, less[side]);
+        return c;
+    };
+    auto slab = [&corner](const Node& n, int k, unsigned nearSide, __m128 o, __m128 inv, __m128& t0, __m128& t1) {
+        t0 = _mm_mul_ps(_mm_sub_ps(corner(n, nearSide, k), o), inv);
+        t1 = _mm_mul_ps(_mm_sub_ps(corner(n, 1 - nearSide, k), o), inv);
     };
     const __m128 lambdaHi = _mm_set1_ps(lambdaMax);
     const __m128 lambdaLo = _mm_setzero_ps();
@@ -226,7 +242,6 @@ bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, con
                 stack[top++] = child;
         }
     }
-    return true;
 }
 
 bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
@@ -249,8 +264,20 @@ void Queries::ForEachCollider(const btCollisionObject* o, F&& f) {
 // Clips a query line to the bounds of everything in the world, so that unlimited casts stay
 // precise. Returns false when the line misses them.
 bool Queries::ClipToWorld(const glm::dvec3& origin, const glm::dvec3& dir, double inflate, double& maxDistance) {
-    btVector3 mn, mx;
-    sim_.broadphase.getBroadphaseAabb(mn, mx);
+    // The broadphase's own bounds, the union of its two trees' roots, read here in place of its
+    // out-of-line call: a per-axis minimum and maximum is the same whichever way it is taken.
+    const btDbvtNode* moving = sim_.broadphase.m_sets[0].m_root;
+    const btDbvtNode* resting = sim_.broadphase.m_sets[1].m_root;
+    btVector3 mn(0, 0, 0), mx(0, 0, 0);
+    if (moving || resting) {
+        const btDbvtVolume& first = moving ? moving->volume : resting->volume;
+        mn = first.Mins();
+        mx = first.Maxs();
+        if (moving && resting) {
+            mn.setMin(resting->volume.Mins());
+            mx.setMax(resting->volume.Maxs());
+        }
+    }
     const glm::dvec3 lo = Dv(mn) - glm::dvec3(inflate + 1.0);
     const glm::dvec3 hi = Dv(mx) + glm::dvec3(inflate + 1.0);
     double t0 = 0.0;

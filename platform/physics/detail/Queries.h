@@ -37,6 +37,9 @@ private:
     };
     void Rebuild(const Simulation& sim);
     std::int32_t Build(std::uint32_t begin, std::uint32_t end);
+    template <bool Grown>
+    void Walk(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
+              btScalar radius, std::vector<const btCollisionObject*>& out) const;
 
     bool built_ = false;
     std::uint64_t epoch_ = 0;

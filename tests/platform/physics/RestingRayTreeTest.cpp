@@ -51,6 +51,9 @@ protected:
                 rays_.push_back(Ray{btVector3(x, 20, z), btVector3(x + 7, -20, z - 3), 0});
                 rays_.push_back(Ray{btVector3(x, 20, z), btVector3(x, -20, z), 0.5f});
             }
+        // A ray's boxes are walked ungrown: negative zeros in the ray and its radius.
+        rays_.push_back(Ray{btVector3(-0.0f, 20, -0.0f), btVector3(-0.0f, -20, -0.0f), 0});
+        rays_.push_back(Ray{btVector3(-0.0f, 20, 0.0f), btVector3(-0.0f, -20, 0.0f), -0.0f});
     }
     void TearDown() override {
         for (auto& o : objects_)
