@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace engine::json {
 namespace {
@@ -46,23 +47,30 @@ double detail::FloatToJsonDouble(float value) {
 }
 
 bool Json::WithinDepth(std::string_view text, std::string* message, std::size_t* position) {
+    // Designer files are mostly texts: each is skipped in one search for its closing quote (a quote
+    // after an odd run of backslashes is escaped; the run stops at the opening quote at the latest).
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (inString) {
-            if (ch == '\\') {
-                ++i;
-            } else if (ch == '"') {
-                inString = false;
+    for (const char* p = begin; p < end; ++p) {
+        const char ch = *p;
+        if (ch == '"') {
+            const char* close = p;
+            for (;;) {
+                const auto left = static_cast<std::size_t>(end - close - 1);
+                close = static_cast<const char*>(std::memchr(close + 1, '"', left));
+                if (!close) return true;
+                const char* run = close;
+                while (run[-1] == '\\') --run;
+                if ((close - run) % 2 == 0) break;
             }
-        } else if (ch == '"') {
-            inString = true;
+            p = close;
         } else if (ch == '{' || ch == '[') {
             if (++depth > MaxDepth) {
+                const auto at = static_cast<std::size_t>(p - begin);
                 if (message) *message = "JSON nested deeper than " + std::to_string(MaxDepth) + " levels at byte " +
-                                        std::to_string(i);
-                if (position) *position = i;
+                                        std::to_string(at);
+                if (position) *position = at;
                 return false;
             }
         } else if ((ch == '}' || ch == ']') && depth > 0) {

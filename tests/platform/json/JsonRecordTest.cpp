@@ -300,11 +300,16 @@ TEST(JsonDocument, NestingDeeperThanTheLimitIsRefusedEverywhere) {
     EXPECT_TRUE(Json::Validate(deepest).ok);
     // Brackets inside texts are not nesting.
     EXPECT_TRUE(Json::Parse("[\"" + nest(1000, "[", "{") + "\\\"\"]").ok);
+    // A quote after an even run of backslashes closes the text, after an odd run it is part of it.
+    const std::string over = nest(Json::MaxDepth + 1, "[", "]");
+    EXPECT_FALSE(Json::WithinDepth("[\"a\\\\\"," + over + "]"));
+    EXPECT_TRUE(Json::WithinDepth("[\"a\\\\\\\"," + over + "\"]"));
+    EXPECT_TRUE(Json::WithinDepth("[\"\\\"" + over));
 
-    const auto over = Json::Parse(nest(Json::MaxDepth + 1, "[", "]"));
-    EXPECT_FALSE(over.ok);
-    EXPECT_EQ(over.message, "JSON nested deeper than 512 levels at byte 512");
-    EXPECT_EQ(over.position, 512u);
+    const auto refused = Json::Parse(over);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, "JSON nested deeper than 512 levels at byte 512");
+    EXPECT_EQ(refused.position, 512u);
 
     // 100,000 levels in 200 KB: refused at once by every reader, the record keeps its values.
     const std::string huge = "{\"lastSavedScene\":" + nest(100000, "[", "]") + "}";
