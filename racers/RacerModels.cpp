@@ -6,6 +6,7 @@
 #include "core/utils/DataFile.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/json/Json.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -85,9 +86,10 @@ ControllerPtr RacerModels::LoadController(std::string_view file) {
         engine::Log::Error("RacerModels: " + std::string(file) + " not found in the data folder.");
         return nullptr;
     }
-    if (!Trevant::Common::Utils::CheckDataText("RacerModels", file, *text)) return nullptr;
+    engine::json::Value document;
+    if (!Trevant::Common::Utils::CheckDataText("RacerModels", file, *text, document)) return nullptr;
     std::string error;
-    auto controller = engine::anim::AnimatorController::Parse(*text, &error);
+    auto controller = engine::anim::AnimatorController::FromJson(document, &error);
     if (!error.empty()) engine::Log::Error("RacerModels: " + std::string(file) + ": " + error);
     return controller;
 }

@@ -32,6 +32,94 @@ bool ParseMode(const std::string& s, AnimatorConditionMode& out) {
     return true;
 }
 
+// Reads either kind of document the same way: every lookup goes by key, none by key order.
+template <class Json>
+std::shared_ptr<AnimatorController> Build(const Json& j, std::string* error) {
+    auto c = std::make_shared<AnimatorController>();
+    if (!j.is_object()) {
+        Note(error, "an animator controller must be a JSON object");
+        return c;
+    }
+    c->name = j.value("name", std::string());
+    for (const auto& p : j.value("parameters", Json::array())) {
+        AnimatorParameter param;
+        param.name = p.value("name", std::string());
+        if (!ParseType(p.value("type", std::string("Float")), param.type)) {
+            Note(error, "parameter '" + param.name + "' has an unknown type");
+            continue;
+        }
+        if (p.contains("default")) {
+            const auto& d = p["default"];
+            if (d.is_boolean()) param.defaultBool = d.template get<bool>();
+            else if (d.is_number()) {
+                param.defaultFloat = d.template get<float>();
+                param.defaultInt = d.template get<int>();
+            }
+        }
+        c->parameters.push_back(std::move(param));
+    }
+    for (const auto& l : j.value("layers", Json::array())) {
+        AnimatorLayer layer;
+        layer.name = l.value("name", std::string());
+        layer.defaultState = l.value("defaultState", std::string());
+        for (const auto& s : l.value("states", Json::array())) {
+            AnimatorState state;
+            state.name = s.value("name", std::string());
+            state.length = s.value("length", 1.0f);
+            state.loop = s.value("loop", false);
+            state.speed = s.value("speed", 1.0f);
+            for (const auto& e : s.value("events", Json::array())) {
+                AnimationEvent ev;
+                ev.time = e.value("time", 0.0f);
+                ev.functionName = e.value("function", std::string());
+                ev.stringParameter = e.value("string", std::string());
+                ev.floatParameter = e.value("float", 0.0f);
+                ev.intParameter = e.value("int", 0);
+                state.events.push_back(std::move(ev));
+            }
+            layer.states.push_back(std::move(state));
+        }
+        auto hasState = [&layer](const std::string& n) {
+            for (const auto& s : layer.states)
+                if (s.name == n) return true;
+            return false;
+        };
+        for (const auto& t : l.value("transitions", Json::array())) {
+            AnimatorTransition tr;
+            tr.from = t.value("from", std::string());
+            tr.to = t.value("to", std::string());
+            tr.hasExitTime = t.value("hasExitTime", false);
+            tr.exitTime = t.value("exitTime", 1.0f);
+            tr.duration = t.value("duration", 0.0f);
+            bool ok = hasState(tr.to) && (tr.from.empty() || hasState(tr.from));
+            for (const auto& cj : t.value("conditions", Json::array())) {
+                AnimatorCondition cond;
+                cond.parameter = cj.value("parameter", std::string());
+                cond.threshold = cj.value("threshold", 0.0f);
+                if (!ParseMode(cj.value("mode", std::string("If")), cond.mode)) ok = false;
+                tr.conditions.push_back(std::move(cond));
+            }
+            if (!ok) {
+                Note(error, "transition '" + tr.from + "' -> '" + tr.to + "' in layer '" + layer.name + "' is invalid");
+                continue;
+            }
+            layer.transitions.push_back(std::move(tr));
+        }
+        c->layers.push_back(std::move(layer));
+    }
+    return c;
+}
+
+template <class Json>
+std::shared_ptr<AnimatorController> BuildCaught(const Json& j, std::string* error) {
+    try {
+        return Build(j, error);
+    } catch (const nlohmann::json::exception& e) {
+        Note(error, std::string("the animator controller has a field of the wrong kind: ") + e.what());
+        return std::make_shared<AnimatorController>();
+    }
+}
+
 }  // namespace
 
 int AnimatorController::FindLayer(std::string_view layerName) const {
@@ -49,88 +137,11 @@ int AnimatorController::FindState(int layer, std::string_view stateName) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& j, std::string* error) {
-    try {
-        return FromJsonChecked(j, error);
-    } catch (const nlohmann::json::exception& e) {
-        Note(error, std::string("the animator controller has a field of the wrong kind: ") + e.what());
-        return std::make_shared<AnimatorController>();
-    }
+    return BuildCaught(j, error);
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJsonChecked(const nlohmann::json& j, std::string* error) {
-    auto c = std::make_shared<AnimatorController>();
-    if (!j.is_object()) {
-        Note(error, "an animator controller must be a JSON object");
-        return c;
-    }
-    c->name = j.value("name", std::string());
-    for (const auto& p : j.value("parameters", nlohmann::json::array())) {
-        AnimatorParameter param;
-        param.name = p.value("name", std::string());
-        if (!ParseType(p.value("type", std::string("Float")), param.type)) {
-            Note(error, "parameter '" + param.name + "' has an unknown type");
-            continue;
-        }
-        if (p.contains("default")) {
-            const auto& d = p["default"];
-            if (d.is_boolean()) param.defaultBool = d.get<bool>();
-            else if (d.is_number()) {
-                param.defaultFloat = d.get<float>();
-                param.defaultInt = d.get<int>();
-            }
-        }
-        c->parameters.push_back(std::move(param));
-    }
-    for (const auto& l : j.value("layers", nlohmann::json::array())) {
-        AnimatorLayer layer;
-        layer.name = l.value("name", std::string());
-        layer.defaultState = l.value("defaultState", std::string());
-        for (const auto& s : l.value("states", nlohmann::json::array())) {
-            AnimatorState state;
-            state.name = s.value("name", std::string());
-            state.length = s.value("length", 1.0f);
-            state.loop = s.value("loop", false);
-            state.speed = s.value("speed", 1.0f);
-            for (const auto& e : s.value("events", nlohmann::json::array())) {
-                AnimationEvent ev;
-                ev.time = e.value("time", 0.0f);
-                ev.functionName = e.value("function", std::string());
-                ev.stringParameter = e.value("string", std::string());
-                ev.floatParameter = e.value("float", 0.0f);
-                ev.intParameter = e.value("int", 0);
-                state.events.push_back(std::move(ev));
-            }
-            layer.states.push_back(std::move(state));
-        }
-        auto hasState = [&layer](const std::string& n) {
-            for (const auto& s : layer.states)
-                if (s.name == n) return true;
-            return false;
-        };
-        for (const auto& t : l.value("transitions", nlohmann::json::array())) {
-            AnimatorTransition tr;
-            tr.from = t.value("from", std::string());
-            tr.to = t.value("to", std::string());
-            tr.hasExitTime = t.value("hasExitTime", false);
-            tr.exitTime = t.value("exitTime", 1.0f);
-            tr.duration = t.value("duration", 0.0f);
-            bool ok = hasState(tr.to) && (tr.from.empty() || hasState(tr.from));
-            for (const auto& cj : t.value("conditions", nlohmann::json::array())) {
-                AnimatorCondition cond;
-                cond.parameter = cj.value("parameter", std::string());
-                cond.threshold = cj.value("threshold", 0.0f);
-                if (!ParseMode(cj.value("mode", std::string("If")), cond.mode)) ok = false;
-                tr.conditions.push_back(std::move(cond));
-            }
-            if (!ok) {
-                Note(error, "transition '" + tr.from + "' -> '" + tr.to + "' in layer '" + layer.name + "' is invalid");
-                continue;
-            }
-            layer.transitions.push_back(std::move(tr));
-        }
-        c->layers.push_back(std::move(layer));
-    }
-    return c;
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::ordered_json& j, std::string* error) {
+    return BuildCaught(j, error);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string* error) {

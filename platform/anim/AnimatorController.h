@@ -81,14 +81,13 @@ public:
     //  "duration"}]}]}
     // Unknown enum names and transitions to missing states are reported in `error` and skipped.
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, std::string* error = nullptr);
+    // The same read from a document with its keys in file order (one parsed for checks already).
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& j, std::string* error = nullptr);
     static std::shared_ptr<AnimatorController> Parse(std::string_view text, std::string* error = nullptr);
 
     int FindLayer(std::string_view layerName) const;
     // Index of a state in a layer, or -1.
     int FindState(int layer, std::string_view stateName) const;
-
-private:
-    static std::shared_ptr<AnimatorController> FromJsonChecked(const nlohmann::json& j, std::string* error);
 };
 
 }  // namespace engine::anim

@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -262,6 +263,48 @@ TEST(AnimatorControllerTest, BadDataIsReportedAndSkipped) {
     EXPECT_TRUE(c->parameters.empty());
     EXPECT_NE(error.find("'A' -> 'Missing'"), std::string::npos);
     EXPECT_EQ(AnimatorController::Parse("{not json", &error), nullptr);
+}
+
+TEST(AnimatorControllerTest, ADocumentInFileOrderReadsAsItsText) {
+    const auto text = AnimatorController::Parse(kRacer);
+    std::string error;
+    const auto document = AnimatorController::FromJson(nlohmann::ordered_json::parse(kRacer), &error);
+    ASSERT_TRUE(text && document);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(document->name, text->name);
+    ASSERT_EQ(document->parameters.size(), text->parameters.size());
+    for (std::size_t i = 0; i < text->parameters.size(); ++i) {
+        EXPECT_EQ(document->parameters[i].name, text->parameters[i].name);
+        EXPECT_EQ(document->parameters[i].type, text->parameters[i].type);
+        EXPECT_EQ(document->parameters[i].defaultBool, text->parameters[i].defaultBool);
+        EXPECT_EQ(document->parameters[i].defaultInt, text->parameters[i].defaultInt);
+    }
+    ASSERT_EQ(document->layers.size(), text->layers.size());
+    for (std::size_t l = 0; l < text->layers.size(); ++l) {
+        const auto& a = document->layers[l];
+        const auto& b = text->layers[l];
+        EXPECT_EQ(a.defaultState, b.defaultState);
+        ASSERT_EQ(a.states.size(), b.states.size());
+        for (std::size_t s = 0; s < b.states.size(); ++s) {
+            EXPECT_EQ(a.states[s].name, b.states[s].name);
+            EXPECT_EQ(a.states[s].length, b.states[s].length);
+            EXPECT_EQ(a.states[s].events.size(), b.states[s].events.size());
+        }
+        ASSERT_EQ(a.transitions.size(), b.transitions.size());
+        for (std::size_t t = 0; t < b.transitions.size(); ++t) {
+            EXPECT_EQ(a.transitions[t].from + ">" + a.transitions[t].to, b.transitions[t].from + ">" + b.transitions[t].to);
+            EXPECT_EQ(a.transitions[t].conditions.size(), b.transitions[t].conditions.size());
+            EXPECT_EQ(a.transitions[t].duration, b.transitions[t].duration);
+        }
+    }
+    // A field of the wrong kind is refused alike.
+    constexpr const char* wrong = R"({"layers": [{"states": [{"name": 3}]}]})";
+    std::string textError;
+    std::string documentError;
+    AnimatorController::Parse(wrong, &textError);
+    AnimatorController::FromJson(nlohmann::ordered_json::parse(wrong), &documentError);
+    EXPECT_FALSE(documentError.empty());
+    EXPECT_EQ(documentError, textError);
 }
 
 }  // namespace
