@@ -1,12 +1,15 @@
 #include "race/BotBehaviorTasks.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/features/FeatureManager.h"
 #include "course/ObstacleController.h"
 #include "core/utils/DataFile.h"
 #include "platform/behaviour/BehaviorTree.h"
 #include "platform/behaviour/TaskFactory.h"
+#include "platform/json/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/physics/Rigidbody.h"
@@ -301,7 +304,14 @@ bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree) {
 
 bool LoadBotBehaviorTree(engine::behaviour::BehaviorTree& tree, std::string_view description) {
     RegisterBotBehaviorTasks();
-    return engine::behaviour::TaskFactory::Load(tree, description);
+    // Every bot of a race loads the same description: its document is parsed once and kept.
+    thread_local std::string parsedText;
+    thread_local std::optional<nlohmann::json> parsed;
+    if (!parsed || parsedText != description) {
+        parsed = nlohmann::json::parse(description, nullptr, false);
+        parsedText = description;
+    }
+    return engine::behaviour::TaskFactory::Load(tree, *parsed);
 }
 
 }  // namespace Trevant::Features::ImprovedBots::Behavior

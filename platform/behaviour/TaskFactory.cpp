@@ -89,12 +89,15 @@ std::unique_ptr<Task> TaskFactory::Build(const nlohmann::json& description, std:
 }
 
 bool TaskFactory::Load(BehaviorTree& tree, std::string_view json, std::string* error) {
+    return Load(tree, nlohmann::json::parse(json, nullptr, false), error);
+}
+
+bool TaskFactory::Load(BehaviorTree& tree, const nlohmann::json& doc, std::string* error) {
     auto fail = [&](const std::string& message) {
         Log::Error("Behavior tree '" + tree.name() + "': " + message);
         if (error) *error = message;
         return false;
     };
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     if (!doc.contains("root")) return fail("no \"root\" task");
     std::string message;

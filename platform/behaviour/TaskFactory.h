@@ -37,6 +37,9 @@ public:
     // Sets up a tree from a JSON text, all or nothing: on an error the tree keeps what it had,
     // the error is logged and false returned.
     static bool Load(BehaviorTree& tree, std::string_view json, std::string* error = nullptr);
+    // The same from a document parsed already (a discarded parse is refused as the text is), for
+    // callers that set up many trees from one description.
+    static bool Load(BehaviorTree& tree, const nlohmann::json& description, std::string* error = nullptr);
 };
 
 }  // namespace engine::behaviour
