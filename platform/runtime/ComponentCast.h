@@ -24,9 +24,11 @@ struct CastSlot {
     std::ptrdiff_t offset = 0;
 };
 inline constexpr std::ptrdiff_t kNotCastable = PTRDIFF_MIN;
-inline constexpr int kCastSlotBits = 11;
+// Start-up alone asks a few thousand (class, T) pairs; the table holds them at a low load.
+inline constexpr int kCastSlotBits = 13;
 inline constexpr int kCastProbes = 8;
-// Open addressing over (class, T); once a probe run is full the cast answers uncached.
+// Open addressing over (class, T). A full probe run gives its first slot to the newest pair, so
+// a crowded run still learns (the pair it pushes out is learnt again when next asked).
 inline thread_local std::array<CastSlot, std::size_t{1} << kCastSlotBits> t_castSlots{};
 
 inline std::size_t CastSlotIndex(const std::type_info* from, const std::type_info* to) {
@@ -36,13 +38,11 @@ inline std::size_t CastSlotIndex(const std::type_info* from, const std::type_inf
 }
 
 template <class T>
-[[gnu::noinline]] T* LearnCast(Component& c, CastSlot* empty) {
+[[gnu::noinline]] T* LearnCast(Component& c, CastSlot* slot) {
     T* p = dynamic_cast<T*>(&c);
-    if (empty) {
-        empty->from = &typeid(c);
-        empty->to = &typeid(T);
-        empty->offset = p ? reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(&c) : kNotCastable;
-    }
+    slot->from = &typeid(c);
+    slot->to = &typeid(T);
+    slot->offset = p ? reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(&c) : kNotCastable;
     return p;
 }
 
@@ -57,7 +57,8 @@ T* ComponentAs(Component& c) {
         const std::type_info* from = &typeid(c);
         const std::type_info* to = &typeid(T);
         auto& slots = detail::t_castSlots;
-        std::size_t i = detail::CastSlotIndex(from, to);
+        const std::size_t home = detail::CastSlotIndex(from, to);
+        std::size_t i = home;
         for (int probe = 0; probe < detail::kCastProbes; ++probe, i = (i + 1) & (slots.size() - 1)) {
             detail::CastSlot& slot = slots[i];
             if (slot.from == from && slot.to == to) {
@@ -66,7 +67,7 @@ T* ComponentAs(Component& c) {
             }
             if (!slot.from) return detail::LearnCast<T>(c, &slot);
         }
-        return detail::LearnCast<T>(c, nullptr);
+        return detail::LearnCast<T>(c, &slots[home]);
     }
 }
 

@@ -152,6 +152,20 @@ TEST_F(ObjectModel, LearntCastsAnswerPerClassAsTheCastDoes) {
     EXPECT_FALSE(Watcher::stillProbe);
 }
 
+TEST_F(ObjectModel, ACrowdedCastRunStillLearns) {
+    Fan& fan = CreateObject("a").AddComponent<Fan>();
+    auto& slots = detail::t_castSlots;
+    const std::size_t home = detail::CastSlotIndex(&typeid(Fan), &typeid(IPowered));
+    const auto run = [&](int probe) -> detail::CastSlot& { return slots[(home + probe) & (slots.size() - 1)]; };
+    for (int probe = 0; probe < detail::kCastProbes; ++probe) run(probe) = {&typeid(int), &typeid(long), 0};
+    for (int ask = 0; ask < 2; ++ask) {  // learnt on the first ask, answered from the table on the second
+        EXPECT_EQ(ComponentAs<IPowered>(fan), dynamic_cast<IPowered*>(&fan));
+        EXPECT_EQ(run(0).from, &typeid(Fan));
+        EXPECT_EQ(run(0).to, &typeid(IPowered));
+    }
+    for (int probe = 0; probe < detail::kCastProbes; ++probe) run(probe) = {};
+}
+
 TEST_F(ObjectModel, InChildrenAndInParent) {
     GameObject& root = CreateObject("root");
     GameObject& a = CreateObject("a", &root.transform());
