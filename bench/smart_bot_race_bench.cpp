@@ -5,8 +5,8 @@
 //
 // Runs the smart bots without and with the fourth generation. Prints, per seed, the frames until
 // the first finish, the cost per frame (thread CPU time), how many times faster than real time
-// that is, and how many bots are still on the tube. An argument, the number of races to run
-// (1 to 6), keeps a profiler's run short.
+// that is, and how many bots are still on the tube. Arguments, the number of races to run (1 to 6)
+// and the first of them (1 to 6, the fourth generation's from 4), keep a profiler's run short.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -111,14 +111,17 @@ int main(int argc, char** argv) {
     // the bench runs from.
     engine::storage::SaveFolders::SetAppDataPath(SPLASHDOWN_SOURCE_DIR "/data");
     const int races = argc > 1 ? std::atoi(argv[1]) : 6;
-    if (races < 1 || races > 6) {
-        std::fprintf(stderr, "usage: %s [races, 1 to 6]\n", argv[0]);
+    const int first = argc > 2 ? std::atoi(argv[2]) : 1;
+    if (races < 1 || races > 6 || first < 1 || first > 6) {
+        std::fprintf(stderr, "usage: %s [races, 1 to 6] [first race, 1 to 6]\n", argv[0]);
         return 2;
     }
     std::printf("%d smart bots and the player, %d pieces, frames of 1/60 s until the first finish\n", kBots, kBenchPieces);
+    int index = 0;
     int played = 0;
     for (const bool v4 : {false, true})
         for (const int seed : {1, 2, 3}) {
+            if (++index < first) continue;
             if (played++ == races) return 0;
             SmartBotRaceBench bench;
             bench.Begin(seed, v4);
