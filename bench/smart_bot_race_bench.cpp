@@ -5,9 +5,13 @@
 //
 // Runs the smart bots without and with the fourth generation. Prints, per seed, the frames until
 // the first finish, the cost per frame (thread CPU time), how many times faster than real time
-// that is, and how many bots are still on the tube. Arguments, the number of races to run (1 to 6)
+// that is, how many bots are still on the tube, and a fingerprint of where every racer's parts ended
+// and of the random stream, bit for bit: a change meant only to make the race cheaper must leave
+// it as it was. Arguments, the number of races to run (1 to 6)
 // and the first of them (1 to 6, the fourth generation's from 4), keep a profiler's run short.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -81,6 +85,7 @@ public:
         double microsPerFrame = 0.0;
         int racers = 0;
         int botsOnTube = 0;
+        std::uint64_t digest = 0;
     };
 
     Run Race() {
@@ -98,10 +103,35 @@ public:
         run.microsPerFrame = (bench::ThreadMicros() - start) / run.frames;
         for (BotController* bot : Bots())
             if (bot->characterController->CharacterStatus() == Controller::CharacterStatus::OnTube) ++run.botsOnTube;
+        run.digest = Digest();
         return run;
     }
 
     std::optional<SmartBotTemplate> smart;
+
+private:
+    std::uint64_t Digest() const {
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+        };
+        for (const RaceManager::Racer& racer : race->RacingCharacters()) {
+            const Controller::CharController* c = racer.get();
+            for (const engine::Ref<engine::Transform>& part : {c->charControlGo, c->charRigidContainer, c->CharVisualContainer}) {
+                const engine::Transform* t = part.get();
+                if (!t) continue;
+                const engine::Vector3 p = t->position();
+                const engine::Quaternion q = t->rotation();
+                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w};
+                mix(values, sizeof values);
+            }
+        }
+        const engine::Random::State random = engine::Random::state();
+        mix(&random.generator, sizeof random.generator);
+        mix(&random.seedSequence, sizeof random.seedSequence);
+        return h;
+    }
 };
 
 }  // namespace
@@ -127,9 +157,9 @@ int main(int argc, char** argv) {
             bench.Begin(seed, v4);
             const SmartBotRaceBench::Run run = bench.Race();
             bench.End();
-            std::printf("%s seed %d  %d racers  %6d frames  %7.1f us/frame  %6.0fx real time  %2d bots on the tube at the end\n",
+            std::printf("%s seed %d  %d racers  %6d frames  %7.1f us/frame  %6.0fx real time  %2d bots on the tube at the end  digest %016llx\n",
                         v4 ? "fourth generation" : "smart bots       ", seed, run.racers, run.frames, run.microsPerFrame,
-                        1e6 * kFrame / run.microsPerFrame, run.botsOnTube);
+                        1e6 * kFrame / run.microsPerFrame, run.botsOnTube, static_cast<unsigned long long>(run.digest));
         }
     return 0;
 }
