@@ -368,10 +368,12 @@ std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh
     std::iota(byPlace.begin(), byPlace.end(), 0u);
     std::sort(byPlace.begin(), byPlace.end(), [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
     std::vector<std::uint32_t> placeOf(vertexCount);
-    for (std::size_t i = 0, id = 0; i < vertexCount; ++i) {
-        if (i > 0 && place(byPlace[i]) != place(byPlace[i - 1])) ++id;
-        placeOf[byPlace[i]] = static_cast<std::uint32_t>(id);
+    std::size_t places = 0;
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        if (i > 0 && place(byPlace[i]) != place(byPlace[i - 1])) ++places;
+        placeOf[byPlace[i]] = static_cast<std::uint32_t>(places);
     }
+    if (vertexCount > 0) ++places;
     const std::size_t count = mesh.triangleCount();
     std::vector<ColliderEntry::MeshTriangle> triangles(count);
     struct Edge {
@@ -391,9 +393,25 @@ std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh
                                  static_cast<std::uint32_t>(3 * t + k)});
         }
     }
-    std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) {
-        return x.places != y.places ? x.places < y.places : x.side < y.side;
-    });
+    // In order of places, then of sides: counted out by the lower place (which keeps the sides'
+    // order, as they were listed in it), then put in order by the higher place among the few edges
+    // that share a lower one. A sort of the whole list cost most of the build.
+    std::vector<std::uint32_t> firstOf(places + 1, 0);
+    for (const Edge& e : edges) ++firstOf[(e.places >> 32) + 1];
+    std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
+    std::vector<Edge> sorted(edges.size());
+    {
+        std::vector<std::uint32_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (const Edge& e : edges) sorted[next[e.places >> 32]++] = e;
+    }
+    for (std::size_t p = 0; p < places; ++p)
+        for (std::uint32_t i = firstOf[p] + 1; i < firstOf[p + 1]; ++i) {
+            const Edge e = sorted[i];
+            std::uint32_t j = i;
+            for (; j > firstOf[p] && e.places < sorted[j - 1].places; --j) sorted[j] = sorted[j - 1];
+            sorted[j] = e;
+        }
+    edges.swap(sorted);
     // The first two triangles on an edge are neighbours across it; a third stays unlinked there.
     for (std::size_t i = 0; i < edges.size();) {
         std::size_t j = i + 1;

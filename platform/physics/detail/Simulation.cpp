@@ -1,6 +1,70 @@
 #include "platform/physics/detail/Simulation.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace engine::physics::detail {
+
+namespace {
+
+// Whether Bullet's implicit gyroscopic term of `body` is a vector of zeros added to an external
+// torque impulse of positive zeros. The impulse is the torque (positive zeros) through the world's
+// inverse inertia (finite, its diagonal never negative) times the step: each part a sum whose
+// first term is a positive zero, so positive. The term works on the angular velocity (zeros)
+// through finite products only: the pose finite and the inertia bounded, so its Jacobian's
+// determinant stays finite.
+bool StillInRotation(const btRigidBody& body, btScalar step) {
+    const btVector3& w = body.getAngularVelocity();
+    if (w.x() != btScalar(0) || w.y() != btScalar(0) || w.z() != btScalar(0)) return false;
+    const btVector3& torque = body.getTotalTorque();
+    if (std::bit_cast<std::uint32_t>(torque.x()) | std::bit_cast<std::uint32_t>(torque.y()) |
+        std::bit_cast<std::uint32_t>(torque.z()))
+        return false;
+    if (!(step > btScalar(0) && step < BT_LARGE_FLOAT)) return false;
+    const btMatrix3x3& inv = body.getInvInertiaTensorWorld();
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    // A zero times each part: a zero while every part is finite, else not a number.
+    btScalar zero = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) zero += inv[i][j] * btScalar(0) + basis[i][j] * btScalar(0);
+    if (zero != btScalar(0) || std::signbit(inv[0][0]) || std::signbit(inv[1][1]) || std::signbit(inv[2][2]))
+        return false;
+    const btVector3& local = body.getInvInertiaDiagLocal();
+    for (int i = 0; i < 3; ++i)
+        if (local[i] != btScalar(0) && !(local[i] >= btScalar(1e-10) && local[i] <= btScalar(1e10))) return false;
+    return true;
+}
+
+}  // namespace
+
+void Solver::convertBodies(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
+    constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    still_.clear();
+    for (int i = 0; i < numBodies; ++i) {
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        if (!body || (body->getFlags() & kGyroscopic) != BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY ||
+            !StillInRotation(*body, info.m_timeStep))
+            continue;
+        body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        still_.push_back(body);
+    }
+    btSequentialImpulseConstraintSolver::convertBodies(bodies, numBodies, info);
+    for (btRigidBody* body : still_) body->setFlags(body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+}
+
+void World::createPredictiveContacts(btScalar timeStep) {
+    const int n = m_nonStaticRigidBodies.size();
+    if (getDispatchInfo().m_useContinuous)
+        for (int i = 0; i < n; ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0)) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+    releasePredictiveContacts();
+    for (int i = 0; i < n; ++i) m_nonStaticRigidBodies[i]->setHitFraction(btScalar(1));
+}
 
 Simulation::Simulation() {
     dynamics.setGravity(btVector3(0, 0, 0));  // per-body gravity, set every step
