@@ -355,25 +355,35 @@ SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
-    // Sorted, not hashed: a course builds thousands of triangles a piece, and node-based maps cost
-    // more than the rest of the piece's build.
-    // Corners at the same place are one, so that triangles join across split vertices too.
+    // Corners at the same place are one, so that triangles join across split vertices too: each
+    // vertex takes the place of the first vertex at its bits, found in a flat open table (a
+    // course builds thousands of triangles a piece; node-based maps and sorting the vertices cost
+    // more than the rest of the piece's build).
     const std::size_t vertexCount = mesh.vertices.size();
     const auto place = [&mesh](std::uint32_t i) {
         const Vector3& v = mesh.vertices[i];
         return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
                                             std::bit_cast<std::uint32_t>(v.z)};
     };
-    std::vector<std::uint32_t> byPlace(vertexCount);
-    std::iota(byPlace.begin(), byPlace.end(), 0u);
-    std::sort(byPlace.begin(), byPlace.end(), [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
+    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    const std::size_t tableSize = std::bit_ceil(2 * vertexCount + 2);
+    const int shift = 64 - std::countr_zero(tableSize);
+    std::vector<std::uint32_t> firstAt(tableSize, kEmpty);
     std::vector<std::uint32_t> placeOf(vertexCount);
     std::size_t places = 0;
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        if (i > 0 && place(byPlace[i]) != place(byPlace[i - 1])) ++places;
-        placeOf[byPlace[i]] = static_cast<std::uint32_t>(places);
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        const auto bits = place(i);
+        const std::uint64_t h = ((std::uint64_t{bits[0]} * 0x9E3779B97F4A7C15ull + bits[1]) * 0xC2B2AE3D27D4EB4Full +
+                                 bits[2]) * 0x9E3779B97F4A7C15ull;
+        std::size_t at = static_cast<std::size_t>(h >> shift);  // the table holds two slots at least
+        while (firstAt[at] != kEmpty && place(firstAt[at]) != bits) at = (at + 1) & (tableSize - 1);
+        if (firstAt[at] == kEmpty) {
+            firstAt[at] = i;
+            placeOf[i] = static_cast<std::uint32_t>(places++);
+        } else {
+            placeOf[i] = placeOf[firstAt[at]];
+        }
     }
-    if (vertexCount > 0) ++places;
     const std::size_t count = mesh.triangleCount();
     std::vector<ColliderEntry::MeshTriangle> triangles(count);
     struct Edge {

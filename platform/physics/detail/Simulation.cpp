@@ -24,11 +24,10 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
     if (!(step > btScalar(0) && step < BT_LARGE_FLOAT)) return false;
     const btMatrix3x3& inv = body.getInvInertiaTensorWorld();
     const btMatrix3x3& basis = body.getWorldTransform().getBasis();
-    // A zero times each part: a zero while every part is finite, else not a number.
-    btScalar zero = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) zero += inv[i][j] * btScalar(0) + basis[i][j] * btScalar(0);
-    if (zero != btScalar(0) || std::signbit(inv[0][0]) || std::signbit(inv[1][1]) || std::signbit(inv[2][2]))
+    // A zero times each part: zeros while every part is finite, else not a number (rows at once).
+    const btVector3 zero = (inv[0] + inv[1] + inv[2]) * btScalar(0) + (basis[0] + basis[1] + basis[2]) * btScalar(0);
+    if (!(zero.x() == btScalar(0) && zero.y() == btScalar(0) && zero.z() == btScalar(0)) ||
+        std::signbit(inv[0][0]) || std::signbit(inv[1][1]) || std::signbit(inv[2][2]))
         return false;
     const btVector3& local = body.getInvInertiaDiagLocal();
     for (int i = 0; i < 3; ++i)
