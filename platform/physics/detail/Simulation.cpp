@@ -35,7 +35,26 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
     return true;
 }
 
+// Whether Bullet's damping by `damping` over a finite step leaves `v` as it is, bit for bit.
+bool Undamped(const btVector3& v, btScalar damping) {
+    if (damping == btScalar(0)) return true;
+    return damping > btScalar(0) && damping < btScalar(1) && v.x() == btScalar(0) && v.y() == btScalar(0) &&
+           v.z() == btScalar(0);
+}
+
 }  // namespace
+
+void World::predictUnconstraintMotion(btScalar timeStep) {
+    const bool finite = std::isfinite(timeStep);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (!finite || !Undamped(body->getLinearVelocity(), body->getLinearDamping()) ||
+            !Undamped(body->getAngularVelocity(), body->getAngularDamping()))
+            body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
 
 void Solver::convertBodies(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
     constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |

@@ -41,14 +41,18 @@ private:
     std::vector<btRigidBody*> still_;  // flag taken off for the call
 };
 
-// Bullet's world, sparing it the predicted contacts' pass when no body sweeps: that pass then only
-// sets each body's hit fraction to one (the poses it predicts are dropped), as the integration
-// after the solver does again.
+// Bullet's world, sparing it work whose result is known. The predicted contacts' pass, when no
+// body sweeps, only sets each body's hit fraction to one (the poses it predicts are dropped), as
+// the integration after the solver does again. The damping before the motion is predicted leaves a
+// velocity as it is when its damping is zero (it scales by a power of one) or the velocity is all
+// zeros (scaled by a power in [0, 1]): such a body is not damped. Bodies here never take Bullet's
+// additional damping (the physics world builds them without it).
 class World final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
 protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
 };
 

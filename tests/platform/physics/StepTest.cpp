@@ -1,8 +1,8 @@
 // The simulation's world and solver spare Bullet work whose result is known: the predicted contacts'
-// pass when no body sweeps, the gyroscopic term of a body that does not turn. Stepped side by side
-// with Bullet's own world and solver on the same bodies, every pose and velocity must match to the
-// bit, for bodies at rest in rotation, spinning, pushed by torques, frozen, resting on a floor and
-// sweeping.
+// pass when no body sweeps, the damping of a velocity it leaves as it is, the gyroscopic term of a
+// body that does not turn. Stepped side by side with Bullet's own world and solver on the same
+// bodies, every pose and velocity must match to the bit, for bodies at rest in rotation, spinning,
+// pushed by torques, frozen, damped or not, floating, resting on a floor and sweeping.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -24,6 +24,9 @@ struct Body {
     btVector3 torque;  // applied every step
     btVector3 angularFactor{1, 1, 1};
     btScalar ccd = 0;  // motion threshold
+    btScalar linearDamping = 0;
+    btScalar angularDamping = 0;
+    bool floating = false;  // no gravity
 };
 
 // A world of either kind with a floor and one sphere or box per body description.
@@ -59,8 +62,10 @@ struct Scene {
             body->setAngularFactor(d.angularFactor);
             body->setCcdMotionThreshold(d.ccd);
             body->setCcdSweptSphereRadius(d.ccd > 0 ? 0.2f : 0.0f);
+            body->setDamping(d.linearDamping, d.angularDamping);
             body->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(body.get());
+            if (d.floating) body->setGravity(btVector3(0, 0, 0));
             bodies.push_back(std::move(body));
         }
     }
@@ -96,6 +101,9 @@ std::vector<Body> Bodies(bool sweeping) {
             case 4: b.angularFactor = btVector3(0, 0, 0); break;
             case 5: b.spin = btVector3(1e-30f, 0.0f, 0.0f); break;
         }
+        const btScalar dampings[4][2] = {{0, 0}, {0, 0.05f}, {0.1f, 0.05f}, {0.3f, 0}};
+        b.linearDamping = dampings[i % 4][0];
+        b.angularDamping = dampings[i % 4][1];
         if (sweeping && i % 4 == 0) {
             b.ccd = 0.01f;
             b.velocity = btVector3(0.0f, -40.0f, 0.0f);
@@ -109,6 +117,18 @@ std::vector<Body> Bodies(bool sweeping) {
     flyer.rotation = turned;
     flyer.velocity = btVector3(3, 1, 2);
     out.push_back(flyer);
+    // Floating still or drifting, damped or not: damping a velocity of zeros changes nothing.
+    for (int i = 0; i < 4; ++i) {
+        Body floater;
+        floater.position = btVector3(-5.0f * static_cast<float>(i + 1), 20, 0);
+        floater.rotation = i % 2 ? turned : identity;
+        floater.floating = true;
+        floater.velocity = i < 2 ? btVector3(0, 0, 0) : btVector3(0, 0, 1);
+        floater.spin = i == 3 ? btVector3(0, 0.5f, 0) : btVector3(0, 0, 0);
+        floater.linearDamping = i % 2 ? 0.2f : 0.0f;
+        floater.angularDamping = 0.05f;
+        out.push_back(floater);
+    }
     return out;
 }
 
