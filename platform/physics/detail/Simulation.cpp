@@ -12,8 +12,8 @@ namespace {
 // torque impulse of positive zeros. The impulse is the torque (positive zeros) through the world's
 // inverse inertia (finite, its diagonal never negative) times the step: each part a sum whose
 // first term is a positive zero, so positive. The term works on the angular velocity (zeros)
-// through finite products only: the pose finite and the inertia bounded, so its Jacobian's
-// determinant stays finite.
+// through finite products only: the pose and the inertia bounded, so its rotation and its
+// Jacobian's determinant stay finite.
 bool StillInRotation(const btRigidBody& body, btScalar step) {
     const btVector3& w = body.getAngularVelocity();
     if (w.x() != btScalar(0) || w.y() != btScalar(0) || w.z() != btScalar(0)) return false;
@@ -23,12 +23,16 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
         return false;
     if (!(step > btScalar(0) && step < BT_LARGE_FLOAT)) return false;
     const btMatrix3x3& inv = body.getInvInertiaTensorWorld();
-    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
     // A zero times each part: zeros while every part is finite, else not a number (rows at once).
-    const btVector3 zero = (inv[0] + inv[1] + inv[2]) * btScalar(0) + (basis[0] + basis[1] + basis[2]) * btScalar(0);
+    const btVector3 zero = (inv[0] + inv[1] + inv[2]) * btScalar(0);
     if (!(zero.x() == btScalar(0) && zero.y() == btScalar(0) && zero.z() == btScalar(0)) ||
         std::signbit(inv[0][0]) || std::signbit(inv[1][1]) || std::signbit(inv[2][2]))
         return false;
+    // The term turns by the rotation the basis gives, whose parts stay finite while the basis's
+    // are bounded (each is a difference of two of them over a root of at least one).
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    const btVector3 size = basis[0].absolute() + basis[1].absolute() + basis[2].absolute();
+    if (!(size.x() < btScalar(1e18) && size.y() < btScalar(1e18) && size.z() < btScalar(1e18))) return false;
     const btVector3& local = body.getInvInertiaDiagLocal();
     for (int i = 0; i < 3; ++i)
         if (local[i] != btScalar(0) && !(local[i] >= btScalar(1e-10) && local[i] <= btScalar(1e10))) return false;
