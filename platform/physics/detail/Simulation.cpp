@@ -39,7 +39,7 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
     return true;
 }
 
-// Whether Bullet's damping by `damping` over a finite step leaves `v` as it is, bit for bit.
+// Whether Bullet's damping by `damping` over a finite, positive step leaves `v` as it is, bit for bit.
 bool Undamped(const btVector3& v, btScalar damping) {
     if (damping == btScalar(0)) return true;
     return damping > btScalar(0) && damping < btScalar(1) && v.x() == btScalar(0) && v.y() == btScalar(0) &&
@@ -49,11 +49,11 @@ bool Undamped(const btVector3& v, btScalar damping) {
 }  // namespace
 
 void World::predictUnconstraintMotion(btScalar timeStep) {
-    const bool finite = std::isfinite(timeStep);
+    const bool forward = timeStep > btScalar(0) && std::isfinite(timeStep);
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->isStaticOrKinematicObject()) continue;
-        if (!finite || !Undamped(body->getLinearVelocity(), body->getLinearDamping()) ||
+        if (!forward || !Undamped(body->getLinearVelocity(), body->getLinearDamping()) ||
             !Undamped(body->getAngularVelocity(), body->getAngularDamping()))
             body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
