@@ -355,22 +355,34 @@ SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
-    // Sorted, not hashed: a course builds thousands of triangles a piece, and node-based maps cost
-    // more than the rest of the piece's build.
-    // Corners at the same place are one, so that triangles join across split vertices too.
+    // Corners at the same place are one, so that triangles join across split vertices too: each
+    // vertex takes the place of the first vertex at its bits, found in a flat open table (a
+    // course builds thousands of triangles a piece; node-based maps and sorting the vertices cost
+    // more than the rest of the piece's build).
     const std::size_t vertexCount = mesh.vertices.size();
     const auto place = [&mesh](std::uint32_t i) {
         const Vector3& v = mesh.vertices[i];
         return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
                                             std::bit_cast<std::uint32_t>(v.z)};
     };
-    std::vector<std::uint32_t> byPlace(vertexCount);
-    std::iota(byPlace.begin(), byPlace.end(), 0u);
-    std::sort(byPlace.begin(), byPlace.end(), [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
+    constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    const std::size_t tableSize = std::bit_ceil(2 * vertexCount + 2);
+    const int shift = 64 - std::countr_zero(tableSize);
+    std::vector<std::uint32_t> firstAt(tableSize, kEmpty);
     std::vector<std::uint32_t> placeOf(vertexCount);
-    for (std::size_t i = 0, id = 0; i < vertexCount; ++i) {
-        if (i > 0 && place(byPlace[i]) != place(byPlace[i - 1])) ++id;
-        placeOf[byPlace[i]] = static_cast<std::uint32_t>(id);
+    std::size_t places = 0;
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        const auto bits = place(i);
+        const std::uint64_t h = ((std::uint64_t{bits[0]} * 0x9E3779B97F4A7C15ull + bits[1]) * 0xC2B2AE3D27D4EB4Full +
+                                 bits[2]) * 0x9E3779B97F4A7C15ull;
+        std::size_t at = static_cast<std::size_t>(h >> shift);  // the table holds two slots at least
+        while (firstAt[at] != kEmpty && place(firstAt[at]) != bits) at = (at + 1) & (tableSize - 1);
+        if (firstAt[at] == kEmpty) {
+            firstAt[at] = i;
+            placeOf[i] = static_cast<std::uint32_t>(places++);
+        } else {
+            placeOf[i] = placeOf[firstAt[at]];
+        }
     }
     const std::size_t count = mesh.triangleCount();
     std::vector<ColliderEntry::MeshTriangle> triangles(count);
@@ -391,9 +403,25 @@ std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh
                                  static_cast<std::uint32_t>(3 * t + k)});
         }
     }
-    std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) {
-        return x.places != y.places ? x.places < y.places : x.side < y.side;
-    });
+    // In order of places, then of sides: counted out by the lower place (which keeps the sides'
+    // order, as they were listed in it), then put in order by the higher place among the few edges
+    // that share a lower one. A sort of the whole list cost most of the build.
+    std::vector<std::uint32_t> firstOf(places + 1, 0);
+    for (const Edge& e : edges) ++firstOf[(e.places >> 32) + 1];
+    std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
+    std::vector<Edge> sorted(edges.size());
+    {
+        std::vector<std::uint32_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (const Edge& e : edges) sorted[next[e.places >> 32]++] = e;
+    }
+    for (std::size_t p = 0; p < places; ++p)
+        for (std::uint32_t i = firstOf[p] + 1; i < firstOf[p + 1]; ++i) {
+            const Edge e = sorted[i];
+            std::uint32_t j = i;
+            for (; j > firstOf[p] && e.places < sorted[j - 1].places; --j) sorted[j] = sorted[j - 1];
+            sorted[j] = e;
+        }
+    edges.swap(sorted);
     // The first two triangles on an edge are neighbours across it; a third stays unlinked there.
     for (std::size_t i = 0; i < edges.size();) {
         std::size_t j = i + 1;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,6 +19,16 @@ namespace {
 
 bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const Quaternion& q1) {
     return p0 == p1 && q0.x == q1.x && q0.y == q1.y && q0.z == q1.z && q0.w == q1.w;
+}
+
+// Every part finite and none a negative zero. Composed onto a walk's start (a zero offset, the
+// identity rotation, a unit scale) such a level comes back bit for bit: the identity's zero terms
+// add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
+// than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
+bool KeptByIdentity(float x) { return Bits::NonzeroFinite(x) || std::bit_cast<std::uint32_t>(x) == 0u; }
+bool KeptByIdentity(const Vector3& v) { return KeptByIdentity(v.x) && KeptByIdentity(v.y) && KeptByIdentity(v.z); }
+bool KeptByIdentity(const Quaternion& q) {
+    return KeptByIdentity(q.x) && KeptByIdentity(q.y) && KeptByIdentity(q.z) && KeptByIdentity(q.w);
 }
 
 // World pose of a transform from its local values up the chain, with a fingerprint of the chain
@@ -40,13 +52,13 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     Quaternion rot = Quat::identity;
     Vector3 scl(1.0f);
     // Levels at the exact identity from the root down leave this start as it is, bit for bit, and
-    // the first other level then composes to its own pose where its parts are nonzero and finite.
+    // the first other level then composes to its own pose where the identity keeps its parts.
     std::size_t i = n;
     while (i > 0 && stack[i - 1]->hasIdentityLocalPose()) --i;
     if (i > 0) {
         const Transform& first = *stack[i - 1];
-        if (Bits::NonzeroFinite(first.localPosition()) && Bits::NonzeroFinite(first.localRotation()) &&
-            Bits::NonzeroFinite(first.localScale())) {
+        if (KeptByIdentity(first.localPosition()) && KeptByIdentity(first.localRotation()) &&
+            KeptByIdentity(first.localScale())) {
             pos = first.localPosition();
             rot = first.localRotation();
             scl = first.localScale();

@@ -1,6 +1,92 @@
 #include "platform/physics/detail/Simulation.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace engine::physics::detail {
+
+namespace {
+
+// Whether Bullet's implicit gyroscopic term of `body` is a vector of zeros added to an external
+// torque impulse of positive zeros. The impulse is the torque (positive zeros) through the world's
+// inverse inertia (finite, its diagonal never negative) times the step: each part a sum whose
+// first term is a positive zero, so positive. The term works on the angular velocity (zeros)
+// through finite products only: the pose and the inertia bounded, so its rotation and its
+// Jacobian's determinant stay finite.
+bool StillInRotation(const btRigidBody& body, btScalar step) {
+    const btVector3& w = body.getAngularVelocity();
+    if (w.x() != btScalar(0) || w.y() != btScalar(0) || w.z() != btScalar(0)) return false;
+    const btVector3& torque = body.getTotalTorque();
+    if (std::bit_cast<std::uint32_t>(torque.x()) | std::bit_cast<std::uint32_t>(torque.y()) |
+        std::bit_cast<std::uint32_t>(torque.z()))
+        return false;
+    if (!(step > btScalar(0) && step < BT_LARGE_FLOAT)) return false;
+    const btMatrix3x3& inv = body.getInvInertiaTensorWorld();
+    // A zero times each part: zeros while every part is finite, else not a number (rows at once).
+    const btVector3 zero = (inv[0] + inv[1] + inv[2]) * btScalar(0);
+    if (!(zero.x() == btScalar(0) && zero.y() == btScalar(0) && zero.z() == btScalar(0)) ||
+        std::signbit(inv[0][0]) || std::signbit(inv[1][1]) || std::signbit(inv[2][2]))
+        return false;
+    // The term turns by the rotation the basis gives, whose parts stay finite while the basis's
+    // are bounded (each is a difference of two of them over a root of at least one).
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    const btVector3 size = basis[0].absolute() + basis[1].absolute() + basis[2].absolute();
+    if (!(size.x() < btScalar(1e18) && size.y() < btScalar(1e18) && size.z() < btScalar(1e18))) return false;
+    const btVector3& local = body.getInvInertiaDiagLocal();
+    for (int i = 0; i < 3; ++i)
+        if (local[i] != btScalar(0) && !(local[i] >= btScalar(1e-10) && local[i] <= btScalar(1e10))) return false;
+    return true;
+}
+
+// Whether Bullet's damping by `damping` over a finite, positive step leaves `v` as it is, bit for bit.
+bool Undamped(const btVector3& v, btScalar damping) {
+    if (damping == btScalar(0)) return true;
+    return damping > btScalar(0) && damping < btScalar(1) && v.x() == btScalar(0) && v.y() == btScalar(0) &&
+           v.z() == btScalar(0);
+}
+
+}  // namespace
+
+void World::predictUnconstraintMotion(btScalar timeStep) {
+    const bool forward = timeStep > btScalar(0) && std::isfinite(timeStep);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (!forward || !Undamped(body->getLinearVelocity(), body->getLinearDamping()) ||
+            !Undamped(body->getAngularVelocity(), body->getAngularDamping()))
+            body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
+void Solver::convertBodies(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
+    constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    still_.clear();
+    for (int i = 0; i < numBodies; ++i) {
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        if (!body || (body->getFlags() & kGyroscopic) != BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY ||
+            !StillInRotation(*body, info.m_timeStep))
+            continue;
+        body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        still_.push_back(body);
+    }
+    btSequentialImpulseConstraintSolver::convertBodies(bodies, numBodies, info);
+    for (btRigidBody* body : still_) body->setFlags(body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+}
+
+void World::createPredictiveContacts(btScalar timeStep) {
+    const int n = m_nonStaticRigidBodies.size();
+    if (getDispatchInfo().m_useContinuous)
+        for (int i = 0; i < n; ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0)) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+    releasePredictiveContacts();
+    for (int i = 0; i < n; ++i) m_nonStaticRigidBodies[i]->setHitFraction(btScalar(1));
+}
 
 Simulation::Simulation() {
     dynamics.setGravity(btVector3(0, 0, 0));  // per-body gravity, set every step

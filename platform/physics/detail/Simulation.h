@@ -28,6 +28,34 @@ public:
     PairTracker* pairs = nullptr;
 };
 
+// Bullet's solver, sparing it the gyroscopic term of a body that does not turn. Of a body at rest in
+// rotation (every part of its angular velocity a zero, no torque on it, its inertia and pose finite
+// and of sane size) that term is a vector of zeros added to the body's external torque impulse,
+// which is then all positive zeros: the sum is that same impulse, bit for bit, so the solver is
+// asked to leave the term out (the body's flag off for the call).
+class Solver final : public btSequentialImpulseConstraintSolver {
+protected:
+    void convertBodies(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) override;
+
+private:
+    std::vector<btRigidBody*> still_;  // flag taken off for the call
+};
+
+// Bullet's world, sparing it work whose result is known. The predicted contacts' pass, when no
+// body sweeps, only sets each body's hit fraction to one (the poses it predicts are dropped), as
+// the integration after the solver does again. The damping before the motion is predicted leaves a
+// velocity as it is when its damping is zero (it scales by a power of one) or the velocity is all
+// zeros (scaled by a power in [0, 1]): such a body is not damped. Bodies here never take Bullet's
+// additional damping (the physics world builds them without it).
+class World final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+};
+
 // The Bullet world of one physics world, the registered colliders and bodies, and the rules of
 // who may pair with whom. The other parts of the physics world work on it.
 struct Simulation {
@@ -47,8 +75,8 @@ struct Simulation {
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    Solver solver;
+    World dynamics{&dispatcher, &broadphase, &solver, &config};
     Filter filter;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order

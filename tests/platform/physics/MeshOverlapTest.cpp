@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/physics/detail/Geometry.h"
 #include "platform/physics/detail/MeshOverlap.h"
@@ -50,6 +52,51 @@ TEST(MeshOverlapTest, TriangleNeighboursAreFoundAcrossSplitCorners) {
     // the tube's rim and its end), which borders the next ring's first quad and the next side's.
     EXPECT_EQ(triangles[0].across, (std::array<int, 3>{-1, 1, -1}));
     EXPECT_EQ(triangles[1].across, (std::array<int, 3>{0, 8, 2}));
+}
+
+TEST(MeshOverlapTest, TriangleNeighboursAreTheFirstTwoOnEachEdgeOfASoup) {
+    // Triangles drawn at random from a few places, each corner a vertex of its own or a shared
+    // one: edges met by one, two or many triangles, in either direction, and collapsed ones.
+    std::mt19937 rng(7);
+    const std::vector<Vector3> places = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {-0.0f, 2, 0}, {2, 2, 2}};
+    CollisionMesh m;
+    for (const Vector3& p : places) m.vertices.push_back(p);
+    std::vector<std::uint32_t> placeOf(places.size());
+    for (std::uint32_t i = 0; i < places.size(); ++i) placeOf[i] = i;
+    std::uniform_int_distribution<std::uint32_t> pick(0, static_cast<std::uint32_t>(places.size() - 1));
+    for (int t = 0; t < 300; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t p = pick(rng);
+            if (rng() % 2) {
+                m.indices.push_back(p);
+            } else {
+                m.indices.push_back(static_cast<std::uint32_t>(m.vertices.size()));
+                m.vertices.push_back(places[p]);
+                placeOf.push_back(p);
+            }
+        }
+    const auto triangles = MeshTriangles(m);
+    ASSERT_EQ(triangles.size(), m.triangleCount());
+    // An edge's neighbour: of the sides (3 * triangle + edge) on the same two places, the other of
+    // the first two in side order; none for a later side, a lone one or a collapsed edge.
+    const auto ends = [&](std::size_t side) {
+        const std::uint32_t a = placeOf[m.indices[side]];
+        const std::uint32_t b = placeOf[m.indices[side - side % 3 + (side % 3 + 1) % 3]];
+        return std::pair(std::min(a, b), std::max(a, b));
+    };
+    int linked = 0;
+    for (std::size_t side = 0; side < 3 * m.triangleCount(); ++side) {
+        std::vector<std::size_t> same;
+        if (ends(side).first != ends(side).second)
+            for (std::size_t other = 0; other < 3 * m.triangleCount(); ++other)
+                if (ends(other) == ends(side)) same.push_back(other);
+        int expected = -1;
+        if (same.size() >= 2 && same[0] == side) expected = static_cast<int>(same[1] / 3);
+        if (same.size() >= 2 && same[1] == side) expected = static_cast<int>(same[0] / 3);
+        linked += expected >= 0;
+        ASSERT_EQ(triangles[side / 3].across[side % 3], expected) << "side " << side;
+    }
+    EXPECT_GT(linked, 20);
 }
 
 TEST(MeshOverlapTest, HintedAnswersMatchTheWalkAlongATube) {

@@ -1,0 +1,159 @@
+// The simulation's world and solver spare Bullet work whose result is known: the predicted contacts'
+// pass when no body sweeps, the damping of a velocity it leaves as it is, the gyroscopic term of a
+// body that does not turn. Stepped side by side with Bullet's own world and solver on the same
+// bodies, every pose and velocity must match to the bit, for bodies at rest in rotation, spinning,
+// pushed by torques, frozen, damped or not, floating, resting on a floor and sweeping.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/detail/Simulation.h"
+
+namespace engine::physics::detail {
+namespace {
+
+struct Body {
+    btVector3 position;
+    btQuaternion rotation;
+    btVector3 velocity;
+    btVector3 spin;
+    btVector3 torque;  // applied every step
+    btVector3 angularFactor{1, 1, 1};
+    btScalar ccd = 0;  // motion threshold
+    btScalar linearDamping = 0;
+    btScalar angularDamping = 0;
+    bool floating = false;  // no gravity
+};
+
+// A world of either kind with a floor and one sphere or box per body description.
+template <class WorldType, class SolverType>
+struct Scene {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    SolverType solver;
+    WorldType world{&dispatcher, &broadphase, &solver, &config};
+    btStaticPlaneShape floorShape{btVector3(0, 1, 0), 0};
+    btCollisionObject floor;
+    btSphereShape sphere{0.5f};
+    btBoxShape box{btVector3(0.3f, 0.6f, 0.9f)};
+    btCompoundShape empty{false, 0};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    explicit Scene(const std::vector<Body>& described) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        floor.setCollisionShape(&floorShape);
+        world.addCollisionObject(&floor);
+        for (std::size_t i = 0; i < described.size(); ++i) {
+            const Body& d = described[i];
+            btCollisionShape* shape = i % 3 == 0 ? static_cast<btCollisionShape*>(&sphere)
+                                      : i % 3 == 1 ? static_cast<btCollisionShape*>(&box)
+                                                   : static_cast<btCollisionShape*>(&empty);
+            btVector3 inertia(0.1f, 0.1f, 0.1f);
+            if (shape != &empty) shape->calculateLocalInertia(2.0f, inertia);
+            auto body = std::make_unique<btRigidBody>(2.0f, nullptr, shape, inertia);
+            body->setWorldTransform(btTransform(d.rotation, d.position));
+            body->setLinearVelocity(d.velocity);
+            body->setAngularVelocity(d.spin);
+            body->setAngularFactor(d.angularFactor);
+            body->setCcdMotionThreshold(d.ccd);
+            body->setCcdSweptSphereRadius(d.ccd > 0 ? 0.2f : 0.0f);
+            body->setDamping(d.linearDamping, d.angularDamping);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            world.addRigidBody(body.get());
+            if (d.floating) body->setGravity(btVector3(0, 0, 0));
+            bodies.push_back(std::move(body));
+        }
+    }
+
+    void Step(const std::vector<Body>& described) {
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (!described[i].torque.isZero()) bodies[i]->applyTorque(described[i].torque);
+        world.stepSimulation(1.0f / 60.0f, 1, 1.0f / 60.0f);
+    }
+};
+
+std::uint32_t Bits(btScalar v) { return std::bit_cast<std::uint32_t>(v); }
+
+void ExpectSameBits(const btVector3& a, const btVector3& b, const char* what, std::size_t body, int step) {
+    for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(Bits(a[k]), Bits(b[k])) << what << " of body " << body << " at step " << step << ", part " << k;
+}
+
+std::vector<Body> Bodies(bool sweeping) {
+    const btQuaternion turned(btVector3(0.2f, 1.0f, -0.4f).normalized(), 0.9f);
+    const btQuaternion identity = btQuaternion::getIdentity();
+    std::vector<Body> out;
+    for (int i = 0; i < 12; ++i) {
+        Body b;
+        b.position = btVector3(2.0f * static_cast<float>(i), 0.4f + 0.3f * static_cast<float>(i % 4), 0.0f);
+        b.rotation = i % 2 ? turned : identity;
+        b.velocity = btVector3(0.5f, i % 3 ? 0.0f : 2.0f, -0.25f * static_cast<float>(i % 5));
+        switch (i % 6) {
+            case 0: break;  // at rest in rotation until the floor turns it
+            case 1: b.spin = btVector3(0.0f, 3.0f, -1.0f); break;
+            case 2: b.torque = btVector3(0.0f, 0.5f, 0.0f); break;
+            case 3: b.spin = btVector3(-0.0f, 0.0f, -0.0f); break;  // zeros of either sign
+            case 4: b.angularFactor = btVector3(0, 0, 0); break;
+            case 5: b.spin = btVector3(1e-30f, 0.0f, 0.0f); break;
+        }
+        const btScalar dampings[4][2] = {{0, 0}, {0, 0.05f}, {0.1f, 0.05f}, {0.3f, 0}};
+        b.linearDamping = dampings[i % 4][0];
+        b.angularDamping = dampings[i % 4][1];
+        if (sweeping && i % 4 == 0) {
+            b.ccd = 0.01f;
+            b.velocity = btVector3(0.0f, -40.0f, 0.0f);
+            b.position.setY(3.0f);
+        }
+        out.push_back(b);
+    }
+    // A body flying in empty space, never touched: the case the solver spares most.
+    Body flyer;
+    flyer.position = btVector3(0, 50, 0);
+    flyer.rotation = turned;
+    flyer.velocity = btVector3(3, 1, 2);
+    out.push_back(flyer);
+    // Floating still or drifting, damped or not: damping a velocity of zeros changes nothing.
+    for (int i = 0; i < 4; ++i) {
+        Body floater;
+        floater.position = btVector3(-5.0f * static_cast<float>(i + 1), 20, 0);
+        floater.rotation = i % 2 ? turned : identity;
+        floater.floating = true;
+        floater.velocity = i < 2 ? btVector3(0, 0, 0) : btVector3(0, 0, 1);
+        floater.spin = i == 3 ? btVector3(0, 0.5f, 0) : btVector3(0, 0, 0);
+        floater.linearDamping = i % 2 ? 0.2f : 0.0f;
+        floater.angularDamping = 0.05f;
+        out.push_back(floater);
+    }
+    return out;
+}
+
+TEST(StepTest, SparedPassesStepAsBulletsOwnToTheBit) {
+    for (const bool sweeping : {false, true}) {
+        const std::vector<Body> described = Bodies(sweeping);
+        Scene<btDiscreteDynamicsWorld, btSequentialImpulseConstraintSolver> bullet(described);
+        Scene<World, Solver> spared(described);
+        for (int step = 0; step < 240; ++step) {
+            bullet.Step(described);
+            spared.Step(described);
+            for (std::size_t i = 0; i < described.size(); ++i) {
+                const btRigidBody& a = *bullet.bodies[i];
+                const btRigidBody& b = *spared.bodies[i];
+                ExpectSameBits(a.getWorldTransform().getOrigin(), b.getWorldTransform().getOrigin(), "position", i, step);
+                for (int r = 0; r < 3; ++r)
+                    ExpectSameBits(a.getWorldTransform().getBasis()[r], b.getWorldTransform().getBasis()[r], "basis", i,
+                                   step);
+                ExpectSameBits(a.getLinearVelocity(), b.getLinearVelocity(), "velocity", i, step);
+                ExpectSameBits(a.getAngularVelocity(), b.getAngularVelocity(), "spin", i, step);
+                ASSERT_EQ(Bits(a.getHitFraction()), Bits(b.getHitFraction()));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::physics::detail
