@@ -468,21 +468,24 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
         out.point = FromBt(cb.point);
         return true;
     };
-    btSphereShape sphere(static_cast<btScalar>(radius));
-    const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
-    const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
+    const btVector3 start = ToBt(Fv(origin));
+    const btVector3 end = ToBt(Fv(origin + dir * maxDistance));
     ClosestSweep cb;
     cb.frame = &frame;
     const btCollisionObject* owner = sim_.OwnerObject(e);
     // An unscaled triangle mesh answers the start overlap and the sweep from one walk of the
     // collider's tree, as Bullet's pair test and sweep would.
     if (e.rayTree) {
-        switch (CastSphereAtMesh(sphere, from, to, e, owner, frame, sim_.dispatcher, cb, triangles_)) {
+        switch (CastSphereAtMesh(static_cast<btScalar>(radius), start, end, e, owner, frame, sim_.dispatcher, cb,
+                                 triangles_)) {
             case SphereCast::Overlapping: return startsInside();
             case SphereCast::Swept: return swept(cb);
             case SphereCast::Unanswered: break;
         }
     }
+    btSphereShape sphere(static_cast<btScalar>(radius));
+    const btTransform from(btQuaternion::getIdentity(), start);
+    const btTransform to(btQuaternion::getIdentity(), end);
     if (SphereOverlapsCollider(e, origin, radius)) return startsInside();
     const glm::dvec3 c = Dv(frame.getOrigin());
     const glm::dquat rot = Dq(frame.getRotation());
