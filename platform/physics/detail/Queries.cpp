@@ -244,7 +244,7 @@ void RestingRayTree::Walk(const btVector3& from, const btVector3& invDir, const 
     }
 }
 
-bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
+inline bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
     if (!sim_.Placed(e)) return false;
     if (e.trigger && !triggers) return false;
     return e.layer >= 0 && e.layer < 32 && ((mask >> e.layer) & 1);
@@ -317,22 +317,26 @@ void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, d
     cb.m_lambda_max = rayDir.dot(to - from);
     const btScalar r = static_cast<btScalar>(inflate);
     const btVector3 lo(-r, -r, -r), hi(r, r, r);
-    if (sim_.MovingMayMatch(mask, triggers)) {
-        sim_.broadphase.rayTest(from, to, cb, lo, hi);
-        return;
-    }
-    // Nothing among the moving objects (racers' triggers, say) can be hit: only the resting tree's
-    // leaves, by our tree of them, or as the broadphase's own ray test walks it.
-    resting_.Refresh(sim_);
-    if (resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_)) return;
-    struct Leaves final : btDbvt::ICollide {
-        RayCandidates& cb;
-        explicit Leaves(RayCandidates& c) : cb(c) {}
-        void Process(const btDbvtNode* leaf) override { cb.process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
-    } leaves(cb);
-    const btDbvt& resting = sim_.broadphase.m_sets[1];
-    resting.rayTestInternal(resting.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, lo, hi,
+    // One of the broadphase's trees as its ray test walks it.
+    const auto walk = [&](const btDbvt& set) {
+        struct Leaves final : btDbvt::ICollide {
+            RayCandidates& cb;
+            explicit Leaves(RayCandidates& c) : cb(c) {}
+            void Process(const btDbvtNode* leaf) override {
+                cb.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+            }
+        } leaves(cb);
+        set.rayTestInternal(set.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, lo, hi,
                             rayStack_, leaves);
+    };
+    // That test walks the moving tree, then the resting one. The moving tree only when it may hold
+    // something the query can hit (not the racers' triggers, say); the order of the candidates
+    // does not matter, their hits are sorted.
+    if (sim_.MovingMayMatch(mask, triggers)) walk(sim_.broadphase.m_sets[0]);
+    // The resting tree's leaves by our tree of them, or as Bullet walks it.
+    resting_.Refresh(sim_);
+    if (!resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_))
+        walk(sim_.broadphase.m_sets[1]);
 }
 
 bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance,

@@ -293,6 +293,8 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
          QueryTriggerInteraction::Collide},
         {"resting one moved in front", [&] { far.transform().SetPosition(Vector3(0, 0, 5)); }, 1 << 8, "far",
          QueryTriggerInteraction::Collide},
+        // Both trees walked: the nearer resting one wins over the mover behind it.
+        {"both layers, the resting one in front", [] {}, (1 << 8) | (1 << 9), "far"},
     };
     for (const Case& c : cases) {
         keepMoving();
