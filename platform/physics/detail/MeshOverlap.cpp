@@ -261,8 +261,10 @@ void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3
                const btVector3& boxMax, std::vector<int>& out) {
     const btVector3 extent = mesh.bulletOrderHi - mesh.bulletOrderLo;
     const btScalar step = (extent[extent.maxAxis()] + btScalar(8)) / btScalar(65533);
-    const btScalar reach = std::max({btScalar(1), std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z()),
-                                     std::fabs(to.x()), std::fabs(to.y()), std::fabs(to.z())});
+    // The ends' largest coordinate, by a chain the compiler keeps free of branches.
+    btVector3 ends = from.absolute();
+    ends.setMax(to.absolute());
+    const btScalar reach = std::max(std::max(btScalar(1), ends.x()), std::max(ends.y(), ends.z()));
     const btScalar room = 4 * step + btScalar(0.002) + btScalar(1e-5) * reach;
     const btVector3 grow(room, room, room);
     out.clear();

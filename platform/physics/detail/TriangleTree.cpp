@@ -441,10 +441,10 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
                            TieBreak& ties) const {
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
-    // Missing children are out of reach of finite rays only.
-    if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(from.z()) && std::isfinite(d.x()) &&
-          std::isfinite(d.y()) && std::isfinite(d.z())))
-        return false;
+    // Missing children are out of reach of finite rays only. A value times zero is zero when finite
+    // and NaN otherwise, so one sum checks them all.
+    const btScalar zero = (from.x() * 0 + from.y() * 0 + from.z() * 0) + (d.x() * 0 + d.y() * 0 + d.z() * 0);
+    if (zero != 0) return false;
     const float o[3] = {from.x(), from.y(), from.z()};
     const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
 #if defined(__SSE2__)
