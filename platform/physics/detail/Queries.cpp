@@ -404,22 +404,26 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
 }
 
 bool Queries::SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center, double radius) {
-    const btTransform frame = sim_.ShapeWorld(e);
+    return SphereOverlapsCollider(e, sim_.ShapeWorld(e), center, radius);
+}
+
+// The turn only where the shape has one: a sphere needs no quaternion of its frame's basis.
+bool Queries::SphereOverlapsCollider(ColliderEntry& e, const btTransform& frame, const glm::dvec3& center,
+                                     double radius) {
     const glm::dvec3 c = Dv(frame.getOrigin());
-    const glm::dquat rot = Dq(frame.getRotation());
     switch (e.collider->shape()) {
         case Collider::Shape::Sphere: {
             const double r = radius + e.radius;
             return glm::dot(center - c, center - c) < r * r;
         }
         case Collider::Shape::Box: {
-            const glm::dvec3 p = Geometry::ClosestOnBox(center, c, rot, Dv(e.halfExtents));
+            const glm::dvec3 p = Geometry::ClosestOnBox(center, c, Dq(frame.getRotation()), Dv(e.halfExtents));
             return glm::dot(center - p, center - p) < radius * radius || p == center;  // centre inside
         }
         case Collider::Shape::Capsule: {
             glm::dvec3 axis(0.0);
             axis[e.axis] = e.halfSegment;
-            const glm::dvec3 wa = rot * axis;
+            const glm::dvec3 wa = Dq(frame.getRotation()) * axis;
             const glm::dvec3 p = Geometry::ClosestOnSegment(center, c - wa, c + wa);
             const double r = radius + e.radius;
             return glm::dot(center - p, center - p) < r * r;
@@ -487,12 +491,8 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             case SphereCast::Unanswered: break;
         }
     }
-    btSphereShape sphere(static_cast<btScalar>(radius));
-    const btTransform from(btQuaternion::getIdentity(), start);
-    const btTransform to(btQuaternion::getIdentity(), end);
-    if (SphereOverlapsCollider(e, origin, radius)) return startsInside();
+    if (SphereOverlapsCollider(e, frame, origin, radius)) return startsInside();
     const glm::dvec3 c = Dv(frame.getOrigin());
-    const glm::dquat rot = Dq(frame.getRotation());
     Geometry::RayHit h;
     switch (e.collider->shape()) {
         case Collider::Shape::Sphere:
@@ -504,7 +504,7 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
         case Collider::Shape::Capsule: {
             glm::dvec3 axis(0.0);
             axis[e.axis] = e.halfSegment;
-            const glm::dvec3 wa = rot * axis;
+            const glm::dvec3 wa = Dq(frame.getRotation()) * axis;
             if (!Geometry::RayCapsule(origin, dir, c - wa, c + wa, radius + e.radius, maxDistance, h)) return false;
             const glm::dvec3 at = origin + dir * h.distance;
             const glm::dvec3 onAxis = Geometry::ClosestOnSegment(at, c - wa, c + wa);
@@ -513,12 +513,16 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             out.point = Fv(onAxis + h.normal * static_cast<double>(e.radius));
             return true;
         }
-        default:
+        default: {
             // A box, a hull or a mesh the tree left unanswered: Bullet's sweep.
             Shapes::BulletTree(e);
+            btSphereShape sphere(static_cast<btScalar>(radius));
+            const btTransform from(btQuaternion::getIdentity(), start);
+            const btTransform to(btQuaternion::getIdentity(), end);
             btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(owner),
                                                 e.shape.get(), frame, cb, 0);
             return swept(cb);
+        }
     }
 }
 

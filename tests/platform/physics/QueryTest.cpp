@@ -365,6 +365,33 @@ TEST_F(QueryTest, SphereCasts) {
     EXPECT_NEAR(buffer[1].distance, 8.0f, 2e-3f);
 }
 
+// Turned boxes and capsules are met where their turn puts them, by sphere casts (from outside and
+// starting inside) and overlaps alike; unturned, each probe would pass them.
+TEST_F(QueryTest, SphereProbesSeeTurnedBoxesAndCapsules) {
+    auto& capsule = Place<CapsuleCollider>("capsule", Vector3(0, 0, 10));
+    capsule.SetHeight(4.0f);
+    capsule.transform().SetRotation(Quat::AngleAxis(90.0f, Vector3(0, 0, 1)));  // along x
+    auto& box = Place<BoxCollider>("box", Vector3(10, 0, 10));
+    box.SetSize(Vector3(4.0f, 0.5f, 0.5f));
+    box.transform().SetRotation(Quat::AngleAxis(90.0f, Vector3(0, 0, 1)));  // long along y
+    RaycastHit hit;
+    ASSERT_TRUE(physics().SphereCast(Vector3(1.5f, 0, 0), 0.25f, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "capsule");
+    EXPECT_NEAR(hit.distance, 9.25f, 1e-4f);
+    ASSERT_TRUE(physics().SphereCast(Vector3(1.5f, 0, 10), 0.1f, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "capsule");
+    EXPECT_EQ(hit.distance, 0.0f);
+    ASSERT_TRUE(physics().SphereCast(Vector3(10, 1.5f, 0), 0.2f, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "box");
+    EXPECT_NEAR(hit.distance, 9.55f, 2e-3f);
+    ASSERT_TRUE(physics().SphereCast(Vector3(10, 1.5f, 10), 0.1f, Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.gameObject()->name(), "box");
+    EXPECT_EQ(hit.distance, 0.0f);
+    EXPECT_EQ(physics().OverlapSphere(Vector3(1.5f, 0, 10), 0.1f).size(), 1u);
+    EXPECT_EQ(physics().OverlapSphere(Vector3(10, 1.5f, 10), 0.1f).size(), 1u);
+    EXPECT_EQ(physics().OverlapSphere(Vector3(0, 1.5f, 10), 0.1f).size(), 0u);  // where it would lie unturned
+}
+
 TEST_F(QueryTest, OverlapSphereAndBoxInCreationOrder) {
     Place<SphereCollider>("a", Vector3(0, 0, 0));
     Place<BoxCollider>("b", Vector3(2, 0, 0));
