@@ -550,7 +550,7 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
             if (ok && h.distance <= static_cast<double>(maxDistanceF)) hits_.push_back(h);
         });
     }
-    std::sort(hits_.begin(), hits_.end(), HitOrder);
+    if (hits_.size() > 1) std::sort(hits_.begin(), hits_.end(), HitOrder);  // most casts find one or none
     return !hits_.empty();
 }
 

@@ -374,19 +374,25 @@ TEST_F(QueryTest, SphereProbesSeeTurnedBoxesAndCapsules) {
     auto& box = Place<BoxCollider>("box", Vector3(10, 0, 10));
     box.SetSize(Vector3(4.0f, 0.5f, 0.5f));
     box.transform().SetRotation(Quat::AngleAxis(90.0f, Vector3(0, 0, 1)));  // long along y
-    RaycastHit hit;
-    ASSERT_TRUE(physics().SphereCast(Vector3(1.5f, 0, 0), 0.25f, Vector3(0, 0, 1), hit));
-    EXPECT_EQ(hit.gameObject()->name(), "capsule");
-    EXPECT_NEAR(hit.distance, 9.25f, 1e-4f);
-    ASSERT_TRUE(physics().SphereCast(Vector3(1.5f, 0, 10), 0.1f, Vector3(0, 0, 1), hit));
-    EXPECT_EQ(hit.gameObject()->name(), "capsule");
-    EXPECT_EQ(hit.distance, 0.0f);
-    ASSERT_TRUE(physics().SphereCast(Vector3(10, 1.5f, 0), 0.2f, Vector3(0, 0, 1), hit));
-    EXPECT_EQ(hit.gameObject()->name(), "box");
-    EXPECT_NEAR(hit.distance, 9.55f, 2e-3f);
-    ASSERT_TRUE(physics().SphereCast(Vector3(10, 1.5f, 10), 0.1f, Vector3(0, 0, 1), hit));
-    EXPECT_EQ(hit.gameObject()->name(), "box");
-    EXPECT_EQ(hit.distance, 0.0f);
+    struct Cast {
+        Vector3 from;
+        float radius;
+        const char* expected;
+        float distance;  // 0: starting inside
+        float tolerance;
+    };
+    const Cast casts[] = {
+        {Vector3(1.5f, 0, 0), 0.25f, "capsule", 9.25f, 1e-4f},
+        {Vector3(1.5f, 0, 10), 0.1f, "capsule", 0.0f, 0.0f},
+        {Vector3(10, 1.5f, 0), 0.2f, "box", 9.55f, 2e-3f},
+        {Vector3(10, 1.5f, 10), 0.1f, "box", 0.0f, 0.0f},
+    };
+    for (const Cast& c : casts) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics().SphereCast(c.from, c.radius, Vector3(0, 0, 1), hit)) << c.expected << " " << c.distance;
+        EXPECT_EQ(hit.gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, c.tolerance) << c.expected;
+    }
     EXPECT_EQ(physics().OverlapSphere(Vector3(1.5f, 0, 10), 0.1f).size(), 1u);
     EXPECT_EQ(physics().OverlapSphere(Vector3(10, 1.5f, 10), 0.1f).size(), 1u);
     EXPECT_EQ(physics().OverlapSphere(Vector3(0, 1.5f, 10), 0.1f).size(), 0u);  // where it would lie unturned
