@@ -234,16 +234,15 @@ private:
 };
 
 // A sweep of a sphere against a triangle mesh as btCollisionWorld::objectQuerySingleInternal sets
-// it up: the ends in the mesh's frame and the sphere's box turned into it, which is its margin
-// about a zero origin whatever the turn.
+// it up: the ends in the mesh's frame and the sphere's box turned into it, which is its margin (its
+// radius) about a zero origin whatever the turn.
 struct MeshSweep {
     btVector3 from, to, boxMin, boxMax;
-    MeshSweep(const btSphereShape& sphere, const btTransform& fromWorld, const btTransform& toWorld,
-              const btTransform& meshWorld) {
+    MeshSweep(btScalar radius, const btVector3& fromWorld, const btVector3& toWorld, const btTransform& meshWorld) {
         const btTransform toMesh = meshWorld.inverse();
-        from = toMesh * fromWorld.getOrigin();
-        to = toMesh * toWorld.getOrigin();
-        const btScalar margin = sphere.getMargin();
+        from = toMesh * fromWorld;
+        to = toMesh * toWorld;
+        const btScalar margin = radius;
         const btVector3 origin(0, 0, 0), extent(margin, margin, margin);
         boxMin = origin - extent;
         boxMax = origin + extent;
@@ -262,8 +261,10 @@ void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3
                const btVector3& boxMax, std::vector<int>& out) {
     const btVector3 extent = mesh.bulletOrderHi - mesh.bulletOrderLo;
     const btScalar step = (extent[extent.maxAxis()] + btScalar(8)) / btScalar(65533);
-    const btScalar reach = std::max({btScalar(1), std::fabs(from.x()), std::fabs(from.y()), std::fabs(from.z()),
-                                     std::fabs(to.x()), std::fabs(to.y()), std::fabs(to.z())});
+    // The ends' largest coordinate, by a chain the compiler keeps free of branches.
+    btVector3 ends = from.absolute();
+    ends.setMax(to.absolute());
+    const btScalar reach = std::max(std::max(btScalar(1), ends.x()), std::max(ends.y(), ends.z()));
     const btScalar room = 4 * step + btScalar(0.002) + btScalar(1e-5) * reach;
     const btVector3 grow(room, room, room);
     out.clear();
@@ -336,16 +337,20 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
     KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
 }
 
-SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
-                            ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
+                            const btCollisionObject* owner, const btTransform& meshWorld,
                             const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
                             std::vector<int>& scratch) {
-    const MeshSweep sweep(sphere, from, to, meshWorld);
+    const MeshSweep sweep(radius, fromPoint, toPoint, meshWorld);
     if (!sweep.AllFinite()) return SphereCast::Unanswered;
     // The triangles along the cast hold those the sphere's box at the start meets.
     AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
     if (scratch.empty()) return SphereCast::Swept;  // most casts pass no triangle: nothing to report
     BulletLeaves(mesh);
+    // Made only now: most casts never need them. The identity basis is the one an identity
+    // quaternion makes, to the bit.
+    btSphereShape sphere(radius);
+    const btTransform from(btMatrix3x3::getIdentity(), fromPoint), to(btMatrix3x3::getIdentity(), toPoint);
     SphereContact contact(sphere, from, mesh, meshWorld, dispatcher);
     for (const int index : scratch)
         if (contact.Overlaps(index)) return SphereCast::Overlapping;

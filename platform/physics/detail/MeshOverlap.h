@@ -42,14 +42,15 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
                             const btVector3& boxMax, std::vector<int>& out);
 
 // A sphere cast's two questions of the unscaled triangle mesh `mesh` (one with a ray tree, placed
-// in `owner`) at `meshWorld`, from one walk of its tree: whether the sphere overlaps the mesh at
-// `from` (SphereOverlapsMesh's answer), and else Bullet's sweep to `to` as its single-object sweep
-// reports it to `result` (`allowedPenetration` 0): each triangle of BulletBoxCastTriangles in turn by
-// Bullet's own triangle sweep. `scratch` holds the triangles. Unanswered, with nothing reported, when
-// a pose or the sphere's box is not finite: Bullet's walk decides then.
+// in `owner`) at `meshWorld`, from one walk of its tree: whether a sphere of `radius` overlaps the
+// mesh at `from` (SphereOverlapsMesh's answer), and else Bullet's sweep to `to` (both unturned) as
+// its single-object sweep reports it to `result` (`allowedPenetration` 0): each triangle of
+// BulletBoxCastTriangles in turn by Bullet's own triangle sweep. `scratch` holds the triangles.
+// Unanswered, with nothing reported, when a pose or the sphere's box is not finite: Bullet's walk
+// decides then.
 enum class SphereCast { Overlapping, Swept, Unanswered };
-SphereCast CastSphereAtMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
-                            ColliderEntry& mesh, const btCollisionObject* owner, const btTransform& meshWorld,
+SphereCast CastSphereAtMesh(btScalar radius, const btVector3& from, const btVector3& to, ColliderEntry& mesh,
+                            const btCollisionObject* owner, const btTransform& meshWorld,
                             const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
                             std::vector<int>& scratch);
 

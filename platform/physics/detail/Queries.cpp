@@ -244,7 +244,7 @@ void RestingRayTree::Walk(const btVector3& from, const btVector3& invDir, const 
     }
 }
 
-bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
+inline bool Queries::Eligible(const ColliderEntry& e, int mask, bool triggers) const {
     if (!sim_.Placed(e)) return false;
     if (e.trigger && !triggers) return false;
     return e.layer >= 0 && e.layer < 32 && ((mask >> e.layer) & 1);
@@ -317,22 +317,26 @@ void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, d
     cb.m_lambda_max = rayDir.dot(to - from);
     const btScalar r = static_cast<btScalar>(inflate);
     const btVector3 lo(-r, -r, -r), hi(r, r, r);
-    if (sim_.MovingMayMatch(mask, triggers)) {
-        sim_.broadphase.rayTest(from, to, cb, lo, hi);
-        return;
-    }
-    // Nothing among the moving objects (racers' triggers, say) can be hit: only the resting tree's
-    // leaves, by our tree of them, or as the broadphase's own ray test walks it.
-    resting_.Refresh(sim_);
-    if (resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_)) return;
-    struct Leaves final : btDbvt::ICollide {
-        RayCandidates& cb;
-        explicit Leaves(RayCandidates& c) : cb(c) {}
-        void Process(const btDbvtNode* leaf) override { cb.process(static_cast<const btBroadphaseProxy*>(leaf->data)); }
-    } leaves(cb);
-    const btDbvt& resting = sim_.broadphase.m_sets[1];
-    resting.rayTestInternal(resting.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, lo, hi,
+    // One of the broadphase's trees as its ray test walks it.
+    const auto walk = [&](const btDbvt& set) {
+        struct Leaves final : btDbvt::ICollide {
+            RayCandidates& cb;
+            explicit Leaves(RayCandidates& c) : cb(c) {}
+            void Process(const btDbvtNode* leaf) override {
+                cb.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+            }
+        } leaves(cb);
+        set.rayTestInternal(set.m_root, from, to, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, lo, hi,
                             rayStack_, leaves);
+    };
+    // That test walks the moving tree, then the resting one. The moving tree only when it may hold
+    // something the query can hit (not the racers' triggers, say); the order of the candidates
+    // does not matter, their hits are sorted.
+    if (sim_.MovingMayMatch(mask, triggers)) walk(sim_.broadphase.m_sets[0]);
+    // The resting tree's leaves by our tree of them, or as Bullet walks it.
+    resting_.Refresh(sim_);
+    if (!resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_))
+        walk(sim_.broadphase.m_sets[1]);
 }
 
 bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance,
@@ -400,22 +404,26 @@ bool Queries::RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm:
 }
 
 bool Queries::SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center, double radius) {
-    const btTransform frame = sim_.ShapeWorld(e);
+    return SphereOverlapsCollider(e, sim_.ShapeWorld(e), center, radius);
+}
+
+// The turn only where the shape has one: a sphere needs no quaternion of its frame's basis.
+bool Queries::SphereOverlapsCollider(ColliderEntry& e, const btTransform& frame, const glm::dvec3& center,
+                                     double radius) {
     const glm::dvec3 c = Dv(frame.getOrigin());
-    const glm::dquat rot = Dq(frame.getRotation());
     switch (e.collider->shape()) {
         case Collider::Shape::Sphere: {
             const double r = radius + e.radius;
             return glm::dot(center - c, center - c) < r * r;
         }
         case Collider::Shape::Box: {
-            const glm::dvec3 p = Geometry::ClosestOnBox(center, c, rot, Dv(e.halfExtents));
+            const glm::dvec3 p = Geometry::ClosestOnBox(center, c, Dq(frame.getRotation()), Dv(e.halfExtents));
             return glm::dot(center - p, center - p) < radius * radius || p == center;  // centre inside
         }
         case Collider::Shape::Capsule: {
             glm::dvec3 axis(0.0);
             axis[e.axis] = e.halfSegment;
-            const glm::dvec3 wa = rot * axis;
+            const glm::dvec3 wa = Dq(frame.getRotation()) * axis;
             const glm::dvec3 p = Geometry::ClosestOnSegment(center, c - wa, c + wa);
             const double r = radius + e.radius;
             return glm::dot(center - p, center - p) < r * r;
@@ -468,24 +476,23 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
         out.point = FromBt(cb.point);
         return true;
     };
-    btSphereShape sphere(static_cast<btScalar>(radius));
-    const btTransform from(btQuaternion::getIdentity(), ToBt(Fv(origin)));
-    const btTransform to(btQuaternion::getIdentity(), ToBt(Fv(origin + dir * maxDistance)));
+    const btVector3 start = ToBt(Fv(origin));
+    const btVector3 end = ToBt(Fv(origin + dir * maxDistance));
     ClosestSweep cb;
     cb.frame = &frame;
     const btCollisionObject* owner = sim_.OwnerObject(e);
     // An unscaled triangle mesh answers the start overlap and the sweep from one walk of the
     // collider's tree, as Bullet's pair test and sweep would.
     if (e.rayTree) {
-        switch (CastSphereAtMesh(sphere, from, to, e, owner, frame, sim_.dispatcher, cb, triangles_)) {
+        switch (CastSphereAtMesh(static_cast<btScalar>(radius), start, end, e, owner, frame, sim_.dispatcher, cb,
+                                 triangles_)) {
             case SphereCast::Overlapping: return startsInside();
             case SphereCast::Swept: return swept(cb);
             case SphereCast::Unanswered: break;
         }
     }
-    if (SphereOverlapsCollider(e, origin, radius)) return startsInside();
+    if (SphereOverlapsCollider(e, frame, origin, radius)) return startsInside();
     const glm::dvec3 c = Dv(frame.getOrigin());
-    const glm::dquat rot = Dq(frame.getRotation());
     Geometry::RayHit h;
     switch (e.collider->shape()) {
         case Collider::Shape::Sphere:
@@ -497,7 +504,7 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
         case Collider::Shape::Capsule: {
             glm::dvec3 axis(0.0);
             axis[e.axis] = e.halfSegment;
-            const glm::dvec3 wa = rot * axis;
+            const glm::dvec3 wa = Dq(frame.getRotation()) * axis;
             if (!Geometry::RayCapsule(origin, dir, c - wa, c + wa, radius + e.radius, maxDistance, h)) return false;
             const glm::dvec3 at = origin + dir * h.distance;
             const glm::dvec3 onAxis = Geometry::ClosestOnSegment(at, c - wa, c + wa);
@@ -506,12 +513,16 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
             out.point = Fv(onAxis + h.normal * static_cast<double>(e.radius));
             return true;
         }
-        default:
+        default: {
             // A box, a hull or a mesh the tree left unanswered: Bullet's sweep.
             Shapes::BulletTree(e);
+            btSphereShape sphere(static_cast<btScalar>(radius));
+            const btTransform from(btQuaternion::getIdentity(), start);
+            const btTransform to(btQuaternion::getIdentity(), end);
             btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(owner),
                                                 e.shape.get(), frame, cb, 0);
             return swept(cb);
+        }
     }
 }
 
@@ -539,7 +550,7 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
             if (ok && h.distance <= static_cast<double>(maxDistanceF)) hits_.push_back(h);
         });
     }
-    std::sort(hits_.begin(), hits_.end(), HitOrder);
+    if (hits_.size() > 1) std::sort(hits_.begin(), hits_.end(), HitOrder);  // most casts find one or none
     return !hits_.empty();
 }
 

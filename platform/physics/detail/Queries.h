@@ -89,6 +89,7 @@ private:
                          bool triggers);
     bool RayCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance, Hit& out);
     bool SphereOverlapsCollider(ColliderEntry& e, const glm::dvec3& center, double radius);
+    bool SphereOverlapsCollider(ColliderEntry& e, const btTransform& frame, const glm::dvec3& center, double radius);
     bool ShapesOverlap(btCollisionShape& probe, const btTransform& probeFrame, ColliderEntry& e,
                        const btTransform& frame);
     bool SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double radius,

@@ -382,6 +382,22 @@ void TriangleTree::AlongBox(const btVector3& from, const btVector3& to, const bt
     const btVector3 d = to - from;
     const float o[3] = {from.x(), from.y(), from.z()};
     const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
+#if defined(__SSE2__)
+    // Each axis's operands broadcast once, for every node.
+    struct Axis {
+        __m128 lower, upper, o, inv;
+    };
+    Axis axes[3];
+    for (int k = 0; k < 3; ++k)
+        axes[k] = Axis{_mm_set1_ps(lower[k]), _mm_set1_ps(upper[k]), _mm_set1_ps(o[k]), _mm_set1_ps(inv[k])};
+    const __m128 missing = _mm_set1_ps(std::numeric_limits<float>::max());
+    const auto slab = [](const float* lo, const float* hi, const Axis& axis, __m128& enter, __m128& leave) {
+        const __m128 a = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_load_ps(lo), axis.lower), axis.o), axis.inv);
+        const __m128 b = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_load_ps(hi), axis.upper), axis.o), axis.inv);
+        enter = _mm_max_ps(_mm_min_ps(b, a), enter);
+        leave = _mm_min_ps(_mm_max_ps(b, a), leave);
+    };
+#endif
     std::uint32_t stack[3 * kMaxDepth + 4];
     int top = 0;
     stack[top++] = 0;
@@ -391,16 +407,11 @@ void TriangleTree::AlongBox(const btVector3& from, const btVector3& to, const bt
 #if defined(__SSE2__)
         __m128 enter = _mm_setzero_ps();
         __m128 leave = _mm_set1_ps(1.0f);
-        for (int k = 0; k < 3; ++k) {
-            const __m128 lo = _mm_add_ps(_mm_load_ps(n.lo[k]), _mm_set1_ps(lower[k]));
-            const __m128 hi = _mm_add_ps(_mm_load_ps(n.hi[k]), _mm_set1_ps(upper[k]));
-            const __m128 a = _mm_mul_ps(_mm_sub_ps(lo, _mm_set1_ps(o[k])), _mm_set1_ps(inv[k]));
-            const __m128 b = _mm_mul_ps(_mm_sub_ps(hi, _mm_set1_ps(o[k])), _mm_set1_ps(inv[k]));
-            enter = _mm_max_ps(_mm_min_ps(b, a), enter);
-            leave = _mm_min_ps(_mm_max_ps(b, a), leave);
-        }
+        slab(n.lo[0], n.hi[0], axes[0], enter, leave);
+        slab(n.lo[1], n.hi[1], axes[1], enter, leave);
+        slab(n.lo[2], n.hi[2], axes[2], enter, leave);
         // A missing child's box lies at the largest float, beyond any real one.
-        const __m128 real = _mm_cmpneq_ps(_mm_load_ps(n.lo[0]), _mm_set1_ps(std::numeric_limits<float>::max()));
+        const __m128 real = _mm_cmpneq_ps(_mm_load_ps(n.lo[0]), missing);
         met = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(enter, leave), real)));
 #else
         for (int c = 0; c < 4; ++c) {
@@ -430,10 +441,10 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
                            TieBreak& ties) const {
     if (nodes_.empty()) return false;
     const btVector3 d = to - from;
-    // Missing children are out of reach of finite rays only.
-    if (!(std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(from.z()) && std::isfinite(d.x()) &&
-          std::isfinite(d.y()) && std::isfinite(d.z())))
-        return false;
+    // Missing children are out of reach of finite rays only. A value times zero is zero when finite
+    // and NaN otherwise, so one sum checks them all.
+    const btScalar zero = (from.x() * 0 + from.y() * 0 + from.z() * 0) + (d.x() * 0 + d.y() * 0 + d.z() * 0);
+    if (zero != 0) return false;
     const float o[3] = {from.x(), from.y(), from.z()};
     const float inv[3] = {Reciprocal(d.x()), Reciprocal(d.y()), Reciprocal(d.z())};
 #if defined(__SSE2__)

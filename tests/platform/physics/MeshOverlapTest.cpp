@@ -264,7 +264,8 @@ TEST(MeshOverlapTest, SphereCastsMatchBulletsPairTestAndSweepHitForHit) {
                                                 expected, 0);
             ClosestSweep swept;
             const SphereCast cast =
-                CastSphereAtMesh(sphere, start, end, tube.entry, &tube.object, frame, tube.dispatcher, swept, scratch);
+                CastSphereAtMesh(radius, start.getOrigin(), end.getOrigin(), tube.entry, &tube.object, frame,
+                                 tube.dispatcher, swept, scratch);
             ASSERT_NE(cast, SphereCast::Unanswered) << "sweep " << i;
             ASSERT_EQ(cast == SphereCast::Overlapping, inside.distance < 0) << "sweep " << i;
             if (cast == SphereCast::Overlapping) {

@@ -293,6 +293,8 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
          QueryTriggerInteraction::Collide},
         {"resting one moved in front", [&] { far.transform().SetPosition(Vector3(0, 0, 5)); }, 1 << 8, "far",
          QueryTriggerInteraction::Collide},
+        // Both trees walked: the nearer resting one wins over the mover behind it.
+        {"both layers, the resting one in front", [] {}, (1 << 8) | (1 << 9), "far"},
     };
     for (const Case& c : cases) {
         keepMoving();
@@ -361,6 +363,39 @@ TEST_F(QueryTest, SphereCasts) {
     EXPECT_NEAR(buffer[0].distance, 3.5f, 1e-4f);
     EXPECT_EQ(buffer[1].gameObject()->name(), "box");
     EXPECT_NEAR(buffer[1].distance, 8.0f, 2e-3f);
+}
+
+// Turned boxes and capsules are met where their turn puts them, by sphere casts (from outside and
+// starting inside) and overlaps alike; unturned, each probe would pass them.
+TEST_F(QueryTest, SphereProbesSeeTurnedBoxesAndCapsules) {
+    auto& capsule = Place<CapsuleCollider>("capsule", Vector3(0, 0, 10));
+    capsule.SetHeight(4.0f);
+    capsule.transform().SetRotation(Quat::AngleAxis(90.0f, Vector3(0, 0, 1)));  // along x
+    auto& box = Place<BoxCollider>("box", Vector3(10, 0, 10));
+    box.SetSize(Vector3(4.0f, 0.5f, 0.5f));
+    box.transform().SetRotation(Quat::AngleAxis(90.0f, Vector3(0, 0, 1)));  // long along y
+    struct Cast {
+        Vector3 from;
+        float radius;
+        const char* expected;
+        float distance;  // 0: starting inside
+        float tolerance;
+    };
+    const Cast casts[] = {
+        {Vector3(1.5f, 0, 0), 0.25f, "capsule", 9.25f, 1e-4f},
+        {Vector3(1.5f, 0, 10), 0.1f, "capsule", 0.0f, 0.0f},
+        {Vector3(10, 1.5f, 0), 0.2f, "box", 9.55f, 2e-3f},
+        {Vector3(10, 1.5f, 10), 0.1f, "box", 0.0f, 0.0f},
+    };
+    for (const Cast& c : casts) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics().SphereCast(c.from, c.radius, Vector3(0, 0, 1), hit)) << c.expected << " " << c.distance;
+        EXPECT_EQ(hit.gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, c.tolerance) << c.expected;
+    }
+    EXPECT_EQ(physics().OverlapSphere(Vector3(1.5f, 0, 10), 0.1f).size(), 1u);
+    EXPECT_EQ(physics().OverlapSphere(Vector3(10, 1.5f, 10), 0.1f).size(), 1u);
+    EXPECT_EQ(physics().OverlapSphere(Vector3(0, 1.5f, 10), 0.1f).size(), 0u);  // where it would lie unturned
 }
 
 TEST_F(QueryTest, OverlapSphereAndBoxInCreationOrder) {
