@@ -38,9 +38,7 @@ public:
     // update finished. Composites and decorators run their children through this.
     TaskStatus Run();
     // Ends a running execution without a result (status Inactive), children first.
-    void Abort() {
-        if (status_ == TaskStatus::Running) Finish(TaskStatus::Inactive);
-    }
+    void Abort();
 
     TaskStatus Status() const { return status_; }
     bool IsRunning() const { return status_ == TaskStatus::Running; }
@@ -60,6 +58,7 @@ private:
     friend class BehaviorTree;
     friend class ParentTask;
 
+    void Awake();
     void Begin();
     void Finish(TaskStatus result);
     void AbortRunningChildren();
@@ -71,6 +70,9 @@ private:
     Task* parent_ = nullptr;
     TaskStatus status_ = TaskStatus::Inactive;
     bool awake_ = false;
+    // Children whose status is Running: ending a task looks for running children only when some
+    // are, which is seldom (a task usually ends after its children did).
+    int runningChildren_ = 0;
     std::string name_;
     // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
     // running children) read them without a virtual call; never holds null.
