@@ -130,6 +130,27 @@ TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
     EXPECT_EQ(right.TriggeredObject(), &nearer);
 }
 
+TEST_F(SmartBotSensorsTest, ALoneTriggeredSensorRanksFirstAndEachSenseReplacesTheLast) {
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
+    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
+    engine::GameObject& far = AddBox({1.0f, 0.0f, 6.0f});
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &right);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &right);
+    EXPECT_NEAR(right.IntersectionPoint().z, 5.5f, 1e-3f);
+
+    // The hit moves to another object and another sensor; the one that no longer sees it forgets.
+    far.SetActive(false);
+    engine::GameObject& near = AddBox({-1.0f, 0.0f, 3.0f});
+    Sense();
+    EXPECT_FALSE(right.IsTriggered());
+    EXPECT_EQ(left.TriggeredObject(), &near);
+    EXPECT_NEAR(left.IntersectionPoint().z, 2.5f, 1e-3f);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &left);
+}
+
 TEST_F(SmartBotSensorsTest, AMissingSetIsLoggedAndAnswersNothing) {
     AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
     EXPECT_FALSE(SmartBotSensorUtils::IsPlayerWithinSight(*sensors));
