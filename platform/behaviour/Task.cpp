@@ -49,8 +49,8 @@ template <class F>
     if (!awake_) Awake();
     status_ = TaskStatus::Running;
     if (parent_) ++parent_->runningChildren_;
-    if (owner_) owner_->NoteStarted(this);
-    Guard(*this, "OnStart", [&] { OnStart(); });
+    if (owner_) owner_->NoteStarted(*this);
+    if (callsOnStart_) Guard(*this, "OnStart", [&] { OnStart(); });
 }
 
 // Ends an execution, finished (a result) or aborted (Inactive).
@@ -58,8 +58,7 @@ template <class F>
     if (runningChildren_ > 0) AbortRunningChildren();
     status_ = result;
     if (parent_) --parent_->runningChildren_;
-    if (owner_) owner_->NoteEnded(this);
-    Guard(*this, "OnEnd", [&] { OnEnd(); });
+    if (callsOnEnd_) Guard(*this, "OnEnd", [&] { OnEnd(); });
 }
 
 TaskStatus Task::Run() {
@@ -79,6 +78,11 @@ void Task::Abort() {
 void Task::AbortRunningChildren() {
     // By index: a hook may add children on the way.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Abort();
+}
+
+void Task::CollectRunning(std::vector<Task*>& out) {
+    if (status_ == TaskStatus::Running) out.push_back(this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->CollectRunning(out);
 }
 
 void Task::Bind(BehaviorTree* owner) {

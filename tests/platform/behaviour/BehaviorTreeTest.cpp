@@ -173,6 +173,42 @@ TEST_F(BehaviorTreeTest, ParallelFailureEndsTheRunningSibling) {
     EXPECT_TRUE(tree.GetActiveTasks().empty());
 }
 
+TEST_F(BehaviorTreeTest, ActiveTasksAreListedInTheOrderTheyStarted) {
+    // b starts a tick after its sibling branch's task, though it comes first in the tree.
+    BehaviorTree& tree = MakeTree();
+    auto& p = tree.SetRoot<Parallel>();
+    auto& x = p.Add<Sequence>();
+    x.Add<Scripted>("a", std::vector{R, S}, log_);
+    auto& b = x.Add<Scripted>("b", std::vector{R}, log_);
+    auto& y = p.Add<Scripted>("y", std::vector{R}, log_);
+    StepFrames(2);
+    const std::vector<Task*> expected = {&p, &x, &y, &b};
+    EXPECT_EQ(tree.GetActiveTasks(), expected);
+}
+
+// Start and end hooks taken from a base between Task and the task's own class.
+class InheritsScript : public Scripted {
+public:
+    using Scripted::Scripted;
+};
+class EndsOnly : public Action {
+public:
+    void OnEnd() override { ++ends; }
+    int ends = 0;
+};
+
+TEST_F(BehaviorTreeTest, HooksFromAnyBaseAreCalled) {
+    BehaviorTree& tree = MakeTree();
+    tree.restartWhenComplete = true;
+    auto& seq = tree.SetRoot<Sequence>();
+    seq.Add<InheritsScript>("heir", std::vector{S}, log_);
+    auto& ends = seq.Add<EndsOnly>();
+    StepFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "heir.start"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "heir.end"), 2);
+    EXPECT_EQ(ends.ends, 2);
+}
+
 TEST_F(BehaviorTreeTest, RestartWhenCompleteStartsOverOnTheNextTick) {
     BehaviorTree& tree = MakeTree();
     tree.restartWhenComplete = true;
