@@ -10,6 +10,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "racers/CharController.h"
+#include "racers/CharRigidController.h"
 
 std::string_view ToString(SmartBotSensorCategory category) {
     switch (category) {
@@ -23,13 +24,27 @@ std::string_view ToString(SmartBotSensorCategory category) {
 }
 
 void SmartBotSensor::SetTriggered(const engine::physics::RaycastHit& hit) {
-    _triggeredObject = hit.gameObject();
+    engine::GameObject* object = hit.gameObject();
+    if (object != _triggeredObject.get()) {
+        _triggeredObject = object;
+        _triggeredBody = nullptr;
+    }
     _intersectionPoint = hit.point;
 }
 
 void SmartBotSensor::Reset() {
     _triggeredObject = nullptr;
+    _triggeredBody = nullptr;
     _intersectionPoint = engine::Vector3(0.0f);
+}
+
+Controller::CharRigidController* SmartBotSensor::TriggeredBody() const {
+    if (Controller::CharRigidController* body = _triggeredBody.get()) return body;
+    engine::GameObject* object = _triggeredObject.get();
+    Controller::CharRigidController* body = object ? object->GetComponent<Controller::CharRigidController>() : nullptr;
+    // A miss is looked for again: a body may be added later.
+    if (body) _triggeredBody = body;
+    return body;
 }
 
 void SmartBotSensors::Awake() { EventBus::OnCharacterStatusChange->Add(this, &SmartBotSensors::OnCharacterStatusChange); }
