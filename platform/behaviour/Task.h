@@ -43,8 +43,9 @@ public:
     static std::unique_ptr<T> Make(Args&&... args) {
         static_assert(std::is_base_of_v<Task, T>);
         auto task = std::make_unique<T>(std::forward<Args>(args)...);
-        task->Task::callsOnStart_ = !KeepsTaskOnStart<T>();
-        task->Task::callsOnEnd_ = !KeepsTaskOnEnd<T>();
+        // A hook out of reach here counts as overridden.
+        if constexpr (requires { &T::OnStart; }) task->Task::callsOnStart_ = !IsTaskHook<decltype(&T::OnStart)>;
+        if constexpr (requires { &T::OnEnd; }) task->Task::callsOnEnd_ = !IsTaskHook<decltype(&T::OnEnd)>;
         return task;
     }
 
@@ -71,22 +72,11 @@ public:
 private:
     friend class BehaviorTree;
 
-    // Whether T's hook is Task's own: named through a class that does not override it, a member
-    // function keeps Task as its class. A hook out of reach here counts as overridden.
-    template <class T>
-    static constexpr bool KeepsTaskOnStart() {
-        if constexpr (requires { &T::OnStart; })
-            return std::is_same_v<decltype(&T::OnStart), void (Task::*)()>;
-        else
-            return false;
-    }
-    template <class T>
-    static constexpr bool KeepsTaskOnEnd() {
-        if constexpr (requires { &T::OnEnd; })
-            return std::is_same_v<decltype(&T::OnEnd), void (Task::*)()>;
-        else
-            return false;
-    }
+    // Whether a hook named through a class is Task's own: through a class that does not override
+    // it, a member function keeps Task as its class.
+    template <class Hook>
+    static constexpr bool IsTaskHook = std::is_same_v<Hook, void (Task::*)()>;
+
     friend class ParentTask;
 
     void Awake();
