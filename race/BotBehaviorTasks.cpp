@@ -94,12 +94,6 @@ void LineUpWith(SmartBotController& bot, const SmartBotSensor* opportunity, bool
 }
 }  // namespace
 
-SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task,
-                            BotVariableCache& cache) {
-    if (SmartBotController* bot = property.get()) return bot;
-    return BehaviorUtils::GetBehaviourVariable<SmartBotController>(task.Owner(), "SmartBotController", cache);
-}
-
 void ReactionBasedConditional::OnReset() {
     Conditional::OnReset();
     _result = TaskStatus::Failure;
