@@ -47,7 +47,10 @@ TaskStatus SteerAtOpponent(SmartBotController* bot, float reach, bool force, boo
     const SmartBotSensors* sensors = bot ? bot->Sensors() : nullptr;
     const Controller::CharController* target = sensors ? SmartBotSensorUtils::GetTriggeredPlayer(*sensors) : nullptr;
     if (!target) return TaskStatus::Success;
-    const float d = target->GetCurrentRotation() - bot->CurrentRotation();
+    // Both rotations read once: nothing moves either racer before the last test below.
+    const float targetRotation = target->GetCurrentRotation();
+    const float rotation = bot->CurrentRotation();
+    const float d = targetRotation - rotation;
     if (towards) {
         if (std::abs(d) > 0.1f && std::abs(d) < reach) {
             if (d > 0.0f)
@@ -57,7 +60,7 @@ TaskStatus SteerAtOpponent(SmartBotController* bot, float reach, bool force, boo
         }
     } else if (d < reach) {
         // A signed test: every opponent to the left is avoided, only near ones to the right.
-        if (target->GetCurrentRotation() > bot->CurrentRotation())
+        if (targetRotation > rotation)
             bot->MoveLeft(Step(*bot), true, true, 1.0f);
         else
             bot->MoveRight(Step(*bot), true, true, 1.0f);
@@ -90,12 +93,6 @@ void LineUpWith(SmartBotController& bot, const SmartBotSensor* opportunity, bool
         bot.MoveRight(Step(bot), true, !jump, jump ? 5.0f : 1.0f);
 }
 }  // namespace
-
-SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task,
-                            BotVariableCache& cache) {
-    if (SmartBotController* bot = property.get()) return bot;
-    return BehaviorUtils::GetBehaviourVariable<SmartBotController>(task.Owner(), "SmartBotController", cache);
-}
 
 void ReactionBasedConditional::OnReset() {
     Conditional::OnReset();

@@ -6,6 +6,7 @@
 
 #include "platform/behaviour/Action.h"
 #include "platform/behaviour/Conditional.h"
+#include "platform/behaviour/Task.h"
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/runtime/Ref.h"
 #include "race/BehaviorUtils.h"
@@ -25,9 +26,12 @@ using Trevant::Features::SmartBots::SmartBotBehaviorProfile;
 using BotVariableCache = BehaviorUtils::VariableCache<SmartBotController>;
 
 // The bot a task drives: its own property, else the "SmartBotController" variable of its tree
-// (kept in `cache` between ticks).
-SmartBotController* FindBot(const engine::Ref<SmartBotController>& property, const engine::behaviour::Task& task,
-                            BotVariableCache& cache);
+// (kept in `cache` between ticks). Inline: every bot task asks at every tick.
+inline SmartBotController* FindBot(const engine::Ref<SmartBotController>& property,
+                                   const engine::behaviour::Task& task, BotVariableCache& cache) {
+    if (SmartBotController* bot = property.get()) return bot;
+    return BehaviorUtils::GetBehaviourVariable<SmartBotController>(task.Owner(), "SmartBotController", cache);
+}
 
 template <class Base>
 class BotTask : public Base {

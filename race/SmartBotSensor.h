@@ -8,6 +8,10 @@
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 
+namespace Controller {
+class CharRigidController;
+}  // namespace Controller
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -33,12 +37,17 @@ struct SmartBotSensor {
     engine::GameObject* TriggeredObject() const { return _triggeredObject.get(); }
     const engine::Vector3& IntersectionPoint() const { return _intersectionPoint; }
     bool IsTriggered() const { return _triggeredObject.get() != nullptr; }
+    // The racer body on the triggered object (its first CharRigidController), none when it has
+    // none. Kept until the sensor triggers on another object or the body is destroyed: an
+    // object's components are only ever appended, so its first body stays first while it lives.
+    Controller::CharRigidController* TriggeredBody() const;
 
     void SetTriggered(const engine::physics::RaycastHit& hit);
     void Reset();
 
 private:
     engine::Ref<engine::GameObject> _triggeredObject;
+    mutable engine::Ref<Controller::CharRigidController> _triggeredBody;
     engine::Vector3 _intersectionPoint{0.0f};
 };
 

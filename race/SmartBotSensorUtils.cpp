@@ -25,8 +25,7 @@ bool SmartBotSensorUtils::IsPlayerWithinSight(const SmartBotSensors& sensors) {
 
 Controller::CharController* SmartBotSensorUtils::GetTriggeredPlayer(const SmartBotSensors& sensors) {
     const SmartBotSensor* sensor = sensors.GetTriggeredSensor(SmartBotSensorCategory::Player, Kind::Closest);
-    engine::GameObject* object = sensor ? sensor->TriggeredObject() : nullptr;
-    auto* body = object ? object->GetComponent<Controller::CharRigidController>() : nullptr;
+    Controller::CharRigidController* body = sensor ? sensor->TriggeredBody() : nullptr;
     return body ? body->charController.get() : nullptr;
 }
 

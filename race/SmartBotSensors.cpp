@@ -10,6 +10,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "racers/CharController.h"
+#include "racers/CharRigidController.h"
 
 std::string_view ToString(SmartBotSensorCategory category) {
     switch (category) {
@@ -23,13 +24,27 @@ std::string_view ToString(SmartBotSensorCategory category) {
 }
 
 void SmartBotSensor::SetTriggered(const engine::physics::RaycastHit& hit) {
-    _triggeredObject = hit.gameObject();
+    engine::GameObject* object = hit.gameObject();
+    if (object != _triggeredObject.get()) {
+        _triggeredObject = object;
+        _triggeredBody = nullptr;
+    }
     _intersectionPoint = hit.point;
 }
 
 void SmartBotSensor::Reset() {
     _triggeredObject = nullptr;
+    _triggeredBody = nullptr;
     _intersectionPoint = engine::Vector3(0.0f);
+}
+
+Controller::CharRigidController* SmartBotSensor::TriggeredBody() const {
+    if (Controller::CharRigidController* body = _triggeredBody.get()) return body;
+    engine::GameObject* object = _triggeredObject.get();
+    Controller::CharRigidController* body = object ? object->GetComponent<Controller::CharRigidController>() : nullptr;
+    // A miss is looked for again: a body may be added later.
+    if (body) _triggeredBody = body;
+    return body;
 }
 
 void SmartBotSensors::Awake() { EventBus::OnCharacterStatusChange->Add(this, &SmartBotSensors::OnCharacterStatusChange); }
@@ -78,7 +93,8 @@ void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor) {
     if (!origin || !origin->gameObject().activeInHierarchy()) return;
     using engine::physics::Physics;
     using engine::physics::QueryTriggerInteraction;
-    for (auto& hit : _raycastResults) hit = {};
+    // No clearing of the results first: a cast fills every hit it counts, and a slot that names
+    // the same collider as at the last cast keeps its handles.
     const engine::Vector3 position = origin->position();
     const engine::Vector3 direction = engine::Vec::Normalize(origin->forward());
     const int count =
@@ -100,9 +116,7 @@ void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor) {
     sensor.Reset();
 }
 
-const std::vector<SmartBotSensor>* SmartBotSensors::GetSensorsCategory(SmartBotSensorCategory category) const {
-    for (const SmartBotSensorSet& set : _sensorSets)
-        if (set.Category == category) return &set.Sensors;
+const std::vector<SmartBotSensor>* SmartBotSensors::NoSetOf(SmartBotSensorCategory category) const {
     engine::Log::Error("Sensor set for category " + std::string(ToString(category)) + " not found", name());
     return nullptr;
 }
@@ -116,7 +130,16 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
             if (sensor.IsTriggered()) return &sensor;
         return nullptr;
     }
-    // The bot's world position (a walk up its transform's parents) only ranks the hits.
+    // The bot's world position (a walk up its transform's parents) only ranks the hits: a lone
+    // triggered sensor needs none.
+    int triggered = 0;
+    const SmartBotSensor* first = nullptr;
+    for (const SmartBotSensor& sensor : *sensors) {
+        if (!sensor.IsTriggered()) continue;
+        if (!first) first = &sensor;
+        ++triggered;
+    }
+    if (triggered < 2) return first;
     const engine::Vector3 position = transform().position();
     const SmartBotSensor* best = nullptr;
     float bestDistance = 0.0f;
@@ -133,6 +156,9 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
 }
 
 bool SmartBotSensors::IsAnySensorTriggered(SmartBotSensorCategory category) const {
-    const SmartBotSensor* sensor = GetTriggeredSensor(category, TriggeredSensorType::Any);
-    return sensor && sensor->IsTriggered();
+    const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
+    if (!sensors) return false;
+    for (const SmartBotSensor& sensor : *sensors)
+        if (sensor.IsTriggered()) return true;
+    return false;
 }

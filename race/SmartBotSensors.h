@@ -33,8 +33,13 @@ public:
     void UpdateSensors();
     bool IsAnySensorTriggered(SmartBotSensorCategory category) const;
     const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const;
-    // The sensors of the first set of `category`; none (logged) without such a set.
-    const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const;
+    // The sensors of the first set of `category`; none (logged) without such a set. Inline: the
+    // decisions ask for a set several times a tick.
+    const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const {
+        for (const SmartBotSensorSet& set : _sensorSets)
+            if (set.Category == category) return &set.Sensors;
+        return NoSetOf(category);
+    }
 
 protected:
     void Awake() override;
@@ -46,6 +51,7 @@ private:
                                  Controller::CharacterStatus newStatus);
     void UpdateSensor(SmartBotSensor& sensor);
     bool IsIgnored(const engine::GameObject* object) const;
+    const std::vector<SmartBotSensor>* NoSetOf(SmartBotSensorCategory category) const;
 
     std::array<engine::physics::RaycastHit, 10> _raycastResults{};
     bool _isActive = false;

@@ -1,7 +1,6 @@
 #include "platform/behaviour/BehaviorTree.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine::behaviour {
 
@@ -11,7 +10,6 @@ std::uint64_t lastVariablesStamp = 0;
 
 BehaviorTree::~BehaviorTree() {
     // The tasks are going away with the tree; keep their back-pointers from reaching it.
-    activeTasks_.clear();
     if (root_) root_->Bind(nullptr);
 }
 
@@ -78,7 +76,6 @@ void BehaviorTree::DisableBehavior(bool pause) {
 
 void BehaviorTree::Stop() {
     if (root_) root_->Abort();
-    activeTasks_.clear();
     executionStatus_ = TaskStatus::Inactive;
     completed_ = false;
 }
@@ -109,10 +106,12 @@ void BehaviorTree::OnDisable() {
 
 void BehaviorTree::OnDestroy() { Stop(); }
 
-void BehaviorTree::RemoveActive(Task* task) {
-    // A task is listed once at most.
-    const auto it = std::find(activeTasks_.rbegin(), activeTasks_.rend(), task);
-    if (it != activeTasks_.rend()) activeTasks_.erase(std::next(it).base());
+const std::vector<Task*>& BehaviorTree::GetActiveTasks() const {
+    activeTasks_.clear();
+    if (root_) root_->CollectRunning(activeTasks_);
+    std::stable_sort(activeTasks_.begin(), activeTasks_.end(),
+                     [](const Task* a, const Task* b) { return a->started_ < b->started_; });
+    return activeTasks_;
 }
 
 }  // namespace engine::behaviour

@@ -31,7 +31,7 @@ public:
     Task* SetRoot(std::unique_ptr<Task> root);
     template <class T, class... Args>
     T& SetRoot(Args&&... args) {
-        auto task = std::make_unique<T>(std::forward<Args>(args)...);
+        auto task = Task::Make<T>(std::forward<Args>(args)...);
         T& ref = *task;
         SetRoot(std::move(task));
         return ref;
@@ -81,8 +81,9 @@ public:
     // ---- state ----
     TaskStatus executionStatus() const { return executionStatus_; }
     std::string_view executionStatusName() const { return TaskStatusName(executionStatus_); }
-    // Tasks running now, in the order they started (the root first).
-    const std::vector<Task*>& GetActiveTasks() const { return activeTasks_; }
+    // Tasks running now, in the order they started (the root first). Gathered at each call (the
+    // runs only stamp each start): for tools and tests, not for every tick.
+    const std::vector<Task*>& GetActiveTasks() const;
     int tickCount() const { return ticks_; }
 
 protected:
@@ -93,22 +94,15 @@ protected:
 
 private:
     friend class Task;
-    void NoteStarted(Task* task) { activeTasks_.push_back(task); }
-    void NoteEnded(Task* task) {
-        // Tasks nearly always end in the reverse order they started.
-        if (!activeTasks_.empty() && activeTasks_.back() == task)
-            activeTasks_.pop_back();
-        else
-            RemoveActive(task);
-    }
-    void RemoveActive(Task* task);
+    void NoteStarted(Task& task) { task.started_ = ++starts_; }
     void Stop();
 
     std::unique_ptr<Task> root_;
     std::string treeName_ = "Behavior";
     std::vector<SharedVariable> variables_;
     std::uint64_t variablesStamp_ = 0;
-    std::vector<Task*> activeTasks_;
+    std::uint64_t starts_ = 0;
+    mutable std::vector<Task*> activeTasks_;
     TaskStatus executionStatus_ = TaskStatus::Inactive;
     bool behaviorEnabled_ = false;
     bool paused_ = false;

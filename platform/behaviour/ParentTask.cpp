@@ -17,6 +17,7 @@ Task* ParentTask::AddChild(std::unique_ptr<Task> child) {
         return nullptr;
     }
     child->parent_ = this;
+    if (child->IsRunning()) ++runningChildren_;
     child->Bind(Owner());
     children_.push_back(std::move(child));
     return children_.back().get();

@@ -19,7 +19,7 @@ public:
 
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        auto child = Task::Make<T>(std::forward<Args>(args)...);
         T& ref = *child;
         AddChild(std::move(child));
         return ref;

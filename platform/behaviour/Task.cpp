@@ -38,6 +38,29 @@ template <class F>
 
 }  // namespace
 
+[[gnu::cold, gnu::noinline]] void Task::Awake() {
+    awake_ = true;
+    Guard(*this, "OnAwake", [&] { OnAwake(); });
+}
+
+// Begin and Finish are inline in Run: in a tree that completes at each tick (the usual case) every
+// task it reaches begins and ends at every tick, and their own frames cost more than their work.
+[[gnu::always_inline]] inline void Task::Begin() {
+    if (!awake_) Awake();
+    status_ = TaskStatus::Running;
+    if (parent_) ++parent_->runningChildren_;
+    if (owner_) owner_->NoteStarted(*this);
+    if (callsOnStart_) Guard(*this, "OnStart", [&] { OnStart(); });
+}
+
+// Ends an execution, finished (a result) or aborted (Inactive).
+[[gnu::always_inline]] inline void Task::Finish(TaskStatus result) {
+    if (runningChildren_ > 0) AbortRunningChildren();
+    status_ = result;
+    if (parent_) --parent_->runningChildren_;
+    if (callsOnEnd_) Guard(*this, "OnEnd", [&] { OnEnd(); });
+}
+
 TaskStatus Task::Run() {
     if (status_ != TaskStatus::Running) Begin();
     TaskStatus result = TaskStatus::Failure;
@@ -48,27 +71,18 @@ TaskStatus Task::Run() {
     return result;
 }
 
-void Task::Begin() {
-    if (!awake_) {
-        awake_ = true;
-        Guard(*this, "OnAwake", [&] { OnAwake(); });
-    }
-    status_ = TaskStatus::Running;
-    if (owner_) owner_->NoteStarted(this);
-    Guard(*this, "OnStart", [&] { OnStart(); });
-}
-
-// Ends an execution, finished (a result) or aborted (Inactive).
-void Task::Finish(TaskStatus result) {
-    AbortRunningChildren();
-    status_ = result;
-    if (owner_) owner_->NoteEnded(this);
-    Guard(*this, "OnEnd", [&] { OnEnd(); });
+void Task::Abort() {
+    if (status_ == TaskStatus::Running) Finish(TaskStatus::Inactive);
 }
 
 void Task::AbortRunningChildren() {
     // By index: a hook may add children on the way.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Abort();
+}
+
+void Task::CollectRunning(std::vector<Task*>& out) {
+    if (status_ == TaskStatus::Running) out.push_back(this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->CollectRunning(out);
 }
 
 void Task::Bind(BehaviorTree* owner) {

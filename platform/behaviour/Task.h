@@ -2,9 +2,12 @@
 
 #include "platform/behaviour/TaskStatus.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine::behaviour {
@@ -34,13 +37,23 @@ public:
     // Back to the task's initial values; asked for by the tree's ResetTasks.
     virtual void OnReset() {}
 
+    // A new task of type T. Its runs skip the start and end hooks that T leaves as Task's own
+    // (empty) ones, which most leaves do; a task made otherwise has every hook called.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        static_assert(std::is_base_of_v<Task, T>);
+        auto task = std::make_unique<T>(std::forward<Args>(args)...);
+        // A hook out of reach here counts as overridden.
+        if constexpr (requires { &T::OnStart; }) task->Task::callsOnStart_ = !IsTaskHook<decltype(&T::OnStart)>;
+        if constexpr (requires { &T::OnEnd; }) task->Task::callsOnEnd_ = !IsTaskHook<decltype(&T::OnEnd)>;
+        return task;
+    }
+
     // Runs one tick: starts a new execution unless one is running, updates, and ends it when the
     // update finished. Composites and decorators run their children through this.
     TaskStatus Run();
     // Ends a running execution without a result (status Inactive), children first.
-    void Abort() {
-        if (status_ == TaskStatus::Running) Finish(TaskStatus::Inactive);
-    }
+    void Abort();
 
     TaskStatus Status() const { return status_; }
     bool IsRunning() const { return status_ == TaskStatus::Running; }
@@ -58,11 +71,19 @@ public:
 
 private:
     friend class BehaviorTree;
+
+    // Whether a hook named through a class is Task's own: through a class that does not override
+    // it, a member function keeps Task as its class.
+    template <class Hook>
+    static constexpr bool IsTaskHook = std::is_same_v<Hook, void (Task::*)()>;
+
     friend class ParentTask;
 
+    void Awake();
     void Begin();
     void Finish(TaskStatus result);
     void AbortRunningChildren();
+    void CollectRunning(std::vector<Task*>& out);
     void Bind(BehaviorTree* owner);  // sets the owner below this task and awakes each task once
     void PauseRunning(bool paused);
     void ResetAll();
@@ -71,6 +92,13 @@ private:
     Task* parent_ = nullptr;
     TaskStatus status_ = TaskStatus::Inactive;
     bool awake_ = false;
+    // The owner's count of starts at this task's last start, which orders the running tasks.
+    std::uint64_t started_ = 0;
+    bool callsOnStart_ = true;
+    bool callsOnEnd_ = true;
+    // Children whose status is Running: ending a task looks for running children only when some
+    // are, which is seldom (a task usually ends after its children did).
+    int runningChildren_ = 0;
     std::string name_;
     // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
     // running children) read them without a virtual call; never holds null.

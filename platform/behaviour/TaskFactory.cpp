@@ -21,11 +21,11 @@ namespace {
 std::map<std::string, TaskFactory::Maker, std::less<>>& Makers() {
     static std::map<std::string, TaskFactory::Maker, std::less<>> makers = [] {
         std::map<std::string, TaskFactory::Maker, std::less<>> m;
-        m["Sequence"] = [] { return std::make_unique<Sequence>(); };
-        m["Selector"] = [] { return std::make_unique<Selector>(); };
-        m["Parallel"] = [] { return std::make_unique<Parallel>(); };
-        m["Inverter"] = [] { return std::make_unique<Inverter>(); };
-        m["Repeater"] = [] { return std::make_unique<Repeater>(); };
+        m["Sequence"] = [] { return Task::Make<Sequence>(); };
+        m["Selector"] = [] { return Task::Make<Selector>(); };
+        m["Parallel"] = [] { return Task::Make<Parallel>(); };
+        m["Inverter"] = [] { return Task::Make<Inverter>(); };
+        m["Repeater"] = [] { return Task::Make<Repeater>(); };
         return m;
     }();
     return makers;

@@ -27,7 +27,7 @@ public:
     static void Register(std::string_view type, Maker maker);
     template <class T>
     static void Register(std::string_view type) {
-        Register(type, [] { return std::make_unique<T>(); });
+        Register(type, [] { return Task::Make<T>(); });
     }
     static bool IsRegistered(std::string_view type);
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/testing/WorldTest.h"
 #include "race/SmartBotSensorUtils.h"
 #include "race/SmartBotSensors.h"
+#include "racers/CharRigidController.h"
 
 namespace {
 
@@ -128,6 +129,48 @@ TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
     EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &right);
     EXPECT_EQ(SmartBotSensorUtils::GetTriggeredJumpOpportunity(*sensors), &left);
     EXPECT_EQ(right.TriggeredObject(), &nearer);
+}
+
+TEST_F(SmartBotSensorsTest, ALoneTriggeredSensorRanksFirstAndEachSenseReplacesTheLast) {
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
+    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
+    engine::GameObject& far = AddBox({1.0f, 0.0f, 6.0f});
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &right);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &right);
+    EXPECT_NEAR(right.IntersectionPoint().z, 5.5f, 1e-3f);
+
+    // The hit moves to another object and another sensor; the one that no longer sees it forgets.
+    far.SetActive(false);
+    engine::GameObject& near = AddBox({-1.0f, 0.0f, 3.0f});
+    Sense();
+    EXPECT_FALSE(right.IsTriggered());
+    EXPECT_EQ(left.TriggeredObject(), &near);
+    EXPECT_NEAR(left.IntersectionPoint().z, 2.5f, 1e-3f);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &left);
+}
+
+TEST_F(SmartBotSensorsTest, TheTriggeredBodyFollowsTheObjectAndItsComponents) {
+    SmartBotSensor& sensor = AddSensor(Category::Player, SmartBotSensorType::Line, 10.0f);
+    engine::GameObject& first = AddBox({0.0f, 0.0f, 6.0f});
+    Sense();
+    EXPECT_EQ(sensor.TriggeredBody(), nullptr);
+    auto& late = first.AddComponent<Controller::CharRigidController>();  // after a look found none
+    EXPECT_EQ(sensor.TriggeredBody(), &late);
+    auto& second = first.AddComponent<Controller::CharRigidController>();
+    Sense();  // the same object again
+    EXPECT_EQ(sensor.TriggeredBody(), &late);
+    engine::Object::Destroy(late);
+    StepFrames(1);
+    EXPECT_EQ(sensor.TriggeredBody(), &second);
+
+    engine::GameObject& nearer = AddBox({0.0f, 0.0f, 3.0f});
+    auto& nearerBody = nearer.AddComponent<Controller::CharRigidController>();
+    Sense();
+    EXPECT_EQ(sensor.TriggeredObject(), &nearer);
+    EXPECT_EQ(sensor.TriggeredBody(), &nearerBody);
 }
 
 TEST_F(SmartBotSensorsTest, AMissingSetIsLoggedAndAnswersNothing) {

@@ -1,5 +1,6 @@
 #include "platform/behaviour/Action.h"
 #include "platform/behaviour/BehaviorTree.h"
+#include "platform/behaviour/Composite.h"
 #include "platform/behaviour/Conditional.h"
 #include "platform/behaviour/Inverter.h"
 #include "platform/behaviour/Parallel.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,42 @@ TEST_F(BehaviorTreeTest, ParallelFailureEndsTheRunningSibling) {
     EXPECT_TRUE(tree.GetActiveTasks().empty());
 }
 
+TEST_F(BehaviorTreeTest, ActiveTasksAreListedInTheOrderTheyStarted) {
+    // b starts a tick after its sibling branch's task, though it comes first in the tree.
+    BehaviorTree& tree = MakeTree();
+    auto& p = tree.SetRoot<Parallel>();
+    auto& x = p.Add<Sequence>();
+    x.Add<Scripted>("a", std::vector{R, S}, log_);
+    auto& b = x.Add<Scripted>("b", std::vector{R}, log_);
+    auto& y = p.Add<Scripted>("y", std::vector{R}, log_);
+    StepFrames(2);
+    const std::vector<Task*> expected = {&p, &x, &y, &b};
+    EXPECT_EQ(tree.GetActiveTasks(), expected);
+}
+
+// Start and end hooks taken from a base between Task and the task's own class.
+class InheritsScript : public Scripted {
+public:
+    using Scripted::Scripted;
+};
+class EndsOnly : public Action {
+public:
+    void OnEnd() override { ++ends; }
+    int ends = 0;
+};
+
+TEST_F(BehaviorTreeTest, HooksFromAnyBaseAreCalled) {
+    BehaviorTree& tree = MakeTree();
+    tree.restartWhenComplete = true;
+    auto& seq = tree.SetRoot<Sequence>();
+    seq.Add<InheritsScript>("heir", std::vector{S}, log_);
+    auto& ends = seq.Add<EndsOnly>();
+    StepFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "heir.start"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "heir.end"), 2);
+    EXPECT_EQ(ends.ends, 2);
+}
+
 TEST_F(BehaviorTreeTest, RestartWhenCompleteStartsOverOnTheNextTick) {
     BehaviorTree& tree = MakeTree();
     tree.restartWhenComplete = true;
@@ -276,6 +315,37 @@ TEST_F(BehaviorTreeTest, TasksReachTheirTreeAndAThrowingTaskFailsWithALog) {
     tree.Tick();
     EXPECT_EQ(tree.executionStatus(), TaskStatus::Success);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "Task 'starter' threw in OnStart"));
+}
+
+// A composite that keeps running without running any child.
+class Holding : public Composite {
+public:
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+};
+
+TEST_F(BehaviorTreeTest, AbortingEndsEveryRunningTaskBelow) {
+    Selector root;
+    auto& inner = root.Add<Sequence>();
+    auto& deep = inner.Add<Scripted>("deep", std::vector{R}, log_);
+    ASSERT_EQ(root.Run(), TaskStatus::Running);
+    root.Abort();
+    EXPECT_EQ(root.Status(), TaskStatus::Inactive);
+    EXPECT_EQ(inner.Status(), TaskStatus::Inactive);
+    EXPECT_EQ(deep.Status(), TaskStatus::Inactive);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "deep.end"), 1);
+    // Ended, they start over on the next run.
+    ASSERT_EQ(root.Run(), TaskStatus::Running);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "deep.start"), 2);
+
+    // A task already running when its parent takes it is ended with the parent too.
+    Holding holder;
+    ASSERT_EQ(holder.Run(), TaskStatus::Running);
+    auto adopted = std::make_unique<Scripted>("adopted", std::vector{R}, log_);
+    ASSERT_EQ(adopted->Run(), TaskStatus::Running);
+    const Task* adoptedTask = holder.AddChild(std::move(adopted));
+    holder.Abort();
+    EXPECT_EQ(adoptedTask->Status(), TaskStatus::Inactive);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "adopted.end"), 1);
 }
 
 TEST_F(BehaviorTreeTest, AFreeStandingTaskRunsWithoutATree) {
