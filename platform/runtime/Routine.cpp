@@ -104,8 +104,6 @@ WaitAwaiter RoutinePromise::await_transform(const WaitWhile& w) const {
     return awaiter;
 }
 
-WaitAwaiter RoutinePromise::await_transform(WaitForFixedUpdate) const { return Make(record, RoutineWaitKind::Fixed); }
-
 WaitAwaiter RoutinePromise::await_transform(WaitForEndOfFrame) const {
     return Make(record, RoutineWaitKind::EndOfFrame);
 }

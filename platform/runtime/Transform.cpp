@@ -151,7 +151,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    StoreLocalRotation(Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
+    // Under a chain of identities there is nothing to undo (as in SetPositionAndRotation).
+    const bool undo = parent_ && !(IdentityRotationsUp(parent_) && FiniteNoNegativeZero(q));
+    StoreLocalRotation(Quat::Normalize(undo ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -47,6 +47,7 @@ World::World() {
 
 World::~World() {
     tearingDown_ = true;
+    serial_ = ++s_lastSerial;
     TearDownAll();
     destroyQueue_.clear();
     operations_.clear();
