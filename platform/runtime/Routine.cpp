@@ -104,8 +104,6 @@ WaitAwaiter RoutinePromise::await_transform(const WaitWhile& w) const {
     return awaiter;
 }
 
-WaitAwaiter RoutinePromise::await_transform(WaitForFixedUpdate) const { return Make(record, RoutineWaitKind::Fixed); }
-
 WaitAwaiter RoutinePromise::await_transform(WaitForEndOfFrame) const {
     return Make(record, RoutineWaitKind::EndOfFrame);
 }
@@ -300,6 +298,8 @@ std::size_t PassIndex(RoutineWaitKind kind) {
         default: return 3;
     }
 }
+// Out of line: inlined, the list's growth made every wait save and restore registers.
+[[gnu::noinline]] void AddWaiter(RoutineRecord& awaited, RoutineRecord& waiter) { awaited.waiters.push_back(&waiter); }
 }  // namespace
 
 void RoutineScheduler::ClearWait(RoutineRecord& record) {
@@ -326,7 +326,7 @@ void RoutineScheduler::BeginWait(RoutineRecord& record, const RoutineWait& wait)
         case RoutineWaitKind::Poll: record.targetFrame = frame + 1; break;
         case RoutineWaitKind::Fixed: record.passStamp = fixedPasses_; break;
         case RoutineWaitKind::EndOfFrame: record.passStamp = endOfFramePasses_; break;
-        case RoutineWaitKind::Routine: wait.other->waiters.push_back(&record); break;
+        case RoutineWaitKind::Routine: AddWaiter(*wait.other, record); break;
         case RoutineWaitKind::None: break;
     }
 }

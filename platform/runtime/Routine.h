@@ -94,7 +94,12 @@ struct WaitAwaiter {
     RoutineRecord* record;
     RoutineWait wait;
 
-    bool await_ready() { return !RoutineStopRequested(record) && RoutineWaitReady(record, wait); }
+    bool await_ready() {
+        // Only a poll or another routine's end can be over before the wait begins: the frame and
+        // step waits of the movement loops ask no further.
+        return (wait.kind == RoutineWaitKind::Poll || wait.kind == RoutineWaitKind::Routine) &&
+               !RoutineStopRequested(record) && RoutineWaitReady(record, wait);
+    }
     void await_suspend(std::coroutine_handle<>) { RoutineBeginWait(record, wait); }
     void await_resume() const noexcept {}
 };
@@ -126,7 +131,11 @@ struct RoutinePromise {
     WaitAwaiter await_transform(const WaitForSecondsRealtime& wait) const;
     WaitAwaiter await_transform(const WaitUntil& wait) const;
     WaitAwaiter await_transform(const WaitWhile& wait) const;
-    WaitAwaiter await_transform(WaitForFixedUpdate) const;
+    WaitAwaiter await_transform(WaitForFixedUpdate) const {
+        WaitAwaiter awaiter{record, {}};
+        awaiter.wait.kind = RoutineWaitKind::Fixed;
+        return awaiter;
+    }
     WaitAwaiter await_transform(WaitForEndOfFrame) const;
     WaitAwaiter await_transform(const AsyncOperation& operation) const;
     WaitAwaiter await_transform(const RoutineHandle& other) const;

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -19,7 +23,25 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 // Every part finite and none a negative zero. Composed with the identity rotation or its inverse
 // (and a zero offset, a unit scale) such a value comes back bit for bit: the identity's zero terms
 // add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
-// than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
+// than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose. Pose reads ask
+// it all the time: the parts are tested at once where there are lanes.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline bool FiniteNoNegativeZeroLanes(__m128i bits) {
+    const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    const __m128i negativeZero = _mm_cmpeq_epi32(bits, _mm_set1_epi32(static_cast<int>(0x80000000u)));
+    const __m128i notFinite = _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent);
+    return _mm_movemask_epi8(_mm_or_si128(negativeZero, notFinite)) == 0;
+}
+[[gnu::always_inline]] inline bool FiniteNoNegativeZero(const Vector3& v) {
+    // The fourth lane a positive zero.
+    const __m128i xy = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.x));
+    return FiniteNoNegativeZeroLanes(_mm_unpacklo_epi64(xy, _mm_cvtsi32_si128(std::bit_cast<int>(v.z))));
+}
+[[gnu::always_inline]] inline bool FiniteNoNegativeZero(const Quaternion& q) {
+    static_assert(sizeof(Quaternion) == 4 * sizeof(float));
+    return FiniteNoNegativeZeroLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&q)));
+}
+#else
 bool FiniteNoNegativeZero(float x) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
     return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
@@ -31,6 +53,7 @@ bool FiniteNoNegativeZero(const Quaternion& q) {
     return FiniteNoNegativeZero(q.x) && FiniteNoNegativeZero(q.y) && FiniteNoNegativeZero(q.z) &&
            FiniteNoNegativeZero(q.w);
 }
+#endif
 // A finite point through a level of identity pose: what the composition gives, where a negative
 // zero part comes out positive (the zero offset is added last) and every other part is kept.
 bool FiniteVector(const Vector3& v) {
@@ -86,10 +109,19 @@ void Transform::RemoveWatch(TransformWatch& watch) {
 }
 
 void Transform::NotifyWatches(bool subtree) {
-    for (TransformWatch* w = watches_; w; w = w->next_) w->OnWatchedChanged();
+    // What the children's subtrees hold of the count: the walk stops after the last watched child.
+    std::uint32_t below = watchedBelow_;
+    for (TransformWatch* w = watches_; w; w = w->next_) {
+        w->OnWatchedChanged();
+        --below;
+    }
     if (!subtree) return;
-    for (Transform* child : children_)
-        if (child->watchedBelow_) child->NotifyWatches(true);
+    for (auto it = children_.begin(); below != 0 && it != children_.end(); ++it) {
+        Transform* child = *it;
+        if (!child->watchedBelow_) continue;
+        below -= child->watchedBelow_;
+        child->NotifyWatches(true);
+    }
 }
 
 void Transform::LinkWatchesUp(bool link) {
@@ -108,16 +140,20 @@ void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? par
 
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
-    // A root's rotation is its local one, and so is the identity atop a chain of identities: no
-    // call down for the usual shallow chain.
-    const Quaternion above =
-        parent_->parent_ && !IdentityRotationsUp(parent_) ? parent_->rotation() : parent_->localRotation_;
+    // Under a chain of identities the rotation above is the identity itself: no call up for the
+    // usual shallow chain.
+    if (IdentityRotationsUp(parent_))
+        return Quat::Normalize(FiniteNoNegativeZero(localRotation_) ? localRotation_ : Quat::identity * localRotation_);
+    // A root's rotation is its local one.
+    const Quaternion above = parent_->parent_ ? parent_->rotation() : parent_->localRotation_;
     if (Bits::Same(above, Quat::identity) && FiniteNoNegativeZero(localRotation_)) return Quat::Normalize(localRotation_);
     return Quat::Normalize(above * localRotation_);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    StoreLocalRotation(Quat::Normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
+    // Under a chain of identities there is nothing to undo (as in SetPositionAndRotation).
+    const bool undo = parent_ && !(IdentityRotationsUp(parent_) && FiniteNoNegativeZero(q));
+    StoreLocalRotation(Quat::Normalize(undo ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

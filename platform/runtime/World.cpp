@@ -47,6 +47,7 @@ World::World() {
 
 World::~World() {
     tearingDown_ = true;
+    serial_ = ++s_lastSerial;
     TearDownAll();
     destroyQueue_.clear();
     operations_.clear();
@@ -564,6 +565,9 @@ void World::Destroy(Object& object, float delay) {
 }
 
 bool World::IsDestroyDue(const Component& component) const {
+    // Only a queued destroy sets a due time (the queue is dropped at tear-down); a routine's every
+    // resume asks this.
+    if (destroyQueue_.empty() && !tearingDown_) return false;
     const double now = Time::s_.time + kTimeEpsilon;
     if (component.destroyAt_ <= now) return true;
     for (const GameObject* go = component.gameObject_; go; go = go->parentObject()) {

@@ -234,6 +234,10 @@ private:
         }
         T value;
     };
+    struct ServiceAnswer {
+        std::uint64_t world = 0;
+        void* value = nullptr;
+    };
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<const detail::Liveness> life;
@@ -279,6 +283,9 @@ private:
 
     static World* current_;
     World* previous_ = nullptr;
+    // Unique to each world (from 1), renewed when it tears down.
+    inline static std::uint64_t s_lastSerial = 0;
+    std::uint64_t serial_ = ++s_lastSerial;
 
     // Objects (owned here; the hierarchy holds plain pointers).
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -328,15 +335,25 @@ private:
 
 template <class T>
 T& World::Service() {
+    // The last answer for this type, with the world that gave it: queries ask for their service
+    // every time, and the map's lookup cost more than many a query's own work. A world tearing
+    // down gives a new serial and keeps no answers (its services go one by one).
+    static ServiceAnswer last;
+    if (last.world == serial_) return *static_cast<T*>(last.value);
     const TypeKey key = TypeKey::Of<T>();
-    if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) return *static_cast<T*>(it->second);
-    std::unique_ptr<ServiceHolder<T>> holder;
-    if constexpr (std::is_constructible_v<T, World&>)
-        holder = std::make_unique<ServiceHolder<T>>(*this);
-    else
-        holder = std::make_unique<ServiceHolder<T>>();
-    T* value = &holder->value;
-    AddService(key, std::move(holder), value);
+    T* value = nullptr;
+    if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) {
+        value = static_cast<T*>(it->second);
+    } else {
+        std::unique_ptr<ServiceHolder<T>> holder;
+        if constexpr (std::is_constructible_v<T, World&>)
+            holder = std::make_unique<ServiceHolder<T>>(*this);
+        else
+            holder = std::make_unique<ServiceHolder<T>>();
+        value = &holder->value;
+        AddService(key, std::move(holder), value);
+    }
+    if (!tearingDown_) last = ServiceAnswer{serial_, value};
     return *value;
 }
 

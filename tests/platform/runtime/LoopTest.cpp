@@ -156,6 +156,8 @@ TEST_F(Loop, ServicesAreMadeOnceAndDieWithTheWorld) {
     EXPECT_EQ(world().Service<NeedsWorld>().world, &world());
     ResetWorld();
     EXPECT_EQ(world().FindService<Counter>(), nullptr);
+    EXPECT_EQ(world().Service<Counter>().value, 0) << "the new world makes its own, whatever the old one answered";
+    EXPECT_EQ(world().Service<NeedsWorld>().world, &world());
 }
 
 TEST_F(Loop, StateHashIsTheSameForTheSameStateAndChangesWithIt) {

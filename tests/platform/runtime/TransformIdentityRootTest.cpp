@@ -85,7 +85,7 @@ TEST_F(TransformIdentityRoot, ChainsOfUnmovedAncestorsMatchTheFullComposition) {
     const std::vector<Vector3> points = PartCombinations({0.0f, -0.0f, 1.5f, -2.25f, kInf});
     std::vector<Quaternion> rotations;
     for (const Vector3& v : PartCombinations({0.0f, -0.0f, 0.6f, -0.8f}))
-        for (float w : {0.0f, -0.0f, 0.8f, -0.6f}) rotations.emplace_back(w, v.x, v.y, v.z);
+        for (float w : {0.0f, -0.0f, 0.8f, -0.6f, kInf}) rotations.emplace_back(w, v.x, v.y, v.z);
     for (const Vector3& p : points) {
         EXPECT_TRUE(SameBits(holder.TransformPoint(p), toWorld(root, toWorld(holder, p))));
         EXPECT_TRUE(SameBits(holder.InverseTransformPoint(p), fromWorld(holder, fromWorld(root, p))));
@@ -98,6 +98,9 @@ TEST_F(TransformIdentityRoot, ChainsOfUnmovedAncestorsMatchTheFullComposition) {
             ASSERT_TRUE(SameBits(child.localRotation(), Quat::Normalize(glm::inverse(holderRotation) * q)));
             ASSERT_TRUE(SameBits(child.position(), toWorld(root, toWorld(holder, child.localPosition()))));
             ASSERT_TRUE(SameBits(child.rotation(), Quat::Normalize(holderRotation * child.localRotation())));
+            child.SetLocalRotation(Quat::Euler(10, 20, 30));
+            child.SetRotation(q);
+            ASSERT_TRUE(SameBits(child.localRotation(), Quat::Normalize(glm::inverse(holderRotation) * q)));
         }
     }
 }

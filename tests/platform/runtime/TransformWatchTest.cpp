@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,33 @@ TEST_F(TransformWatchTest, WatchesMoveWithTheirSubtreeAndStopWhenRemovedOrDestro
     watch.told = other.told = 0;
     b.transform().SetPosition({3, 0, 0});
     EXPECT_EQ(watch.told + other.told, 0);
+}
+
+// A change walks down only as far as the watches below go: every watch is told once, wherever it
+// sits among unwatched siblings and however its subtree moved there.
+TEST_F(TransformWatchTest, EveryWatchBelowAChangeIsToldOnce) {
+    Transform& root = CreateObject("root").transform();
+    Transform& first = CreateObject("first", &root).transform();
+    Transform& deep = CreateObject("deep", &first).transform();
+    CreateObject("unwatched", &root);
+    Transform& last = CreateObject("last", &root).transform();
+    CreateObject("after", &root);
+    CountingWatch third;
+    deep.AddWatch(watch);
+    first.AddWatch(other);
+    last.AddWatch(third);
+    const auto told = [&] {
+        watch.told = other.told = third.told = 0;
+        root.SetLocalPosition(root.localPosition() + Vector3(1.0f, 0.0f, 0.0f));
+        return std::vector<int>{watch.told, other.told, third.told};
+    };
+    EXPECT_EQ(told(), (std::vector<int>{1, 1, 1}));
+    last.SetParent(&deep);
+    EXPECT_EQ(told(), (std::vector<int>{1, 1, 1})) << "moved under another watched one";
+    last.SetParent(&root);
+    first.RemoveWatch(other);
+    EXPECT_EQ(told(), (std::vector<int>{1, 0, 1})) << "back, and one removed";
+    last.RemoveWatch(third);
 }
 
 }  // namespace
