@@ -39,7 +39,10 @@ bool Touches(ColliderEntry& probe, const btTransform& probeWorld, ColliderEntry&
     auto& hints = probe.touchHints;
     if (hints[0].mesh != &mesh) {
         std::swap(hints[0], hints[1]);
-        if (hints[0].mesh != &mesh) hints[0] = {&mesh};
+        if (hints[0].mesh != &mesh) {
+            hints[0] = {};
+            hints[0].mesh = &mesh;
+        }
     }
     return ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe.shape.get()), probeWorld, mesh, meshWorld,
                              kTouchDistance, hints[0]);
