@@ -120,6 +120,15 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
     GroupContacts();
     CompareWithLastStep();
     pairs_.swap(nextPairs_);
+    log_ = &log;
+    logWritten_ = false;
+}
+
+void PairTracker::WriteLog() {
+    // The entries are valid: a departure writes the log before it.
+    if (logWritten_) return;
+    logWritten_ = true;
+    std::vector<PhysicsWorld::CallbackRecord>& log = *log_;
     // Most records name the same colliders step after step: keep their handles then.
     log.resize(pending_.size());
     for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -194,6 +203,7 @@ void PairTracker::CompareWithLastStep() {
 }
 
 void PairTracker::DropPairsOf(int id) {
+    WriteLog();
     ++departures_;
     std::erase_if(pairs_, [id](const Pair& p) { return p.key.a() == id || p.key.b() == id; });
 }
