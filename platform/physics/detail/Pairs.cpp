@@ -179,26 +179,25 @@ void PairTracker::CompareWithLastStep() {
         kept += found;
         k += found;
     }
-    // Enters in pair order, then stays in pair order, then exits.
+    // Enters in pair order, then stays in pair order, then exits: the stays start after the
+    // enters, whose count is known.
     pending_.resize(nextCount + lastCount - kept);
-    PendingCallback* out = pending_.data();
-    auto add = [&out](const Pair& p, Type type, int contactBegin, int contactCount) {
-        *out++ = PendingCallback{type, p.key, contactBegin, contactCount, p.a, p.b};
-    };
-    for (const bool enters : {true, false})
-        for (std::size_t i = 0; i < nextCount; ++i) {
-            if (bool(existed[i]) == enters) continue;
-            const Pair& p = next[i];
-            const Type type = p.key.trigger ? (enters ? Type::TriggerEnter : Type::TriggerStay)
-                                            : (enters ? Type::CollisionEnter : Type::CollisionStay);
-            add(p, type, p.contactBegin, p.contactCount);
-        }
+    PendingCallback* enter = pending_.data();
+    PendingCallback* stay = enter + (nextCount - kept);
+    for (std::size_t i = 0; i < nextCount; ++i) {
+        const Pair& p = next[i];
+        const bool enters = !existed[i];
+        const Type type = p.key.trigger ? (enters ? Type::TriggerEnter : Type::TriggerStay)
+                                        : (enters ? Type::CollisionEnter : Type::CollisionStay);
+        *(enters ? enter++ : stay++) = PendingCallback{type, p.key, p.contactBegin, p.contactCount, p.a, p.b};
+    }
     if (kept == lastCount) return;
+    PendingCallback* exits = stay;
     for (std::size_t k = 0, i = 0; k < lastCount; ++k) {
         const Pair& p = last[k];
         while (i < nextCount && next[i].key < p.key) ++i;
         if (i < nextCount && next[i].key == p.key) continue;
-        add(p, p.key.trigger ? Type::TriggerExit : Type::CollisionExit, 0, 0);
+        *exits++ = PendingCallback{p.key.trigger ? Type::TriggerExit : Type::CollisionExit, p.key, 0, 0, p.a, p.b};
     }
 }
 
