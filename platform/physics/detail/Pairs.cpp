@@ -78,7 +78,8 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
     return true;
 }
 
-StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
+// Inline into FindPairs' two loops: it runs for every contact of a step.
+[[gnu::always_inline]] inline StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
     const PairKey key = PairKey::Of(c0->id, c1->id, trigger);
     const bool swap = c1->id < c0->id;
     const auto seq = static_cast<std::uint32_t>(arrivals_.size());
