@@ -230,6 +230,11 @@ void PhysicsWorld::Simulate(float deltaTime) {
 
 void PhysicsWorld::DeliverCallbacks() { impl_->callbacks.Deliver(); }
 
+const std::vector<PhysicsWorld::CallbackRecord>& PhysicsWorld::LastStepCallbacks() const {
+    impl_->pairs.WriteLog();
+    return lastCallbacks_;
+}
+
 // ---- queries ----
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,

@@ -114,7 +114,7 @@ public:
     };
     std::vector<PairInfo> CurrentPairs() const;
     // The callbacks of the last step, as found (whether or not delivered yet).
-    const std::vector<CallbackRecord>& LastStepCallbacks() const { return lastCallbacks_; }
+    const std::vector<CallbackRecord>& LastStepCallbacks() const;
     int bodyCount() const;
     int colliderCount() const;
 
@@ -136,7 +136,7 @@ private:
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
-    std::vector<CallbackRecord> lastCallbacks_;
+    std::vector<CallbackRecord> lastCallbacks_;  // written by the pair tracker when asked for
     PhaseHandle simulateHandle_;
     PhaseHandle callbacksHandle_;
 };

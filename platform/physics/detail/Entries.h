@@ -7,6 +7,7 @@
 
 #include "platform/physics/CollisionMesh.h"
 #include "platform/physics/detail/Bullet.h"
+#include "platform/physics/detail/Geometry.h"
 #include "platform/physics/detail/TriangleTree.h"
 #include "platform/runtime/Transform.h"
 
@@ -91,6 +92,11 @@ struct ColliderEntry final : TransformWatch {
         const ColliderEntry* mesh = nullptr;
         int triangle = -1;
         btVector3 centre{0, 0, 0};  // the collider's centre in the mesh's frame then
+        // The triangle's own terms of a sphere's settled test, for `termsTriangle` of the unscaled
+        // `termsMesh` (held, so that no other mesh takes its place).
+        Geometry::SettledTerms terms;
+        std::shared_ptr<const CollisionMesh> termsMesh;
+        int termsTriangle = -1;
     };
     std::array<TouchHint, 2> touchHints;
 };

@@ -37,34 +37,58 @@ struct Geometry {
     // without it. Inline: a caller with the triangle's edges and normal at hand shares them.
     static int PointTriangleSettled(const glm::dvec3& p, const glm::dvec3& a, const glm::dvec3& b,
                                     const glm::dvec3& c, double reach2);
+    // The terms of PointTriangleSettled that depend on the triangle alone, for a caller that tests
+    // the same triangle again and again (a trigger's last touching triangle).
+    struct SettledTerms {
+        glm::dvec3 a{0.0}, b{0.0}, c{0.0};
+        glm::dvec3 ab{0.0}, ac{0.0}, n{0.0};
+        double area2 = 0.0, ab2 = 0.0, ac2 = 0.0, span2 = 0.0;
+        double extent = 0.0;  // the corner a's square length plus 1e6 spans
+
+        SettledTerms() = default;
+        SettledTerms(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& c);
+    };
+    static int PointTriangleSettled(const glm::dvec3& p, const SettledTerms& t, double reach2);
     static glm::dvec3 ClosestOnBox(const glm::dvec3& p, const glm::dvec3& center, const glm::dquat& rotation,
                                    const glm::dvec3& halfExtents);
 };
 
+[[gnu::always_inline]] inline Geometry::SettledTerms::SettledTerms(const glm::dvec3& a_, const glm::dvec3& b_,
+                                                                    const glm::dvec3& c_)
+    : a(a_), b(b_), c(c_), ab(b_ - a_), ac(c_ - a_), n(glm::cross(ab, ac)) {
+    area2 = glm::dot(n, n);
+    ab2 = glm::dot(ab, ab);
+    ac2 = glm::dot(ac, ac);
+    span2 = ab2 + ac2;  // at least half the longest edge's square
+    extent = glm::dot(a, a) + span2 * 1e6;
+}
+
 [[gnu::always_inline]] inline int Geometry::PointTriangleSettled(const glm::dvec3& p, const glm::dvec3& a,
                                                                   const glm::dvec3& b, const glm::dvec3& c,
                                                                   double reach2) {
-    const glm::dvec3 ab = b - a;
-    const glm::dvec3 ac = c - a;
-    const glm::dvec3 ap = p - a;
-    const glm::dvec3 n = glm::cross(ab, ac);
-    const double area2 = glm::dot(n, n);
-    const double ab2 = glm::dot(ab, ab);
-    const double ac2 = glm::dot(ac, ac);
-    const double span2 = ab2 + ac2;  // at least half the longest edge's square
+    return PointTriangleSettled(p, SettledTerms(a, b, c), reach2);
+}
+
+[[gnu::always_inline]] inline int Geometry::PointTriangleSettled(const glm::dvec3& p, const SettledTerms& t,
+                                                                  double reach2) {
+    const glm::dvec3& ab = t.ab;
+    const glm::dvec3& ac = t.ac;
+    const glm::dvec3& n = t.n;
+    const double area2 = t.area2;
+    const double span2 = t.span2;
+    const glm::dvec3 ap = p - t.a;
     const double ap2 = glm::dot(ap, ap);
     // The measure's rounding grows with the span of the triangle and the point over the triangle's
     // height (its weights are ratios of products of their dot products), and with the corners'
     // distance from the origin. With the height at least about 1e-3 of that span, the span within 1e4
     // reaches and the corners within 1e7, it stays orders of magnitude below the margins here.
     // Anything else (NaN too) is left to the measure.
-    if (!(area2 > 0.0 && area2 * 1e5 >= span2 * (span2 + ap2) && glm::dot(a, a) + span2 * 1e6 <= reach2 * 1e14))
-        return -1;
+    if (!(area2 > 0.0 && area2 * 1e5 >= span2 * (span2 + ap2) && t.extent <= reach2 * 1e14)) return -1;
     // Within reach of a corner is within reach of the triangle.
     const double within = reach2 * (1.0 - 1e-4);
     const double beyond = reach2 * (1.0 + 1e-4);
     const auto lengthSq = [](const glm::dvec3& v) { return glm::dot(v, v); };
-    if (ap2 <= within || lengthSq(p - b) <= within || lengthSq(p - c) <= within) return 1;
+    if (ap2 <= within || lengthSq(p - t.b) <= within || lengthSq(p - t.c) <= within) return 1;
     // The point's distance inside each edge's line, times the edge's length and twice the area.
     const double insideAB = glm::dot(glm::cross(ab, ap), n);
     const double insideCA = glm::dot(glm::cross(ap, ac), n);
@@ -78,7 +102,7 @@ struct Geometry {
     const auto outside = [&](double inside, double edge2) {
         return inside < 0.0 && inside * inside > beyond * area2 * edge2;
     };
-    return outside(insideAB, ab2) || outside(insideCA, ac2) || outside(insideBC, lengthSq(c - b)) ? 0 : -1;
+    return outside(insideAB, t.ab2) || outside(insideCA, t.ac2) || outside(insideBC, lengthSq(t.c - t.b)) ? 0 : -1;
 }
 
 }  // namespace engine::physics::detail

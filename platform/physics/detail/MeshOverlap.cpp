@@ -471,13 +471,30 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
         };
         return TouchesTriangle(shape, at(0), at(1), at(2), margin, touch);
     };
+    // The hint's triangle is tried at almost every step: a sphere against an unscaled mesh keeps its
+    // triangle's terms for the settled test (the same test on the same values).
+    auto touchesHinted = [&](int index) {
+        if (scaled || !shape.point || !(shape.reach2 > 1e-12)) return touches(index);
+        if (hint.termsTriangle != index || hint.termsMesh != mesh.mesh) {
+            const auto at = [&](int corner) {
+                return Dv(ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]));
+            };
+            hint.terms = Geometry::SettledTerms(at(0), at(1), at(2));
+            if (hint.termsMesh != mesh.mesh) hint.termsMesh = mesh.mesh;
+            hint.termsTriangle = index;
+        }
+        const Geometry::SettledTerms& t = hint.terms;
+        const int settled = Geometry::PointTriangleSettled(shape.p, t, shape.reach2);
+        if (settled >= 0) return settled == 1;
+        return RoundedTouchesTriangle(shape, t.a, t.b, t.c);
+    };
     // Where the probe heads: as far on again as it came since last time.
     const btVector3 heading = local.getOrigin() + (local.getOrigin() - hint.centre) * kLead;
     hint.centre = local.getOrigin();
     const int last = hint.triangle;
     if (last >= 0 && static_cast<std::size_t>(last) < triangles.triangleCount()) {
         // The triangle that touched last time most often still does.
-        if (touches(last)) return true;
+        if (touchesHinted(last)) return true;
         // Else one on the way: step across edges while a neighbour's centre comes nearer where the
         // probe heads, and try where that ends, a hint that lasts the next steps too.
         if (mesh.meshTrianglesPending) {

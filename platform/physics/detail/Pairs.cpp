@@ -39,7 +39,10 @@ bool Touches(ColliderEntry& probe, const btTransform& probeWorld, ColliderEntry&
     auto& hints = probe.touchHints;
     if (hints[0].mesh != &mesh) {
         std::swap(hints[0], hints[1]);
-        if (hints[0].mesh != &mesh) hints[0] = {&mesh};
+        if (hints[0].mesh != &mesh) {
+            hints[0] = {};
+            hints[0].mesh = &mesh;
+        }
     }
     return ConvexTouchesMesh(*static_cast<const btConvexShape*>(probe.shape.get()), probeWorld, mesh, meshWorld,
                              kTouchDistance, hints[0]);
@@ -75,7 +78,8 @@ bool PairTracker::AnswerMeshTrigger(const btCollisionObject* o0, const btCollisi
     return true;
 }
 
-StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
+// Inline into FindPairs' two loops: it runs for every contact of a step.
+[[gnu::always_inline]] inline StepContact& PairTracker::Arrive(ColliderEntry* c0, ColliderEntry* c1, bool trigger) {
     const PairKey key = PairKey::Of(c0->id, c1->id, trigger);
     const bool swap = c1->id < c0->id;
     const auto seq = static_cast<std::uint32_t>(arrivals_.size());
@@ -117,6 +121,15 @@ void PairTracker::FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log) {
     GroupContacts();
     CompareWithLastStep();
     pairs_.swap(nextPairs_);
+    log_ = &log;
+    logWritten_ = false;
+}
+
+void PairTracker::WriteLog() {
+    // The entries are valid: a departure writes the log before it.
+    if (logWritten_) return;
+    logWritten_ = true;
+    std::vector<PhysicsWorld::CallbackRecord>& log = *log_;
     // Most records name the same colliders step after step: keep their handles then.
     log.resize(pending_.size());
     for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -167,30 +180,30 @@ void PairTracker::CompareWithLastStep() {
         kept += found;
         k += found;
     }
-    // Enters in pair order, then stays in pair order, then exits.
+    // Enters in pair order, then stays in pair order, then exits: the stays start after the
+    // enters, whose count is known.
     pending_.resize(nextCount + lastCount - kept);
-    PendingCallback* out = pending_.data();
-    auto add = [&out](const Pair& p, Type type, int contactBegin, int contactCount) {
-        *out++ = PendingCallback{type, p.key, contactBegin, contactCount, p.a, p.b};
-    };
-    for (const bool enters : {true, false})
-        for (std::size_t i = 0; i < nextCount; ++i) {
-            if (bool(existed[i]) == enters) continue;
-            const Pair& p = next[i];
-            const Type type = p.key.trigger ? (enters ? Type::TriggerEnter : Type::TriggerStay)
-                                            : (enters ? Type::CollisionEnter : Type::CollisionStay);
-            add(p, type, p.contactBegin, p.contactCount);
-        }
+    PendingCallback* enter = pending_.data();
+    PendingCallback* stay = enter + (nextCount - kept);
+    for (std::size_t i = 0; i < nextCount; ++i) {
+        const Pair& p = next[i];
+        const bool enters = !existed[i];
+        const Type type = p.key.trigger ? (enters ? Type::TriggerEnter : Type::TriggerStay)
+                                        : (enters ? Type::CollisionEnter : Type::CollisionStay);
+        *(enters ? enter++ : stay++) = PendingCallback{type, p.key, p.contactBegin, p.contactCount, p.a, p.b};
+    }
     if (kept == lastCount) return;
+    PendingCallback* exits = stay;
     for (std::size_t k = 0, i = 0; k < lastCount; ++k) {
         const Pair& p = last[k];
         while (i < nextCount && next[i].key < p.key) ++i;
         if (i < nextCount && next[i].key == p.key) continue;
-        add(p, p.key.trigger ? Type::TriggerExit : Type::CollisionExit, 0, 0);
+        *exits++ = PendingCallback{p.key.trigger ? Type::TriggerExit : Type::CollisionExit, p.key, 0, 0, p.a, p.b};
     }
 }
 
 void PairTracker::DropPairsOf(int id) {
+    WriteLog();
     ++departures_;
     std::erase_if(pairs_, [id](const Pair& p) { return p.key.a() == id || p.key.b() == id; });
 }

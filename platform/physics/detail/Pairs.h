@@ -82,8 +82,11 @@ public:
     void BeginStep() { meshTouches_.clear(); }
 
     // After a step: the pairs touching now from the simulation's contacts, and the enter, stay and
-    // exit callbacks against the pairs of the step before (also written to `log`).
+    // exit callbacks against the pairs of the step before. They are written to `log` by WriteLog,
+    // or before a collider leaves the world: few steps are asked for them.
     void FindPairs(std::vector<PhysicsWorld::CallbackRecord>& log);
+    // Writes the last step's callbacks to FindPairs' log, unless written already.
+    void WriteLog();
     // A collider that leaves the world leaves its pairs without exit callbacks (and leaves
     // them before its entry goes).
     void DropPairsOf(int id);
@@ -129,6 +132,8 @@ private:
     std::vector<PendingCallback> pending_;
     std::vector<std::uint8_t> existed_;  // per next pair: whether it was a pair the step before
     std::uint64_t departures_ = 0;
+    std::vector<PhysicsWorld::CallbackRecord>* log_ = nullptr;
+    bool logWritten_ = true;  // pending_ is in *log_
 };
 
 }  // namespace engine::physics::detail

@@ -480,5 +480,35 @@ TEST_F(ContactTest, LastStepCallbacksAreObservable) {
     EXPECT_TRUE(physics().CurrentPairs()[0].trigger);
 }
 
+TEST_F(ContactTest, LastStepCallbacksAreTheLastStepsWhenAskedLate) {
+    // The log is written when asked for: after steps nobody asked about, and after the rider's
+    // collider has left the world since the step (its entry gone), it still names the last
+    // step's callbacks and colliders.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> afterStep;
+    };
+    const Case cases[] = {
+        {"unchanged", [](GameObject&) {}},
+        {"collider disabled", [](GameObject& rider) { rider.GetComponent<SphereCollider>()->SetEnabled(false); }},
+        {"object deactivated", [](GameObject& rider) { rider.SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& gate = Gate("gate", 0.0f);
+        GameObject& rider = Rider("rider", 0.0f);
+        StepFixed(2);
+        c.afterStep(rider);
+        const auto& calls = physics().LastStepCallbacks();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].type, PhysicsWorld::CallbackType::TriggerStay);
+        EXPECT_EQ(calls[0].a.get(), gate.GetComponent<BoxCollider>());
+        EXPECT_EQ(calls[0].b.get(), rider.GetComponent<SphereCollider>());
+        Object::Destroy(gate);
+        Object::Destroy(rider);
+        StepFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine::physics

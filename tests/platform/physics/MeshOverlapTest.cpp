@@ -137,6 +137,29 @@ TEST(MeshOverlapTest, HintedAnswersMatchTheWalkAlongATube) {
     EXPECT_GT(missed, 200);
 }
 
+TEST(MeshOverlapTest, AHintKeptAcrossANewMeshAnswersForTheNewMesh) {
+    // The hint keeps its triangle's terms: a collider given another mesh of as many triangles must
+    // not be answered by the old one's corners.
+    ColliderEntry tube;
+    const auto give = [&tube](float radius) {
+        tube.mesh = HalfTube(radius, 20.0f, 16, 20);
+        tube.meshInterface = Triangles(*tube.mesh);
+        tube.shape = std::make_unique<btBvhTriangleMeshShape>(tube.meshInterface.get(), true);
+        tube.meshTriangles = MeshTriangles(*tube.mesh);
+    };
+    const btSphereShape sphere(0.5f);
+    const btTransform probeWorld(btQuaternion::getIdentity(), btVector3(0.1f, -1.7f, 10.0f));
+    ColliderEntry::TouchHint hint;
+    hint.mesh = &tube;
+    give(2.0f);
+    for (int step = 0; step < 3; ++step)  // the walk, then the hint's triangle twice
+        ASSERT_TRUE(ConvexTouchesMesh(sphere, probeWorld, tube, btTransform::getIdentity(), 1e-3f, hint));
+    give(3.0f);
+    EXPECT_FALSE(ConvexTouchesMesh(sphere, probeWorld, tube, btTransform::getIdentity(), 1e-3f, hint));
+    give(1.8f);
+    EXPECT_TRUE(ConvexTouchesMesh(sphere, probeWorld, tube, btTransform::getIdentity(), 1e-3f, hint));
+}
+
 // An unscaled tube collider as the world sets one up (its ray tree, Bullet's leaf order pending),
 // with Bullet's own tree built for the answers to compare with.
 struct TubeCollider {
