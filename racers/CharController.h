@@ -383,8 +383,14 @@ private:
     struct RollReading {
         engine::Quaternion rotation{engine::Quat::identity};
         float roll = 0.0f;
+        // The roll of `q`: the one at hand when `q` is the rotation it was read off, bit for bit (a
+        // signed zero flips the roll's atan2, where == would take -0 for +0), else read and kept.
+        float Of(const engine::Quaternion& q);
     };
     RollReading pivotRollReading_;
+    // The follower's heading and the body container's rotation hold still along a straight piece.
+    RollReading headingRollReading_;
+    RollReading containerRollReading_;
     // What the pivot was last posed from. With the same inputs, and nothing moved at or above the
     // pivot since (its watch tells), the pose would come out as it is: the update is skipped, as
     // for most steps of a bot in the air, whose follower holds still.

@@ -96,6 +96,11 @@ void CharController::CheckPassedDistance() {
     if (auto* score = ScoreManager::Instance()) score->UpdateLeaderSliderPos(follower->FollowerDistancePassed);
 }
 
+float CharController::RollReading::Of(const Quaternion& q) {
+    if (!engine::Bits::Same(q, rotation)) *this = {q, EulerRoll(q)};
+    return roll;
+}
+
 void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
@@ -122,11 +127,10 @@ void CharController::CharControlUpdatePos() {
     inputs.step = Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime());
     MoveWatch& watch = pivotWatch_.value;
     if (watch.Still(*pivot) && engine::Bits::Same(inputs, pivotInputs_)) return;
-    const RollReading& last = pivotRollReading_;
-    // Bit for bit: a signed zero flips the roll's atan2, where == would take -0 for +0.
-    const float localRoll = engine::Bits::Same(inputs.local, last.rotation) ? last.roll : EulerRoll(inputs.local);
+    const float localRoll = pivotRollReading_.Of(inputs.local);
     const float roll = Mathf::LerpAngle(localRoll, inputs.roll, inputs.step);
-    pivot->SetPositionAndRotation(inputs.position, WithRoll(inputs.heading, EulerRoll(inputs.heading), roll));
+    pivot->SetPositionAndRotation(inputs.position,
+                                  WithRoll(inputs.heading, headingRollReading_.Of(inputs.heading), roll));
     watch.Rest(*pivot);
     pivotPose_.valid = false;
     pivotInputs_ = inputs;
@@ -193,7 +197,7 @@ bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, 
     const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
     const float pivotRoll = EulerRoll(pivotRotation, right, up);
     pivotRollReading_ = {pivotRotation, pivotRoll};
-    const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
+    const float roll = Mathf::LerpAngle(containerRollReading_.Of(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
     engine::Transform* visual = CharVisualContainer.get();
