@@ -35,6 +35,7 @@ class PlayerProfile;
 class SpeedController;
 class TubeSceneController;
 namespace engine::physics {
+class PhysicsWorld;
 class Rigidbody;
 }  // namespace engine::physics
 
@@ -279,9 +280,11 @@ public:
     TubeType GetCurrentTubeType() const;
     void EnableOuterTubeCollision(bool enable);
     bool RaycastDown(float range);
-    // From a pivot pose already read: `origin` and its `up` axis.
-    bool RaycastDown(const engine::Vector3& origin, const engine::Vector3& up, float range);
-    bool RaycastSphere(const engine::Vector3& origin, const engine::Vector3& up, float range);
+    // From a pivot pose already read: `origin` and its `up` axis, in the world looked up once.
+    bool RaycastDown(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
+                     float range);
+    bool RaycastSphere(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
+                       float range);
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;
     engine::Vector3 GetForwardVector() const;
@@ -380,8 +383,14 @@ private:
     struct RollReading {
         engine::Quaternion rotation{engine::Quat::identity};
         float roll = 0.0f;
+        // The roll of `q`: the one at hand when `q` is the rotation it was read off, bit for bit (a
+        // signed zero flips the roll's atan2, where == would take -0 for +0), else read and kept.
+        float Of(const engine::Quaternion& q);
     };
     RollReading pivotRollReading_;
+    // The follower's heading and the body container's rotation hold still along a straight piece.
+    RollReading headingRollReading_;
+    RollReading containerRollReading_;
     // What the pivot was last posed from. With the same inputs, and nothing moved at or above the
     // pivot since (its watch tells), the pose would come out as it is: the update is skipped, as
     // for most steps of a bot in the air, whose follower holds still.
@@ -392,15 +401,36 @@ private:
         float roll = 0.0f;
         float step = 0.0f;
     };
-    struct PivotWatch final : engine::TransformWatch {
+    // Whether a transform, or anything above it, may have moved since `moved` was last cleared.
+    struct MoveWatch final : engine::TransformWatch {
         bool moved = true;
-        ~PivotWatch() {
+        ~MoveWatch() { Stop(); }
+        // Watches `t` (from now on) and clears `moved`.
+        void Rest(engine::Transform& t) {
+            if (watched() != &t) t.AddWatch(*this);
+            moved = false;
+        }
+        void Stop() {
             if (engine::Transform* t = watched()) t->RemoveWatch(*this);
         }
+        bool Still(const engine::Transform& t) const { return watched() == &t && !moved; }
         void OnWatchedChanged() override { moved = true; }
     };
     PivotInputs pivotInputs_;
-    engine::PerInstance<PivotWatch> pivotWatch_;
+    // Cleared when the pivot is posed.
+    engine::PerInstance<MoveWatch> pivotWatch_;
+    // Cleared when the follower's pose is read into the inputs as it was: while it stays clear the
+    // follower's pose is the one they hold, and need not be read again.
+    engine::PerInstance<MoveWatch> followerWatch_;
+    // The pivot's world pose as the casts last read it, good while `valid` and the pivot's watch
+    // stays clear: a still pivot (a bot in the air) is not read again.
+    struct PivotPose {
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{engine::Quat::identity};
+        engine::Vector3 up{0.0f};
+        bool valid = false;
+    };
+    PivotPose pivotPose_;
     // From `visualPosition` when given, else from the visual's transform.
     void CharVelocityCalculate(const engine::Vector3* visualPosition);
     void StopSpeedChange();

@@ -96,21 +96,43 @@ void CharController::CheckPassedDistance() {
     if (auto* score = ScoreManager::Instance()) score->UpdateLeaderSliderPos(follower->FollowerDistancePassed);
 }
 
+float CharController::RollReading::Of(const Quaternion& q) {
+    if (!engine::Bits::Same(q, rotation)) *this = {q, EulerRoll(q)};
+    return roll;
+}
+
 void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
     if (!pivot || !follower) return;
-    const PivotInputs inputs{follower->rotation(), follower->position(), pivot->localRotation(), currRot,
-                             Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime())};
-    PivotWatch& watch = pivotWatch_.value;
-    if (watch.watched() == pivot && !watch.moved && engine::Bits::Same(inputs, pivotInputs_)) return;
-    const RollReading& last = pivotRollReading_;
-    // Bit for bit: a signed zero flips the roll's atan2, where == would take -0 for +0.
-    const float localRoll = engine::Bits::Same(inputs.local, last.rotation) ? last.roll : EulerRoll(inputs.local);
+    PivotInputs inputs;
+    MoveWatch& followerWatch = followerWatch_.value;
+    if (followerWatch.Still(*follower)) {
+        // Watched only once it held still, from a reading the inputs hold whether or not the pivot
+        // was posed from it.
+        inputs.heading = pivotInputs_.heading;
+        inputs.position = pivotInputs_.position;
+    } else {
+        inputs.heading = follower->rotation();
+        inputs.position = follower->position();
+        // A follower moving at every step is not watched: each of its moves would pay for the word.
+        if (engine::Bits::Same(inputs.heading, pivotInputs_.heading) &&
+            engine::Bits::Same(inputs.position, pivotInputs_.position))
+            followerWatch.Rest(*follower);
+        else
+            followerWatch.Stop();
+    }
+    inputs.local = pivot->localRotation();
+    inputs.roll = currRot;
+    inputs.step = Mathf::Clamp01(controlDelay * engine::Time::fixedDeltaTime());
+    MoveWatch& watch = pivotWatch_.value;
+    if (watch.Still(*pivot) && engine::Bits::Same(inputs, pivotInputs_)) return;
+    const float localRoll = pivotRollReading_.Of(inputs.local);
     const float roll = Mathf::LerpAngle(localRoll, inputs.roll, inputs.step);
-    pivot->SetPositionAndRotation(inputs.position, WithRoll(inputs.heading, EulerRoll(inputs.heading), roll));
-    if (watch.watched() != pivot) pivot->AddWatch(watch);
-    watch.moved = false;
+    pivot->SetPositionAndRotation(inputs.position,
+                                  WithRoll(inputs.heading, headingRollReading_.Of(inputs.heading), roll));
+    watch.Rest(*pivot);
+    pivotPose_.valid = false;
     pivotInputs_ = inputs;
 }
 
@@ -121,15 +143,17 @@ void CharController::UpdateCharControlRot() {
 bool CharController::RaycastDown(float range) {
     engine::Transform* pivot = charControlGo.get();
     if (!pivot) return false;
-    return RaycastDown(pivot->position(), pivot->up(), range);
+    return RaycastDown(engine::physics::Physics::World(), pivot->position(), pivot->up(), range);
 }
 
-bool CharController::RaycastDown(const Vector3& origin, const Vector3& up, float range) {
-    return engine::physics::Physics::Raycast(origin, -up, hit, range, layerMask);
+bool CharController::RaycastDown(engine::physics::PhysicsWorld& world, const Vector3& origin, const Vector3& up,
+                                 float range) {
+    return world.Raycast(origin, -up, hit, range, layerMask);
 }
 
-bool CharController::RaycastSphere(const Vector3& origin, const Vector3& up, float range) {
-    return engine::physics::Physics::SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
+bool CharController::RaycastSphere(engine::physics::PhysicsWorld& world, const Vector3& origin, const Vector3& up,
+                                   float range) {
+    return world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
@@ -139,20 +163,27 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
         return false;
     }
     // The casts only read the scene, and the pivot is no child of the body container placed below:
-    // its pose read here holds for the whole placement.
-    const Vector3 origin = pivot->position();
-    const Quaternion rotation = pivot->rotation();
-    const Vector3 up = rotation * engine::Vec::up;
-    if (RaycastDown(origin, up, 10.0f)) {
+    // its pose read here holds for the whole placement, and for the next ones while it stays still.
+    PivotPose& pose = pivotPose_;
+    if (!pose.valid || !pivotWatch_.value.Still(*pivot)) {
+        pose.position = pivot->position();
+        pose.rotation = pivot->rotation();
+        pose.up = pose.rotation * engine::Vec::up;
+        pose.valid = true;
+    }
+    const Vector3& origin = pose.position;
+    const Vector3& up = pose.up;
+    engine::physics::PhysicsWorld& world = engine::physics::Physics::World();
+    if (RaycastDown(world, origin, up, 10.0f)) {
         tubeAtBottomExists = true;
     } else {
-        tubeAtBottomExists = RaycastSphere(origin, up, 10.0f);
+        tubeAtBottomExists = RaycastSphere(world, origin, up, 10.0f);
         if (!tubeAtBottomExists) return false;
     }
     // The object's tag compare is inline, the component's is a call.
     engine::physics::Collider* collider = hit.collider.get();
     if (collider && collider->gameObject().CompareTag(TubeTag) && characterStatus == CharacterStatus::OnTube)
-        return UpdateCharVisualPosRaycasted(origin, rotation, up, visualPosition);
+        return UpdateCharVisualPosRaycasted(origin, pose.rotation, up, visualPosition);
     return false;
 }
 
@@ -166,7 +197,7 @@ bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, 
     const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
     const float pivotRoll = EulerRoll(pivotRotation, right, up);
     pivotRollReading_ = {pivotRotation, pivotRoll};
-    const float roll = Mathf::LerpAngle(EulerRoll(container->rotation()), b * s + pivotRoll,
+    const float roll = Mathf::LerpAngle(containerRollReading_.Of(container->rotation()), b * s + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
     container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
     engine::Transform* visual = CharVisualContainer.get();

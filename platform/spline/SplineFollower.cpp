@@ -135,7 +135,9 @@ void SplineFollower::Place(const SplineCurve& curve) {
     result_ = curve.Evaluate(percent_, cursor_);
     const Vector3 forward = result_.forward * static_cast<float>(Sign(direction_));
     const Vector3 up = applyRoll_ ? result_.up : Vec::up;
-    const Quaternion base = Quat::LookRotation(forward, up);
+    if (!Bits::Same(forward, look_.forward) || !Bits::Same(up, look_.up))
+        look_ = {forward, up, Quat::LookRotation(forward, up)};
+    const Quaternion& base = look_.rotation;
     position_ = result_.position + base * motionOffset_;
     rotation_ = base * rotationOffsetQ_;
     transform().SetPositionAndRotation(position_, rotation_);

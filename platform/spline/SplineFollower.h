@@ -100,6 +100,14 @@ private:
     SplineSample result_;
     Vector3 position_{0.0f};
     Quaternion rotation_ = Quat::identity;
+    // The facing last worked out, with the axes it came from: along a straight stretch they repeat
+    // bit for bit. (A zero forward faces the identity.)
+    struct Look {
+        Vector3 forward{0.0f};
+        Vector3 up{0.0f, 1.0f, 0.0f};
+        Quaternion rotation = Quat::identity;
+    };
+    Look look_;
 };
 
 }  // namespace engine::spline

@@ -94,16 +94,27 @@ TEST_F(RacerTest, PivotRollsTowardsTheTargetAngleAndTheBodyClimbsTheWall) {
     EXPECT_NEAR(Roll(*r.pivot), -60.0f + (30.0f + 60.0f) * 0.9f, 0.05f);
 }
 
-// The pivot's update is skipped while its inputs hold still; whatever moves the pivot or what is
-// above it, or changes the roll to steer to, places it again.
+// The pivot's update is skipped while its inputs hold still, and neither the follower's pose nor
+// the pivot's is read again; whatever moves the follower, the pivot or what is above them, or
+// changes the roll to steer to, places it again, and the body below it.
 TEST_F(RacerTest, AStillPivotIsPlacedAgainOnceItOrItsParentMoves) {
     BuildStandardCourse();
     RacerParts r = RacerOnTheTube();
     const auto expectOnFollower = [&](const char* what) {
         EXPECT_EQ(r.pivot->position(), r.follower->transform().position()) << what;
+        // The body sits on the tube below the pivot as it is now, not where the casts last read it.
+        const Vector3 offset = r.container->position() - r.pivot->position();
+        EXPECT_NEAR(engine::Vec::Magnitude(offset), kRadius, 0.1f) << what;
+        EXPECT_NEAR(engine::Vec::Angle(offset, -r.pivot->up()), 0.0f, 2.0f) << what;
     };
     r.racer->ForceUpdatePositionAndRotation();
     expectOnFollower("still");
+    // The follower alone moves along the tube.
+    r.follower->transform().SetPosition(r.follower->transform().position() + Vector3(0.0f, 0.0f, 2.0f));
+    r.racer->ForceUpdatePositionAndRotation();
+    expectOnFollower("follower moved");
+    r.racer->ForceUpdatePositionAndRotation();
+    expectOnFollower("still again");
     // The racer's root moves while the follower is put back where it was in the world.
     engine::Transform& root = *r.pivot->parent();
     const Vector3 followerAt = r.follower->transform().position();

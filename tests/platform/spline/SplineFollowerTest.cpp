@@ -127,6 +127,28 @@ TEST_F(SplineFollowerTest, OffsetsAndRoll) {
     EXPECT_NEAR(glm::length(f.transform().position() - Vector3(0, 1, 0)), 0.0f, 1e-5f);
     f.SetRotationOffset(Vector3(0, 90, 0));
     EXPECT_NEAR(glm::length(f.transform().forward() - Vector3(1, 0, 0)), 0.0f, 1e-5f);
+    f.SetApplySplineRoll(true);
+    EXPECT_NEAR(glm::length(f.transform().up() - Vector3(1, 0, 0)), 0.0f, 1e-5f);
+}
+
+// The facing is kept while the sample's axes repeat: along a straight stretch, round a bend and
+// back, it stays the one worked out from the sample, bit for bit.
+TEST_F(SplineFollowerTest, FacingIsTheSamplesAlongStraightStretchesAndBends) {
+    GameObject& go = CreateObject("bend");
+    auto& s = go.AddComponent<Spline>();
+    s.SetPoints({SplinePoint(Vector3(0.0f)), SplinePoint(Vector3(0, 0, 10)), SplinePoint(Vector3(0, 0, 20)),
+                 SplinePoint(Vector3(8, 2, 28)), SplinePoint(Vector3(8, 2, 38))});
+    SplineFollower& f = Follower(s, 20.0f);
+    for (int step = 0; step < 150 && !f.endReached(); ++step) {
+        StepFixed(1);
+        const Quaternion expected =
+            Quat::LookRotation(f.result().forward, f.result().up) * Quat::Euler(Vector3(0.0f));
+        ASSERT_TRUE(Bits::Same(f.rotation(), expected)) << "step " << step;
+    }
+    // Facing back along the curve.
+    f.SetDirection(Direction::Backward);
+    EXPECT_TRUE(Bits::Same(f.rotation(), Quat::LookRotation(-f.result().forward, f.result().up) *
+                                             Quat::Euler(Vector3(0.0f))));
 }
 
 class Probe : public Component, public physics::ITriggerReceiver {
