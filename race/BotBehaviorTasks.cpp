@@ -54,16 +54,16 @@ TaskStatus SteerAtOpponent(SmartBotController* bot, float reach, bool force, boo
     if (towards) {
         if (std::abs(d) > 0.1f && std::abs(d) < reach) {
             if (d > 0.0f)
-                bot->MoveRight(Step(*bot), force, true, 1.0f);
+                bot->MoveRightFrom(rotation, Step(*bot), force, true, 1.0f);
             else
-                bot->MoveLeft(Step(*bot), force, true, 1.0f);
+                bot->MoveLeftFrom(rotation, Step(*bot), force, true, 1.0f);
         }
     } else if (d < reach) {
         // A signed test: every opponent to the left is avoided, only near ones to the right.
         if (targetRotation > rotation)
-            bot->MoveLeft(Step(*bot), true, true, 1.0f);
+            bot->MoveLeftFrom(rotation, Step(*bot), true, true, 1.0f);
         else
-            bot->MoveRight(Step(*bot), true, true, 1.0f);
+            bot->MoveRightFrom(rotation, Step(*bot), true, true, 1.0f);
     }
     return TaskStatus::Success;
 }
