@@ -111,9 +111,10 @@ TaskStatus ReactionBasedConditional::GetReactionResult(const SmartBotBehaviorPro
 
 TaskStatus ReactionBasedConditional::RollOn(float SmartBotBehaviorProfile::*chance) {
     const SmartBotController* bot = Bot();
-    const auto& profile = bot ? bot->GetBehaviorProfile() : nullptr;
+    // By pointer: `bot ? shared : nullptr` would copy the shared pointer, a count up and down a roll.
+    const SmartBotBehaviorProfile* profile = bot ? bot->GetBehaviorProfile().get() : nullptr;
     if (!profile) return TaskStatus::Failure;
-    return GetReactionResult(*profile, (*profile).*chance);
+    return GetReactionResult(*profile, profile->*chance);
 }
 
 TaskStatus IsGrounded::OnUpdate() {
