@@ -114,6 +114,8 @@ TaskStatus ReactionBasedConditional::RollOn(float SmartBotBehaviorProfile::*chan
     // By pointer: `bot ? shared : nullptr` would copy the shared pointer, a count up and down a roll.
     const SmartBotBehaviorProfile* profile = bot ? bot->GetBehaviorProfile().get() : nullptr;
     if (!profile) return TaskStatus::Failure;
+    // Most ticks hold the last answer: the roll's own first test, without the call.
+    if (engine::Time::time() < _nextReactionTime) return _result;
     return GetReactionResult(*profile, profile->*chance);
 }
 
