@@ -54,16 +54,16 @@ TaskStatus SteerAtOpponent(SmartBotController* bot, float reach, bool force, boo
     if (towards) {
         if (std::abs(d) > 0.1f && std::abs(d) < reach) {
             if (d > 0.0f)
-                bot->MoveRight(Step(*bot), force, true, 1.0f);
+                bot->MoveRightFrom(rotation, Step(*bot), force, true, 1.0f);
             else
-                bot->MoveLeft(Step(*bot), force, true, 1.0f);
+                bot->MoveLeftFrom(rotation, Step(*bot), force, true, 1.0f);
         }
     } else if (d < reach) {
         // A signed test: every opponent to the left is avoided, only near ones to the right.
         if (targetRotation > rotation)
-            bot->MoveLeft(Step(*bot), true, true, 1.0f);
+            bot->MoveLeftFrom(rotation, Step(*bot), true, true, 1.0f);
         else
-            bot->MoveRight(Step(*bot), true, true, 1.0f);
+            bot->MoveRightFrom(rotation, Step(*bot), true, true, 1.0f);
     }
     return TaskStatus::Success;
 }
@@ -111,9 +111,12 @@ TaskStatus ReactionBasedConditional::GetReactionResult(const SmartBotBehaviorPro
 
 TaskStatus ReactionBasedConditional::RollOn(float SmartBotBehaviorProfile::*chance) {
     const SmartBotController* bot = Bot();
-    const auto& profile = bot ? bot->GetBehaviorProfile() : nullptr;
+    // By pointer: `bot ? shared : nullptr` would copy the shared pointer, a count up and down a roll.
+    const SmartBotBehaviorProfile* profile = bot ? bot->GetBehaviorProfile().get() : nullptr;
     if (!profile) return TaskStatus::Failure;
-    return GetReactionResult(*profile, (*profile).*chance);
+    // Most ticks hold the last answer: the roll's own first test, without the call.
+    if (engine::Time::time() < _nextReactionTime) return _result;
+    return GetReactionResult(*profile, profile->*chance);
 }
 
 TaskStatus IsGrounded::OnUpdate() {

@@ -91,25 +91,49 @@ void SmartBotController::OnDestroy() {
 }
 
 void SmartBotController::MoveLeft(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier) {
-    if (!force && IsAccurate && IsOnLeftSide()) return;
-    UpdatePosition(-Speed * speedMultiplier * deltaTime, keepInsideOfTube);
+    Controller::BotCharController* racer = characterController.get();
+    MoveLeft(racer, racer ? racer->GetCurrentRotation() : 0.0f, deltaTime, force, keepInsideOfTube, speedMultiplier);
 }
 
 void SmartBotController::MoveRight(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier) {
-    if (!force && IsAccurate && IsOnRightSide()) return;
-    UpdatePosition(Speed * speedMultiplier * deltaTime, keepInsideOfTube);
+    Controller::BotCharController* racer = characterController.get();
+    MoveRight(racer, racer ? racer->GetCurrentRotation() : 0.0f, deltaTime, force, keepInsideOfTube, speedMultiplier);
+}
+
+void SmartBotController::MoveLeftFrom(float rotation, float deltaTime, bool force, bool keepInsideOfTube,
+                                      float speedMultiplier) {
+    MoveLeft(characterController.get(), rotation, deltaTime, force, keepInsideOfTube, speedMultiplier);
+}
+
+void SmartBotController::MoveRightFrom(float rotation, float deltaTime, bool force, bool keepInsideOfTube,
+                                       float speedMultiplier) {
+    MoveRight(characterController.get(), rotation, deltaTime, force, keepInsideOfTube, speedMultiplier);
+}
+
+void SmartBotController::MoveLeft(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
+                                  bool keepInsideOfTube, float speedMultiplier) {
+    if (!force && IsAccurate && rotation < -70.0f) return;  // IsOnLeftSide()
+    UpdatePosition(racer, rotation, -Speed * speedMultiplier * deltaTime, keepInsideOfTube);
+}
+
+void SmartBotController::MoveRight(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
+                                   bool keepInsideOfTube, float speedMultiplier) {
+    if (!force && IsAccurate && rotation > 70.0f) return;  // IsOnRightSide()
+    UpdatePosition(racer, rotation, Speed * speedMultiplier * deltaTime, keepInsideOfTube);
 }
 
 void SmartBotController::MoveCenter(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier) {
-    if (!force && IsAccurate && IsCentered()) return;
+    Controller::BotCharController* racer = characterController.get();
+    const float rotation = racer ? racer->GetCurrentRotation() : 0.0f;
+    if (!force && IsAccurate && rotation >= -5.0f && rotation <= 5.0f) return;  // IsCentered()
     const float step = Speed * speedMultiplier * deltaTime;
-    UpdatePosition(CurrentRotation() > 0.0f ? -step : step, keepInsideOfTube);
+    UpdatePosition(racer, rotation, rotation > 0.0f ? -step : step, keepInsideOfTube);
 }
 
-void SmartBotController::UpdatePosition(float delta, bool keepInsideOfTube) {
-    Controller::BotCharController* racer = characterController.get();
+void SmartBotController::UpdatePosition(Controller::BotCharController* racer, float rotation, float delta,
+                                        bool keepInsideOfTube) {
     if (!racer) return;
-    float r = racer->GetCurrentRotation() + delta;
+    float r = rotation + delta;
     if (_isEnabledSmartBots4 && keepInsideOfTube) {
         // A closed tube lets the bot ride higher up its walls.
         const float limit = !IsOnTube(*racer) ? 80.0f : racer->IsCharacterOnTube(TubeType::Closed) ? 120.0f : 80.0f;

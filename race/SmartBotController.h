@@ -44,6 +44,9 @@ public:
     void MoveLeft(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier);
     void MoveRight(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier);
     void MoveCenter(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier);
+    // The same moves from the rotation the caller has just read (CurrentRotation()), read once.
+    void MoveLeftFrom(float rotation, float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier);
+    void MoveRightFrom(float rotation, float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier);
     // Drives the bot off the tube beside the player and flies it with the player.
     void JumpWithPlayer(bool isSuicide);
     void SetNearbyBotProfile(BehaviorProfilePtr profile) { SetBehaviorProfile(std::move(profile)); }
@@ -53,7 +56,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdatePosition(float delta, bool keepInsideOfTube);
+    // The moves with the racer and its current rotation (0 without a racer) read once.
+    void MoveLeft(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
+                  bool keepInsideOfTube, float speedMultiplier);
+    void MoveRight(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
+                   bool keepInsideOfTube, float speedMultiplier);
+    void UpdatePosition(Controller::BotCharController* racer, float rotation, float delta, bool keepInsideOfTube);
     engine::Routine ActivateAfterDelay(float delay);
     engine::Routine TimeInAirRoutine();
     engine::Routine JumpWithPlayerRoutine(bool isSuicide);

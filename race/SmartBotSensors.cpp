@@ -130,24 +130,26 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
             if (sensor.IsTriggered()) return &sensor;
         return nullptr;
     }
-    // The bot's world position (a walk up its transform's parents) only ranks the hits: a lone
-    // triggered sensor needs none.
-    int triggered = 0;
-    const SmartBotSensor* first = nullptr;
-    for (const SmartBotSensor& sensor : *sensors) {
-        if (!sensor.IsTriggered()) continue;
-        if (!first) first = &sensor;
-        ++triggered;
-    }
-    if (triggered < 2) return first;
-    const engine::Vector3 position = transform().position();
+    // The bot's world position (a walk up its transform's parents) only ranks the hits: it is read
+    // at the second triggered sensor, so a lone one needs none, and the sensors are walked once.
     const SmartBotSensor* best = nullptr;
     float bestDistance = 0.0f;
+    engine::Vector3 position(0.0f);
+    bool ranked = false;
     for (const SmartBotSensor& sensor : *sensors) {
         if (!sensor.IsTriggered()) continue;
+        if (!best) {
+            best = &sensor;
+            continue;
+        }
+        if (!ranked) {
+            position = transform().position();
+            bestDistance = engine::Vec::Distance(best->IntersectionPoint(), position);
+            ranked = true;
+        }
         const float d = engine::Vec::Distance(sensor.IntersectionPoint(), position);
         // Strict comparisons keep the earlier sensor on a tie.
-        if (!best || (type == TriggeredSensorType::Closest ? d < bestDistance : d > bestDistance)) {
+        if (type == TriggeredSensorType::Closest ? d < bestDistance : d > bestDistance) {
             best = &sensor;
             bestDistance = d;
         }

@@ -67,13 +67,30 @@ TEST_F(SmartBotControllerTest, TheFourthGenerationOpensInCareerRacesFiveEightAnd
 }
 
 TEST_F(SmartBotControllerTest, AnAccurateBotStopsAtTheSideItSteersTo) {
-    SmartBotController& accurate = Spawn(false, 1.0f, -75.0f);
-    ASSERT_TRUE(accurate.IsAccurate);
-    EXPECT_FLOAT_EQ(accurate.Speed, 10.0f);
-    accurate.MoveLeft(0.5f, false, true, 1.0f);
-    EXPECT_NEAR(accurate.CurrentRotation(), -75.0f, 1e-3f);
-    accurate.MoveLeft(0.5f, true, true, 1.0f);
-    EXPECT_NEAR(accurate.CurrentRotation(), -80.0f, 1e-3f) << "a forced move ignores accuracy";
+    // Each side, by the plain move and by the move from a rotation just read.
+    struct Case {
+        const char* name;
+        float side;
+        void (*move)(SmartBotController&, bool force);
+    };
+    const Case cases[] = {
+        {"left", -1.0f, [](SmartBotController& b, bool force) { b.MoveLeft(0.5f, force, true, 1.0f); }},
+        {"right", 1.0f, [](SmartBotController& b, bool force) { b.MoveRight(0.5f, force, true, 1.0f); }},
+        {"left from", -1.0f,
+         [](SmartBotController& b, bool force) { b.MoveLeftFrom(b.CurrentRotation(), 0.5f, force, true, 1.0f); }},
+        {"right from", 1.0f,
+         [](SmartBotController& b, bool force) { b.MoveRightFrom(b.CurrentRotation(), 0.5f, force, true, 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmartBotController& accurate = Spawn(false, 1.0f, 75.0f * c.side);
+        ASSERT_TRUE(accurate.IsAccurate);
+        EXPECT_FLOAT_EQ(accurate.Speed, 10.0f);
+        c.move(accurate, false);
+        EXPECT_NEAR(accurate.CurrentRotation(), 75.0f * c.side, 1e-3f);
+        c.move(accurate, true);
+        EXPECT_NEAR(accurate.CurrentRotation(), 80.0f * c.side, 1e-3f) << "a forced move ignores accuracy";
+    }
 
     SmartBotController& sloppy = Spawn(false, -1.0f, -75.0f);
     ASSERT_FALSE(sloppy.IsAccurate);

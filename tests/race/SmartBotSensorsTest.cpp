@@ -131,6 +131,25 @@ TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
     EXPECT_EQ(right.TriggeredObject(), &nearer);
 }
 
+TEST_F(SmartBotSensorsTest, RankingSkipsBlindSensorsAndMeasuresFromWhereTheBotIsNow) {
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-2.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {0.0f, 0.0f, 0.0f});
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {2.0f, 0.0f, 0.0f});
+    const auto& set = sensors->_sensorSets.front().Sensors;
+    AddBox({0.0f, 0.0f, 6.0f});  // the middle sensor's hit, 5.5 from the bot
+    AddBox({2.0f, 0.0f, 3.0f});  // the right one's, about 3.2 away
+    Sense();
+    ASSERT_FALSE(set[0].IsTriggered());
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &set[2]);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &set[1]);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Any), &set[1]);
+
+    // Moved past both hits without sensing again: the middle one's is now the nearer.
+    sensors->transform().SetPosition(engine::Vector3(0.0f, 0.0f, 10.0f));
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &set[1]);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &set[2]);
+}
+
 TEST_F(SmartBotSensorsTest, ALoneTriggeredSensorRanksFirstAndEachSenseReplacesTheLast) {
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
