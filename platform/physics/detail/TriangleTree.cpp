@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -217,46 +218,84 @@ struct TriangleTree::Builder {
 
 namespace {
 
+// Four float lanes added, subtracted and multiplied lane for lane, one instruction each where SSE2
+// is there; each of the first three lanes rounds as btVector3's own operators do.
+#if defined(__SSE2__)
+using Lanes = __m128;
+inline Lanes LanesOf(const btVector3& v) { return _mm_load_ps(v.m_floats); }
+inline Lanes Splat(btScalar s) { return _mm_set1_ps(s); }
+inline Lanes Plus(Lanes a, Lanes b) { return _mm_add_ps(a, b); }
+inline Lanes Minus(Lanes a, Lanes b) { return _mm_sub_ps(a, b); }
+inline Lanes Times(Lanes a, Lanes b) { return _mm_mul_ps(a, b); }
+inline btVector3 VectorOf(Lanes l) {
+    btVector3 v;
+    _mm_store_ps(v.m_floats, l);
+    return v;
+}
+#else
+using Lanes = btVector3;
+inline Lanes LanesOf(const btVector3& v) { return v; }
+inline Lanes Splat(btScalar s) { return btVector3(s, s, s); }
+inline Lanes Plus(const Lanes& a, const Lanes& b) { return a + b; }
+inline Lanes Minus(const Lanes& a, const Lanes& b) { return a - b; }
+inline Lanes Times(const Lanes& a, const Lanes& b) { return a * b; }
+inline btVector3 VectorOf(const Lanes& l) { return l; }
+#endif
+
 // Bullet's build of its quantized tree, reduced to the order of its leaves: each level splits its
 // range at the mean of the leaves' centres on the axis where they vary most, the larger ones first,
 // and at the middle when that leaves a side with less than a third. Operation for operation as
-// Bullet's build, on centres worked out once instead of at every pass.
+// Bullet's build, on centres worked out once instead of at every pass. A leaf's triangle rides in
+// its centre's fourth lane, which no step reads, so that a swap moves one value; as a float it is
+// exact, as Bullet's quantized leaves number their triangles in 21 bits.
 struct BulletLeafOrder {
-    std::vector<btVector3> centre;
-    std::vector<int> triangle;
+    std::vector<btVector3> leaf;
     std::vector<int> rank;
     int next = 0;
 
-    void Order(int start, int end) {
-        const int n = end - start;
-        if (n == 1) {
-            rank[static_cast<std::size_t>(triangle[static_cast<std::size_t>(start)])] = next++;
+    // Orders [start, end); `sum`, when given, is the sum of its centres in order, as the parent's
+    // partition added them up.
+    void Order(int start, int end, const Lanes* sum) {
+        if (end - start == 1) {
+            rank[static_cast<std::size_t>(leaf[static_cast<std::size_t>(start)].w())] = next++;
             return;
         }
-        btVector3 means(0, 0, 0);
-        for (int i = start; i < end; ++i) means += centre[static_cast<std::size_t>(i)];
-        means *= (btScalar(1.) / static_cast<btScalar>(n));
-        btVector3 variance(0, 0, 0);
-        for (int i = start; i < end; ++i) {
-            btVector3 diff2 = centre[static_cast<std::size_t>(i)] - means;
-            diff2 = diff2 * diff2;
-            variance += diff2;
+        btVector3* const c = leaf.data();
+        const int n = end - start;
+        Lanes means = Splat(0);
+        if (sum) {
+            means = *sum;
+        } else {
+            for (int i = start; i < end; ++i) means = Plus(means, LanesOf(c[i]));
         }
-        variance *= (btScalar(1.) / (static_cast<btScalar>(n) - 1));
-        const int axis = variance.maxAxis();
-        const btScalar splitValue = means[axis];
+        means = Times(means, Splat(btScalar(1.) / static_cast<btScalar>(n)));
+        Lanes variance = Splat(0);
+        for (int i = start; i < end; ++i) {
+            const Lanes diff = Minus(LanesOf(c[i]), means);
+            variance = Plus(variance, Times(diff, diff));
+        }
+        variance = Times(variance, Splat(btScalar(1.) / (static_cast<btScalar>(n) - 1)));
+        const int axis = VectorOf(variance).maxAxis();
+        const btScalar splitValue = VectorOf(means)[axis];
+        // The larger centres keep their order as they move to the front, so their sum in the
+        // child's order is added up on the way.
+        Lanes larger = Splat(0);
         int split = start;
         for (int i = start; i < end; ++i) {
-            if (centre[static_cast<std::size_t>(i)][axis] > splitValue) {
-                std::swap(centre[static_cast<std::size_t>(i)], centre[static_cast<std::size_t>(split)]);
-                std::swap(triangle[static_cast<std::size_t>(i)], triangle[static_cast<std::size_t>(split)]);
+            if (c[i][axis] > splitValue) {
+                larger = Plus(larger, LanesOf(c[i]));
+                if (i != split) std::swap(c[i], c[split]);
                 ++split;
             }
         }
         const int balanced = n / 3;
-        if (split <= start + balanced || split >= end - 1 - balanced) split = start + (n >> 1);
-        Order(start, split);
-        Order(split, end);
+        if (split <= start + balanced || split >= end - 1 - balanced) {
+            split = start + (n >> 1);
+            Order(start, split, nullptr);
+        } else {
+            Order(start, split, &larger);
+        }
+        Order(split, end, nullptr);
     }
 };
 
@@ -271,8 +310,7 @@ std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVe
     if (count == 0) return order.rank;
     btQuantizedBvh quantized;
     quantized.setQuantizationValues(aabbMin, aabbMax);
-    order.centre.resize(count);
-    order.triangle.resize(count);
+    order.leaf.resize(count);
     // A leaf's box: its triangle's, widened where thinner than Bullet's least size, quantized.
     const btScalar minSize = btScalar(0.002);
     const btScalar minHalf = btScalar(0.001);
@@ -295,11 +333,12 @@ std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVe
         quantized.quantize(qlo, lo, 0);
         quantized.quantize(qhi, hi, 1);
         if (boxes) (*boxes)[t] = QuantizedBox{{qlo[0], qlo[1], qlo[2]}, {qhi[0], qhi[1], qhi[2]}};
-        order.centre[t] = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
-        order.triangle[t] = static_cast<int>(t);
+        btVector3& leaf = order.leaf[t];
+        leaf = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
+        leaf.setW(static_cast<btScalar>(t));
     }
-    order.Order(0, static_cast<int>(count));
-    return order.rank;
+    order.Order(0, static_cast<int>(count), nullptr);
+    return std::move(order.rank);
 }
 
 TriangleTree::TriangleTree(const CollisionMesh& mesh) {

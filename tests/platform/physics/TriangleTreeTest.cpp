@@ -152,6 +152,30 @@ TEST(TriangleTreeTest, BulletsLeafOrderIsWorkedOutWithoutItsTree) {
         }
     }
     LeavesOfBulletsTree(soup);
+    // Heaps of triangles on a few centres, repeated and degenerate ones (a point, a line) among
+    // them: ranges whose centres coincide, and splits that lean to one side and are rebalanced.
+    CollisionMesh heaps;
+    for (int t = 0; t < 1200; ++t) {
+        const float spot = static_cast<float>(t % 7 == 0 ? 0 : t % 3 + (t % 11 == 0 ? 5 : 0));
+        const Vector3 at(4.0f * spot, -0.5f * spot, t % 13 == 0 ? 1.0f : 0.0f);
+        const Vector3 side = t % 4 == 0 ? Vector3(0, 0, 0) : t % 4 == 1 ? Vector3(1, 1, 0) : Vector3(1, 0, 1);
+        for (const Vector3& v : {at - side, at + side, at + (t % 2 == 0 ? side : Vector3(0, 1, -1))}) {
+            heaps.vertices.push_back(v);
+            heaps.indices.push_back(static_cast<std::uint32_t>(heaps.vertices.size() - 1));
+        }
+    }
+    LeavesOfBulletsTree(heaps);
+    for (const int count : {2, 3, 4, 5}) {  // the smallest ranges, each split at the middle
+        CollisionMesh few;
+        for (int t = 0; t < count; ++t) {
+            const float x = static_cast<float>((t * 5) % count);
+            for (const Vector3& v : {Vector3(x, 0, 0), Vector3(x + 1, 1, 0), Vector3(x, 1, 1)}) {
+                few.vertices.push_back(v);
+                few.indices.push_back(static_cast<std::uint32_t>(few.vertices.size() - 1));
+            }
+        }
+        LeavesOfBulletsTree(few);
+    }
     CollisionMesh one;  // a -0 corner after a +0 one, and a -0 top
     one.vertices = {Vector3(0, -1, 0), Vector3(-0.0f, -0.0f, 1), Vector3(-1, -2, -0.0f)};
     one.indices = {0, 1, 2};
