@@ -9,7 +9,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace engine::physics::detail {
@@ -242,6 +242,55 @@ inline Lanes Times(const Lanes& a, const Lanes& b) { return a * b; }
 inline btVector3 VectorOf(const Lanes& l) { return l; }
 #endif
 
+// Bullet's quantizer, its box and scale read to quantize the three axes at once.
+struct Quantizer : btQuantizedBvh {
+    // A leaf's quantized box, `box` (a triangle's) widened where thinner than Bullet's least size,
+    // and the centre of the box it stands for, as Bullet's build works them out.
+    void Leaf(const Box& box, TriangleTree::QuantizedBox& out, btVector3& centre) const {
+        const btScalar minSize = btScalar(0.002);
+        const btScalar minHalf = btScalar(0.001);
+#if defined(__SSE2__)
+        // Lane for lane the roundings of quantize and unQuantize; a truncation to 16 bits is a mask.
+        __m128 lo = _mm_loadu_ps(box.lo.m_floats);
+        __m128 hi = _mm_loadu_ps(box.hi.m_floats);
+        const __m128 thin = _mm_cmplt_ps(_mm_sub_ps(hi, lo), _mm_set1_ps(minSize));
+        hi = _mm_or_ps(_mm_and_ps(thin, _mm_add_ps(hi, _mm_set1_ps(minHalf))), _mm_andnot_ps(thin, hi));
+        lo = _mm_or_ps(_mm_and_ps(thin, _mm_sub_ps(lo, _mm_set1_ps(minHalf))), _mm_andnot_ps(thin, lo));
+        const __m128 origin = _mm_loadu_ps(m_bvhAabbMin.m_floats);
+        // The fourth lane divides by one, not by whatever the scale's holds.
+        const __m128 scale = _mm_setr_ps(m_bvhQuantization.x(), m_bvhQuantization.y(), m_bvhQuantization.z(), 1);
+        const __m128i qlo = _mm_and_si128(_mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(lo, origin), scale)),
+                                          _mm_set1_epi32(0xfffe));
+        const __m128i qhi = _mm_or_si128(
+            _mm_and_si128(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(hi, origin), scale), _mm_set1_ps(1))),
+                          _mm_set1_epi32(0xffff)),
+            _mm_set1_epi32(1));
+        alignas(16) std::int32_t l[4], h[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(l), qlo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(h), qhi);
+        for (int k = 0; k < 3; ++k) {
+            out.lo[k] = static_cast<unsigned short>(l[k]);
+            out.hi[k] = static_cast<unsigned short>(h[k]);
+        }
+        const __m128 upper = _mm_add_ps(_mm_div_ps(_mm_cvtepi32_ps(qhi), scale), origin);
+        const __m128 lower = _mm_add_ps(_mm_div_ps(_mm_cvtepi32_ps(qlo), scale), origin);
+        _mm_store_ps(centre.m_floats, _mm_mul_ps(_mm_add_ps(upper, lower), _mm_set1_ps(btScalar(0.5))));
+#else
+        btVector3 lo = box.lo;
+        btVector3 hi = box.hi;
+        for (int k = 0; k < 3; ++k) {
+            if (hi[k] - lo[k] < minSize) {
+                hi[k] = hi[k] + minHalf;
+                lo[k] = lo[k] - minHalf;
+            }
+        }
+        quantize(out.lo, lo, 0);
+        quantize(out.hi, hi, 1);
+        centre = btScalar(0.5) * (unQuantize(out.hi) + unQuantize(out.lo));
+#endif
+    }
+};
+
 // Bullet's build of its quantized tree, reduced to the order of its leaves: each level splits its
 // range at the mean of the leaves' centres on the axis where they vary most, the larger ones first,
 // and at the middle when that leaves a side with less than a third. Operation for operation as
@@ -308,33 +357,19 @@ std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVe
     order.rank.resize(count);
     if (boxes) boxes->resize(count);
     if (count == 0) return order.rank;
-    btQuantizedBvh quantized;
+    Quantizer quantized;
     quantized.setQuantizationValues(aabbMin, aabbMax);
     order.leaf.resize(count);
-    // A leaf's box: its triangle's, widened where thinner than Bullet's least size, quantized.
-    const btScalar minSize = btScalar(0.002);
-    const btScalar minHalf = btScalar(0.001);
     for (std::size_t t = 0; t < count; ++t) {
-        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-        btVector3 hi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+        Box box;
         for (int j = 0; j < 3; ++j) {
             const Vector3& v = mesh.vertices[mesh.indices[3 * t + static_cast<std::size_t>(j)]];
-            const btVector3 corner(v.x, v.y, v.z);
-            lo.setMin(corner);
-            hi.setMax(corner);
+            box.Add(btVector3(v.x, v.y, v.z));
         }
-        for (int k = 0; k < 3; ++k) {
-            if (hi[k] - lo[k] < minSize) {
-                hi[k] = hi[k] + minHalf;
-                lo[k] = lo[k] - minHalf;
-            }
-        }
-        unsigned short qlo[3], qhi[3];
-        quantized.quantize(qlo, lo, 0);
-        quantized.quantize(qhi, hi, 1);
-        if (boxes) (*boxes)[t] = QuantizedBox{{qlo[0], qlo[1], qlo[2]}, {qhi[0], qhi[1], qhi[2]}};
+        QuantizedBox leafBox;
         btVector3& leaf = order.leaf[t];
-        leaf = btScalar(0.5) * (quantized.unQuantize(qhi) + quantized.unQuantize(qlo));
+        quantized.Leaf(box, leafBox, leaf);
+        if (boxes) (*boxes)[t] = leafBox;
         leaf.setW(static_cast<btScalar>(t));
     }
     order.Order(0, static_cast<int>(count), nullptr);

@@ -115,13 +115,28 @@ std::vector<int> LeavesOfBulletsTree(CollisionMesh& mesh) {
                                      reinterpret_cast<btScalar*>(mesh.vertices.data()), sizeof(Vector3));
     btBvhTriangleMeshShape shape(&array, true);
     std::vector<int> rank(mesh.triangleCount(), -1);
+    std::vector<TriangleTree::QuantizedBox> leafBoxes(mesh.triangleCount());
     int next = 0;
     const auto& nodes = shape.getOptimizedBvh()->getQuantizedNodeArray();
-    for (int i = 0; i < nodes.size(); ++i)
-        if (nodes[i].isLeafNode() && rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] < 0)
-            rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] = next++;
-    const std::vector<int> worked = TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i].isLeafNode() || rank[static_cast<std::size_t>(nodes[i].getTriangleIndex())] >= 0) continue;
+        const auto t = static_cast<std::size_t>(nodes[i].getTriangleIndex());
+        rank[t] = next++;
+        for (int k = 0; k < 3; ++k) {
+            leafBoxes[t].lo[k] = nodes[i].m_quantizedAabbMin[k];
+            leafBoxes[t].hi[k] = nodes[i].m_quantizedAabbMax[k];
+        }
+    }
+    std::vector<TriangleTree::QuantizedBox> boxes;
+    const std::vector<int> worked =
+        TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax(), &boxes);
     EXPECT_EQ(worked, rank);
+    // And each leaf's quantized box, as Bullet's tree keeps it.
+    int wrongBoxes = 0;
+    for (std::size_t t = 0; t < boxes.size(); ++t)
+        for (int k = 0; k < 3; ++k)
+            if (boxes[t].lo[k] != leafBoxes[t].lo[k] || boxes[t].hi[k] != leafBoxes[t].hi[k]) ++wrongBoxes;
+    EXPECT_EQ(wrongBoxes, 0);
     // The shape's box, which the world works out in one pass and hands Bullet ready, to the bit.
     btVector3 lo, hi;
     EXPECT_TRUE(Shapes::MeshBox(mesh, lo, hi));
