@@ -303,12 +303,14 @@ struct BulletLeafOrder {
     int next = 0;
 
     // Orders [start, end); `sum`, when given, is the sum of its centres in order, as the parent's
-    // partition added them up.
+    // partition added them up. A single leaf takes its place without a call.
     void Order(int start, int end, const Lanes* sum) {
-        if (end - start == 1) {
+        if (end - start == 1)
             rank[static_cast<std::size_t>(leaf[static_cast<std::size_t>(start)].w())] = next++;
-            return;
-        }
+        else
+            Split(start, end, sum);
+    }
+    void Split(int start, int end, const Lanes* sum) {
         btVector3* const c = leaf.data();
         const int n = end - start;
         Lanes means = Splat(0);
