@@ -111,18 +111,26 @@ struct Probe {
     return !closest.m_hasResult || closest.m_distance <= touch;  // none found: deep inside
 }
 
+// Whether a sphere probe whose settled test applies (see TouchesTriangle) comes within reach of the
+// triangle of `terms`: near a corner, over the inside or well off an edge settles it, else the
+// exact measure.
+[[gnu::always_inline]] inline bool SphereTouchesTriangle(const Probe& probe, const Geometry::SettledTerms& terms) {
+    const int settled = Geometry::PointTriangleSettled(probe.p, terms, probe.reach2);
+    if (settled >= 0) return settled == 1;
+    return RoundedTouchesTriangle(probe, terms.a, terms.b, terms.c);
+}
+
+// Whether a sphere probe may take the settled test: settled beyond is past the exact measure's
+// allowance while the reach is not tiny.
+bool SettlesAsSphere(const Probe& probe) { return probe.point && probe.reach2 > 1e-12; }
+
 // Whether the probe comes within the touch distance of one triangle, margins included. Inline: the
 // common case, a sphere settled without the exact measure, is a few dozen operations.
 [[gnu::always_inline]] inline bool TouchesTriangle(const Probe& probe, const btVector3& a, const btVector3& b,
                                                    const btVector3& c, btScalar triangleMargin, btScalar touch) {
     if (!probe.rounded) return ClosestPointsTouch(probe, a, b, c, triangleMargin, touch);
     const glm::dvec3 da = Dv(a), db = Dv(b), dc = Dv(c);
-    // A sphere near a corner, over the inside or well off an edge. (Settled beyond is past the exact
-    // measure's allowance while the reach is not tiny.)
-    if (probe.point && probe.reach2 > 1e-12) {
-        const int settled = Geometry::PointTriangleSettled(probe.p, da, db, dc, probe.reach2);
-        if (settled >= 0) return settled == 1;
-    }
+    if (SettlesAsSphere(probe)) return SphereTouchesTriangle(probe, Geometry::SettledTerms(da, db, dc));
     return RoundedTouchesTriangle(probe, da, db, dc);
 }
 
@@ -474,7 +482,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
     // The hint's triangle is tried at almost every step: a sphere against an unscaled mesh keeps its
     // triangle's terms for the settled test (the same test on the same values).
     auto touchesHinted = [&](int index) {
-        if (scaled || !shape.point || !(shape.reach2 > 1e-12)) return touches(index);
+        if (scaled || !SettlesAsSphere(shape)) return touches(index);
         if (hint.termsTriangle != index || hint.termsMesh != mesh.mesh) {
             const auto at = [&](int corner) {
                 return Dv(ToBt(triangles.vertices[triangles.indices[static_cast<std::size_t>(3 * index + corner)]]));
@@ -483,10 +491,7 @@ bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld
             if (hint.termsMesh != mesh.mesh) hint.termsMesh = mesh.mesh;
             hint.termsTriangle = index;
         }
-        const Geometry::SettledTerms& t = hint.terms;
-        const int settled = Geometry::PointTriangleSettled(shape.p, t, shape.reach2);
-        if (settled >= 0) return settled == 1;
-        return RoundedTouchesTriangle(shape, t.a, t.b, t.c);
+        return SphereTouchesTriangle(shape, hint.terms);
     };
     // Where the probe heads: as far on again as it came since last time.
     const btVector3 heading = local.getOrigin() + (local.getOrigin() - hint.centre) * kLead;
