@@ -112,20 +112,20 @@ void SmartBotController::MoveRightFrom(float rotation, float deltaTime, bool for
 
 void SmartBotController::MoveLeft(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
                                   bool keepInsideOfTube, float speedMultiplier) {
-    if (!force && IsAccurate && rotation < -70.0f) return;  // IsOnLeftSide()
+    if (!force && IsAccurate && OnLeftSide(rotation)) return;
     UpdatePosition(racer, rotation, -Speed * speedMultiplier * deltaTime, keepInsideOfTube);
 }
 
 void SmartBotController::MoveRight(Controller::BotCharController* racer, float rotation, float deltaTime, bool force,
                                    bool keepInsideOfTube, float speedMultiplier) {
-    if (!force && IsAccurate && rotation > 70.0f) return;  // IsOnRightSide()
+    if (!force && IsAccurate && OnRightSide(rotation)) return;
     UpdatePosition(racer, rotation, Speed * speedMultiplier * deltaTime, keepInsideOfTube);
 }
 
 void SmartBotController::MoveCenter(float deltaTime, bool force, bool keepInsideOfTube, float speedMultiplier) {
     Controller::BotCharController* racer = characterController.get();
     const float rotation = racer ? racer->GetCurrentRotation() : 0.0f;
-    if (!force && IsAccurate && rotation >= -5.0f && rotation <= 5.0f) return;  // IsCentered()
+    if (!force && IsAccurate && Centered(rotation)) return;
     const float step = Speed * speedMultiplier * deltaTime;
     UpdatePosition(racer, rotation, rotation > 0.0f ? -step : step, keepInsideOfTube);
 }

@@ -25,9 +25,13 @@ public:
     SmartBotSensors* Sensors() const { return _sensors.get(); }
     BotAIController* AIController() const { return _aiController.get(); }
     float CurrentRotation() const;
-    bool IsCentered() const { return CurrentRotation() >= -5.0f && CurrentRotation() <= 5.0f; }
-    bool IsOnLeftSide() const { return CurrentRotation() < -70.0f; }
-    bool IsOnRightSide() const { return CurrentRotation() > 70.0f; }
+    bool IsCentered() const { return Centered(CurrentRotation()); }
+    bool IsOnLeftSide() const { return OnLeftSide(CurrentRotation()); }
+    bool IsOnRightSide() const { return OnRightSide(CurrentRotation()); }
+    // The same of a rotation already read.
+    static bool Centered(float rotation) { return rotation >= -5.0f && rotation <= 5.0f; }
+    static bool OnLeftSide(float rotation) { return rotation < -70.0f; }
+    static bool OnRightSide(float rotation) { return rotation > 70.0f; }
     bool IsJumpingWithPlayer() const { return _isJumpingWithPlayer; }
     float CurrentUpdateInterval() const;
     bool CanJump() const;

@@ -158,9 +158,5 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
 }
 
 bool SmartBotSensors::IsAnySensorTriggered(SmartBotSensorCategory category) const {
-    const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
-    if (!sensors) return false;
-    for (const SmartBotSensor& sensor : *sensors)
-        if (sensor.IsTriggered()) return true;
-    return false;
+    return GetTriggeredSensor(category, TriggeredSensorType::Any) != nullptr;
 }
