@@ -3,6 +3,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::physics::detail {
 
@@ -39,6 +44,23 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
     return true;
 }
 
+// Whether every byte of `a` and `b` is the same (both a vector or a matrix of vectors, of four lanes).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % 16 == 0);
+#if defined(__SSE2__)
+    __m128i same = _mm_set1_epi8(-1);
+    for (std::size_t i = 0; i < sizeof(T); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&a) + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&b) + i));
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(x, y));
+    }
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+#endif
+}
+
 // Whether Bullet's damping by `damping` over a finite, positive step leaves `v` as it is, bit for bit.
 bool Undamped(const btVector3& v, btScalar damping) {
     if (damping == btScalar(0)) return true;
@@ -48,6 +70,30 @@ bool Undamped(const btVector3& v, btScalar damping) {
 
 }  // namespace
 
+void World::Predict(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
+    const btTransform& now = body.getWorldTransform();
+    const btVector3& spin = body.getAngularVelocity();
+    const btVector4 spinAndStep(spin.x(), spin.y(), spin.z(), timeStep);
+    Turn& turn = turns_[static_cast<std::size_t>(body.getWorldArrayIndex()) % turns_.size()];
+    if (SameBits(turn.basis, now.getBasis()) && SameBits(turn.spinAndStep, spinAndStep)) {
+        // Bullet's motion moves the origin by the linear velocity over the step, the same sum.
+        predicted.setOrigin(now.getOrigin() + body.getLinearVelocity() * timeStep);
+        predicted.setBasis(turn.out);
+        return;
+    }
+    turn.basis = now.getBasis();
+    turn.spinAndStep = spinAndStep;
+    body.predictIntegratedTransform(timeStep, predicted);
+    turn.out = predicted.getBasis();
+}
+
+bool World::MaySweep() const {
+    if (!getDispatchInfo().m_useContinuous) return false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0)) return true;
+    return false;
+}
+
 void World::predictUnconstraintMotion(btScalar timeStep) {
     const bool forward = timeStep > btScalar(0) && std::isfinite(timeStep);
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -56,7 +102,24 @@ void World::predictUnconstraintMotion(btScalar timeStep) {
         if (!forward || !Undamped(body->getLinearVelocity(), body->getLinearDamping()) ||
             !Undamped(body->getAngularVelocity(), body->getAngularDamping()))
             body->applyDamping(timeStep);
-        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        Predict(*body, timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
+void World::integrateTransforms(btScalar timeStep) {
+    // Bullet's pass moves a sweeping body only as far as its first hit, and may push bodies apart
+    // along their predicted contacts: its own pass then.
+    if (m_applySpeculativeContactRestitution || MaySweep()) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    btTransform predicted;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        body->setHitFraction(btScalar(1));
+        if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+        Predict(*body, timeStep, predicted);
+        body->proceedToTransform(predicted);
     }
 }
 
@@ -77,15 +140,12 @@ void Solver::convertBodies(btCollisionObject** bodies, int numBodies, const btCo
 }
 
 void World::createPredictiveContacts(btScalar timeStep) {
-    const int n = m_nonStaticRigidBodies.size();
-    if (getDispatchInfo().m_useContinuous)
-        for (int i = 0; i < n; ++i)
-            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0)) {
-                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-                return;
-            }
+    if (MaySweep()) {
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        return;
+    }
     releasePredictiveContacts();
-    for (int i = 0; i < n; ++i) m_nonStaticRigidBodies[i]->setHitFraction(btScalar(1));
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(btScalar(1));
 }
 
 Simulation::Simulation() {
@@ -165,10 +225,9 @@ Simulation::~Simulation() {
 }
 
 bool Simulation::LayerBitsCollide(std::uint32_t bitsA, std::uint32_t bitsB) const {
-    for (int la = 0; la < 32; ++la) {
-        if (!((bitsA >> la) & 1u)) continue;
-        if (layerMatrix[static_cast<std::size_t>(la)] & bitsB) return true;
-    }
+    // A collider has one layer, a body a few: only the layers present are looked at.
+    for (std::uint32_t rest = bitsA; rest; rest &= rest - 1)
+        if (layerMatrix[static_cast<std::size_t>(std::countr_zero(rest))] & bitsB) return true;
     return false;
 }
 

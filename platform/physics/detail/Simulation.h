@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,12 @@ private:
 // velocity as it is when its damping is zero (it scales by a power of one) or the velocity is all
 // zeros (scaled by a power in [0, 1]): such a body is not damped. Bodies here never take Bullet's
 // additional damping (the physics world builds them without it).
+//
+// A body's motion over a step turns its basis by its angular velocity, through a quaternion and
+// back: a rotation that depends on the basis, the angular velocity and the step alone, bits in,
+// bits out. A body that does not turn meets the same three at both of a step's motions and, its
+// basis settled, step after step; the rotations last worked out are kept and replayed for the same
+// bits (the new position is a sum Bullet's motion works out the same way).
 class World final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -54,6 +61,23 @@ public:
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    // Bullet's predicted pose of `body` after `timeStep` at its velocities now.
+    void Predict(btRigidBody& body, btScalar timeStep, btTransform& predicted);
+    // Whether a body may sweep this step: Bullet's own passes then run.
+    bool MaySweep() const;
+
+    // A slot a body (by its place in the world): the rotation's inputs, every lane of them, and its
+    // result. Any slot whose inputs match holds the answer, whoever left it there.
+    // An unused slot's step is not a number, which no step is.
+    struct Turn {
+        btMatrix3x3 basis{0, 0, 0, 0, 0, 0, 0, 0, 0};
+        btVector4 spinAndStep{0, 0, 0, std::numeric_limits<btScalar>::quiet_NaN()};
+        btMatrix3x3 out{btMatrix3x3::getIdentity()};
+    };
+    std::array<Turn, 64> turns_{};
 };
 
 // The Bullet world of one physics world, the registered colliders and bodies, and the rules of

@@ -1,8 +1,10 @@
 // The simulation's world and solver spare Bullet work whose result is known: the predicted contacts'
 // pass when no body sweeps, the damping of a velocity it leaves as it is, the gyroscopic term of a
-// body that does not turn. Stepped side by side with Bullet's own world and solver on the same
-// bodies, every pose and velocity must match to the bit, for bodies at rest in rotation, spinning,
-// pushed by torques, frozen, damped or not, floating, resting on a floor and sweeping.
+// body that does not turn, a rotation worked out before for the same basis, spin and step. Stepped
+// side by side with Bullet's own world and solver on the same bodies, every pose and velocity must
+// match to the bit, for bodies at rest in rotation, spinning, pushed by torques, frozen, damped or
+// not, floating, resting on a floor and sweeping, more of them than the kept rotations' slots, with
+// steps of two lengths and rotations set between steps.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -70,18 +72,34 @@ struct Scene {
         }
     }
 
-    void Step(const std::vector<Body>& described) {
+    void Step(const std::vector<Body>& described, btScalar step) {
         for (std::size_t i = 0; i < bodies.size(); ++i)
             if (!described[i].torque.isZero()) bodies[i]->applyTorque(described[i].torque);
-        world.stepSimulation(1.0f / 60.0f, 1, 1.0f / 60.0f);
+        world.stepSimulation(step, 1, step);
+    }
+
+    // Turns every third body to a new rotation from outside, as a pose push does.
+    void Turn(int step) {
+        const btQuaternion turn(btVector3(1.0f, 0.5f, 0.25f).normalized(), 0.01f * static_cast<float>(step));
+        for (std::size_t i = 0; i < bodies.size(); i += 3) {
+            btTransform pose = bodies[i]->getWorldTransform();
+            pose.setRotation(turn * pose.getRotation());
+            bodies[i]->setWorldTransform(pose);
+        }
     }
 };
 
 std::uint32_t Bits(btScalar v) { return std::bit_cast<std::uint32_t>(v); }
 
+// Every lane, the unused fourth too.
 void ExpectSameBits(const btVector3& a, const btVector3& b, const char* what, std::size_t body, int step) {
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
         ASSERT_EQ(Bits(a[k]), Bits(b[k])) << what << " of body " << body << " at step " << step << ", part " << k;
+}
+
+void ExpectSamePose(const btTransform& a, const btTransform& b, const char* what, std::size_t body, int step) {
+    ExpectSameBits(a.getOrigin(), b.getOrigin(), what, body, step);
+    for (int r = 0; r < 3; ++r) ExpectSameBits(a.getBasis()[r], b.getBasis()[r], what, body, step);
 }
 
 std::vector<Body> Bodies(bool sweeping) {
@@ -129,6 +147,18 @@ std::vector<Body> Bodies(bool sweeping) {
         floater.angularDamping = 0.05f;
         out.push_back(floater);
     }
+    // Many more bodies than the kept rotations have slots, most still in rotation at turns of their
+    // own, some spinning: bodies share slots, and a slot's rotation is the answer only for its own.
+    for (int i = 0; i < 80; ++i) {
+        Body crowd;
+        crowd.position = btVector3(3.0f * static_cast<float>(i % 10), 30.0f + 3.0f * static_cast<float>(i / 10), 5.0f);
+        crowd.rotation = btQuaternion(btVector3(0.3f, 1.0f, 0.1f * static_cast<float>(i % 3)).normalized(),
+                                      0.05f * static_cast<float>(i % 7));
+        crowd.floating = i % 2 == 0;
+        crowd.velocity = btVector3(0.1f * static_cast<float>(i % 4), 0, 0);
+        if (i % 9 == 4) crowd.spin = btVector3(0, 0.2f, 0);
+        out.push_back(crowd);
+    }
     return out;
 }
 
@@ -138,15 +168,20 @@ TEST(StepTest, SparedPassesStepAsBulletsOwnToTheBit) {
         Scene<btDiscreteDynamicsWorld, btSequentialImpulseConstraintSolver> bullet(described);
         Scene<World, Solver> spared(described);
         for (int step = 0; step < 240; ++step) {
-            bullet.Step(described);
-            spared.Step(described);
+            // Now and then a longer step, and rotations set from outside.
+            const btScalar length = step % 7 == 3 ? 1.0f / 30.0f : 1.0f / 60.0f;
+            if (step % 50 == 25) {
+                bullet.Turn(step);
+                spared.Turn(step);
+            }
+            bullet.Step(described, length);
+            spared.Step(described, length);
             for (std::size_t i = 0; i < described.size(); ++i) {
                 const btRigidBody& a = *bullet.bodies[i];
                 const btRigidBody& b = *spared.bodies[i];
-                ExpectSameBits(a.getWorldTransform().getOrigin(), b.getWorldTransform().getOrigin(), "position", i, step);
-                for (int r = 0; r < 3; ++r)
-                    ExpectSameBits(a.getWorldTransform().getBasis()[r], b.getWorldTransform().getBasis()[r], "basis", i,
-                                   step);
+                ExpectSamePose(a.getWorldTransform(), b.getWorldTransform(), "pose", i, step);
+                ExpectSamePose(a.getInterpolationWorldTransform(), b.getInterpolationWorldTransform(), "predicted pose",
+                               i, step);
                 ExpectSameBits(a.getLinearVelocity(), b.getLinearVelocity(), "velocity", i, step);
                 ExpectSameBits(a.getAngularVelocity(), b.getAngularVelocity(), "spin", i, step);
                 ASSERT_EQ(Bits(a.getHitFraction()), Bits(b.getHitFraction()));
