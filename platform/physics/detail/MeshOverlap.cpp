@@ -450,10 +450,6 @@ std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh
     return triangles;
 }
 
-bool IsTriangleMesh(const ColliderEntry& e) {
-    return e.shape && e.mesh && !e.convexMesh && e.collider->shape() == Collider::Shape::Mesh;
-}
-
 bool ConvexTouchesMesh(const btConvexShape& probe, const btTransform& probeWorld, ColliderEntry& mesh,
                        const btTransform& meshWorld, btScalar touch, ColliderEntry::TouchHint& hint) {
     // The tree is of the unscaled triangles; a scaled mesh wraps it.

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/detail/Entries.h"
 
 namespace engine::physics::detail {
 
-// A non-convex mesh collider: a tree of triangles, touched through its surface only.
-bool IsTriangleMesh(const ColliderEntry& e);
+// A non-convex mesh collider: a tree of triangles, touched through its surface only. Inline, the
+// mesh asked first: the step asks it of both sides of every pair, most of them spheres.
+inline bool IsTriangleMesh(const ColliderEntry& e) {
+    return e.mesh && e.shape && !e.convexMesh && e.collider->shape() == Collider::Shape::Mesh;
+}
 
 // Each triangle of `mesh` (indices already checked) with the triangles across its three edges,
 // corners at the same place taken as one.

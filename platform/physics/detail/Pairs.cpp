@@ -148,10 +148,27 @@ void PairTracker::WriteLog() {
 }
 
 void PairTracker::GroupContacts() {
-    // By pair, in the order of arrival within one: the ranks are a few words and unique, so a
-    // plain sort keeps that order without a stable sort's scratch buffer.
-    std::sort(ranks_.begin(), ranks_.end());
+    // By pair, in the order of arrival within one: the ranks are a few words and unique, so their
+    // sorted order is the one order in which each is below the next. The step's contacts mostly
+    // arrive as the last step's did (the pairs come in the pair cache's order), so the last step's
+    // order of arrivals is tried first and kept when it sorts them; else a plain sort, which needs
+    // no stable sort's scratch buffer.
     const std::size_t n = ranks_.size();
+    bool sorted = lastOrder_.size() == n;
+    if (sorted) {
+        sortedRanks_.resize(n);
+        for (std::size_t i = 0; i < n && sorted; ++i) {
+            sortedRanks_[i] = ranks_[lastOrder_[i]];
+            sorted = i == 0 || sortedRanks_[i - 1] < sortedRanks_[i];
+        }
+    }
+    if (sorted) {
+        ranks_.swap(sortedRanks_);
+    } else {
+        std::sort(ranks_.begin(), ranks_.end());
+        lastOrder_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) lastOrder_[i] = ranks_[i].triggerAndSeq & 0x7fffffffu;
+    }
     contacts_.resize(n);
     nextPairs_.clear();
     for (std::size_t i = 0; i < n; ++i) {

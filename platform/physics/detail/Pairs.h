@@ -128,6 +128,8 @@ private:
     std::vector<Pair> nextPairs_;
     std::vector<Arrival> arrivals_;
     std::vector<Rank> ranks_;
+    std::vector<Rank> sortedRanks_;
+    std::vector<std::uint32_t> lastOrder_;  // the last sort's arrivals, in sorted order
     std::vector<StepContact> contacts_;  // contacts of the last step, grouped by pair
     std::vector<PendingCallback> pending_;
     std::vector<std::uint8_t> existed_;  // per next pair: whether it was a pair the step before

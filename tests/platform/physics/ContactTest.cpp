@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -201,6 +203,38 @@ TEST_F(ContactTest, ExitsComeAfterEntersOfTheSameStep) {
     log.events.clear();
     StepFixed(1);
     EXPECT_EQ(log.events, (std::vector<std::string>{"TriggerEnter second", "TriggerExit first"}));
+}
+
+TEST_F(ContactTest, CallbacksComeInPairOrderWhateverOrderTheContactsArriveIn) {
+    // Three riders dealt round three gates, a new deal each step: as many pairs every step, found
+    // in an order that changes with the deal. Each kind of callback still comes in pair order (by
+    // the colliders' ids), each pair once.
+    GameObject* gates[] = {&Gate("g0", 0.0f), &Gate("g1", 10.0f), &Gate("g2", 20.0f)};
+    GameObject* riders[] = {&Rider("r0", 0.0f), &Rider("r1", 10.0f), &Rider("r2", 20.0f)};
+    const int deals[][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}, {0, 2, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}, {0, 1, 2}};
+    for (const auto& deal : deals) {
+        for (int r = 0; r < 3; ++r) riders[r]->transform().SetPosition(gates[deal[r]]->transform().position());
+        StepFixed(1);
+        const auto& calls = physics().LastStepCallbacks();
+        std::vector<std::pair<int, int>> touching;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const auto key = std::make_pair(calls[i].a->GetInstanceID(), calls[i].b->GetInstanceID());
+            if (i > 0 && calls[i - 1].type == calls[i].type) {
+                const auto before = std::make_pair(calls[i - 1].a->GetInstanceID(), calls[i - 1].b->GetInstanceID());
+                EXPECT_LT(before, key) << "callback " << i;
+            }
+            if (calls[i].type != PhysicsWorld::CallbackType::TriggerExit) touching.push_back(key);
+        }
+        std::vector<std::pair<int, int>> dealt;
+        for (int r = 0; r < 3; ++r) {
+            const int gate = gates[deal[r]]->GetComponent<BoxCollider>()->GetInstanceID();
+            const int rider = riders[r]->GetComponent<SphereCollider>()->GetInstanceID();
+            dealt.emplace_back(std::min(gate, rider), std::max(gate, rider));
+        }
+        std::sort(touching.begin(), touching.end());
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(touching, dealt);
+    }
 }
 
 TEST_F(ContactTest, AColliderAReceiverRemovesHearsNothingMoreOfTheStep) {
