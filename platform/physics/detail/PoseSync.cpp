@@ -25,10 +25,16 @@ bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const 
 // identity rotation, a unit scale) such a level comes back bit for bit: the identity's zero terms
 // add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
 // than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
-bool KeptByIdentity(float x) { return Bits::NonzeroFinite(x) || std::bit_cast<std::uint32_t>(x) == 0u; }
-bool KeptByIdentity(const Vector3& v) { return KeptByIdentity(v.x) && KeptByIdentity(v.y) && KeptByIdentity(v.z); }
-bool KeptByIdentity(const Quaternion& q) {
-    return KeptByIdentity(q.x) && KeptByIdentity(q.y) && KeptByIdentity(q.z) && KeptByIdentity(q.w);
+// Told by the bits without branches: not a negative zero, and not all ones in the exponent.
+[[gnu::always_inline]] inline bool KeptByIdentity(float x) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    return (bits != 0x80000000u) & ((bits & 0x7f800000u) != 0x7f800000u);
+}
+[[gnu::always_inline]] inline bool KeptByIdentity(const Vector3& v) {
+    return KeptByIdentity(v.x) & KeptByIdentity(v.y) & KeptByIdentity(v.z);
+}
+[[gnu::always_inline]] inline bool KeptByIdentity(const Quaternion& q) {
+    return KeptByIdentity(q.x) & KeptByIdentity(q.y) & KeptByIdentity(q.z) & KeptByIdentity(q.w);
 }
 
 // World pose of a transform from its local values up the chain, with a fingerprint of the chain
@@ -57,7 +63,7 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     while (i > 0 && stack[i - 1]->hasIdentityLocalPose()) --i;
     if (i > 0) {
         const Transform& first = *stack[i - 1];
-        if (KeptByIdentity(first.localPosition()) && KeptByIdentity(first.localRotation()) &&
+        if (KeptByIdentity(first.localPosition()) & KeptByIdentity(first.localRotation()) &
             KeptByIdentity(first.localScale())) {
             pos = first.localPosition();
             rot = first.localRotation();

@@ -118,6 +118,84 @@ void RestingRayTree::Rebuild(const Simulation& sim) {
                                    static_cast<const btBroadphaseProxy*>(n->data)->m_clientObject)});
     }
     if (!leaves_.empty()) Build(0, static_cast<std::uint32_t>(leaves_.size()));
+    BuildCells();
+}
+
+void RestingRayTree::BuildCells() {
+    cells_.clear();
+    const auto count = static_cast<std::uint32_t>(leaves_.size());
+    if (count < 8 || count > 1024) return;  // a short tree, or slicing would take long
+    btVector3 lo = leaves_[0].lo, hi = leaves_[0].hi;
+    for (const Leaf& l : leaves_) {
+        lo.setMin(l.lo);
+        hi.setMax(l.hi);
+    }
+    const int a = cellAxis_ = (hi - lo).maxAxis();
+    const double extent = static_cast<double>(hi[a]) - static_cast<double>(lo[a]);
+    if (!(extent > 0)) return;
+    const std::uint32_t cells = count;
+    const double size = extent / cells;
+    cellBase_ = lo[a];
+    cellScale_ = 1.0 / size;
+    cellMagnitude_ = std::max(std::fabs(static_cast<double>(lo[a])), std::fabs(static_cast<double>(hi[a])));
+    const auto treeNodes = nodes_.size();
+    std::size_t listed = 0;
+    for (std::uint32_t c = 0; c < cells; ++c) {
+        // A cell reaches half its length past either end; the first and last on without end, as
+        // no leaf lies beyond them anyway.
+        Cell cell{c == 0 ? -HUGE_VAL : cellBase_ + (c - 0.5) * size,
+                  c + 1 == cells ? HUGE_VAL : cellBase_ + (c + 1.5) * size, static_cast<std::uint32_t>(nodes_.size()), 0};
+        cellLeaves_.clear();
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (static_cast<double>(leaves_[i].hi[a]) >= cell.lo && static_cast<double>(leaves_[i].lo[a]) <= cell.hi)
+                cellLeaves_.push_back(i);
+        listed += cellLeaves_.size();
+        if (listed > 12 * std::size_t{count}) {  // on average more than three nodes a cell: the tree does better
+            nodes_.resize(treeNodes);
+            cells_.clear();
+            return;
+        }
+        for (std::size_t j = 0; j < cellLeaves_.size(); j += 4) {
+            Node node{};
+            node.count = static_cast<std::uint32_t>(std::min<std::size_t>(cellLeaves_.size() - j, 4));
+            for (std::uint32_t k = 0; k < node.count; ++k) {
+                const Leaf& l = leaves_[cellLeaves_[j + k]];
+                for (int axis = 0; axis < 3; ++axis) {
+                    node.bounds[0][axis][k] = l.lo[axis];
+                    node.bounds[1][axis][k] = l.hi[axis];
+                }
+                node.child[k] = ~static_cast<std::int32_t>(cellLeaves_[j + k]);
+            }
+            nodes_.push_back(node);
+        }
+        cell.end = static_cast<std::uint32_t>(nodes_.size());
+        if (cell.end - cell.first > 3) cell.lo = HUGE_VAL;  // the tree may test fewer boxes
+        cells_.push_back(cell);
+    }
+}
+
+inline void RestingRayTree::Start(const btVector3& from, const btVector3& invDir, btScalar lambdaMax, btScalar radius,
+                                  std::uint32_t& first, std::uint32_t& end) const {
+    first = 0;
+    end = 1;
+    if (cells_.empty()) return;
+    // The ray's extent along the axis, grown by the radius and by far more than the box test's
+    // rounding can move a box's entry or exit (a few float steps of the values it works with): a
+    // leaf whose box passes that test reaches into this extent, so into a cell that holds it.
+    const int a = cellAxis_;
+    const double f = from[a];
+    const double e = f + static_cast<double>(lambdaMax) / static_cast<double>(invDir[a]);
+    const double r = std::fabs(static_cast<double>(radius));
+    const double slack = 1e-4 * (cellMagnitude_ + std::fabs(f) + std::fabs(static_cast<double>(lambdaMax)) + r) + 1e-6;
+    const double lo = std::min(f, e) - r - slack;
+    const double hi = std::max(f, e) + r + slack;
+    // The cell it starts in, near enough: whether the extent lies within its reach is checked.
+    const double at = (lo - cellBase_) * cellScale_;
+    const auto last = static_cast<std::uint32_t>(cells_.size() - 1);
+    const Cell& cell = cells_[at > 0 ? (at < last ? static_cast<std::uint32_t>(at) : last) : 0];
+    if (!(lo >= cell.lo && hi <= cell.hi)) return;
+    first = cell.first;
+    end = cell.end;
 }
 
 // A node over leaves_[begin, end) (at least one) at the back of nodes_: four parts of about equal
@@ -173,16 +251,19 @@ bool RestingRayTree::Collect(const btVector3& from, const btVector3& invDir, con
     if (nodes_.empty()) return true;
     // A ray's boxes are not grown: a zero taken off a corner changes at most the sign of a zero,
     // which no comparison of the walk sees.
+    std::uint32_t first, end;
+    Start(from, invDir, lambdaMax, radius, first, end);
     if (radius == 0)
-        Walk<false>(from, invDir, signs, lambdaMax, radius, out);
+        Walk<false>(from, invDir, signs, lambdaMax, radius, first, end, out);
     else
-        Walk<true>(from, invDir, signs, lambdaMax, radius, out);
+        Walk<true>(from, invDir, signs, lambdaMax, radius, first, end, out);
     return true;
 }
 
 template <bool Grown>
 void RestingRayTree::Walk(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
-                          btScalar radius, std::vector<const btCollisionObject*>& out) const {
+                          btScalar radius, std::uint32_t first, std::uint32_t end,
+                          std::vector<const btCollisionObject*>& out) const {
 #if defined(__SSE2__)
     // As the broadphase's walk: each box's lower corner less the probe's upper one (r), its upper
     // corner less the probe's lower one (-r); per axis the near one first, as the ray's sign picks.
@@ -206,7 +287,7 @@ void RestingRayTree::Walk(const btVector3& from, const btVector3& invDir, const 
 #endif
     std::array<std::int32_t, 3 * 32 + 4> stack;  // NOLINT: filled as walked; the tree is balanced
     int top = 0;
-    stack[top++] = 0;
+    while (end > first) stack[top++] = static_cast<std::int32_t>(--end);  // at most a cell's three
     while (top > 0) {
         const Node& n = nodes_[static_cast<std::size_t>(stack[--top])];
         unsigned met = 0;

@@ -24,6 +24,8 @@ public:
     // box and its parent differently (a non-finite value): the caller walks Bullet's tree then.
     bool Collect(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
                  btScalar radius, std::vector<const btCollisionObject*>& out) const;
+    // Whether short rays may take their slice's boxes (see cells_).
+    bool sliced() const { return !cells_.empty(); }
 
 private:
     struct alignas(16) Node {
@@ -37,9 +39,14 @@ private:
     };
     void Rebuild(const Simulation& sim);
     std::int32_t Build(std::uint32_t begin, std::uint32_t end);
+    void BuildCells();
+    // The nodes to walk: the cell's when the ray lies within one whose nodes are few, else the root.
+    void Start(const btVector3& from, const btVector3& invDir, btScalar lambdaMax, btScalar radius,
+               std::uint32_t& first, std::uint32_t& end) const;
     template <bool Grown>
     void Walk(const btVector3& from, const btVector3& invDir, const unsigned signs[3], btScalar lambdaMax,
-              btScalar radius, std::vector<const btCollisionObject*>& out) const;
+              btScalar radius, std::uint32_t first, std::uint32_t end,
+              std::vector<const btCollisionObject*>& out) const;
 
     bool built_ = false;
     std::uint64_t epoch_ = 0;
@@ -47,6 +54,18 @@ private:
     bool finite_ = true;  // every leaf box
     std::vector<Node> nodes_;
     std::vector<Leaf> leaves_;
+    // Slices of equal length along the leaves' longest axis, each with nodes (after the tree's)
+    // whose children are the leaves reaching within half a slice of it: a short ray within one
+    // slice's reach tests those few boxes and no tree above them. Empty when the leaves are few or
+    // too long to slice.
+    struct Cell {
+        double lo, hi;  // the ray's extent must lie within (none does when the cell holds too many)
+        std::uint32_t first, end;  // its nodes
+    };
+    int cellAxis_ = 0;
+    double cellBase_ = 0, cellScale_ = 1, cellMagnitude_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<std::uint32_t> cellLeaves_;  // scratch
     std::vector<const btDbvtNode*> walk_;  // scratch
 };
 

@@ -187,6 +187,54 @@ TEST_F(RestingRayTreeTest, SeesWhatBulletsWalkSeesAsLeavesComeAndGo) {
     }
 }
 
+// A short ray within one slice of the leaves' longest axis tests only the boxes reaching into that
+// slice: it must still see every box Bullet's walk sees, on a course of pieces that meet end to
+// end (rays at and across their joins) and among the scattered boxes, where slices hold more.
+TEST_F(RestingRayTreeTest, ShortRaysSeeWhatBulletsWalkSees) {
+    std::uint32_t seed = 777;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    auto shortRays = [&](float x0, float x1, float z0, float z1) {
+        rays_.clear();
+        for (int i = 0; i < 600; ++i) {
+            const btVector3 from(next(x0, x1), next(-3, 3), next(z0, z1));
+            const btVector3 along = i % 3 == 0 ? btVector3(0, -next(0.5f, 6), 0)
+                                               : btVector3(next(-2, 2), next(-4, 1), next(-2, 2));
+            rays_.push_back(Ray{from, from + along, i % 2 == 0 ? 0.0f : next(0.05f, 1.5f)});
+        }
+    };
+    Step(3);
+    shortRays(-32, 32, -32, 32);
+    ExpectSame("scattered boxes");
+    tree_.Refresh(*sim_);
+    EXPECT_TRUE(tree_.sliced());
+
+    // The pieces: boxes 20 long end to end along z, their joins at multiples of 20.
+    for (auto& o : objects_) sim_->dynamics.removeCollisionObject(o.get());
+    shapes_.push_back(std::make_unique<btBoxShape>(btVector3(2, 1, 10)));
+    for (int i = 0; i < 40; ++i) {
+        btCollisionObject& o = *objects_[static_cast<std::size_t>(i)];
+        o.setCollisionShape(shapes_.back().get());
+        o.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 20.0f * static_cast<float>(i) + 10)));
+        sim_->AddObject(o);
+    }
+    Step(3);
+    shortRays(-3, 3, -5, 805);
+    for (int i = 0; i <= 40; ++i) {
+        const float z = 20.0f * static_cast<float>(i);
+        for (const float dz : {0.0f, -1e-4f, 1e-4f, 0.5f}) {
+            rays_.push_back(Ray{btVector3(0.5f, 2, z + dz), btVector3(0.5f, -3, z + dz), 0});
+            rays_.push_back(Ray{btVector3(-1, 2, z + dz), btVector3(1, -3, z - dz), 0.25f});
+            rays_.push_back(Ray{btVector3(0, 0.5f, z - 3), btVector3(0, 0.5f, z + 3), 0});  // along the course
+        }
+    }
+    ExpectSame("pieces end to end");
+    tree_.Refresh(*sim_);
+    EXPECT_TRUE(tree_.sliced());
+}
+
 // The push hands a collider's own object's bounds to the broadphase itself: they must be the very
 // bounds the world's own update gives it (which leaves them as they are then).
 TEST_F(RestingRayTreeTest, PushedBoundsAreTheWorldsOwn) {
