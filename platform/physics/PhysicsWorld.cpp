@@ -36,9 +36,9 @@ struct PhysicsWorld::Impl {
     detail::CallbackDelivery callbacks{sim, pairs};
     detail::Queries queries{sim, sync};
 
-    // Pushes what changed, then tells whether a cast on `mask` may hit anything: false when
-    // neither of the broadphase's trees holds a collider on its layers (a sensor looking for what
-    // the course has none of), and the cast is answered without its walks.
+    // Whether a cast on `mask` may hit anything: false, after the push, when neither of the
+    // broadphase's trees holds a collider on its layers (a sensor looking for what the course has
+    // none of), and the cast is answered without its walks.
     bool CastMayHit(int mask, bool triggers);
     // Layers of the solid and trigger colliders in the broadphase's tree of resting objects, for
     // the tree's leaves as they were at `restingLayersEpoch` with `restingLayersLeaves` of them.
@@ -50,6 +50,9 @@ struct PhysicsWorld::Impl {
 };
 
 bool PhysicsWorld::Impl::CastMayHit(int mask, bool triggers) {
+    // A cast that may meet a moving object goes on (its walk pushes first); any other is decided
+    // after the push, which may move objects and change their layers.
+    if (sim.MovingMayMatch(mask, triggers)) return true;
     sync.Sync();
     if (sim.MovingMayMatch(mask, triggers)) return true;
     const btDbvt& resting = sim.broadphase.m_sets[1];
