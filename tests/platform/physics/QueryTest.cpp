@@ -33,6 +33,15 @@ CollisionMesh Tube(float radius, float length, int sides) {
     return m;
 }
 
+// A change to what lies on some layers, and the first hit a query on `mask` then finds.
+struct LayerCase {
+    const char* name;
+    std::function<void()> change;
+    int mask;
+    const char* expected;
+    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
+};
+
 class QueryTest : public testing::WorldTest {
 protected:
     PhysicsWorld& physics() { return world().Service<PhysicsWorld>(); }
@@ -274,14 +283,7 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
         if (!physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, mask, q)) return "none";
         return hit.gameObject()->name();
     };
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        int mask;
-        const char* expected;
-        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
-    };
-    const Case cases[] = {
+    const LayerCase cases[] = {
         {"the resting one alone", [] {}, 1 << 8, "far"},
         {"the mover on its layer", [] {}, 1 << 9, "mover"},
         {"both layers", [] {}, (1 << 8) | (1 << 9), "mover"},
@@ -296,7 +298,7 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
         // Both trees walked: the nearer resting one wins over the mover behind it.
         {"both layers, the resting one in front", [] {}, (1 << 8) | (1 << 9), "far"},
     };
-    for (const Case& c : cases) {
+    for (const LayerCase& c : cases) {
         keepMoving();
         c.change();
         EXPECT_EQ(first(c.mask, c.q), c.expected) << c.name;
@@ -326,14 +328,7 @@ TEST_F(QueryTest, BufferedCastsSeeEveryColliderThatComesOntoTheirLayers) {
     };
     GameObject* arrival = nullptr;
     GameObject* carrier = nullptr;
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        int mask;
-        const char* expected;
-        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
-    };
-    const Case cases[] = {
+    const LayerCase cases[] = {
         {"a layer nothing is on", [] {}, 1 << 9, "none/none"},
         {"the resting one's layer", [] {}, 1 << 8, "rest/rest"},
         {"an arrival on the empty layer",
@@ -361,7 +356,7 @@ TEST_F(QueryTest, BufferedCastsSeeEveryColliderThatComesOntoTheirLayers) {
         {"the body gone", [&] { carrier->SetActive(false); }, 1 << 11, "none/none"},
         {"every layer", [] {}, ~0, "rest/rest"},
     };
-    for (const Case& c : cases) {
+    for (const LayerCase& c : cases) {
         c.change();
         EXPECT_EQ(casts(c.mask, c.q), c.expected) << c.name;
         StepFrames(150);  // what rests settles into the resting tree, a body once asleep
