@@ -37,8 +37,8 @@ struct PhysicsWorld::Impl {
     detail::Queries queries{sim, sync};
 
     // Whether a cast on `mask` may hit anything: false, after the push, when neither of the
-    // broadphase's trees holds a collider on its layers (a sensor looking for what the course has
-    // none of), and the cast is answered without its walks.
+    // broadphase's trees holds a collider on its layers (a probe for a kind of object the scene
+    // holds none of), and the cast is answered without its walks.
     bool CastMayHit(int mask, bool triggers);
     // Layers of the solid and trigger colliders in the broadphase's tree of resting objects, for
     // the tree's leaves as they were at `restingLayersEpoch` with `restingLayersLeaves` of them.
