@@ -200,11 +200,12 @@ void SmartBotRubberBanding::UpdateRaceSpeeds(float now) {
         Controller::BotCharController* racer = bot ? bot->characterController.get() : nullptr;
         if (!IsOnTube(racer)) continue;
         const float distance = Distance(racer);
-        // Past the opening stretch a bot that ran away waits and one left behind catches up.
+        // Past the opening stretch a bot that ran away waits and one left behind catches up. The
+        // speed goes to the racer found above, where the bot would look it up again.
         if (distance > 150.0f)
-            bot->SetRaceSpeed(playerDistance < distance ? -1.5f : 2.5f);
+            racer->SetRaceSpeed(playerDistance < distance ? -1.5f : 2.5f);
         else if (playerSpeed < 10.0f)
-            bot->SetRaceSpeed(1.5f);
+            racer->SetRaceSpeed(1.5f);
         else
             racer->CopySpeed(*player);
     }

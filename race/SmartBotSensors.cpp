@@ -5,6 +5,7 @@
 #include "core/EventBus.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
@@ -33,8 +34,9 @@ void SmartBotSensor::SetTriggered(const engine::physics::RaycastHit& hit) {
 }
 
 void SmartBotSensor::Reset() {
-    _triggeredObject = nullptr;
-    _triggeredBody = nullptr;
+    // Most sensors see nothing cast after cast: a handle already reading empty is left as it is.
+    if (_triggeredObject.get()) _triggeredObject = nullptr;
+    if (_triggeredBody.get()) _triggeredBody = nullptr;
     _intersectionPoint = engine::Vector3(0.0f);
 }
 
@@ -76,8 +78,10 @@ void SmartBotSensors::FixedUpdate() {
 }
 
 void SmartBotSensors::UpdateSensors() {
+    // The world is looked up once for all the casts, at the first active sensor.
+    engine::physics::PhysicsWorld* world = nullptr;
     for (SmartBotSensorSet& set : _sensorSets)
-        for (SmartBotSensor& sensor : set.Sensors) UpdateSensor(sensor);
+        for (SmartBotSensor& sensor : set.Sensors) UpdateSensor(sensor, world);
     _lastUpdateTime = engine::Time::unscaledTime();
 }
 
@@ -87,22 +91,22 @@ bool SmartBotSensors::IsIgnored(const engine::GameObject* object) const {
     return false;
 }
 
-void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor) {
+void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor, engine::physics::PhysicsWorld*& world) {
     engine::Transform* origin = sensor.Transform.get();
     // An inactive sensor keeps its last result.
     if (!origin || !origin->gameObject().activeInHierarchy()) return;
-    using engine::physics::Physics;
     using engine::physics::QueryTriggerInteraction;
+    if (!world) world = &engine::physics::Physics::World();
     // No clearing of the results first: a cast fills every hit it counts, and a slot that names
     // the same collider as at the last cast keeps its handles.
     const engine::Vector3 position = origin->position();
     const engine::Vector3 direction = engine::Vec::Normalize(origin->forward());
     const int count =
         sensor.Type == SmartBotSensorType::Sphere
-            ? Physics::SphereCastNonAlloc(position, sensor.Size, direction, _raycastResults, sensor.Size,
-                                          sensor.LayerMask.value, QueryTriggerInteraction::Collide)
-            : Physics::RaycastNonAlloc(position, direction, _raycastResults, sensor.Size, sensor.LayerMask.value,
-                                       QueryTriggerInteraction::Collide);
+            ? world->SphereCastNonAlloc(position, sensor.Size, direction, _raycastResults, sensor.Size,
+                                        sensor.LayerMask.value, QueryTriggerInteraction::Collide)
+            : world->RaycastNonAlloc(position, direction, _raycastResults, sensor.Size, sensor.LayerMask.value,
+                                     QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
         engine::physics::RaycastHit& hit = _raycastResults[static_cast<std::size_t>(i)];
         engine::GameObject* object = hit.gameObject();
@@ -121,15 +125,9 @@ const std::vector<SmartBotSensor>* SmartBotSensors::NoSetOf(SmartBotSensorCatego
     return nullptr;
 }
 
-const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory category,
-                                                          TriggeredSensorType type) const {
+const SmartBotSensor* SmartBotSensors::RankTriggered(SmartBotSensorCategory category, TriggeredSensorType type) const {
     const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
     if (!sensors) return nullptr;
-    if (type == TriggeredSensorType::Any) {
-        for (const SmartBotSensor& sensor : *sensors)
-            if (sensor.IsTriggered()) return &sensor;
-        return nullptr;
-    }
     // The bot's world position (a walk up its transform's parents) only ranks the hits: it is read
     // at the second triggered sensor, so a lone one needs none, and the sensors are walked once.
     const SmartBotSensor* best = nullptr;
@@ -155,8 +153,4 @@ const SmartBotSensor* SmartBotSensors::GetTriggeredSensor(SmartBotSensorCategory
         }
     }
     return best;
-}
-
-bool SmartBotSensors::IsAnySensorTriggered(SmartBotSensorCategory category) const {
-    return GetTriggeredSensor(category, TriggeredSensorType::Any) != nullptr;
 }

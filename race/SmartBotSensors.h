@@ -13,6 +13,10 @@ namespace Controller {
 class CharController;
 }  // namespace Controller
 
+namespace engine::physics {
+class PhysicsWorld;
+}  // namespace engine::physics
+
 // A bot's senses: sets of casts by category, refreshed a few times per second while active.
 class SmartBotSensors : public engine::Component {
 public:
@@ -31,8 +35,12 @@ public:
     void Activate(bool isActive);
     bool IsActive() const { return _isActive; }
     void UpdateSensors();
-    bool IsAnySensorTriggered(SmartBotSensorCategory category) const;
-    const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const;
+    // Inline, as the set lookup below: the decisions ask these several times a tick, most often of
+    // sets with no sensor triggered.
+    bool IsAnySensorTriggered(SmartBotSensorCategory category) const { return FirstTriggered(category) != nullptr; }
+    const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const {
+        return type == TriggeredSensorType::Any ? FirstTriggered(category) : RankTriggered(category, type);
+    }
     // The sensors of the first set of `category`; none (logged) without such a set. Inline: the
     // decisions ask for a set several times a tick.
     const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const {
@@ -49,8 +57,17 @@ protected:
 private:
     void OnCharacterStatusChange(Controller::CharController* racer, Controller::CharacterStatus oldStatus,
                                  Controller::CharacterStatus newStatus);
-    void UpdateSensor(SmartBotSensor& sensor);
+    // `world` is looked up at the first sensor that casts and kept for the others.
+    void UpdateSensor(SmartBotSensor& sensor, engine::physics::PhysicsWorld*& world);
     bool IsIgnored(const engine::GameObject* object) const;
+    const SmartBotSensor* FirstTriggered(SmartBotSensorCategory category) const {
+        if (const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category))
+            for (const SmartBotSensor& sensor : *sensors)
+                if (sensor.IsTriggered()) return &sensor;
+        return nullptr;
+    }
+    // The closest or furthest triggered sensor from the bot.
+    const SmartBotSensor* RankTriggered(SmartBotSensorCategory category, TriggeredSensorType type) const;
     const std::vector<SmartBotSensor>* NoSetOf(SmartBotSensorCategory category) const;
 
     std::array<engine::physics::RaycastHit, 10> _raycastResults{};

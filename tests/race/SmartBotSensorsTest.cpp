@@ -192,6 +192,31 @@ TEST_F(SmartBotSensorsTest, TheTriggeredBodyFollowsTheObjectAndItsComponents) {
     EXPECT_EQ(sensor.TriggeredBody(), &nearerBody);
 }
 
+TEST_F(SmartBotSensorsTest, ADestroyedTargetIsForgottenAndANewOneTakesItsPlace) {
+    SmartBotSensor& sensor = AddSensor(Category::Player, SmartBotSensorType::Line, 10.0f);
+    engine::GameObject& first = AddBox({0.0f, 0.0f, 6.0f});
+    first.AddComponent<Controller::CharRigidController>();
+    Sense();
+    ASSERT_NE(sensor.TriggeredBody(), nullptr);
+    engine::Object::Destroy(first);
+    StepFrames(1);
+    EXPECT_FALSE(sensor.IsTriggered()) << "gone before the next sense";
+    EXPECT_EQ(sensor.TriggeredBody(), nullptr);
+    EXPECT_FALSE(SmartBotSensorUtils::IsPlayerWithinSight(*sensors));
+    for (int i = 0; i < 2; ++i) {  // seeing nothing, then nothing again
+        Sense();
+        EXPECT_FALSE(sensor.IsTriggered());
+        EXPECT_EQ(sensor.TriggeredBody(), nullptr);
+        EXPECT_EQ(sensor.IntersectionPoint(), engine::Vector3(0.0f));
+    }
+    engine::GameObject& second = AddBox({0.0f, 0.0f, 4.0f});
+    auto& body = second.AddComponent<Controller::CharRigidController>();
+    Sense();
+    EXPECT_EQ(sensor.TriggeredObject(), &second);
+    EXPECT_EQ(sensor.TriggeredBody(), &body);
+    EXPECT_NEAR(sensor.IntersectionPoint().z, 3.5f, 1e-3f);
+}
+
 TEST_F(SmartBotSensorsTest, AMissingSetIsLoggedAndAnswersNothing) {
     AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f);
     EXPECT_FALSE(SmartBotSensorUtils::IsPlayerWithinSight(*sensors));

@@ -33,6 +33,15 @@ CollisionMesh Tube(float radius, float length, int sides) {
     return m;
 }
 
+// A change to what lies on some layers, and the first hit a query on `mask` then finds.
+struct LayerCase {
+    const char* name;
+    std::function<void()> change;
+    int mask;
+    const char* expected;
+    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
+};
+
 class QueryTest : public testing::WorldTest {
 protected:
     PhysicsWorld& physics() { return world().Service<PhysicsWorld>(); }
@@ -274,14 +283,7 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
         if (!physics().Raycast(Vector3(0.0f), Vector3(0, 0, 1), hit, PhysicsWorld::kInfinity, mask, q)) return "none";
         return hit.gameObject()->name();
     };
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-        int mask;
-        const char* expected;
-        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
-    };
-    const Case cases[] = {
+    const LayerCase cases[] = {
         {"the resting one alone", [] {}, 1 << 8, "far"},
         {"the mover on its layer", [] {}, 1 << 9, "mover"},
         {"both layers", [] {}, (1 << 8) | (1 << 9), "mover"},
@@ -296,12 +298,69 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
         // Both trees walked: the nearer resting one wins over the mover behind it.
         {"both layers, the resting one in front", [] {}, (1 << 8) | (1 << 9), "far"},
     };
-    for (const Case& c : cases) {
+    for (const LayerCase& c : cases) {
         keepMoving();
         c.change();
         EXPECT_EQ(first(c.mask, c.q), c.expected) << c.name;
         mover.transform().SetPosition(Vector3(0, 0, z == 10.0f ? 10.5f : 10.0f));  // moved since the step
         EXPECT_EQ(first(c.mask, c.q), c.expected) << c.name << " (moved again)";
+    }
+}
+
+// Buffered casts on layers that neither broadphase tree holds are answered after the push without
+// their walks: each case changes what lies on the layers (arrivals, settling into the resting
+// tree, relayering, triggers, bodies, leaving) and casts at once, then again after steps that
+// settle what rests.
+TEST_F(QueryTest, BufferedCastsSeeEveryColliderThatComesOntoTheirLayers) {
+    auto& rest = Place<BoxCollider>("rest", Vector3(0, 0, 10));
+    rest.gameObject().SetLayer(8);
+    StepFrames(4);
+    // "ray/sphere: first hit", or "none" for both.
+    auto casts = [&](int mask, QueryTriggerInteraction q) -> std::string {
+        std::array<RaycastHit, 4> buffer;
+        std::string out;
+        const int rays = physics().RaycastNonAlloc(Vector3(0.0f), Vector3(0, 0, 1), buffer, 50.0f, mask, q);
+        out += rays > 0 ? buffer[0].gameObject()->name() : "none";
+        const int spheres = physics().SphereCastNonAlloc(Vector3(0.0f), 0.5f, Vector3(0, 0, 1), buffer, 50.0f, mask, q);
+        out += "/";
+        out += spheres > 0 ? buffer[0].gameObject()->name() : "none";
+        return out;
+    };
+    GameObject* arrival = nullptr;
+    GameObject* carrier = nullptr;
+    const LayerCase cases[] = {
+        {"a layer nothing is on", [] {}, 1 << 9, "none/none"},
+        {"the resting one's layer", [] {}, 1 << 8, "rest/rest"},
+        {"an arrival on the empty layer",
+         [&] {
+             arrival = &Place<BoxCollider>("arrival", Vector3(0, 0, 5)).gameObject();
+             arrival->SetLayer(9);
+         },
+         1 << 9, "arrival/arrival"},
+        {"the resting one relayered", [&] { rest.gameObject().SetLayer(10); }, 1 << 10, "rest/rest"},
+        {"its old layer", [] {}, 1 << 8, "none/none"},
+        {"the arrival a trigger, triggers ignored", [&] { arrival->GetComponent<BoxCollider>()->SetIsTrigger(true); },
+         1 << 9, "none/none", QueryTriggerInteraction::Ignore},
+        {"the arrival a trigger, triggers hit", [] {}, 1 << 9, "arrival/arrival", QueryTriggerInteraction::Collide},
+        {"a body's part on another empty layer",
+         [&] {
+             carrier = &CreateObject("carrier");
+             carrier->AddComponent<Rigidbody>().SetUseGravity(false);  // it falls asleep and rests
+             GameObject& part = CreateObject("part", &carrier->transform());
+             part.transform().SetLocalPosition(Vector3(0, 0, 3));
+             part.SetLayer(11);
+             part.AddComponent<BoxCollider>();
+         },
+         1 << 11, "part/part"},
+        {"the arrival gone", [&] { arrival->SetActive(false); }, 1 << 9, "none/none", QueryTriggerInteraction::Collide},
+        {"the body gone", [&] { carrier->SetActive(false); }, 1 << 11, "none/none"},
+        {"every layer", [] {}, ~0, "rest/rest"},
+    };
+    for (const LayerCase& c : cases) {
+        c.change();
+        EXPECT_EQ(casts(c.mask, c.q), c.expected) << c.name;
+        StepFrames(150);  // what rests settles into the resting tree, a body once asleep
+        EXPECT_EQ(casts(c.mask, c.q), c.expected) << c.name << " (settled)";
     }
 }
 
