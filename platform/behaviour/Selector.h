@@ -8,12 +8,14 @@ namespace engine::behaviour {
 // tick); fails when every child failed. No children: Failure.
 class Selector : public Composite {
 public:
-    void OnStart() override { current_ = 0; }
-    TaskStatus OnUpdate() override;
-    int CurrentChild() const { return current_; }
+    // Made through Make<T>, a Selector (or a subclass keeping these two hooks) is walked by the run
+    // itself, as these hooks would.
+    static constexpr TaskStatus kChildrenGoOnWith = TaskStatus::Failure;
+    using ChildWalk = Selector;
 
-private:
-    int current_ = 0;
+    void OnStart() override { RestartWalk(); }
+    TaskStatus OnUpdate() override { return RunChildrenWhile(kChildrenGoOnWith); }
+    int CurrentChild() const { return WalkPosition(); }
 };
 
 }  // namespace engine::behaviour

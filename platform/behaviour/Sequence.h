@@ -8,12 +8,14 @@ namespace engine::behaviour {
 // child resumes on the next tick) and succeeds when every child succeeded. No children: Success.
 class Sequence : public Composite {
 public:
-    void OnStart() override { current_ = 0; }
-    TaskStatus OnUpdate() override;
-    int CurrentChild() const { return current_; }
+    // Made through Make<T>, a Sequence (or a subclass keeping these two hooks) is walked by the run
+    // itself, as these hooks would.
+    static constexpr TaskStatus kChildrenGoOnWith = TaskStatus::Success;
+    using ChildWalk = Sequence;
 
-private:
-    int current_ = 0;
+    void OnStart() override { RestartWalk(); }
+    TaskStatus OnUpdate() override { return RunChildrenWhile(kChildrenGoOnWith); }
+    int CurrentChild() const { return WalkPosition(); }
 };
 
 }  // namespace engine::behaviour

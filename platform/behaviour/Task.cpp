@@ -45,34 +45,52 @@ template <class F>
 
 // Begin and Finish are inline in Run: in a tree that completes at each tick (the usual case) every
 // task it reaches begins and ends at every tick, and their own frames cost more than their work.
-[[gnu::always_inline]] inline void Task::Begin() {
+[[gnu::always_inline]] inline void Task::Begin(Task* parent) {
     if (!awake_) Awake();
     status_ = TaskStatus::Running;
-    if (parent_) ++parent_->runningChildren_;
+    if (parent) ++parent->runningChildren_;
     if (owner_) owner_->NoteStarted(*this);
-    if (callsOnStart_) Guard(*this, "OnStart", [&] { OnStart(); });
+    if (callsOnStart_)
+        Guard(*this, "OnStart", [&] { OnStart(); });
+    else
+        walkAt_ = 0;  // all a walk's own start does; unread by any other task without a start hook
 }
 
 // Ends an execution, finished (a result) or aborted (Inactive).
-[[gnu::always_inline]] inline void Task::Finish(TaskStatus result) {
+[[gnu::always_inline]] inline void Task::Finish(Task* parent, TaskStatus result) {
     if (runningChildren_ > 0) AbortRunningChildren();
     status_ = result;
-    if (parent_) --parent_->runningChildren_;
+    if (parent) --parent->runningChildren_;
     if (callsOnEnd_) Guard(*this, "OnEnd", [&] { OnEnd(); });
 }
 
-TaskStatus Task::Run() {
-    if (status_ != TaskStatus::Running) Begin();
+// Inline in the walk of the children too, where the parent is known.
+[[gnu::always_inline]] inline TaskStatus Task::RunUnder(Task* parent) {
+    if (status_ != TaskStatus::Running) Begin(parent);
     TaskStatus result = TaskStatus::Failure;
-    if (!Guard(*this, "OnUpdate", [&] { result = OnUpdate(); })) result = TaskStatus::Failure;
+    const TaskStatus goOn = goOnWith_;
+    if (!Guard(*this, "OnUpdate", [&] { result = goOn != TaskStatus::Inactive ? WalkChildren(goOn) : OnUpdate(); }))
+        result = TaskStatus::Failure;
     if (result == TaskStatus::Running) return result;
     if (result == TaskStatus::Inactive) result = TaskStatus::Failure;
-    Finish(result);
+    Finish(parent, result);
     return result;
 }
 
+TaskStatus Task::Run() { return RunUnder(parent_); }
+
+TaskStatus Task::WalkChildren(TaskStatus goOn) {
+    // A run answers Success, Failure or Running. By index: a hook may add children on the way.
+    while (walkAt_ < ChildCount()) {
+        const TaskStatus status = children_[static_cast<std::size_t>(walkAt_)]->RunUnder(this);
+        if (status != goOn) return status;
+        ++walkAt_;
+    }
+    return goOn;
+}
+
 void Task::Abort() {
-    if (status_ == TaskStatus::Running) Finish(TaskStatus::Inactive);
+    if (status_ == TaskStatus::Running) Finish(parent_, TaskStatus::Inactive);
 }
 
 void Task::AbortRunningChildren() {

@@ -46,6 +46,15 @@ public:
         // A hook out of reach here counts as overridden.
         if constexpr (requires { &T::OnStart; }) task->Task::callsOnStart_ = !IsTaskHook<decltype(&T::OnStart)>;
         if constexpr (requires { &T::OnEnd; }) task->Task::callsOnEnd_ = !IsTaskHook<decltype(&T::OnEnd)>;
+        // A walk of the children kept as its class wrote it is run without its hooks' calls.
+        if constexpr (requires { T::kChildrenGoOnWith; }) {
+            using Walk = typename T::ChildWalk;
+            if constexpr (std::is_same_v<decltype(&T::OnStart), void (Walk::*)()> &&
+                          std::is_same_v<decltype(&T::OnUpdate), TaskStatus (Walk::*)()>) {
+                task->Task::callsOnStart_ = false;
+                task->Task::goOnWith_ = T::kChildrenGoOnWith;
+            }
+        }
         return task;
     }
 
@@ -80,8 +89,13 @@ private:
     friend class ParentTask;
 
     void Awake();
-    void Begin();
-    void Finish(TaskStatus result);
+    // Run with the parent given: a walk of the children knows it is the parent.
+    TaskStatus RunUnder(Task* parent);
+    void Begin(Task* parent);
+    void Finish(Task* parent, TaskStatus result);
+    // Runs the children from the walk's position on while each answers `goOn`: the first other
+    // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
+    TaskStatus WalkChildren(TaskStatus goOn);
     void AbortRunningChildren();
     void CollectRunning(std::vector<Task*>& out);
     void Bind(BehaviorTree* owner);  // sets the owner below this task and awakes each task once
@@ -99,6 +113,11 @@ private:
     // Children whose status is Running: ending a task looks for running children only when some
     // are, which is seldom (a task usually ends after its children did).
     int runningChildren_ = 0;
+    // The child a walk of the children (Selector, Sequence) runs next; back to 0 at each start.
+    int walkAt_ = 0;
+    // Not Inactive for a walk of the children made by Make<T> with its own start and update, which
+    // the run then walks itself: no virtual calls for a composite at every tick.
+    TaskStatus goOnWith_ = TaskStatus::Inactive;
     std::string name_;
     // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
     // running children) read them without a virtual call; never holds null.
