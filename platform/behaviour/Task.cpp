@@ -1,6 +1,5 @@
 #include "platform/behaviour/Task.h"
 
-#include "platform/behaviour/BehaviorTree.h"
 #include "platform/runtime/Log.h"
 
 #include <exception>
@@ -9,6 +8,10 @@
 namespace engine::behaviour {
 
 namespace {
+
+// One count for every tree: its order is all the running tasks' listing needs, and the run
+// need not reach the tree for it.
+std::uint64_t lastStart = 0;
 
 // Called from a catch block: rethrows the exception in hand to log what it says.
 [[gnu::cold, gnu::noinline]] void LogThrow(const Task& task, const char* hook) {
@@ -40,20 +43,32 @@ template <class F>
 
 [[gnu::cold, gnu::noinline]] void Task::Awake() {
     awake_ = true;
+    plainStart_ = !callsOnStart_;
     Guard(*this, "OnAwake", [&] { OnAwake(); });
 }
 
 // Begin and Finish are inline in Run: in a tree that completes at each tick (the usual case) every
 // task it reaches begins and ends at every tick, and their own frames cost more than their work.
 [[gnu::always_inline]] inline void Task::Begin(Task* parent) {
+    if (!plainStart_) {
+        BeginHooked(parent);
+        return;
+    }
+    status_ = TaskStatus::Running;
+    if (parent) ++parent->runningChildren_;
+    started_ = ++lastStart;
+    walkAt_ = 0;  // all a walk's own start does; unread by any other task without a start hook
+}
+
+[[gnu::noinline]] void Task::BeginHooked(Task* parent) {
     if (!awake_) Awake();
     status_ = TaskStatus::Running;
     if (parent) ++parent->runningChildren_;
-    if (owner_) owner_->NoteStarted(*this);
+    started_ = ++lastStart;
     if (callsOnStart_)
         Guard(*this, "OnStart", [&] { OnStart(); });
     else
-        walkAt_ = 0;  // all a walk's own start does; unread by any other task without a start hook
+        walkAt_ = 0;
 }
 
 // Ends an execution, finished (a result) or aborted (Inactive).

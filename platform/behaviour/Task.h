@@ -92,6 +92,7 @@ private:
     // Run with the parent given: a walk of the children knows it is the parent.
     TaskStatus RunUnder(Task* parent);
     void Begin(Task* parent);
+    void BeginHooked(Task* parent);
     void Finish(Task* parent, TaskStatus result);
     // Runs the children from the walk's position on while each answers `goOn`: the first other
     // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
@@ -106,7 +107,9 @@ private:
     Task* parent_ = nullptr;
     TaskStatus status_ = TaskStatus::Inactive;
     bool awake_ = false;
-    // The owner's count of starts at this task's last start, which orders the running tasks.
+    // Awake, and no start hook to call: the start that almost every run of a tree makes.
+    bool plainStart_ = false;
+    // The count of starts in every tree at this task's last start, which orders the running tasks.
     std::uint64_t started_ = 0;
     bool callsOnStart_ = true;
     bool callsOnEnd_ = true;
