@@ -96,12 +96,14 @@ TaskStatus Task::Run() { return RunUnder(parent_); }
 
 TaskStatus Task::WalkChildren(TaskStatus goOn) {
     // A run answers Success, Failure or Running. By index: a hook may add children on the way.
-    while (walkAt_ < ChildCount()) {
-        const TaskStatus status = children_[static_cast<std::size_t>(walkAt_)]->RunUnder(this);
+    for (;;) {
+        // The position as a count of pointers past the first: no size worked out at each child.
+        const auto at = static_cast<std::size_t>(walkAt_);
+        if (children_.data() + at >= children_.data() + children_.size()) return goOn;
+        const TaskStatus status = children_[at]->RunUnder(this);
         if (status != goOn) return status;
         ++walkAt_;
     }
-    return goOn;
 }
 
 void Task::Abort() {
