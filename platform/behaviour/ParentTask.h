@@ -32,10 +32,9 @@ protected:
         return child ? child->Run() : TaskStatus::Failure;
     }
     // For a composite that runs its children in order while each answers `goOn`: runs them from
-    // the walk's position (0 after RestartWalk), returns the first other answer (Running, or the
-    // one that ends the walk), or `goOn` once the last child gave it.
+    // the walk's position (the first child after Task's start hook), returns the first other
+    // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
     TaskStatus RunChildrenWhile(TaskStatus goOn) { return WalkChildren(goOn); }
-    void RestartWalk() { walkAt_ = 0; }
     int WalkPosition() const { return walkAt_; }
 };
 

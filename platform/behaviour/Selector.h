@@ -8,12 +8,11 @@ namespace engine::behaviour {
 // tick); fails when every child failed. No children: Failure.
 class Selector : public Composite {
 public:
-    // Made through Make<T>, a Selector (or a subclass keeping these two hooks) is walked by the run
-    // itself, as these hooks would.
+    // Made through Make<T>, a Selector (or a subclass keeping its update) is walked by the run
+    // itself, as its update would. Task's start hook takes the walk back to the first child.
     static constexpr TaskStatus kChildrenGoOnWith = TaskStatus::Failure;
     using ChildWalk = Selector;
 
-    void OnStart() override { RestartWalk(); }
     TaskStatus OnUpdate() override { return RunChildrenWhile(kChildrenGoOnWith); }
     int CurrentChild() const { return WalkPosition(); }
 };

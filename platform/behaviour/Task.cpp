@@ -57,7 +57,7 @@ template <class F>
     status_ = TaskStatus::Running;
     if (parent) ++parent->runningChildren_;
     started_ = ++lastStart;
-    walkAt_ = 0;  // all a walk's own start does; unread by any other task without a start hook
+    walkAt_ = 0;  // what Task's own start hook does
 }
 
 [[gnu::noinline]] void Task::BeginHooked(Task* parent) {

@@ -26,8 +26,9 @@ public:
 
     // Once, before the task first runs inside a tree.
     virtual void OnAwake() {}
-    // Each time the task begins a new execution.
-    virtual void OnStart() {}
+    // Each time the task begins a new execution. This one also takes a walk of the children
+    // (ParentTask::RunChildrenWhile) back to the first child; a task's own hook decides for it.
+    virtual void OnStart() { walkAt_ = 0; }
     // Once per tick while the task runs; Running keeps it going into the next tick.
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
     // When an execution ends: finished, or stopped by its parent or its tree.
@@ -46,14 +47,11 @@ public:
         // A hook out of reach here counts as overridden.
         if constexpr (requires { &T::OnStart; }) task->Task::callsOnStart_ = !IsTaskHook<decltype(&T::OnStart)>;
         if constexpr (requires { &T::OnEnd; }) task->Task::callsOnEnd_ = !IsTaskHook<decltype(&T::OnEnd)>;
-        // A walk of the children kept as its class wrote it is run without its hooks' calls.
+        // A composite whose update is the walk of the children as its class wrote it has the walk
+        // run directly, without the virtual call.
         if constexpr (requires { T::kChildrenGoOnWith; }) {
-            using Walk = typename T::ChildWalk;
-            if constexpr (std::is_same_v<decltype(&T::OnStart), void (Walk::*)()> &&
-                          std::is_same_v<decltype(&T::OnUpdate), TaskStatus (Walk::*)()>) {
-                task->Task::callsOnStart_ = false;
+            if constexpr (std::is_same_v<decltype(&T::OnUpdate), TaskStatus (T::ChildWalk::*)()>)
                 task->Task::goOnWith_ = T::kChildrenGoOnWith;
-            }
         }
         return task;
     }
@@ -116,10 +114,10 @@ private:
     // Children whose status is Running: ending a task looks for running children only when some
     // are, which is seldom (a task usually ends after its children did).
     int runningChildren_ = 0;
-    // The child a walk of the children (Selector, Sequence) runs next; back to 0 at each start.
+    // The child a walk of the children (Selector, Sequence) runs next.
     int walkAt_ = 0;
-    // Not Inactive for a walk of the children made by Make<T> with its own start and update, which
-    // the run then walks itself: no virtual calls for a composite at every tick.
+    // Not Inactive for a walk of the children made by Make<T> with its own update, which the run
+    // then walks itself: no virtual call for a composite at every tick.
     TaskStatus goOnWith_ = TaskStatus::Inactive;
     std::string name_;
     // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
