@@ -94,14 +94,12 @@ protected:
 
 private:
     friend class Task;
-    void NoteStarted(Task& task) { task.started_ = ++starts_; }
     void Stop();
 
     std::unique_ptr<Task> root_;
     std::string treeName_ = "Behavior";
     std::vector<SharedVariable> variables_;
     std::uint64_t variablesStamp_ = 0;
-    std::uint64_t starts_ = 0;
     mutable std::vector<Task*> activeTasks_;
     TaskStatus executionStatus_ = TaskStatus::Inactive;
     bool behaviorEnabled_ = false;

@@ -31,6 +31,11 @@ protected:
         Task* child = ChildAt(index);
         return child ? child->Run() : TaskStatus::Failure;
     }
+    // For a composite that runs its children in order while each answers `goOn`: runs them from
+    // the walk's position (the first child after Task's start hook), returns the first other
+    // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
+    TaskStatus RunChildrenWhile(TaskStatus goOn) { return WalkChildren(goOn); }
+    int WalkPosition() const { return walkAt_; }
 };
 
 }  // namespace engine::behaviour

@@ -8,12 +8,13 @@ namespace engine::behaviour {
 // tick); fails when every child failed. No children: Failure.
 class Selector : public Composite {
 public:
-    void OnStart() override { current_ = 0; }
-    TaskStatus OnUpdate() override;
-    int CurrentChild() const { return current_; }
+    // Made through Make<T>, a Selector (or a subclass keeping its update) is walked by the run
+    // itself, as its update would. Task's start hook takes the walk back to the first child.
+    static constexpr TaskStatus kChildrenGoOnWith = TaskStatus::Failure;
+    using ChildWalk = Selector;
 
-private:
-    int current_ = 0;
+    TaskStatus OnUpdate() override { return RunChildrenWhile(kChildrenGoOnWith); }
+    int CurrentChild() const { return WalkPosition(); }
 };
 
 }  // namespace engine::behaviour

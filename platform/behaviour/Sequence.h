@@ -8,12 +8,13 @@ namespace engine::behaviour {
 // child resumes on the next tick) and succeeds when every child succeeded. No children: Success.
 class Sequence : public Composite {
 public:
-    void OnStart() override { current_ = 0; }
-    TaskStatus OnUpdate() override;
-    int CurrentChild() const { return current_; }
+    // Made through Make<T>, a Sequence (or a subclass keeping its update) is walked by the run
+    // itself, as its update would. Task's start hook takes the walk back to the first child.
+    static constexpr TaskStatus kChildrenGoOnWith = TaskStatus::Success;
+    using ChildWalk = Sequence;
 
-private:
-    int current_ = 0;
+    TaskStatus OnUpdate() override { return RunChildrenWhile(kChildrenGoOnWith); }
+    int CurrentChild() const { return WalkPosition(); }
 };
 
 }  // namespace engine::behaviour

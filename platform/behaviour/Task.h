@@ -26,8 +26,9 @@ public:
 
     // Once, before the task first runs inside a tree.
     virtual void OnAwake() {}
-    // Each time the task begins a new execution.
-    virtual void OnStart() {}
+    // Each time the task begins a new execution. This one also takes a walk of the children
+    // (ParentTask::RunChildrenWhile) back to the first child; a task's own hook decides for it.
+    virtual void OnStart() { walkAt_ = 0; }
     // Once per tick while the task runs; Running keeps it going into the next tick.
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
     // When an execution ends: finished, or stopped by its parent or its tree.
@@ -46,6 +47,12 @@ public:
         // A hook out of reach here counts as overridden.
         if constexpr (requires { &T::OnStart; }) task->Task::callsOnStart_ = !IsTaskHook<decltype(&T::OnStart)>;
         if constexpr (requires { &T::OnEnd; }) task->Task::callsOnEnd_ = !IsTaskHook<decltype(&T::OnEnd)>;
+        // A composite whose update is the walk of the children as its class wrote it has the walk
+        // run directly, without the virtual call.
+        if constexpr (requires { T::kChildrenGoOnWith; }) {
+            if constexpr (std::is_same_v<decltype(&T::OnUpdate), TaskStatus (T::ChildWalk::*)()>)
+                task->Task::goOnWith_ = T::kChildrenGoOnWith;
+        }
         return task;
     }
 
@@ -80,8 +87,14 @@ private:
     friend class ParentTask;
 
     void Awake();
-    void Begin();
-    void Finish(TaskStatus result);
+    // Run with the parent given: a walk of the children knows it is the parent.
+    TaskStatus RunUnder(Task* parent);
+    void Begin(Task* parent);
+    void BeginHooked(Task* parent);
+    void Finish(Task* parent, TaskStatus result);
+    // Runs the children from the walk's position on while each answers `goOn`: the first other
+    // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
+    TaskStatus WalkChildren(TaskStatus goOn);
     void AbortRunningChildren();
     void CollectRunning(std::vector<Task*>& out);
     void Bind(BehaviorTree* owner);  // sets the owner below this task and awakes each task once
@@ -92,13 +105,20 @@ private:
     Task* parent_ = nullptr;
     TaskStatus status_ = TaskStatus::Inactive;
     bool awake_ = false;
-    // The owner's count of starts at this task's last start, which orders the running tasks.
+    // Awake, and no start hook to call: the start that almost every run of a tree makes.
+    bool plainStart_ = false;
+    // The count of starts in every tree at this task's last start, which orders the running tasks.
     std::uint64_t started_ = 0;
     bool callsOnStart_ = true;
     bool callsOnEnd_ = true;
     // Children whose status is Running: ending a task looks for running children only when some
     // are, which is seldom (a task usually ends after its children did).
     int runningChildren_ = 0;
+    // The child a walk of the children (Selector, Sequence) runs next.
+    int walkAt_ = 0;
+    // Not Inactive for a walk of the children made by Make<T> with its own update, which the run
+    // then walks itself: no virtual call for a composite at every tick.
+    TaskStatus goOnWith_ = TaskStatus::Inactive;
     std::string name_;
     // Kept here rather than in ParentTask so that every tick's walks (ending a task aborts its
     // running children) read them without a virtual call; never holds null.

@@ -209,6 +209,62 @@ TEST_F(BehaviorTreeTest, HooksFromAnyBaseAreCalled) {
     EXPECT_EQ(ends.ends, 2);
 }
 
+// Composites whose hooks are not Selector's or Sequence's own: the run must call them.
+class CountingSelector : public Selector {
+public:
+    TaskStatus OnUpdate() override {
+        ++updates;
+        return Selector::OnUpdate();
+    }
+    int updates = 0;
+};
+class ResumingSequence : public Sequence {
+public:
+    void OnStart() override {}  // goes on from the child it stopped at
+};
+
+TEST_F(BehaviorTreeTest, CompositesRunAlikeHoweverMadeAndKeepTheirSubclassesHooks) {
+    // The same tree with its composites made by Make<T> and by make_unique: the same journal.
+    auto build = [&](BehaviorTree& tree, bool made) {
+        auto composite = [&](ParentTask& parent, auto kind) -> ParentTask& {
+            using T = decltype(kind);
+            if (made) return parent.Add<T>();
+            return static_cast<ParentTask&>(*parent.AddChild(std::make_unique<T>()));
+        };
+        tree.restartWhenComplete = true;
+        auto& root = tree.SetRoot<Selector>();
+        ParentTask& first = composite(root, Sequence{});
+        first.Add<Scripted>("a", std::vector{S, F, R, S}, log_);
+        first.Add<Scripted>("b", std::vector{F, S}, log_);
+        ParentTask& second = composite(root, Selector{});
+        second.Add<Scripted>("c", std::vector{F}, log_);
+        second.Add<Scripted>("d", std::vector{R, S, F}, log_);
+    };
+    std::vector<std::vector<std::string>> journals;
+    for (const bool made : {true, false}) {
+        journal.clear();
+        BehaviorTree& tree = MakeTree();
+        build(tree, made);
+        StepFrames(6);
+        journals.push_back(journal);
+        tree.gameObject().SetActive(false);
+    }
+    EXPECT_EQ(journals[0], journals[1]);
+    EXPECT_EQ(std::count(journals[0].begin(), journals[0].end(), "d.update"), 3);
+
+    BehaviorTree& tree = MakeTree();
+    tree.restartWhenComplete = true;
+    auto& root = tree.SetRoot<CountingSelector>();
+    auto& resuming = root.Add<ResumingSequence>();
+    auto& a = resuming.Add<Scripted>("a", std::vector{S}, nullptr);
+    auto& b = resuming.Add<Scripted>("b", std::vector{F, S}, nullptr);
+    StepFrames(2);
+    EXPECT_EQ(root.updates, 2);
+    EXPECT_EQ(a.ticks(), 1u);  // the second tick resumed at b
+    EXPECT_EQ(b.ticks(), 2u);
+    EXPECT_EQ(tree.executionStatus(), TaskStatus::Success);
+}
+
 TEST_F(BehaviorTreeTest, RestartWhenCompleteStartsOverOnTheNextTick) {
     BehaviorTree& tree = MakeTree();
     tree.restartWhenComplete = true;
