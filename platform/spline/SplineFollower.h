@@ -100,12 +100,15 @@ private:
     SplineSample result_;
     Vector3 position_{0.0f};
     Quaternion rotation_ = Quat::identity;
-    // The facing last worked out, with the axes it came from: along a straight stretch they repeat
-    // bit for bit. (A zero forward faces the identity.)
+    // The facing last worked out, with the axes it came from (along a straight stretch they repeat
+    // bit for bit) and the offsets turned by it: the motion offset and the rotation written.
+    // Invalid until the first placement and after an offset changes.
     struct Look {
         Vector3 forward{0.0f};
-        Vector3 up{0.0f, 1.0f, 0.0f};
+        Vector3 up{0.0f};
+        Vector3 offset{0.0f};
         Quaternion rotation = Quat::identity;
+        bool valid = false;
     };
     Look look_;
 };
