@@ -17,6 +17,14 @@
 using engine::spline::Direction;
 using Trevant::Common::Utils::PathFollowerUtils;
 
+namespace {
+
+// Mathf::Approximately(p, end) for a percent p in [0, 1] and an end of 0 or 1, where its tolerance
+// is at most 1e-6: a percent a hundredth away needs no asking (most steps).
+bool AtEnd(float p, float end) { return std::fabs(p - end) < 0.01f && engine::Mathf::Approximately(p, end); }
+
+}  // namespace
+
 PathFollower::PathFollower(const PathFollower& other)
     : Component(other),
       charController(other.charController),
@@ -113,12 +121,12 @@ void PathFollower::FollowStep() {
 
     TubeSceneController* tube = currentSpline.get();
     if (tube && tube->followDirection == Direction::Forward) {
-        if (engine::Mathf::Approximately(p, 1.0f))
+        if (AtEnd(p, 1.0f))
             OnSplineEnd();
         else
             FollowerDistancePassed = TotalPassedTubesLength + tube->Length * p;
     } else {
-        if (engine::Mathf::Approximately(p, 0.0f))
+        if (AtEnd(p, 0.0f))
             OnSplineEnd();
         else if (tube)
             FollowerDistancePassed = TotalPassedTubesLength + tube->Length * (1.0f - p);
@@ -150,8 +158,9 @@ void PathFollower::OnSplineEnd() {
     bool inCourse = false;
     auto nextNode = tubes.end();
     for (auto it = tubes.begin(); it != tubes.end(); ++it) {
-        if (TubeSceneController* t = it->get()) total += t->Length;
-        if (finished && it->get() == finished) {
+        TubeSceneController* t = it->get();
+        if (t) total += t->Length;
+        if (finished && t == finished) {
             inCourse = true;
             nextNode = std::next(it);
             break;

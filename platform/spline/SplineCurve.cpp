@@ -260,7 +260,8 @@ std::size_t SplineCurve::EntryAt(double s, Cursor& cursor) const {
     return cursor.entry = k;
 }
 
-double SplineCurve::ParamAtDistance(double s, Cursor& cursor) const {
+// Inlined into the samples, as are the sample's own steps: a follower asks for one every step.
+[[gnu::always_inline]] inline double SplineCurve::ParamAtDistance(double s, Cursor& cursor) const {
     if (entries_.size() < 2) return 0.0;
     if (length_ <= 0.0) return 0.0;
     if (s <= 0.0) return 0.0;
@@ -336,7 +337,7 @@ double SplineCurve::Travel(double fromPercent, double distance, Direction direct
     upOut = F(Orthogonalise(Eval(normalCoeffs_[seg], t), forward));
 }
 
-SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
+[[gnu::always_inline]] inline SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
     SplineSample out;
     out.percent = percent;
     if (coeffs_.empty()) {
