@@ -47,9 +47,11 @@ void PathFollower::Awake() {
     sf->SetUpdateMode(engine::spline::SplineFollower::UpdateMode::PhysicsStep);
     // Not following until StartFollow.
     sf->SetFollow(false);
-    stepSubscription_ = sf->onStep.Subscribe([this] {
-        if (isFollowing) FollowStep();
-    });
+    sf->SetStepListener(this);
+}
+
+void PathFollower::OnFollowerStep() {
+    if (isFollowing) FollowStep();
 }
 
 void PathFollower::Start() {
@@ -57,7 +59,7 @@ void PathFollower::Start() {
 }
 
 void PathFollower::OnDestroy() {
-    stepSubscription_.Reset();
+    if (auto* sf = follower.get(); sf && sf->stepListener() == this) sf->SetStepListener(nullptr);
     // The listener holds a plain pointer to this follower.
     if (auto* level = LevelManager::Instance())
         if (level->PathFallowListener) level->PathFallowListener->RemoveFollower(this);
@@ -158,9 +160,8 @@ void PathFollower::OnSplineEnd() {
     bool inCourse = false;
     auto nextNode = tubes.end();
     for (auto it = tubes.begin(); it != tubes.end(); ++it) {
-        TubeSceneController* t = it->get();
-        if (t) total += t->Length;
-        if (finished && t == finished) {
+        if (TubeSceneController* t = it->get()) total += t->Length;
+        if (finished && it->get() == finished) {
             inCourse = true;
             nextNode = std::next(it);
             break;

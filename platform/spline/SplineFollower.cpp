@@ -121,11 +121,16 @@ void SplineFollower::Step(float deltaTime) {
         Place(curve);
         if (reached) {
             atEnd_ = true;
-            onStep.Raise();
+            ReportStep();
             onEndReached.Raise();
             return;
         }
     }
+    ReportStep();
+}
+
+void SplineFollower::ReportStep() {
+    if (stepListener_) stepListener_->OnFollowerStep();
     onStep.Raise();
 }
 
