@@ -131,7 +131,7 @@ void SplineFollower::Step(float deltaTime) {
 
 void SplineFollower::ReportStep() {
     if (stepListener_) stepListener_->OnFollowerStep();
-    onStep.Raise();
+    if (!onStep.empty()) onStep.Raise();  // most followers have no handlers: not even the call
 }
 
 void SplineFollower::Apply() {
