@@ -17,6 +17,14 @@
 using engine::spline::Direction;
 using Trevant::Common::Utils::PathFollowerUtils;
 
+namespace {
+
+// Mathf::Approximately(p, end) for a percent p in [0, 1] and an end of 0 or 1, where its tolerance
+// is at most 1e-6: a percent a hundredth away needs no asking (most steps).
+bool AtEnd(float p, float end) { return std::fabs(p - end) < 0.01f && engine::Mathf::Approximately(p, end); }
+
+}  // namespace
+
 PathFollower::PathFollower(const PathFollower& other)
     : Component(other),
       charController(other.charController),
@@ -39,9 +47,11 @@ void PathFollower::Awake() {
     sf->SetUpdateMode(engine::spline::SplineFollower::UpdateMode::PhysicsStep);
     // Not following until StartFollow.
     sf->SetFollow(false);
-    stepSubscription_ = sf->onStep.Subscribe([this] {
-        if (isFollowing) FollowStep();
-    });
+    sf->SetStepListener(this);
+}
+
+void PathFollower::OnFollowerStep() {
+    if (isFollowing) FollowStep();
 }
 
 void PathFollower::Start() {
@@ -49,7 +59,7 @@ void PathFollower::Start() {
 }
 
 void PathFollower::OnDestroy() {
-    stepSubscription_.Reset();
+    if (auto* sf = follower.get(); sf && sf->stepListener() == this) sf->SetStepListener(nullptr);
     // The listener holds a plain pointer to this follower.
     if (auto* level = LevelManager::Instance())
         if (level->PathFallowListener) level->PathFallowListener->RemoveFollower(this);
@@ -113,12 +123,12 @@ void PathFollower::FollowStep() {
 
     TubeSceneController* tube = currentSpline.get();
     if (tube && tube->followDirection == Direction::Forward) {
-        if (engine::Mathf::Approximately(p, 1.0f))
+        if (AtEnd(p, 1.0f))
             OnSplineEnd();
         else
             FollowerDistancePassed = TotalPassedTubesLength + tube->Length * p;
     } else {
-        if (engine::Mathf::Approximately(p, 0.0f))
+        if (AtEnd(p, 0.0f))
             OnSplineEnd();
         else if (tube)
             FollowerDistancePassed = TotalPassedTubesLength + tube->Length * (1.0f - p);

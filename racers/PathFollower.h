@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/runtime/Component.h"
-#include "platform/runtime/Event.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 #include "platform/spline/SplineFollower.h"
@@ -19,9 +18,9 @@ class CharController;
 // next piece at each end and measures the course distance covered. Racers own one; objects that
 // travel along the course without being racers leave `charController` empty.
 //
-// A follow step runs once per physics step, right after the spline follower moved (its onStep),
-// so distances and hand-overs always match the transform of that step.
-class PathFollower : public engine::Component {
+// A follow step runs once per physics step, right after the spline follower moved (as its step
+// listener), so distances and hand-overs always match the transform of that step.
+class PathFollower : public engine::Component, private engine::spline::SplineFollower::StepListener {
 public:
     using FollowerUpdateCallback = std::function<void()>;
     using ReachedCutTubeEndCallback = std::function<void()>;
@@ -85,6 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnFollowerStep() override;
     void FollowStep();
     void OnSplineEnd();
     void FindNearestLoop(int distMultiplier);
@@ -98,5 +98,4 @@ private:
     float prevDist = 0.0f;
     float currentL = 0.0f;
     float findNearestStartPercent = 0.0f;
-    engine::Subscription stepSubscription_;
 };

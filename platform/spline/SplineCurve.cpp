@@ -100,6 +100,7 @@ void SplineCurve::BuildSegments() {
     coeffs_.clear();
     normalCoeffs_.clear();
     sizeCoeffs_.clear();
+    axes_.clear();
     const std::size_t n = points_.size();
     single_ = n == 1;
     if (n < 2) return;
@@ -144,6 +145,22 @@ void SplineCurve::BuildSegments() {
                 break;
         }
         sizeCoeffs_.push_back({a.size, static_cast<double>(b.size) - a.size});
+    }
+
+    // With its higher terms all zeros, a tangent c1 + t (2 c2 + 3 t c3) or a normal
+    // n0 + t (n1 + t (n2 + t n3)) is the same bits at every t in [0, 1] (t times a zero is a zero
+    // of the zero's sign, and no sum sees t), so are the axes made from them. A stationary
+    // tangent looks along the curve at t instead: never fixed.
+    const auto zero = [](const dvec3& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; };
+    axes_.assign(segments, SegmentAxes{});
+    for (std::size_t s = 0; s < segments; ++s) {
+        const Poly& c = coeffs_[s];
+        const Poly& n = normalCoeffs_[s];
+        if (!zero(c[2]) || !zero(c[3]) || !zero(n[1]) || !zero(n[2]) || !zero(n[3])) continue;
+        if (!(glm::length(c[1]) > 1e-12)) continue;
+        SegmentAxes& axes = axes_[s];
+        AxesAt(s, 0.0, axes.forward, axes.up);
+        axes.fixed = true;
     }
 }
 
@@ -243,7 +260,8 @@ std::size_t SplineCurve::EntryAt(double s, Cursor& cursor) const {
     return cursor.entry = k;
 }
 
-double SplineCurve::ParamAtDistance(double s, Cursor& cursor) const {
+// Inlined into the samples, as are the sample's own steps: a follower asks for one every step.
+[[gnu::always_inline]] inline double SplineCurve::ParamAtDistance(double s, Cursor& cursor) const {
     if (entries_.size() < 2) return 0.0;
     if (length_ <= 0.0) return 0.0;
     if (s <= 0.0) return 0.0;
@@ -303,7 +321,23 @@ double SplineCurve::Travel(double fromPercent, double distance, Direction direct
     return PercentAtDistance(target);
 }
 
-SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
+[[gnu::always_inline]] inline void SplineCurve::AxesAt(std::size_t seg, double t, Vector3& forwardOut,
+                                                       Vector3& upOut) const {
+    const dvec3 tangent = DerivativeAt(seg, t);
+    const double speed = glm::length(tangent);
+    dvec3 forward;
+    if (speed <= 1e-12) {
+        // A stationary point: look a little along the curve, then along the chord.
+        forward = PositionAt(seg, std::min(1.0, t + 1e-4)) - PositionAt(seg, std::max(0.0, t - 1e-4));
+        forward = NormalizeOr(forward, NormalizeOr(PositionAt(seg, 1.0) - PositionAt(seg, 0.0), dvec3(0, 0, 1)));
+    } else {
+        forward = tangent * (1.0 / speed);  // glm::normalize, reusing the length
+    }
+    forwardOut = F(forward);
+    upOut = F(Orthogonalise(Eval(normalCoeffs_[seg], t), forward));
+}
+
+[[gnu::always_inline]] inline SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
     SplineSample out;
     out.percent = percent;
     if (coeffs_.empty()) {
@@ -317,21 +351,13 @@ SplineSample SplineCurve::SampleAtParam(double u, double percent) const {
     std::size_t seg;
     double t;
     Locate(u, seg, t);
-    const dvec3 pos = PositionAt(seg, t);
-    const dvec3 tangent = DerivativeAt(seg, t);
-    const double speed = glm::length(tangent);
-    dvec3 forward;
-    if (speed <= 1e-12) {
-        // A stationary point: look a little along the curve, then along the chord.
-        forward = PositionAt(seg, std::min(1.0, t + 1e-4)) - PositionAt(seg, std::max(0.0, t - 1e-4));
-        forward = NormalizeOr(forward, NormalizeOr(PositionAt(seg, 1.0) - PositionAt(seg, 0.0), dvec3(0, 0, 1)));
+    out.position = F(PositionAt(seg, t));
+    if (const SegmentAxes& axes = axes_[seg]; axes.fixed) {
+        out.forward = axes.forward;
+        out.up = axes.up;
     } else {
-        forward = tangent * (1.0 / speed);  // glm::normalize, reusing the length
+        AxesAt(seg, t, out.forward, out.up);
     }
-    const dvec3 up = Orthogonalise(Eval(normalCoeffs_[seg], t), forward);
-    out.position = F(pos);
-    out.forward = F(forward);
-    out.up = F(up);
     out.size = static_cast<float>(sizeCoeffs_[seg][0] + sizeCoeffs_[seg][1] * t);
     return out;
 }

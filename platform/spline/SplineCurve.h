@@ -89,6 +89,8 @@ private:
     double ParamAtDistance(double s, Cursor& cursor) const;
     double DistanceAtParam(double u) const;
     SplineSample SampleAtParam(double u, double percent) const;
+    // The unit tangent and up of a sample at t on a segment.
+    void AxesAt(std::size_t segment, double t, Vector3& forward, Vector3& up) const;
 
     std::vector<SplinePoint> points_;
     SplineType type_ = SplineType::CatmullRom;
@@ -99,6 +101,14 @@ private:
     std::vector<Poly> coeffs_;
     std::vector<Poly> normalCoeffs_;
     std::vector<std::array<double, 2>> sizeCoeffs_;
+    // A segment whose tangent and normal polynomials are constant (a straight stretch without
+    // roll) has the same axes at every t, worked out once; elsewhere `fixed` is false.
+    struct SegmentAxes {
+        bool fixed = false;
+        Vector3 forward{0.0f};
+        Vector3 up{0.0f};
+    };
+    std::vector<SegmentAxes> axes_;
     std::vector<Entry> entries_;
     int subdivisions_ = 1;
     double length_ = 0.0;

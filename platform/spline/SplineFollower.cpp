@@ -94,12 +94,14 @@ void SplineFollower::Move(double distance) {
 
 void SplineFollower::SetMotionOffset(const Vector3& offset) {
     motionOffset_ = offset;
+    look_.valid = false;
     Apply();
 }
 
 void SplineFollower::SetRotationOffset(const Vector3& degrees) {
     rotationOffset_ = degrees;
     rotationOffsetQ_ = Quat::Euler(degrees);
+    look_.valid = false;
     Apply();
 }
 
@@ -119,12 +121,17 @@ void SplineFollower::Step(float deltaTime) {
         Place(curve);
         if (reached) {
             atEnd_ = true;
-            onStep.Raise();
+            ReportStep();
             onEndReached.Raise();
             return;
         }
     }
-    onStep.Raise();
+    ReportStep();
+}
+
+void SplineFollower::ReportStep() {
+    if (stepListener_) stepListener_->OnFollowerStep();
+    if (!onStep.empty()) onStep.Raise();  // most followers have no handlers: not even the call
 }
 
 void SplineFollower::Apply() {
@@ -135,11 +142,12 @@ void SplineFollower::Place(const SplineCurve& curve) {
     result_ = curve.Evaluate(percent_, cursor_);
     const Vector3 forward = result_.forward * static_cast<float>(Sign(direction_));
     const Vector3 up = applyRoll_ ? result_.up : Vec::up;
-    if (!Bits::Same(forward, look_.forward) || !Bits::Same(up, look_.up))
-        look_ = {forward, up, Quat::LookRotation(forward, up)};
-    const Quaternion& base = look_.rotation;
-    position_ = result_.position + base * motionOffset_;
-    rotation_ = base * rotationOffsetQ_;
+    if (!look_.valid || !Bits::Same(forward, look_.forward) || !Bits::Same(up, look_.up)) {
+        const Quaternion base = Quat::LookRotation(forward, up);
+        look_ = {forward, up, base * motionOffset_, base * rotationOffsetQ_, true};
+    }
+    position_ = result_.position + look_.offset;
+    rotation_ = look_.rotation;
     transform().SetPositionAndRotation(position_, rotation_);
 }
 

@@ -68,6 +68,19 @@ public:
     Event<> onStep;
     Event<> onEndReached;
 
+    // Told of each follow step before onStep's handlers, by a plain call: for the one component
+    // that drives the follower, as a raise costs more than the step it reports. The listener
+    // clears itself before it goes; a copy of the follower starts without one.
+    class StepListener {
+    public:
+        virtual void OnFollowerStep() = 0;
+
+    protected:
+        ~StepListener() = default;
+    };
+    StepListener* stepListener() const { return stepListener_; }
+    void SetStepListener(StepListener* listener) { stepListener_ = listener; }
+
     // One follow step of `deltaTime` seconds (what the loop runs).
     void Step(float deltaTime);
 
@@ -81,6 +94,7 @@ private:
     // Apply on the spline's curve, already brought up to date.
     void Place(const SplineCurve& curve);
     double EndPercent() const;
+    void ReportStep();
 
     Ref<Spline> spline_;
     Direction direction_ = Direction::Forward;
@@ -94,18 +108,22 @@ private:
     bool applyRoll_ = true;
     bool atEnd_ = false;
     bool registered_ = false;
+    StepListener* stepListener_ = nullptr;
     // Steps are short, so each query starts its table search where the last one ended.
     SplineCurve::Cursor cursor_;
 
     SplineSample result_;
     Vector3 position_{0.0f};
     Quaternion rotation_ = Quat::identity;
-    // The facing last worked out, with the axes it came from: along a straight stretch they repeat
-    // bit for bit. (A zero forward faces the identity.)
+    // The facing last worked out, with the axes it came from (along a straight stretch they repeat
+    // bit for bit) and the offsets turned by it: the motion offset and the rotation written.
+    // Invalid until the first placement and after an offset changes.
     struct Look {
         Vector3 forward{0.0f};
-        Vector3 up{0.0f, 1.0f, 0.0f};
+        Vector3 up{0.0f};
+        Vector3 offset{0.0f};
         Quaternion rotation = Quat::identity;
+        bool valid = false;
     };
     Look look_;
 };

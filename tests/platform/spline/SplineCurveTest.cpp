@@ -99,6 +99,40 @@ TEST(SplineCurveTest, SamplesCarryAnOrthonormalFrameWithTheRoll) {
     EXPECT_NEAR(glm::length(end.up - glm::normalize(Vector3(1, 1, 0))), 0.0f, 1e-5f);
 }
 
+// Straight segments keep their axes along their whole length, each its own (a degenerate up
+// falls back to world forward), and a rebuild through other points takes the new ones.
+TEST(SplineCurveTest, StraightSegmentsCarryTheirOwnAxes) {
+    struct Leg {
+        Vector3 to;
+        Vector3 forward;
+        Vector3 up;
+    };
+    const std::vector<Leg> outward = {{Vector3(0, 0, 10), Vec::forward, Vec::up},
+                                      {Vector3(10, 0, 10), Vec::right, Vec::up},
+                                      {Vector3(10, 10, 10), Vec::up, Vec::forward},
+                                      {Vector3(10, 10, 0), Vec::back, Vec::up}};
+    const std::vector<Leg> back = {{Vector3(0, 0, -10), Vec::back, Vec::up},
+                                   {Vector3(0, -10, -10), Vec::down, Vec::forward},
+                                   {Vector3(-10, -10, -10), Vec::left, Vec::up},
+                                   {Vector3(-10, -10, 0), Vec::forward, Vec::up}};
+    SplineCurve curve;
+    curve.SetType(SplineType::Linear);
+    for (const std::vector<Leg>* legs : {&outward, &back}) {
+        std::vector<SplinePoint> points = {SplinePoint(Vector3(0.0f))};
+        for (const Leg& leg : *legs) points.emplace_back(leg.to);
+        curve.SetPoints(points);
+        curve.Rebuild();
+        for (std::size_t k = 0; k < legs->size(); ++k) {
+            for (int j = 0; j < 20; ++j) {
+                const double percent = (static_cast<double>(k) + (j + 0.5) / 20.0) / 4.0;
+                const SplineSample sample = curve.Evaluate(percent);
+                EXPECT_TRUE(Bits::Same(sample.forward, (*legs)[k].forward)) << k << " " << percent;
+                EXPECT_TRUE(Bits::Same(sample.up, (*legs)[k].up)) << k << " " << percent;
+            }
+        }
+    }
+}
+
 TEST(SplineCurveTest, ProjectFindsTheNearestPercent) {
     const SplineCurve line = Build({SplinePoint(Vector3(0, 0, 0)), SplinePoint(Vector3(0, 0, 100))}, SplineType::Linear);
     const SplineSample s = line.Project(Vector3(3, 2, 40));

@@ -96,6 +96,33 @@ TEST_F(SplineFollowerTest, HandOffAtTheEndsIsExactInBothDirections) {
     EXPECT_FALSE(f.endReached());
 }
 
+// The step listener hears each step before onStep's handlers, the step that reaches the end and
+// those after it included; a copy of the follower starts without one, and a cleared one hears no more.
+TEST_F(SplineFollowerTest, TheStepListenerHearsEachStepFirst) {
+    struct Listener final : SplineFollower::StepListener {
+        std::vector<std::string>* log = nullptr;
+        void OnFollowerStep() override { log->push_back("listener"); }
+    };
+    Spline& s = Straight("a", Vector3(0.0f), 1.0f);
+    SplineFollower& f = Follower(s, 30.0f);  // 0.6 of the spline a step
+    std::vector<std::string> log;
+    Listener listener;
+    listener.log = &log;
+    f.SetStepListener(&listener);
+    auto onStep = f.onStep.Subscribe([&] { log.push_back("step " + std::to_string(f.percent())); });
+    auto onEnd = f.onEndReached.Subscribe([&] { log.push_back("end"); });
+    StepFixed(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"listener", "step 0.600000", "listener", "step 1.000000", "end",
+                                             "listener", "step 1.000000"}));
+    GameObject* copy = Object::Instantiate(f.gameObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<SplineFollower>()->stepListener(), nullptr);
+    log.clear();
+    f.SetStepListener(nullptr);
+    StepFixed(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"step 1.000000"}));
+}
+
 TEST_F(SplineFollowerTest, PercentIsClampedAndAProbeDoesNotMove) {
     Spline& s = Straight("piece", Vector3(0.0f), 10.0f);
     SplineFollower& f = Follower(s, 5.0f);
