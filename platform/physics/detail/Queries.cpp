@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -21,14 +22,18 @@ namespace engine::physics::detail {
 
 namespace {
 
-// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
-// out at the mesh's first tie.
+// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree: by the
+// whole order when a sweep has worked it out, else by the partitions that hold the two.
 struct BulletWalkOrder final : TriangleTree::TieBreak {
     ColliderEntry& mesh;
     explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
-    int Rank(int triangle) override {
-        BulletLeaves(mesh);
-        return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
+    bool Before(int a, int b) override {
+        if (!mesh.bulletOrderPending)
+            return mesh.bulletOrder[static_cast<std::size_t>(a)] < mesh.bulletOrder[static_cast<std::size_t>(b)];
+        if (!mesh.bulletPair)
+            mesh.bulletPair =
+                std::make_unique<TriangleTree::BulletPair>(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi);
+        return mesh.bulletPair->Before(a, b);
     }
 };
 
