@@ -75,7 +75,7 @@ public:
 
     private:
         // A range of leaves of the build; split once asked about, its halves at `halves`, +1.
-        struct Part {
+        struct alignas(16) Part {  // `sum` read as four lanes at once
             btVector3 sum;  // of its centres in order, when its parent's partition added them up
             int start, end;
             int split = -1;  // not yet split
