@@ -1,7 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "platform/physics/Collider.h"
@@ -40,13 +39,6 @@ struct PhysicsWorld::Impl {
     // broadphase's trees holds a collider on its layers (a probe for a kind of object the scene
     // holds none of), and the cast is answered without its walks.
     bool CastMayHit(int mask, bool triggers);
-    // Layers of the solid and trigger colliders in the broadphase's tree of resting objects, for
-    // the tree's leaves as they were at `restingLayersEpoch` with `restingLayersLeaves` of them.
-    // Outside the step objects only leave that tree, so both change whenever its leaves do; a
-    // collider whose layer changes is placed anew, which takes it out of the tree.
-    std::uint32_t restingLayers = 0;
-    std::uint64_t restingLayersEpoch = 0;
-    int restingLayersLeaves = -1;
 };
 
 bool PhysicsWorld::Impl::CastMayHit(int mask, bool triggers) {
@@ -54,33 +46,7 @@ bool PhysicsWorld::Impl::CastMayHit(int mask, bool triggers) {
     // after the push, which may move objects and change their layers.
     if (sim.MovingMayMatch(mask, triggers)) return true;
     sync.Sync();
-    if (sim.MovingMayMatch(mask, triggers)) return true;
-    const btDbvt& resting = sim.broadphase.m_sets[1];
-    if (restingLayersLeaves != resting.m_leaves || restingLayersEpoch != sim.restingEpoch) {
-        struct Layers final : btDbvt::ICollide {
-            std::uint32_t bits = 0;
-            static std::uint32_t Of(const ColliderEntry& e) {
-                return e.layer >= 0 && e.layer < 32 ? 1u << e.layer : 0u;
-            }
-            void Process(const btDbvtNode* leaf) override {
-                const auto* o = static_cast<const btCollisionObject*>(
-                    static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject);
-                if (o->getUserIndex() == detail::kColliderKind) {
-                    bits |= Of(*static_cast<const ColliderEntry*>(o->getUserPointer()));
-                } else if (o->getUserIndex() == detail::kBodyKind) {
-                    for (const ColliderEntry* c : static_cast<const BodyEntry*>(o->getUserPointer())->solids)
-                        bits |= Of(*c);
-                } else {
-                    bits = ~0u;  // not the world's own: anything may lie there
-                }
-            }
-        } layers;
-        if (resting.m_root) btDbvt::enumLeaves(resting.m_root, layers);
-        restingLayers = layers.bits;
-        restingLayersEpoch = sim.restingEpoch;
-        restingLayersLeaves = resting.m_leaves;
-    }
-    return (restingLayers & static_cast<std::uint32_t>(mask)) != 0;
+    return sim.MovingMayMatch(mask, triggers) || queries.RestingMayMatch(mask);
 }
 
 namespace {

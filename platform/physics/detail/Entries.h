@@ -53,12 +53,14 @@ struct ColliderEntry final : TransformWatch {
     // An unscaled triangle mesh's Bullet tree is built only once something asks Bullet about the
     // mesh (see Shapes::BulletTree); until then `shape` holds none.
     bool bulletTreePending = false;
-    // Each triangle's place in that tree's walk, for ties between ray hits: worked out at the first
-    // tie (most meshes never meet one) within the shape's local box.
+    // Each triangle's place in that tree's walk within the shape's local box, once a sweep needs it
+    // (see BulletLeaves); until then ties between ray hits ask `bulletPair`, made at the first tie
+    // (most meshes never meet one).
     std::vector<int> bulletOrder;
     bool bulletOrderPending = false;
     btVector3 bulletOrderLo{0, 0, 0};
     btVector3 bulletOrderHi{0, 0, 0};
+    std::unique_ptr<TriangleTree::BulletPair> bulletPair;
     // With it, each triangle's leaf box in that tree and the tree's quantizer, for sweeps that walk
     // the collider's tree in place of Bullet's (see BulletLeaves).
     std::vector<TriangleTree::QuantizedBox> bulletBoxes;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -21,14 +22,18 @@ namespace engine::physics::detail {
 
 namespace {
 
-// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree, worked
-// out at the mesh's first tie.
+// Equally near hits of a mesh's ray tree go in the order of Bullet's walk of its own tree: by the
+// whole order when a sweep has worked it out, else by the partitions that hold the two.
 struct BulletWalkOrder final : TriangleTree::TieBreak {
     ColliderEntry& mesh;
     explicit BulletWalkOrder(ColliderEntry& e) : mesh(e) {}
-    int Rank(int triangle) override {
-        BulletLeaves(mesh);
-        return mesh.bulletOrder[static_cast<std::size_t>(triangle)];
+    bool Before(int a, int b) override {
+        if (!mesh.bulletOrderPending)
+            return mesh.bulletOrder[static_cast<std::size_t>(a)] < mesh.bulletOrder[static_cast<std::size_t>(b)];
+        if (!mesh.bulletPair)
+            mesh.bulletPair =
+                std::make_unique<TriangleTree::BulletPair>(*mesh.mesh, mesh.bulletOrderLo, mesh.bulletOrderHi);
+        return mesh.bulletPair->Before(a, b);
     }
 };
 
@@ -85,6 +90,17 @@ bool HitOrder(const Queries::Hit& x, const Queries::Hit& y) {
     return x.id < y.id;
 }
 
+std::uint32_t LayerOf(const ColliderEntry& e) { return e.layer >= 0 && e.layer < 32 ? 1u << e.layer : 0u; }
+
+// The layers of a broadphase object's colliders.
+std::uint32_t LayersOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == kColliderKind) return LayerOf(*static_cast<const ColliderEntry*>(o.getUserPointer()));
+    if (o.getUserIndex() != kBodyKind) return ~0u;  // not the world's own: anything may lie there
+    std::uint32_t bits = 0;
+    for (const ColliderEntry* c : static_cast<const BodyEntry*>(o.getUserPointer())->solids) bits |= LayerOf(*c);
+    return bits;
+}
+
 }  // namespace
 
 void RestingRayTree::Refresh(const Simulation& sim) {
@@ -98,6 +114,7 @@ void RestingRayTree::Rebuild(const Simulation& sim) {
     epoch_ = sim.restingEpoch;
     leafCount_ = set.m_leaves;
     finite_ = true;
+    layers_ = 0;
     leaves_.clear();
     nodes_.clear();
     walk_.clear();
@@ -113,9 +130,10 @@ void RestingRayTree::Rebuild(const Simulation& sim) {
         const btVector3& lo = n->volume.Mins();
         const btVector3& hi = n->volume.Maxs();
         for (int k = 0; k < 3; ++k) finite_ = finite_ && std::isfinite(lo[k]) && std::isfinite(hi[k]);
-        leaves_.push_back(Leaf{lo, hi, (lo + hi) * btScalar(0.5),
-                               static_cast<const btCollisionObject*>(
-                                   static_cast<const btBroadphaseProxy*>(n->data)->m_clientObject)});
+        const auto* o =
+            static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(n->data)->m_clientObject);
+        layers_ |= LayersOf(*o);
+        leaves_.push_back(Leaf{lo, hi, (lo + hi) * btScalar(0.5), o});
     }
     if (!leaves_.empty()) Build(0, static_cast<std::uint32_t>(leaves_.size()));
     BuildCells();
@@ -414,9 +432,11 @@ void Queries::CollectAlongRay(const glm::dvec3& origin, const glm::dvec3& dir, d
     // something the query can hit (not the racers' triggers, say); the order of the candidates
     // does not matter, their hits are sorted.
     if (sim_.MovingMayMatch(mask, triggers)) walk(sim_.broadphase.m_sets[0]);
-    // The resting tree's leaves by our tree of them, or as Bullet walks it.
+    // The resting tree's leaves by our tree of them, or as Bullet walks it; neither when no leaf
+    // lies on the query's layers (the bots' probes for racers pass the course's pieces).
     resting_.Refresh(sim_);
-    if (!resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_))
+    if (resting_.MayMatch(mask) &&
+        !resting_.Collect(from, cb.m_rayDirectionInverse, cb.m_signs, cb.m_lambda_max, r, candidates_))
         walk(sim_.broadphase.m_sets[1]);
 }
 

@@ -26,6 +26,8 @@ public:
                  btScalar radius, std::vector<const btCollisionObject*>& out) const;
     // Whether short rays may take their slice's boxes (see cells_).
     bool sliced() const { return !cells_.empty(); }
+    // Whether a query of `mask` may hit a collider of the leaves: none lies on its layers otherwise.
+    bool MayMatch(int mask) const { return (layers_ & static_cast<std::uint32_t>(mask)) != 0; }
 
 private:
     struct alignas(16) Node {
@@ -52,6 +54,10 @@ private:
     std::uint64_t epoch_ = 0;
     int leafCount_ = 0;
     bool finite_ = true;  // every leaf box
+    // Layers of the leaves' solid and trigger colliders (all of them for an object not the world's).
+    // Outside the step objects only leave the resting tree, and a collider whose layer changes is
+    // placed anew, which takes it out: the layers change only with the leaves.
+    std::uint32_t layers_ = 0;
     std::vector<Node> nodes_;
     std::vector<Leaf> leaves_;
     // Slices of equal length along the leaves' longest axis, each with nodes (after the tree's)
@@ -82,6 +88,12 @@ public:
     };
 
     Queries(Simulation& sim, PoseSync& sync) : sim_(sim), sync_(sync) {}
+
+    // Whether the broadphase's resting tree, as it is now, holds a collider on a layer of `mask`.
+    bool RestingMayMatch(int mask) {
+        resting_.Refresh(sim_);
+        return resting_.MayMatch(mask);
+    }
 
     // Fills hits() with the hit of every eligible collider along the cast (a ray when not
     // `sphere`), nearest first, ties by creation order. False when there is none.

@@ -36,6 +36,7 @@ void Shapes::Build(ColliderEntry& e) {
     e.bulletBoxes.clear();
     e.bulletQuantizer.reset();
     e.bulletOrderPending = false;
+    e.bulletPair.reset();
     e.meshTriangles.clear();
     e.meshTrianglesPending = false;
     e.convexMesh = false;

@@ -297,13 +297,57 @@ struct Quantizer : btQuantizedBvh {
 // Bullet's build, on centres worked out once instead of at every pass. A leaf's triangle rides in
 // its centre's fourth lane, which no step reads, so that a swap moves one value; as a float it is
 // exact, as Bullet's quantized leaves number their triangles in 21 bits.
+//
+// One level over c[start, end) (two leaves or more): partitions it and returns the split. `sum`,
+// when given, is the sum of its centres in order, as the parent's partition added them up; `left`
+// receives that of c[start, split) when the larger centres went there (`summed`), else the first
+// side adds its own up. `moved(i)` hears of every leaf swapped into place i.
+template <class Moved>
+int BulletSplit(btVector3* c, int start, int end, const Lanes* sum, Lanes& left, bool& summed, Moved&& moved) {
+    const int n = end - start;
+    Lanes means = Splat(0);
+    if (sum) {
+        means = *sum;
+    } else {
+        for (int i = start; i < end; ++i) means = Plus(means, LanesOf(c[i]));
+    }
+    means = Times(means, Splat(btScalar(1.) / static_cast<btScalar>(n)));
+    Lanes variance = Splat(0);
+    for (int i = start; i < end; ++i) {
+        const Lanes diff = Minus(LanesOf(c[i]), means);
+        variance = Plus(variance, Times(diff, diff));
+    }
+    variance = Times(variance, Splat(btScalar(1.) / (static_cast<btScalar>(n) - 1)));
+    const int axis = VectorOf(variance).maxAxis();
+    const btScalar splitValue = VectorOf(means)[axis];
+    // The larger centres keep their order as they move to the front, so their sum in the
+    // child's order is added up on the way.
+    Lanes larger = Splat(0);
+    int split = start;
+    for (int i = start; i < end; ++i) {
+        if (c[i][axis] > splitValue) {
+            larger = Plus(larger, LanesOf(c[i]));
+            if (i != split) {
+                std::swap(c[i], c[split]);
+                moved(i);
+                moved(split);
+            }
+            ++split;
+        }
+    }
+    const int balanced = n / 3;
+    summed = !(split <= start + balanced || split >= end - 1 - balanced);
+    if (!summed) return start + (n >> 1);
+    left = larger;
+    return split;
+}
+
 struct BulletLeafOrder {
     std::vector<btVector3> leaf;
     std::vector<int> rank;
     int next = 0;
 
-    // Orders [start, end); `sum`, when given, is the sum of its centres in order, as the parent's
-    // partition added them up. A single leaf takes its place without a call.
+    // Orders [start, end), `sum` as BulletSplit takes it. A single leaf takes its place without a call.
     void Order(int start, int end, const Lanes* sum) {
         if (end - start == 1)
             rank[static_cast<std::size_t>(leaf[static_cast<std::size_t>(start)].w())] = next++;
@@ -311,71 +355,83 @@ struct BulletLeafOrder {
             Split(start, end, sum);
     }
     void Split(int start, int end, const Lanes* sum) {
-        btVector3* const c = leaf.data();
-        const int n = end - start;
-        Lanes means = Splat(0);
-        if (sum) {
-            means = *sum;
-        } else {
-            for (int i = start; i < end; ++i) means = Plus(means, LanesOf(c[i]));
-        }
-        means = Times(means, Splat(btScalar(1.) / static_cast<btScalar>(n)));
-        Lanes variance = Splat(0);
-        for (int i = start; i < end; ++i) {
-            const Lanes diff = Minus(LanesOf(c[i]), means);
-            variance = Plus(variance, Times(diff, diff));
-        }
-        variance = Times(variance, Splat(btScalar(1.) / (static_cast<btScalar>(n) - 1)));
-        const int axis = VectorOf(variance).maxAxis();
-        const btScalar splitValue = VectorOf(means)[axis];
-        // The larger centres keep their order as they move to the front, so their sum in the
-        // child's order is added up on the way.
-        Lanes larger = Splat(0);
-        int split = start;
-        for (int i = start; i < end; ++i) {
-            if (c[i][axis] > splitValue) {
-                larger = Plus(larger, LanesOf(c[i]));
-                if (i != split) std::swap(c[i], c[split]);
-                ++split;
-            }
-        }
-        const int balanced = n / 3;
-        if (split <= start + balanced || split >= end - 1 - balanced) {
-            split = start + (n >> 1);
-            Order(start, split, nullptr);
-        } else {
-            Order(start, split, &larger);
-        }
+        Lanes left = Splat(0);
+        bool summed;
+        const int split = BulletSplit(leaf.data(), start, end, sum, left, summed, [](int) {});
+        Order(start, split, summed ? &left : nullptr);
         Order(split, end, nullptr);
     }
 };
 
-}  // namespace
-
-std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
-                                           const btVector3& aabbMax, std::vector<QuantizedBox>* boxes) {
+// Each triangle's leaf centre as Bullet's build works it out, its index in the fourth lane, and
+// its leaf box when `boxes` is given.
+void BulletLeafCentres(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax,
+                       std::vector<btVector3>& leaves, std::vector<TriangleTree::QuantizedBox>* boxes) {
     const std::size_t count = mesh.triangleCount();
-    BulletLeafOrder order;
-    order.rank.resize(count);
+    leaves.resize(count);
     if (boxes) boxes->resize(count);
-    if (count == 0) return order.rank;
+    if (count == 0) return;
     Quantizer quantized;
     quantized.setQuantizationValues(aabbMin, aabbMax);
-    order.leaf.resize(count);
     for (std::size_t t = 0; t < count; ++t) {
         Box box;
         for (int j = 0; j < 3; ++j) {
             const Vector3& v = mesh.vertices[mesh.indices[3 * t + static_cast<std::size_t>(j)]];
             box.Add(btVector3(v.x, v.y, v.z));
         }
-        QuantizedBox leafBox;
-        btVector3& leaf = order.leaf[t];
+        TriangleTree::QuantizedBox leafBox;
+        btVector3& leaf = leaves[t];
         quantized.Leaf(box, leafBox, leaf);
         if (boxes) (*boxes)[t] = leafBox;
         leaf.setW(static_cast<btScalar>(t));
     }
-    order.Order(0, static_cast<int>(count), nullptr);
+}
+
+}  // namespace
+
+std::vector<int> TriangleTree::BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin,
+                                           const btVector3& aabbMax, std::vector<QuantizedBox>* boxes) {
+    BulletLeafOrder order;
+    BulletLeafCentres(mesh, aabbMin, aabbMax, order.leaf, boxes);
+    order.rank.resize(order.leaf.size());
+    if (!order.leaf.empty()) order.Order(0, static_cast<int>(order.leaf.size()), nullptr);
     return std::move(order.rank);
+}
+
+TriangleTree::BulletPair::BulletPair(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax) {
+    BulletLeafCentres(mesh, aabbMin, aabbMax, leaf_, nullptr);
+    const auto count = static_cast<int>(leaf_.size());
+    place_.resize(leaf_.size());
+    for (int t = 0; t < count; ++t) place_[static_cast<std::size_t>(t)] = t;
+    // Each split on a tie's path adds two parts: room for the paths of many ties.
+    parts_.reserve(256);
+    parts_.push_back(Part{btVector3(0, 0, 0), 0, count});
+}
+
+bool TriangleTree::BulletPair::Before(int a, int b) {
+    if (a == b) return false;
+    std::size_t p = 0;
+    for (;;) {
+        if (parts_[p].split < 0) {
+            const Part part = parts_[p];
+            const Lanes sum = LanesOf(part.sum);
+            Lanes left = Splat(0);
+            bool summed;
+            const int split = BulletSplit(leaf_.data(), part.start, part.end, part.summed ? &sum : nullptr, left, summed,
+                                          [this](int i) {
+                                              place_[static_cast<std::size_t>(leaf_[static_cast<std::size_t>(i)].w())] = i;
+                                          });
+            parts_[p].split = split;
+            parts_[p].halves = static_cast<int>(parts_.size());
+            parts_.push_back(Part{VectorOf(left), part.start, split, -1, 0, summed});
+            parts_.push_back(Part{btVector3(0, 0, 0), split, part.end});
+        }
+        const Part& part = parts_[p];
+        const bool aFirst = place_[static_cast<std::size_t>(a)] < part.split;
+        const bool bFirst = place_[static_cast<std::size_t>(b)] < part.split;
+        if (aFirst != bFirst) return aFirst;
+        p = static_cast<std::size_t>(part.halves + (aFirst ? 0 : 1));
+    }
 }
 
 TriangleTree::TriangleTree(const CollisionMesh& mesh) {
@@ -553,7 +609,7 @@ bool TriangleTree::Raycast(const btVector3& from, const btVector3& to, btScalar&
                 const Met met = RayTriangle(tri, from, to, best, hit != nullptr, at, side);
                 if (met == Met::No) continue;
                 // Bullet keeps the first of equally near hits its walk meets.
-                if (met == Met::AsNear && !(ties.Rank(tri.index) < ties.Rank(hit->index))) continue;
+                if (met == Met::AsNear && !ties.Before(tri.index, hit->index)) continue;
                 best = at;
                 behind = side;
                 hit = &tri;

@@ -22,10 +22,10 @@ namespace engine::physics::detail {
 class TriangleTree {
 public:
     // Which of two equally near hits Bullet's walk of its own tree meets first (asked only on such
-    // a tie); the order comes from BulletOrder, so that tree need not be built.
+    // a tie); the order comes from BulletOrder or BulletPair, so that tree need not be built.
     struct TieBreak {
-        // The place of mesh triangle `triangle` in Bullet's walk; lower is met first.
-        virtual int Rank(int triangle) = 0;
+        // Whether Bullet's walk meets mesh triangle `a` before mesh triangle `b`.
+        virtual bool Before(int a, int b) = 0;
 
     protected:
         ~TieBreak() = default;
@@ -62,6 +62,30 @@ public:
     // leaf box, quantized within the same box.
     static std::vector<int> BulletOrder(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax,
                                         std::vector<QuantizedBox>* boxes = nullptr);
+
+    // Which of two triangles comes first in that order, following only the build's partitions
+    // that hold both: each made as the full build makes it, until one puts the two apart. A tie
+    // asks about two triangles, which part a few levels down, so this costs the leaves' centres
+    // and about two passes over them, not one a level. Partitions made are kept for later ties.
+    class BulletPair {
+    public:
+        BulletPair(const CollisionMesh& mesh, const btVector3& aabbMin, const btVector3& aabbMax);
+        // Whether triangle `a` comes before triangle `b` (false for the same one).
+        bool Before(int a, int b);
+
+    private:
+        // A range of leaves of the build; split once asked about, its halves at `halves`, +1.
+        struct alignas(16) Part {  // `sum` read as four lanes at once
+            btVector3 sum;  // of its centres in order, when its parent's partition added them up
+            int start, end;
+            int split = -1;  // not yet split
+            int halves = 0;
+            bool summed = false;
+        };
+        std::vector<btVector3> leaf_;  // centres, in the order the partitions made so far leave them
+        std::vector<int> place_;       // each triangle's place in leaf_
+        std::vector<Part> parts_;
+    };
 
 private:
     // Four children side by side, so that one pass of the box test answers all four. A child is

@@ -297,6 +297,11 @@ TEST_F(QueryTest, RaysSeeMovingObjectsWheneverTheyCanHitThem) {
          QueryTriggerInteraction::Collide},
         // Both trees walked: the nearer resting one wins over the mover behind it.
         {"both layers, the resting one in front", [] {}, (1 << 8) | (1 << 9), "far"},
+        // The resting tree walked only when it holds the query's layers: the one placed anew on
+        // the mover's layer, then settled back into it (the next case's steps) in front.
+        {"resting one onto the mover's layer", [&] { far.gameObject().SetLayer(9); }, 1 << 9, "far",
+         QueryTriggerInteraction::Collide},
+        {"settled on the mover's layer", [] {}, 1 << 9, "far", QueryTriggerInteraction::Collide},
     };
     for (const LayerCase& c : cases) {
         keepMoving();

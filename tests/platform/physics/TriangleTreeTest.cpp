@@ -2,8 +2,10 @@
 // fraction and normal, including rays that meet an edge or a vertex shared by several triangles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/detail/Shapes.h"
@@ -33,13 +35,13 @@ CollisionMesh RingTube(float radius, float length, int sides, int rings) {
 
 // Ties in the order of Bullet's walk of `shape`'s tree, as the world works it out.
 struct BulletTies final : TriangleTree::TieBreak {
-    std::vector<int> order;
+    TriangleTree::BulletPair pair;
     int asked = 0;
     BulletTies(const CollisionMesh& mesh, const btBvhTriangleMeshShape& shape)
-        : order(TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax())) {}
-    int Rank(int triangle) override {
+        : pair(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax()) {}
+    bool Before(int a, int b) override {
         ++asked;
-        return order[static_cast<std::size_t>(triangle)];
+        return pair.Before(a, b);
     }
 };
 
@@ -131,6 +133,36 @@ std::vector<int> LeavesOfBulletsTree(CollisionMesh& mesh) {
     const std::vector<int> worked =
         TriangleTree::BulletOrder(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax(), &boxes);
     EXPECT_EQ(worked, rank);
+    // Which of two comes first, by the partitions that hold them: for every pair of a small mesh,
+    // else for neighbours in the mesh (the ties rays meet), pairs far apart and pairs asked again,
+    // each from partitions made for pairs before it and from none.
+    const int count = static_cast<int>(mesh.triangleCount());
+    std::vector<std::pair<int, int>> pairs;
+    if (count <= 40) {
+        for (int a = 0; a < count; ++a)
+            for (int b = 0; b < count; ++b) pairs.emplace_back(a, b);
+    } else {
+        std::uint32_t seed = 99;
+        for (int i = 0; i < 4 * count; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const int a = static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(count));
+            const int b = i % 4 == 0 ? static_cast<int>((seed >> 3) % static_cast<std::uint32_t>(count))
+                                     : std::min(count - 1, a + 1 + i % 3);
+            pairs.emplace_back(a, b);
+            if (i % 5 == 0) pairs.emplace_back(b, a);
+        }
+    }
+    TriangleTree::BulletPair kept(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+    int wrongPairs = 0;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto [a, b] = pairs[i];
+        const bool first = rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];
+        if (kept.Before(a, b) != first) ++wrongPairs;
+        if (i % 16 == 0 &&
+            TriangleTree::BulletPair(mesh, shape.getLocalAabbMin(), shape.getLocalAabbMax()).Before(a, b) != first)
+            ++wrongPairs;
+    }
+    EXPECT_EQ(wrongPairs, 0);
     // And each leaf's quantized box, as Bullet's tree keeps it.
     int wrongBoxes = 0;
     for (std::size_t t = 0; t < boxes.size(); ++t)
