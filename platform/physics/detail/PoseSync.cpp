@@ -63,10 +63,11 @@ bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const 
 }
 
 // World pose of a transform from its local values up the chain, with a fingerprint of the chain
-// itself so reparenting is noticed without a hook. With `above`, also the walk down to its parent
+// itself so reparenting is noticed without a hook. With kAbove, also the walk down to its parent
 // (false for a chain too deep to walk, which leaves it unset): see Descend.
-bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain,
-               PoseWalk* above = nullptr) {
+template <bool kAbove>
+bool WalkPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain,
+              PoseWalk* above) {
     std::array<const Transform*, 64> stack;  // NOLINT: filled below, no need to clear
     std::size_t n = 0;
     std::uint64_t h = 1469598103934665603ull;
@@ -88,7 +89,7 @@ bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     // the first other level then composes to its own pose where the identity keeps its parts.
     std::size_t i = n;
     while (i > 0 && stack[i - 1]->hasIdentityLocalPose()) --i;
-    const bool ancestorsIdentity = i <= 1;
+    [[maybe_unused]] const bool ancestorsIdentity = i <= 1;
     if (i > 0) {
         const Transform& first = *stack[i - 1];
         if (KeptByIdentity(first.localPosition()) & KeptByIdentity(first.localRotation()) &
@@ -99,18 +100,30 @@ bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
             --i;
         }
     }
-    if (above && !ancestorsIdentity) {
-        while (i-- > 1) Compose(pos, rot, scl, *stack[i]);
-        *above = PoseWalk{pos, rot, scl, true};
-        Compose(pos, rot, scl, t);
+    if constexpr (kAbove) {
+        if (!ancestorsIdentity) {
+            while (i-- > 1) Compose(pos, rot, scl, *stack[i]);
+            *above = PoseWalk{pos, rot, scl, true};
+            Compose(pos, rot, scl, t);
+        } else {
+            *above = PoseWalk{};
+            while (i-- > 0) Compose(pos, rot, scl, *stack[i]);
+        }
     } else {
-        if (above) *above = PoseWalk{};
         while (i-- > 0) Compose(pos, rot, scl, *stack[i]);
     }
     position = pos;
     rotation = rot;
     scale = scl;
     return true;
+}
+
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain) {
+    WalkPose<false>(t, position, rotation, scale, chain, nullptr);
+}
+bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain,
+               PoseWalk& above) {
+    return WalkPose<true>(t, position, rotation, scale, chain, &above);
 }
 
 // The world pose of `t` from the walk down to its parent, as WorldPose composes it.
@@ -392,10 +405,14 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
     Vector3 pos, scale;
     Quaternion rot;
     std::uint64_t chain;
-    // The walk above the body is kept by write-backs only (bodies the step moves): most bodies
-    // read here are moved by their transforms.
-    WorldPose(b.body->transform(), pos, rot, scale, chain);
-    b.aboveKept = false;
+    // The walk above the body is kept for the write-back of the bodies the step moves (kinematic
+    // ones are moved by their transforms).
+    if (b.kinematic) {
+        WorldPose(b.body->transform(), pos, rot, scale, chain);
+        b.aboveKept = false;
+    } else {
+        b.aboveKept = WorldPose(b.body->transform(), pos, rot, scale, chain, b.above);
+    }
     const bool moved = !b.posed || !SamePose(pos, rot, b.position, b.rotation);
     b.position = pos;
     b.rotation = rot;
@@ -597,7 +614,7 @@ void PoseSync::WriteBackBodies() {
             rot = w.rotation;
             scale = w.scale;
         } else {
-            b.aboveKept = WorldPose(body.transform(), pos, rot, scale, b.chain, &b.above);
+            b.aboveKept = WorldPose(body.transform(), pos, rot, scale, b.chain, b.above);
         }
         b.position = pos;
         b.rotation = rot;
