@@ -142,6 +142,11 @@ struct BodyEntry final : TransformWatch {
     // then composes that level alone.
     PoseWalk above;
     bool aboveKept = false;
+    // Bullet's basis at the last write-back of a dynamic body and the rotation read off it: a body
+    // at rest in rotation keeps its basis bit for bit.
+    btMatrix3x3 readBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Quaternion readRotation = Quat::identity;
+    bool readKept = false;
     // Every part of `com` a positive zero: the body's origin is its object's position.
     bool comZero = true;
     // The acceleration of gravity last handed to Bullet, while it still holds: setting the mass sets

@@ -599,7 +599,12 @@ void PoseSync::WriteBackBodies() {
             place(FromBt(t.getRotation()));
             body.hasMovePosition_ = body.hasMoveRotation_ = false;
         } else {
-            place(Quat::Normalize(FromBt(t.getRotation())));
+            if (!b.readKept || !Bits::Same(t.getBasis(), b.readBasis)) {
+                b.readRotation = Quat::Normalize(FromBt(t.getRotation()));
+                b.readBasis = t.getBasis();
+                b.readKept = true;
+            }
+            place(b.readRotation);
             body.velocity_ = FromBt(b.rb->getLinearVelocity());
             body.angularVelocity_ = FromBt(b.rb->getAngularVelocity());
         }
