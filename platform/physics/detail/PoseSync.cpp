@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Shapes.h"
@@ -44,16 +48,38 @@ bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const 
 // identity rotation, a unit scale) such a level comes back bit for bit: the identity's zero terms
 // add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
 // than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
-// Told by the bits without branches: not a negative zero, and not all ones in the exponent.
+// Told by the bits: not a negative zero, and not all ones in the exponent.
 [[gnu::always_inline]] inline bool KeptByIdentity(float x) {
     return (std::bit_cast<std::uint32_t>(x) != 0x80000000u) & Finite(x);
 }
-[[gnu::always_inline]] inline bool KeptByIdentity(const Vector3& v) {
-    return KeptByIdentity(v.x) & KeptByIdentity(v.y) & KeptByIdentity(v.z);
+#if defined(__SSE2__)
+// Four parts at once.
+[[gnu::always_inline]] inline __m128i NotKeptByIdentity(__m128 parts) {
+    const __m128i bits = _mm_castps_si128(parts);
+    const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    return _mm_or_si128(_mm_cmpeq_epi32(bits, _mm_set1_epi32(std::bit_cast<int>(0x80000000u))),
+                        _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent));
 }
-[[gnu::always_inline]] inline bool KeptByIdentity(const Quaternion& q) {
-    return KeptByIdentity(q.x) & KeptByIdentity(q.y) & KeptByIdentity(q.z) & KeptByIdentity(q.w);
+// A transform's local pose, its three parts padded with ones.
+[[gnu::always_inline]] inline bool KeptByIdentity(const Transform& t) {
+    const Vector3& p = t.localPosition();
+    const Quaternion& q = t.localRotation();
+    const Vector3& s = t.localScale();
+    const __m128i notKept = _mm_or_si128(_mm_or_si128(NotKeptByIdentity(_mm_setr_ps(p.x, p.y, p.z, 1.0f)),
+                                                      NotKeptByIdentity(_mm_setr_ps(q.x, q.y, q.z, q.w))),
+                                         NotKeptByIdentity(_mm_setr_ps(s.x, s.y, s.z, 1.0f)));
+    return _mm_movemask_epi8(notKept) == 0;
 }
+#else
+[[gnu::always_inline]] inline bool KeptByIdentity(const Transform& t) {
+    const Vector3& p = t.localPosition();
+    const Quaternion& q = t.localRotation();
+    const Vector3& s = t.localScale();
+    return KeptByIdentity(p.x) & KeptByIdentity(p.y) & KeptByIdentity(p.z) & KeptByIdentity(q.x) &
+           KeptByIdentity(q.y) & KeptByIdentity(q.z) & KeptByIdentity(q.w) & KeptByIdentity(s.x) &
+           KeptByIdentity(s.y) & KeptByIdentity(s.z);
+}
+#endif
 
 // A level composed onto the walk down to its parent.
 [[gnu::always_inline]] inline void Compose(Vector3& pos, Quaternion& rot, Vector3& scl, const Transform& c) {
@@ -92,8 +118,7 @@ bool WalkPose(const Transform& t, Vector3& position, Quaternion& rotation, Vecto
     [[maybe_unused]] const bool ancestorsIdentity = i <= 1;
     if (i > 0) {
         const Transform& first = *stack[i - 1];
-        if (KeptByIdentity(first.localPosition()) & KeptByIdentity(first.localRotation()) &
-            KeptByIdentity(first.localScale())) {
+        if (KeptByIdentity(first)) {
             pos = first.localPosition();
             rot = first.localRotation();
             scl = first.localScale();
@@ -131,7 +156,7 @@ bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     if (!w.started) {
         if (t.hasIdentityLocalPose()) return;
         w.started = true;
-        if (KeptByIdentity(t.localPosition()) & KeptByIdentity(t.localRotation()) & KeptByIdentity(t.localScale())) {
+        if (KeptByIdentity(t)) {
             w.position = t.localPosition();
             w.rotation = t.localRotation();
             w.scale = t.localScale();
