@@ -166,6 +166,15 @@ bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     Compose(w.position, w.rotation, w.scale, t);
 }
 
+// The rotation of a centre of mass at positive zeros by a finite rotation is a positive zero: the
+// body's origin is its object's position plus that zero, and the object's position its origin less it.
+[[gnu::always_inline]] inline Vector3 BodyOrigin(const BodyEntry& b, const Vector3& position, const Quaternion& rot) {
+    return b.comZero && Finite(rot) ? position + Vector3(0.0f) : position + rot * b.com;
+}
+[[gnu::always_inline]] inline Vector3 ObjectPosition(const BodyEntry& b, const Vector3& origin, const Quaternion& rot) {
+    return b.comZero && Finite(rot) ? origin : origin - rot * b.com;
+}
+
 // The rotation matrix of the body's rotation, made again only when that rotation's bits changed:
 // the body and the colliders on its own object are placed with it.
 const btMatrix3x3& Basis(BodyEntry& b) {
@@ -454,7 +463,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
     b.chain = chain;
     b.posed = true;
     if (moved && b.inWorld) {
-        const btTransform t(Basis(b), ToBt(pos + rot * b.com));
+        const btTransform t(Basis(b), ToBt(BodyOrigin(b, pos, rot)));
         b.rb->setWorldTransform(t);
         b.rb->setInterpolationWorldTransform(t);
         if (!b.kinematic) b.rb->activate(true);
@@ -564,7 +573,7 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
                 const Vector3 pos = body.hasMovePosition_ ? body.movePosition_ : b.position;
                 const Quaternion rot = body.hasMoveRotation_ ? body.moveRotation_ : b.rotation;
                 // Only the current pose moves: the step sweeps from the previous one.
-                rb.setWorldTransform(ToBt(pos + rot * b.com, rot));
+                rb.setWorldTransform(ToBt(BodyOrigin(b, pos, rot), rot));
             }
             body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
             body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
@@ -622,11 +631,8 @@ void PoseSync::WriteBackBodies() {
         if (!b.inWorld) continue;
         const bool wasQueued = b.queued;
         const btTransform& t = b.rb->getWorldTransform();
-        // The object's position from the body's origin; with the centre of mass at a positive zero
-        // and a finite rotation, the origin itself (the rotated zero is a positive zero).
         auto place = [&](const Quaternion& rot) {
-            const Vector3 origin = FromBt(t.getOrigin());
-            body.transform().SetPositionAndRotation(b.comZero && Finite(rot) ? origin : origin - rot * b.com, rot);
+            body.transform().SetPositionAndRotation(ObjectPosition(b, FromBt(t.getOrigin()), rot), rot);
         };
         if (b.kinematic) {
             if (!body.hasMovePosition_ && !body.hasMoveRotation_) continue;
