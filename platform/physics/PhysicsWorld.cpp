@@ -181,7 +181,7 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
         impl_->sync.Queue(b);
         // Pairs with this body's colliders follow the new pairing rules from the next step.
     } else if (b.inWorld) {
-        if (!b.kinematic) b.rb->setMassProps(body.mass(), ToBt(b.inertia * body.mass()));
+        if (!b.kinematic) PoseSync::ApplyMass(b, body.mass(), ToBt(b.inertia * body.mass()));
         b.rb->updateInertiaTensor();
         PoseSync::ApplyConstraints(b);
     }

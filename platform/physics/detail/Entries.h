@@ -103,6 +103,14 @@ struct ColliderEntry final : TransformWatch {
     std::array<TouchHint, 2> touchHints;
 };
 
+// A world pose walked down a transform chain from the root (see PoseSync's WorldPose).
+struct PoseWalk {
+    Vector3 position{0.0f};
+    Quaternion rotation = Quat::identity;
+    Vector3 scale{1.0f};
+    bool started = false;  // a level other than the exact identity was met
+};
+
 // What the physics world keeps per registered body; it watches the body's transform.
 struct BodyEntry final : TransformWatch {
     Rigidbody* body = nullptr;
@@ -131,6 +139,22 @@ struct BodyEntry final : TransformWatch {
     Vector3 scale{1.0f};
     std::uint64_t chain = 0;
     bool posed = false;
+    // The walk of that pose down to the parent of the body's transform. It holds while the body is
+    // not queued (no watched change since): a write-back, which moves the body's own level only,
+    // then composes that level alone.
+    PoseWalk above;
+    bool aboveKept = false;
+    // Bullet's basis at the last write-back of a dynamic body and the rotation read off it: a body
+    // at rest in rotation keeps its basis bit for bit.
+    btMatrix3x3 readBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Quaternion readRotation = Quat::identity;
+    bool readKept = false;
+    // Every part of `com` a positive zero: the body's origin is its object's position.
+    bool comZero = true;
+    // The acceleration of gravity last handed to Bullet, while it still holds: setting the mass sets
+    // Bullet's force of gravity anew.
+    btVector3 gravity{0, 0, 0};
+    bool gravityHanded = false;
     // Bullet's damping of the last drag and step length, linear and angular.
     struct Damping {
         float drag = 0.0f;

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/Shapes.h"
@@ -21,25 +25,75 @@ bool SamePose(const Vector3& p0, const Quaternion& q0, const Vector3& p1, const 
     return p0 == p1 && q0.x == q1.x && q0.y == q1.y && q0.z == q1.z && q0.w == q1.w;
 }
 
+[[gnu::always_inline]] inline bool Finite(float x) {
+    return (std::bit_cast<std::uint32_t>(x) & 0x7f800000u) != 0x7f800000u;
+}
+[[gnu::always_inline]] inline bool Finite(const Quaternion& q) {
+    return Finite(q.x) & Finite(q.y) & Finite(q.z) & Finite(q.w);
+}
+// Some part is NaN, or two are infinite: the sum of the parts is NaN. A pose with a NaN never
+// compares equal to itself (see SamePose).
+[[gnu::always_inline]] inline bool MayHaveNaN(const Vector3& p, const Quaternion& q) {
+    const float sum = p.x + p.y + p.z + q.x + q.y + q.z + q.w;
+    return sum != sum;
+}
+// v != 0 part by part, as the float comparison has it (a zero of either sign is zero, a NaN is not),
+// told by the bits without branches.
+[[gnu::always_inline]] inline bool NonZero(const Vector3& v) {
+    return ((std::bit_cast<std::uint32_t>(v.x) | std::bit_cast<std::uint32_t>(v.y) | std::bit_cast<std::uint32_t>(v.z)) &
+            0x7fffffffu) != 0;
+}
+
 // Every part finite and none a negative zero. Composed onto a walk's start (a zero offset, the
 // identity rotation, a unit scale) such a level comes back bit for bit: the identity's zero terms
 // add only signed zeros, which leave a nonzero part as it is and a positive zero positive. Wider
 // than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose.
-// Told by the bits without branches: not a negative zero, and not all ones in the exponent.
+// Told by the bits: not a negative zero, and not all ones in the exponent.
 [[gnu::always_inline]] inline bool KeptByIdentity(float x) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
-    return (bits != 0x80000000u) & ((bits & 0x7f800000u) != 0x7f800000u);
+    return (std::bit_cast<std::uint32_t>(x) != 0x80000000u) & Finite(x);
 }
-[[gnu::always_inline]] inline bool KeptByIdentity(const Vector3& v) {
-    return KeptByIdentity(v.x) & KeptByIdentity(v.y) & KeptByIdentity(v.z);
+#if defined(__SSE2__)
+// Four parts at once.
+[[gnu::always_inline]] inline __m128i NotKeptByIdentity(__m128 parts) {
+    const __m128i bits = _mm_castps_si128(parts);
+    const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    return _mm_or_si128(_mm_cmpeq_epi32(bits, _mm_set1_epi32(std::bit_cast<int>(0x80000000u))),
+                        _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent));
 }
-[[gnu::always_inline]] inline bool KeptByIdentity(const Quaternion& q) {
-    return KeptByIdentity(q.x) & KeptByIdentity(q.y) & KeptByIdentity(q.z) & KeptByIdentity(q.w);
+// A transform's local pose, its three parts padded with ones.
+[[gnu::always_inline]] inline bool KeptByIdentity(const Transform& t) {
+    const Vector3& p = t.localPosition();
+    const Quaternion& q = t.localRotation();
+    const Vector3& s = t.localScale();
+    const __m128i notKept = _mm_or_si128(_mm_or_si128(NotKeptByIdentity(_mm_setr_ps(p.x, p.y, p.z, 1.0f)),
+                                                      NotKeptByIdentity(_mm_setr_ps(q.x, q.y, q.z, q.w))),
+                                         NotKeptByIdentity(_mm_setr_ps(s.x, s.y, s.z, 1.0f)));
+    return _mm_movemask_epi8(notKept) == 0;
+}
+#else
+[[gnu::always_inline]] inline bool KeptByIdentity(const Transform& t) {
+    const Vector3& p = t.localPosition();
+    const Quaternion& q = t.localRotation();
+    const Vector3& s = t.localScale();
+    return KeptByIdentity(p.x) & KeptByIdentity(p.y) & KeptByIdentity(p.z) & KeptByIdentity(q.x) &
+           KeptByIdentity(q.y) & KeptByIdentity(q.z) & KeptByIdentity(q.w) & KeptByIdentity(s.x) &
+           KeptByIdentity(s.y) & KeptByIdentity(s.z);
+}
+#endif
+
+// A level composed onto the walk down to its parent.
+[[gnu::always_inline]] inline void Compose(Vector3& pos, Quaternion& rot, Vector3& scl, const Transform& c) {
+    pos = pos + rot * (scl * c.localPosition());
+    rot = rot * c.localRotation();
+    scl = scl * c.localScale();
 }
 
 // World pose of a transform from its local values up the chain, with a fingerprint of the chain
-// itself so reparenting is noticed without a hook.
-void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain) {
+// itself so reparenting is noticed without a hook. With kAbove, also the walk down to its parent
+// (false for a chain too deep to walk, which leaves it unset): see Descend.
+template <bool kAbove>
+bool WalkPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain,
+              PoseWalk* above) {
     std::array<const Transform*, 64> stack;  // NOLINT: filled below, no need to clear
     std::size_t n = 0;
     std::uint64_t h = 1469598103934665603ull;
@@ -52,7 +106,7 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
         position = t.position();
         rotation = t.rotation();
         scale = t.lossyScale();
-        return;
+        return false;
     }
     Vector3 pos(0.0f);
     Quaternion rot = Quat::identity;
@@ -61,25 +115,64 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
     // the first other level then composes to its own pose where the identity keeps its parts.
     std::size_t i = n;
     while (i > 0 && stack[i - 1]->hasIdentityLocalPose()) --i;
+    [[maybe_unused]] const bool ancestorsIdentity = i <= 1;
     if (i > 0) {
         const Transform& first = *stack[i - 1];
-        if (KeptByIdentity(first.localPosition()) & KeptByIdentity(first.localRotation()) &
-            KeptByIdentity(first.localScale())) {
+        if (KeptByIdentity(first)) {
             pos = first.localPosition();
             rot = first.localRotation();
             scl = first.localScale();
             --i;
         }
     }
-    while (i-- > 0) {
-        const Transform* c = stack[i];
-        pos = pos + rot * (scl * c->localPosition());
-        rot = rot * c->localRotation();
-        scl = scl * c->localScale();
+    if constexpr (kAbove) {
+        if (!ancestorsIdentity) {
+            while (i-- > 1) Compose(pos, rot, scl, *stack[i]);
+            *above = PoseWalk{pos, rot, scl, true};
+            Compose(pos, rot, scl, t);
+        } else {
+            *above = PoseWalk{};
+            while (i-- > 0) Compose(pos, rot, scl, *stack[i]);
+        }
+    } else {
+        while (i-- > 0) Compose(pos, rot, scl, *stack[i]);
     }
     position = pos;
     rotation = rot;
     scale = scl;
+    return true;
+}
+
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain) {
+    WalkPose<false>(t, position, rotation, scale, chain, nullptr);
+}
+bool WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale, std::uint64_t& chain,
+               PoseWalk& above) {
+    return WalkPose<true>(t, position, rotation, scale, chain, &above);
+}
+
+// The world pose of `t` from the walk down to its parent, as WorldPose composes it.
+[[gnu::always_inline]] inline void Descend(PoseWalk& w, const Transform& t) {
+    if (!w.started) {
+        if (t.hasIdentityLocalPose()) return;
+        w.started = true;
+        if (KeptByIdentity(t)) {
+            w.position = t.localPosition();
+            w.rotation = t.localRotation();
+            w.scale = t.localScale();
+            return;
+        }
+    }
+    Compose(w.position, w.rotation, w.scale, t);
+}
+
+// The rotation of a centre of mass at positive zeros by a finite rotation is a positive zero: the
+// body's origin is its object's position plus that zero, and the object's position its origin less it.
+[[gnu::always_inline]] inline Vector3 BodyOrigin(const BodyEntry& b, const Vector3& position, const Quaternion& rot) {
+    return b.comZero && Finite(rot) ? position + Vector3(0.0f) : position + rot * b.com;
+}
+[[gnu::always_inline]] inline Vector3 ObjectPosition(const BodyEntry& b, const Vector3& origin, const Quaternion& rot) {
+    return b.comZero && Finite(rot) ? origin : origin - rot * b.com;
 }
 
 // The rotation matrix of the body's rotation, made again only when that rotation's bits changed:
@@ -158,12 +251,12 @@ void PoseSync::ApplyBodyFlags(BodyEntry& b) {
     btRigidBody& rb = *b.rb;
     b.kinematic = body.isKinematic();
     if (b.kinematic) {
-        rb.setMassProps(0, btVector3(0, 0, 0));
+        ApplyMass(b, 0, btVector3(0, 0, 0));
         rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                              btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        rb.setMassProps(body.mass(), ToBt(b.inertia * body.mass()));
+        ApplyMass(b, body.mass(), ToBt(b.inertia * body.mass()));
         rb.setCollisionFlags(rb.getCollisionFlags() &
                              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         rb.forceActivationState(ACTIVE_TAG);
@@ -192,6 +285,44 @@ void PoseSync::ApplyConstraints(BodyEntry& b) {
                                      factor(RigidbodyConstraints::FreezeRotationZ)));
 }
 
+void PoseSync::ApplyMass(BodyEntry& b, btScalar mass, const btVector3& inertia) {
+    b.rb->setMassProps(mass, inertia);
+    b.gravityHanded = false;
+}
+
+namespace {
+
+// Activation sets the state to active where deactivation is not disabled, and clears the timer.
+[[gnu::always_inline]] inline void ActivateUnlessActive(btRigidBody& rb) {
+    const int state = rb.getActivationState();
+    if ((state == ACTIVE_TAG || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION) &&
+        Bits::Same(rb.getDeactivationTime(), btScalar(0)))
+        return;
+    rb.activate(true);
+}
+
+// Bullet keeps each value clamped to [0, 1], and a kept value clamps to itself.
+[[gnu::always_inline]] inline void SetDampingUnlessKept(btRigidBody& rb, btScalar linear, btScalar angular) {
+    if (Bits::Same(rb.getLinearDamping(), linear) && Bits::Same(rb.getAngularDamping(), angular)) return;
+    rb.setDamping(linear, angular);
+}
+
+}  // namespace
+
+void PoseSync::Activate(btRigidBody& rb) { ActivateUnlessActive(rb); }
+void PoseSync::SetDamping(btRigidBody& rb, btScalar linear, btScalar angular) {
+    SetDampingUnlessKept(rb, linear, angular);
+}
+
+void PoseSync::SetGravity(BodyEntry& b, const btVector3& acceleration) {
+    // Bullet's force of gravity comes from the acceleration and the inverse mass, which only
+    // ApplyMass changes.
+    if (b.gravityHanded && Bits::Same(b.gravity, acceleration)) return;
+    b.rb->setGravity(acceleration);
+    b.gravity = acceleration;
+    b.gravityHanded = true;
+}
+
 void PoseSync::RebuildBody(BodyEntry& b) {
     sim_.LeaveDynamics(b);
     b.inWorld = false;
@@ -205,6 +336,7 @@ void PoseSync::RebuildBody(BodyEntry& b) {
         weighted += v * Dv(s->localToBody.getOrigin());
     }
     b.com = total > 0.0 ? Fv(weighted / total) : Vector3(0.0f);
+    b.comZero = Bits::Same(b.com, Vector3(0.0f));
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
         ColliderEntry* s = b.solids[i];
         btTransform t = s->localToBody;
@@ -316,7 +448,14 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
     Vector3 pos, scale;
     Quaternion rot;
     std::uint64_t chain;
-    WorldPose(b.body->transform(), pos, rot, scale, chain);
+    // The walk above the body is kept for the write-back of the bodies the step moves (kinematic
+    // ones are moved by their transforms).
+    if (b.kinematic) {
+        WorldPose(b.body->transform(), pos, rot, scale, chain);
+        b.aboveKept = false;
+    } else {
+        b.aboveKept = WorldPose(b.body->transform(), pos, rot, scale, chain, b.above);
+    }
     const bool moved = !b.posed || !SamePose(pos, rot, b.position, b.rotation);
     b.position = pos;
     b.rotation = rot;
@@ -324,7 +463,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
     b.chain = chain;
     b.posed = true;
     if (moved && b.inWorld) {
-        const btTransform t(Basis(b), ToBt(pos + rot * b.com));
+        const btTransform t(Basis(b), ToBt(BodyOrigin(b, pos, rot)));
         b.rb->setWorldTransform(t);
         b.rb->setInterpolationWorldTransform(t);
         if (!b.kinematic) b.rb->activate(true);
@@ -434,7 +573,7 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
                 const Vector3 pos = body.hasMovePosition_ ? body.movePosition_ : b.position;
                 const Quaternion rot = body.hasMoveRotation_ ? body.moveRotation_ : b.rotation;
                 // Only the current pose moves: the step sweeps from the previous one.
-                rb.setWorldTransform(ToBt(pos + rot * b.com, rot));
+                rb.setWorldTransform(ToBt(BodyOrigin(b, pos, rot), rot));
             }
             body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
             body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
@@ -445,16 +584,18 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
         const btVector3 af = rb.getAngularFactor();
         const Vector3 v = (body.velocity_ + body.deltaV_) * FromBt(lf);
         const Vector3 w = (body.angularVelocity_ + body.deltaW_ + body.angularAcceleration_ * dt) * FromBt(af);
-        const bool pushed = body.deltaV_ != Vector3(0.0f) || body.deltaW_ != Vector3(0.0f) ||
-                            body.force_ != Vector3(0.0f) || body.torque_ != Vector3(0.0f) ||
-                            body.angularAcceleration_ != Vector3(0.0f) || body.torqueImpulse_ != Vector3(0.0f);
+        const bool force = NonZero(body.force_);
+        const bool torque = NonZero(body.torque_);
+        const bool torqueImpulse = NonZero(body.torqueImpulse_);
+        const bool pushed = NonZero(body.deltaV_) | NonZero(body.deltaW_) | force | torque |
+                            NonZero(body.angularAcceleration_) | torqueImpulse;
         rb.setLinearVelocity(ToBt(v));
         rb.setAngularVelocity(ToBt(w));
-        if (body.torqueImpulse_ != Vector3(0.0f)) rb.applyTorqueImpulse(ToBt(body.torqueImpulse_));
+        if (torqueImpulse) rb.applyTorqueImpulse(ToBt(body.torqueImpulse_));
         body.velocity_ = FromBt(rb.getLinearVelocity());
         body.angularVelocity_ = FromBt(rb.getAngularVelocity());
-        if (body.force_ != Vector3(0.0f)) rb.applyCentralForce(ToBt(body.force_));
-        if (body.torque_ != Vector3(0.0f)) rb.applyTorque(ToBt(body.torque_));
+        if (force) rb.applyCentralForce(ToBt(body.force_));
+        if (torque) rb.applyTorque(ToBt(body.torque_));
         body.force_ = body.torque_ = body.deltaV_ = body.deltaW_ = Vector3(0.0f);
         body.angularAcceleration_ = body.torqueImpulse_ = Vector3(0.0f);
         // The drag model v' = v / (1 + drag dt), as Bullet's damping (1 - d)^dt, worked out again
@@ -469,15 +610,15 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
             }
             return d.value;
         };
-        rb.setDamping(damping(b.damping[0], body.drag()), damping(b.damping[1], body.angularDrag()));
-        rb.setGravity(body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+        SetDampingUnlessKept(rb, damping(b.damping[0], body.drag()), damping(b.damping[1], body.angularDrag()));
+        SetGravity(b, body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
         if (body.sleepRequested_) {
             rb.setLinearVelocity(btVector3(0, 0, 0));
             rb.setAngularVelocity(btVector3(0, 0, 0));
             body.velocity_ = body.angularVelocity_ = Vector3(0.0f);
             rb.setActivationState(ISLAND_SLEEPING);
         } else if (body.wakeRequested_ || pushed) {
-            rb.activate(true);
+            ActivateUnlessActive(rb);
         }
         body.sleepRequested_ = body.wakeRequested_ = false;
     }
@@ -489,32 +630,44 @@ void PoseSync::WriteBackBodies() {
         Rigidbody& body = *b.body;
         if (!b.inWorld) continue;
         const bool wasQueued = b.queued;
+        const btTransform& t = b.rb->getWorldTransform();
+        auto place = [&](const Quaternion& rot) {
+            body.transform().SetPositionAndRotation(ObjectPosition(b, FromBt(t.getOrigin()), rot), rot);
+        };
         if (b.kinematic) {
             if (!body.hasMovePosition_ && !body.hasMoveRotation_) continue;
-            const btTransform& t = b.rb->getWorldTransform();
-            const Quaternion rot = FromBt(t.getRotation());
-            body.transform().SetPositionAndRotation(FromBt(t.getOrigin()) - rot * b.com, rot);
+            place(FromBt(t.getRotation()));
             body.hasMovePosition_ = body.hasMoveRotation_ = false;
         } else {
-            const btTransform& t = b.rb->getWorldTransform();
-            const Quaternion rot = Quat::Normalize(FromBt(t.getRotation()));
-            body.transform().SetPositionAndRotation(FromBt(t.getOrigin()) - rot * b.com, rot);
+            if (!b.readKept || !Bits::Same(t.getBasis(), b.readBasis)) {
+                b.readRotation = Quat::Normalize(FromBt(t.getRotation()));
+                b.readBasis = t.getBasis();
+                b.readKept = true;
+            }
+            place(b.readRotation);
             body.velocity_ = FromBt(b.rb->getLinearVelocity());
             body.angularVelocity_ = FromBt(b.rb->getAngularVelocity());
         }
         // Read back what the transform holds, so the next push does not mistake rounding for a move.
+        // Unqueued before this write, nothing above the body's own level changed since it was read.
         Vector3 pos, scale;
         Quaternion rot;
-        std::uint64_t chain;
-        WorldPose(body.transform(), pos, rot, scale, chain);
+        if (!wasQueued && b.aboveKept) {
+            PoseWalk w = b.above;
+            Descend(w, body.transform());
+            pos = w.position;
+            rot = w.rotation;
+            scale = w.scale;
+        } else {
+            b.aboveKept = WorldPose(body.transform(), pos, rot, scale, b.chain, b.above);
+        }
         b.position = pos;
         b.rotation = rot;
         b.scale = scale;
-        b.chain = chain;
         // Queued by this write alone, the body would only read this very pose again at the next
         // push and find it unmoved (a pose with a NaN never compares equal: that push moves it).
         if (!wasQueued && b.posed && !queuedBodies_.empty() && queuedBodies_.back() == &b &&
-            SamePose(pos, rot, pos, rot)) {
+            !MayHaveNaN(pos, rot)) {
             queuedBodies_.pop_back();
             b.queued = false;
         }

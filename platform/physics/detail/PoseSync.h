@@ -38,6 +38,13 @@ public:
     void Detach(ColliderEntry& e);
     // Body settings that take effect at once.
     static void ApplyConstraints(BodyEntry& b);
+    static void ApplyMass(BodyEntry& b, btScalar mass, const btVector3& inertia);
+
+    // Bullet's setters of a step's hand-over, each skipped where the body already holds, to the bit,
+    // all that it would set: most steps hand the same values over again.
+    static void Activate(btRigidBody& rb);
+    static void SetDamping(btRigidBody& rb, btScalar linear, btScalar angular);
+    static void SetGravity(BodyEntry& b, const btVector3& acceleration);
 
     // Before a step: velocities, forces, damping, gravity and sleep of the bodies.
     void PrepareBodies(float dt, const Vector3& gravity);

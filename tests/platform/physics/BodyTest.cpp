@@ -161,6 +161,35 @@ TEST_F(BodyTest, RestingBodySleepsAndWakesOnAPush) {
     EXPECT_GT(rb.transform().position().y, 1.0f);
 }
 
+// The step writes a body back to its transform and reads the pose back; a trigger on the body's
+// object is placed with that pose. Under a parent at the identity or turned and moved, which moves
+// again before some steps, the trigger must stay on the body.
+TEST_F(BodyTest, TriggerOnAWrittenBackBodyFollowsItUnderAMovingParent) {
+    const Quaternion turned = Quat::Euler(Vector3(10, 30, 0));
+    for (const bool identityParent : {true, false}) {
+        GameObject& holder = CreateObject("holder");
+        if (!identityParent) holder.transform().SetPositionAndRotation(Vector3(10, 0, -3), turned);
+        GameObject& go = GameObject::Create("ball", holder);
+        go.transform().SetLocalPosition(Vector3(1, 50, 2));
+        auto& rb = go.AddComponent<Rigidbody>();
+        rb.SetVelocity(Vector3(2, 0, 1));
+        go.AddComponent<SphereCollider>();
+        auto& trigger = go.AddComponent<SphereCollider>();
+        trigger.SetIsTrigger(true);
+        trigger.SetRadius(2.0f);
+        for (int step = 0; step < 40; ++step) {
+            if (step % 7 == 3) holder.transform().SetPosition(holder.transform().position() + Vector3(0.5f, 0, 0));
+            StepFixed(1);
+            const Vector3 at = go.transform().position();
+            const Vector3 centre = physics().ColliderBounds(trigger).center;
+            ASSERT_NEAR(centre.x, at.x, 1e-4f) << identityParent << " at step " << step;
+            ASSERT_NEAR(centre.y, at.y, 1e-4f) << identityParent << " at step " << step;
+            ASSERT_NEAR(centre.z, at.z, 1e-4f) << identityParent << " at step " << step;
+        }
+        ResetWorld();
+    }
+}
+
 TEST_F(BodyTest, SameInputsInAFreshWorldGiveTheSameResult) {
     auto run = [this] {
         GameObject& ground = CreateObject("ground");
