@@ -11,6 +11,9 @@
 namespace engine {
 
 namespace {
+// The last stamp handed out, for every object of every world.
+std::uint64_t lastComponentsStamp = 0;
+
 World& TheWorld() {
     World* world = World::Current();
     if (!world) {
@@ -33,7 +36,10 @@ GameObject::GameObject(std::string_view name) : name_(name) {
     base.typeKey_ = TypeKey::Of<Transform>();
     transform_ = t.get();
     components_.push_back(std::move(t));
+    StampComponents();
 }
+
+void GameObject::StampComponents() { componentsStamp_ = ++lastComponentsStamp; }
 
 GameObject::~GameObject() = default;
 
@@ -84,6 +90,7 @@ Scene GameObject::scene() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
+    StampComponents();
     if (World* world = World::Current()) world->OnComponentAttached(c);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/TypeKey.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     // Components in the order added (the Transform first).
     std::size_t componentCount() const { return components_.size(); }
     Component& componentAt(std::size_t index) const { return *components_[index]; }
+    // Changes whenever a component joins or leaves the object, to a value no object had before:
+    // a stamp seen again means the same object with the same components.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
     template <class T> T* GetComponent() const;
     template <class T> bool TryGetComponent(T*& out) const {
@@ -112,6 +116,8 @@ private:
     std::size_t worldIndex_ = 0; // slot in the world's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = 0;
+    void StampComponents();
 };
 
 template <class T, class... Args>

@@ -679,6 +679,7 @@ void World::DestroyComponentNow(Component& c) {
     if (it != list.end()) {
         deadComponents_.push_back(std::move(*it));
         list.erase(it);
+        c.gameObject_->StampComponents();
     }
     orderDirty_ = true;
 }

@@ -69,19 +69,27 @@ R* CallbackDelivery::LearnReceiver(ReceiverTable& table, Component& c) {
 }
 
 template <class R, class Call>
-void CallbackDelivery::DeliverTo(ColliderEntry& self, ReceiverTable& table, std::vector<Target<R>>& targets,
+void CallbackDelivery::DeliverTo(ColliderEntry& self, int kind, ReceiverTable& table, std::vector<Target<R>>& targets,
                                  Call&& call) {
-    // Only the receivers are listed, before any runs: a receiver may add or remove components.
-    const std::size_t start = targets.size();
     GameObject& go = self.collider->gameObject();
     Rigidbody* rb = self.body ? self.body->body : nullptr;
     GameObject* const objects[] = {&go, rb && &rb->gameObject() != &go ? &rb->gameObject() : nullptr};
+    const ColliderEntry::NoReceivers now{go.componentsStamp(), objects[1] ? objects[1]->componentsStamp() : 0};
+    ColliderEntry::NoReceivers& none = self.noReceivers[static_cast<std::size_t>(kind)];
+    if (none.object == now.object && none.body == now.body) return;
+    // Only the receivers are listed, before any runs: a receiver may add or remove components.
+    const std::size_t start = targets.size();
     for (GameObject* o : objects)
         for (std::size_t i = 0, n = o ? o->componentCount() : 0; i < n; ++i) {
             Component& c = o->componentAt(i);
             if (R* r = Receiver<R>(table, c)) targets.push_back({&c, r});
         }
     const std::size_t end = targets.size();
+    if (end == start) {
+        none = now;
+        return;
+    }
+    none = {};
     for (std::size_t i = start; i < end; ++i) {
         const Target<R> t = targets[i];
         call(*t.component, *t.receiver);
@@ -120,7 +128,7 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
         case Type::TriggerEnter:
         case Type::TriggerStay:
         case Type::TriggerExit: {
-            DeliverTo(self, triggerReceivers_, triggerTargets_, [&](Component& comp, ITriggerReceiver& r) {
+            DeliverTo(self, 0, triggerReceivers_, triggerTargets_, [&](Component& comp, ITriggerReceiver& r) {
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::TriggerEnter)
                         r.OnTriggerEnter(otherCollider);
@@ -134,7 +142,7 @@ void CallbackDelivery::DeliverSide(const PendingCallback& cb, ColliderEntry& sel
         }
         default: {
             FillCollision(cb, self, other, selfIsA);
-            DeliverTo(self, collisionReceivers_, collisionTargets_, [&](Component& comp, ICollisionReceiver& r) {
+            DeliverTo(self, 1, collisionReceivers_, collisionTargets_, [&](Component& comp, ICollisionReceiver& r) {
                 Guarded(comp, hook, [&] {
                     if (cb.type == Type::CollisionEnter)
                         r.OnCollisionEnter(collision_);

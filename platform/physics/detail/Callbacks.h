@@ -70,8 +70,10 @@ private:
     };
     // Calls `call(component, receiver)` for the receivers among the components of the collider's
     // object and then of its body's, as they are when it starts.
+    // `kind` is the side's slot in ColliderEntry::noReceivers.
     template <class R, class Call>
-    void DeliverTo(ColliderEntry& self, ReceiverTable& table, std::vector<Target<R>>& targets, Call&& call);
+    void DeliverTo(ColliderEntry& self, int kind, ReceiverTable& table, std::vector<Target<R>>& targets,
+                   Call&& call);
     void FillCollision(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
     void DeliverSide(const PendingCallback& cb, ColliderEntry& self, ColliderEntry& other, bool selfIsA);
 

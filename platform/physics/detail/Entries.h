@@ -34,6 +34,16 @@ struct ColliderEntry final : TransformWatch {
 
     void OnWatchedChanged() override;
 
+    // The components of the collider's object and of its body's, at these stamps (see
+    // GameObject::componentsStamp), held no receiver of trigger callbacks ([0]) or of collision
+    // ones ([1]): most sides of most callbacks have none, and are not walked again until one of
+    // the two objects' components change. An object stamp of 0: not known.
+    struct NoReceivers {
+        std::uint64_t object = 0;
+        std::uint64_t body = 0;  // 0 without a body object of its own
+    };
+    std::array<NoReceivers, 2> noReceivers{};
+
     // Cached world pose of the collider's transform and the identity of its parent chain.
     Vector3 position{0.0f};
     Quaternion rotation = Quat::identity;

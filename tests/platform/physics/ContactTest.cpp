@@ -147,6 +147,32 @@ TEST_F(ContactTest, CallbacksReachTheBodyObjectAndDisabledComponents) {
     EXPECT_EQ(riderLog.events, std::vector<std::string>{"TriggerEnter gate"});
 }
 
+TEST_F(ContactTest, AReceiverJoiningOrLeavingWhileAPairStaysHearsFromTheNextStep) {
+    // Stays heard by nobody are not looked into again until an object's components change: on the
+    // collider's own object, on its body's, and when a receiver goes and another comes.
+    GameObject& gate = Gate("gate", 0.0f);
+    GameObject& carrier = CreateObject("carrier");
+    carrier.AddComponent<Rigidbody>().SetIsKinematic(true);
+    GameObject& seat = CreateObject("seat", &carrier.transform());
+    seat.AddComponent<SphereCollider>();
+    StepFixed(3);
+    auto& gateLog = gate.AddComponent<Recorder>();
+    StepFixed(1);
+    EXPECT_EQ(gateLog.events, std::vector<std::string>{"TriggerStay seat"});
+    auto& carrierLog = carrier.AddComponent<Recorder>();
+    StepFixed(1);
+    EXPECT_EQ(carrierLog.events, std::vector<std::string>{"TriggerStay gate"});
+    auto& seatLog = seat.AddComponent<Recorder>();
+    Object::Destroy(gateLog);
+    StepFixed(1);
+    EXPECT_EQ(seatLog.events, std::vector<std::string>{"TriggerStay gate"});
+    EXPECT_EQ(carrierLog.events, (std::vector<std::string>{"TriggerStay gate", "TriggerStay gate"}));
+    StepFixed(1);
+    auto& laterGateLog = gate.AddComponent<Recorder>();
+    StepFixed(1);
+    EXPECT_EQ(laterGateLog.events, std::vector<std::string>{"TriggerStay seat"});
+}
+
 TEST_F(ContactTest, DisablingEndsPairsWithoutExitAndReEnablingEntersAgain) {
     GameObject& gate = Gate("gate", 0.0f);
     GameObject& rider = Rider("rider", 0.0f);
