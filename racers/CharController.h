@@ -374,6 +374,7 @@ private:
     // The pivot's pose is read once for both casts and the body's pose; true with the visual's
     // world position when the body was placed, so the velocity need not read it again.
     bool RaycastCharVisualPos(engine::Vector3& visualPosition);
+    // `up` is the up axis of `pivotRotation`, worked out as the pose's.
     bool UpdateCharVisualPosRaycasted(const engine::Vector3& pivotPosition, const engine::Quaternion& pivotRotation,
                                       const engine::Vector3& up, engine::Vector3& visualPosition);
     // The pivot's roll as the placement last read it, with the world rotation it was read off. The
@@ -391,6 +392,30 @@ private:
     // The follower's heading and the body container's rotation hold still along a straight piece.
     RollReading headingRollReading_;
     RollReading containerRollReading_;
+    // A rotation turned about its own forward axis from its roll to another, kept with what it was
+    // turned from: along a straight piece the pivot and the body container are turned the same
+    // way, bit for bit, at about half the steps.
+    struct RollTurn {
+        engine::Quaternion rotation{engine::Quat::identity};
+        float currentRoll = 0.0f;
+        float roll = 0.0f;
+        engine::Quaternion turned{engine::Quat::identity};
+        bool valid = false;
+        // `q` with the roll `roll` in place of its roll `currentRoll`.
+        const engine::Quaternion& Of(const engine::Quaternion& q, float currentRoll, float roll);
+    };
+    RollTurn pivotTurn_;
+    RollTurn containerTurn_;
+    // The body container's tilt towards the hit's normal (signed degrees off the pivot's up axis),
+    // kept with the pivot rotation and the normal it was worked out from: on a tube piece both
+    // repeat while the racer holds its roll.
+    struct TiltReading {
+        engine::Quaternion pivotRotation{engine::Quat::identity};
+        engine::Vector3 normal{0.0f};
+        float tilt = 0.0f;
+        bool valid = false;
+    };
+    TiltReading tiltReading_;
     // What the pivot was last posed from. With the same inputs, and nothing moved at or above the
     // pivot since (its watch tells), the pose would come out as it is: the update is skipped, as
     // for most steps of a bot in the air, whose follower holds still.

@@ -101,6 +101,13 @@ float CharController::RollReading::Of(const Quaternion& q) {
     return roll;
 }
 
+const Quaternion& CharController::RollTurn::Of(const Quaternion& q, float fromRoll, float toRoll) {
+    if (!valid || !engine::Bits::Same(q, rotation) || !engine::Bits::Same(fromRoll, currentRoll) ||
+        !engine::Bits::Same(toRoll, roll))
+        *this = {q, fromRoll, toRoll, WithRoll(q, fromRoll, toRoll), true};
+    return turned;
+}
+
 void CharController::CharControlUpdatePos() {
     engine::Transform* pivot = charControlGo.get();
     engine::Transform* follower = FollowerTransform();
@@ -130,7 +137,7 @@ void CharController::CharControlUpdatePos() {
     const float localRoll = pivotRollReading_.Of(inputs.local);
     const float roll = Mathf::LerpAngle(localRoll, inputs.roll, inputs.step);
     pivot->SetPositionAndRotation(inputs.position,
-                                  WithRoll(inputs.heading, headingRollReading_.Of(inputs.heading), roll));
+                                  pivotTurn_.Of(inputs.heading, headingRollReading_.Of(inputs.heading), roll));
     watch.Rest(*pivot);
     pivotPose_.valid = false;
     pivotInputs_ = inputs;
@@ -191,15 +198,20 @@ bool CharController::UpdateCharVisualPosRaycasted(const Vector3& pivotPosition, 
                                                   const Vector3& up, Vector3& visualPosition) {
     engine::Transform* container = charRigidContainer.get();
     if (!container) return false;
-    const Vector3 right = pivotRotation * engine::Vec::right;
-    const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
-    const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
-    const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
-    const float pivotRoll = EulerRoll(pivotRotation, right, up);
-    pivotRollReading_ = {pivotRotation, pivotRoll};
-    const float roll = Mathf::LerpAngle(containerRollReading_.Of(container->rotation()), b * s + pivotRoll,
+    TiltReading& tilt = tiltReading_;
+    if (!tilt.valid || !engine::Bits::Same(pivotRotation, tilt.pivotRotation) ||
+        !engine::Bits::Same(hit.normal, tilt.normal)) {
+        const Vector3 right = pivotRotation * engine::Vec::right;
+        const bool degenerate = engine::Vec::SqrMagnitude(hit.normal) < 1e-12f;
+        const float b = degenerate ? 0.0f : engine::Vec::Angle(hit.normal, up);
+        const float s = (!degenerate && Obtuse(right, hit.normal)) ? 1.0f : -1.0f;
+        tilt = {pivotRotation, hit.normal, b * s, true};
+    }
+    // The reading works the axes out as `up` was.
+    const float pivotRoll = pivotRollReading_.Of(pivotRotation);
+    const float roll = Mathf::LerpAngle(containerRollReading_.Of(container->rotation()), tilt.tilt + pivotRoll,
                                         Mathf::Clamp01(15.0f * engine::Time::fixedDeltaTime()));
-    container->SetPositionAndRotation(hit.point, WithRoll(pivotRotation, pivotRoll, roll));
+    container->SetPositionAndRotation(hit.point, containerTurn_.Of(pivotRotation, pivotRoll, roll));
     engine::Transform* visual = CharVisualContainer.get();
     if (!visual) return false;
     visualPosition = visual->position();

@@ -246,17 +246,16 @@ engine::Routine CharRigidController::FlightRoutine() {
     }
 }
 
-namespace {
-
-// The body's forward direction without its vertical part, normalised (zero when degenerate).
-Vector3 Heading(const engine::physics::Rigidbody& body) {
-    Vector3 f = body.rotation() * engine::Vec::forward;
+Vector3 CharRigidController::Heading(const engine::physics::Rigidbody& body) {
+    const engine::Quaternion rotation = body.rotation();
+    HeadingReading& reading = heading_;
+    if (reading.valid && engine::Bits::Same(rotation, reading.rotation)) return reading.heading;
+    Vector3 f = rotation * engine::Vec::forward;
     f.y = 0.0f;
     const float length = engine::Vec::Magnitude(f);
-    return length < 1e-5f ? Vector3(0.0f) : f / length;
+    reading = {rotation, length < 1e-5f ? Vector3(0.0f) : f / length, true};
+    return reading.heading;
 }
-
-}  // namespace
 
 void CharRigidController::StandardFlightStep(const FlightSetup& setup, float dt) {
     auto* body = Rigidbody();

@@ -200,6 +200,8 @@ private:
     void StandardFlightStep(const FlightSetup& setup, float dt);
     void AlternateFlightStep(const FlightSetup& setup, float dt);
     void UpdateSideOffset();
+    // The body's forward direction without its vertical part, normalised (zero when degenerate).
+    engine::Vector3 Heading(const engine::physics::Rigidbody& body);
     // The racer may take trigger and collision contacts now.
     bool AcceptsContacts() const;
     void RacerContact(engine::physics::Collider& other);
@@ -221,6 +223,14 @@ private:
     engine::Ref<engine::physics::Rigidbody> playerBody_;
     bool propellerTilted_ = false;
     float spin_ = 0.0f;
+    // Heading's last answer with the body rotation it came from: a flying body mostly keeps its
+    // rotation from step to step.
+    struct HeadingReading {
+        engine::Quaternion rotation{engine::Quat::identity};
+        engine::Vector3 heading{0.0f};
+        bool valid = false;
+    };
+    HeadingReading heading_;
 };
 
 }  // namespace Controller

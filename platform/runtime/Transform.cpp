@@ -60,9 +60,8 @@ bool FiniteVector(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// `t` and every ancestor have exactly the identity local pose: pose maths may skip the whole
-// chain where FiniteNoNegativeZero holds. The racers' objects sit under unmoved holders.
-bool IdentityPosesUp(const Transform* t) {
+// `t` and every ancestor have exactly the identity local pose, tested level by level.
+bool IdentityPosesUpWalked(const Transform* t) {
     for (; t; t = t->parent())
         if (!t->hasIdentityLocalPose()) return false;
     return true;
@@ -74,6 +73,19 @@ bool IdentityRotationsUp(const Transform* t) {
         if (!Bits::Same(t->localRotation(), Quat::identity)) return false;
     return true;
 }
+}  // namespace
+
+void Transform::ReadIdentityUp() const {
+    identityUp_ = hasIdentityLocalPose() && (!parent_ || parent_->hasIdentityPosesUpKept());
+    identityStamp_ = s_identityEpoch;
+}
+
+namespace {
+// `t` and every ancestor have exactly the identity local pose: pose maths may skip the whole
+// chain where FiniteNoNegativeZero holds. The racers' objects sit under unmoved holders.
+bool IdentityPosesUp(const Transform* t) { return t->hasIdentityPosesUpKept() || IdentityPosesUpWalked(t); }
+// As IdentityRotationsUp, from the kept reading where it says identity.
+bool IdentityRotationsUpKept(const Transform* t) { return t->hasIdentityPosesUpKept() || IdentityRotationsUp(t); }
 }  // namespace
 
 Transform::Transform() = default;
@@ -142,7 +154,7 @@ Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
     // Under a chain of identities the rotation above is the identity itself: no call up for the
     // usual shallow chain.
-    if (IdentityRotationsUp(parent_))
+    if (IdentityRotationsUpKept(parent_))
         return Quat::Normalize(FiniteNoNegativeZero(localRotation_) ? localRotation_ : Quat::identity * localRotation_);
     // A root's rotation is its local one.
     const Quaternion above = parent_->parent_ ? parent_->rotation() : parent_->localRotation_;
@@ -152,7 +164,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     // Under a chain of identities there is nothing to undo (as in SetPositionAndRotation).
-    const bool undo = parent_ && !(IdentityRotationsUp(parent_) && FiniteNoNegativeZero(q));
+    const bool undo = parent_ && !(IdentityRotationsUpKept(parent_) && FiniteNoNegativeZero(q));
     StoreLocalRotation(Quat::Normalize(undo ? glm::inverse(parent_->rotation()) * q : q));
 }
 
@@ -173,7 +185,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     }
     rotation = Quat::Normalize(rotation);
     if (position == localPosition_ && rotation == localRotation_) return;
-    ++s_changeCount;
+    NoteLocalChange();
     localPosition_ = position;
     localRotation_ = rotation;
     if (watchedBelow_) NotifyWatches(true);
@@ -191,6 +203,8 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 point = p;
     for (const Transform* t = this; t; t = t->parent_) {
+        // Through identities a finite point only loses the signs of its zeros, once.
+        if (t->hasIdentityPosesUpKept() && FiniteVector(point)) return point + Vec::zero;
         if (t->hasIdentityLocalPose() && FiniteVector(point))
             point = point + Vec::zero;
         else
@@ -257,7 +271,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // Before as well as after: hooks run inside may query poses.
     ++s_changeCount;
     world->Reparent(*this, parent, worldPositionStays);
-    ++s_changeCount;
+    NoteParentChange();
 }
 
 Transform& Transform::root() {

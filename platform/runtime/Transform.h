@@ -50,7 +50,7 @@ public:
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         if (s == localScale_) return;
-        ++s_changeCount;
+        NoteLocalChange();
         localScale_ = s;
         if (watchedBelow_) NotifyWatches(true);
     }
@@ -59,6 +59,15 @@ public:
     bool hasIdentityLocalPose() const {
         return Bits::Same(localPosition_, Vec::zero) && Bits::Same(localRotation_, Quat::identity) &&
                Bits::Same(localScale_, Vec::one);
+    }
+    // This transform and every ancestor have the identity local pose (as hasIdentityLocalPose),
+    // as read up the chain and kept until a transform on a chain read so changes or a parent
+    // changes: the racers' parts sit under holders that never move, and every pose read would test
+    // them level by level. True only where it holds; a chain that comes back to the identity reads
+    // false until the next renewal, so a false answer asks for the level-by-level test.
+    bool hasIdentityPosesUpKept() const {
+        if (identityStamp_ != s_identityEpoch) ReadIdentityUp();
+        return identityUp_;
     }
     Vector3 localEulerAngles() const { return Quat::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { StoreLocalRotation(Quat::Euler(e)); }
@@ -148,16 +157,29 @@ private:
     Transform();
     void StoreLocalPosition(const Vector3& p) {
         if (p == localPosition_) return;
-        ++s_changeCount;
+        NoteLocalChange();
         localPosition_ = p;
         if (watchedBelow_) NotifyWatches(true);
     }
     void StoreLocalRotation(const Quaternion& q) {
         if (q == localRotation_) return;
-        ++s_changeCount;
+        NoteLocalChange();
         localRotation_ = q;
         if (watchedBelow_) NotifyWatches(true);
     }
+    // Before a local value changes. A chain reading found identity may pass through this
+    // transform: every reading is then forgotten (a chain is read up to its root, so a reading
+    // below this transform holds only while this transform's own does).
+    void NoteLocalChange() {
+        ++s_changeCount;
+        if (identityUp_ && identityStamp_ == s_identityEpoch) ++s_identityEpoch;
+    }
+    // The parent of a transform changed: every chain reading is forgotten.
+    static void NoteParentChange() {
+        ++s_changeCount;
+        ++s_identityEpoch;
+    }
+    void ReadIdentityUp() const;
     // A point in the parent's space in this transform's, given the inverse of the local rotation.
     Vector3 FromParentSpace(const Vector3& inParent, const Quaternion& undoLocalRotation) const;
     // Tells the watches of this transform, and with `subtree` those below it.
@@ -167,6 +189,8 @@ private:
 
     // The runtime runs on one thread.
     inline static std::uint64_t s_changeCount = 0;
+    // Renews the chain readings; never 0, the stamp of a transform not read yet.
+    inline static std::uint64_t s_identityEpoch = 1;
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Quat::identity;
@@ -176,6 +200,9 @@ private:
     TransformWatch* watches_ = nullptr;
     // Watches on this transform and its descendants: changes walk down only where there are some.
     std::uint32_t watchedBelow_ = 0;
+    // hasIdentityPosesUpKept's reading, good while identityStamp_ is s_identityEpoch.
+    mutable bool identityUp_ = false;
+    mutable std::uint64_t identityStamp_ = 0;
 };
 
 }  // namespace engine

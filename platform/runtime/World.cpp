@@ -730,7 +730,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     const Vector3 worldScale = child.lossyScale();
     const int sceneHandle = go.scene().handle();
     UnlinkFromParentOrScene(go);
-    ++Transform::s_changeCount;  // the world pose changes with the parent, whatever the local values
+    Transform::NoteParentChange();  // the world pose changes with the parent, whatever the local values
     if (parent) {
         parent->children_.push_back(&child);
         child.parent_ = parent;
@@ -748,7 +748,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             if (parentScale[axis] != 0.0f) child.localScale_[axis] = worldScale[axis] / parentScale[axis];
-        ++Transform::s_changeCount;
+        Transform::NoteParentChange();
     }
     orderDirty_ = true;
     std::vector<GameObject*> changed;

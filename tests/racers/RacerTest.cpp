@@ -133,6 +133,26 @@ TEST_F(RacerTest, AStillPivotIsPlacedAgainOnceItOrItsParentMoves) {
     EXPECT_NEAR(Roll(*r.pivot), 40.0f, 0.05f);
 }
 
+// The pivot's turn, the body's tilt and its turn are kept while what they came from repeats;
+// steering away and back again turns the pivot and the body each time, at any roll.
+TEST_F(RacerTest, SteeringAwayAndBackTurnsThePivotAndTheBodyEachTime) {
+    BuildStandardCourse();
+    RacerParts r = RacerOnTheTube();
+    r.racer->controlDelay = 1000.0f;  // the pivot takes the roll at once
+    for (const float roll : {30.0f, 0.0f, 30.0f, -45.0f, 30.0f}) {
+        SCOPED_TRACE(roll);
+        r.racer->SetCurrentRotation(roll);
+        // The body closes 30% of its roll's gap a placement: many placements settle it.
+        for (int k = 0; k < 80; ++k) r.racer->ForceUpdatePositionAndRotation();
+        EXPECT_NEAR(Roll(*r.pivot), roll, 0.05f);
+        // The wall below faces the pivot: the body turns as the pivot, but for the tilt of the
+        // flat facet hit (at most half of a side's 22.5 degrees); the rolls tried are 30 apart.
+        EXPECT_NEAR(engine::Quat::Angle(r.container->rotation(), r.pivot->rotation()), 0.0f, 11.25f);
+        const Vector3 offset = r.container->position() - r.pivot->position();
+        EXPECT_NEAR(engine::Vec::Angle(offset, -r.pivot->up()), 0.0f, 2.0f);
+    }
+}
+
 TEST_F(RacerTest, WaterSpeedFollowsTheRoll) {
     BuildStandardCourse();
     TubeSceneController& closed = AddStraight(end, engine::Vec::right);

@@ -1,5 +1,6 @@
 #include "platform/runtime/testing/WorldTest.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -137,5 +138,55 @@ TEST_F(TransformIdentityRoot, AMovedAncestorIsComposed) {
         EXPECT_TRUE(SameBits(child.position(),
                              root.localPosition() + root.localRotation() * (root.localScale() * inHolder)))
             << c.name;
+    }
+}
+
+// A chain once read as unmoved is read again after any change on it: a moved ancestor, or a new
+// parent that is moved, is composed from then on.
+TEST_F(TransformIdentityRoot, AChainReadAsUnmovedIsReadAgainWhenItChanges) {
+    const Quaternion turned = Quat::Euler(10, 20, 30);
+    const Vector3 p(1.5f, -2.25f, 3.0f);
+    struct Case {
+        const char* name;
+        void (*change)(Transform& holder, Transform& elsewhere);
+    };
+    const Case cases[] = {
+        {"holder moved", [](Transform& h, Transform&) { h.SetLocalPosition({0.0f, 5.0f, 0.0f}); }},
+        {"holder turned", [](Transform& h, Transform&) { h.SetLocalRotation(Quat::Euler(0, 90, 0)); }},
+        {"holder scaled", [](Transform& h, Transform&) { h.SetLocalScale({2.0f, 1.0f, 1.0f}); }},
+        {"holder posed", [](Transform& h, Transform&) { h.SetPositionAndRotation({1.0f, 0.0f, 0.0f}, Quat::Euler(0, 0, 45)); }},
+        {"holder under a moved parent", [](Transform& h, Transform& e) { h.SetParent(&e, false); }},
+        {"holder kept in place under a moved parent", [](Transform& h, Transform& e) { h.SetParent(&e, true); }},
+    };
+    const auto compose = [](const Transform* t, Vector3 point) {
+        for (; t; t = t->parent()) point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+        return point;
+    };
+    const auto rotationUp = [](const Transform* t) {
+        Quaternion q = Quat::identity;
+        for (; t; t = t->parent()) q = t->localRotation() * q;
+        return q;
+    };
+    for (const Case& c : cases) {
+        Transform& root = CreateObject("root").transform();
+        Transform& holder = CreateObject("holder", &root).transform();
+        Transform& child = CreateObject("child", &holder).transform();
+        Transform& grandchild = CreateObject("grandchild", &child).transform();
+        Transform& elsewhere = CreateObject("elsewhere").transform();
+        elsewhere.SetPositionAndRotation({0.0f, -3.0f, 4.0f}, turned);
+        grandchild.SetLocalPosition(p);
+        // Read through the unmoved chain first.
+        EXPECT_TRUE(SameBits(grandchild.position(), p + Vec::zero)) << c.name;
+        EXPECT_TRUE(SameBits(child.rotation(), Quat::identity)) << c.name;
+        c.change(holder, elsewhere);
+        EXPECT_TRUE(SameBits(grandchild.position(), compose(&grandchild, Vec::zero))) << c.name;
+        EXPECT_TRUE(SameBits(child.TransformPoint(p), compose(&child, p))) << c.name;
+        EXPECT_NEAR(std::fabs(Quat::Dot(child.rotation(), rotationUp(&child))), 1.0f, 1e-5f) << c.name;
+        // Posed in the world, the child undoes the moved chain.
+        child.SetPositionAndRotation({3.0f, 2.0f, 1.0f}, turned);
+        EXPECT_NEAR(Vec::Distance(compose(&child, Vec::zero), Vector3(3.0f, 2.0f, 1.0f)), 0.0f, 1e-5f) << c.name;
+        EXPECT_NEAR(std::fabs(Quat::Dot(rotationUp(&child), turned)), 1.0f, 1e-5f) << c.name;
+        child.SetRotation(Quat::identity);
+        EXPECT_NEAR(std::fabs(Quat::Dot(rotationUp(&child), Quat::identity)), 1.0f, 1e-5f) << c.name;
     }
 }
