@@ -53,12 +53,12 @@ void BuildSensors(SmartBotSensors& sensors, Controller::BotCharController& racer
             engine::Log::Error("SmartBotSensorLayout: unknown sensor category " + set.category + " of set " + set.name);
             continue;
         }
-        SmartBotSensorSet& built = sensors._sensorSets.emplace_back(SmartBotSensorSet{set.name, *category, {}});
+        SmartBotSensorSet& built = sensors.AddSensorSet(set.name, *category);
         for (const SmartBotSensorLayout::Sensor& sensor : set.sensors) {
             engine::GameObject& object = engine::GameObject::Create(set.name, body ? body->gameObject() : racer.gameObject());
             object.transform().SetLocalPosition(Vector(sensor.position));
             object.transform().SetLocalEulerAngles(Vector(sensor.rotation));
-            SmartBotSensor& s = built.Sensors.emplace_back();
+            SmartBotSensor& s = built.AddSensor();
             s.Type = sensor.type == "Sphere" ? SmartBotSensorType::Sphere : SmartBotSensorType::Line;
             s.Size = sensor.size;
             s.Transform = &object.transform();

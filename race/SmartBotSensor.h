@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/LayerMask.h"
@@ -27,7 +28,15 @@ enum class SmartBotSensorType : int { Line = 0, Sphere = 1 };
 std::string_view ToString(SmartBotSensorCategory category);
 
 // One ray or sphere cast of a bot, from its transform along the transform's forward direction.
+// Only the bot's sensors component sets its result, at its updates; a sensor joins a set
+// untriggered and is not assigned over, so a set's count of triggered sensors stays an upper bound.
 struct SmartBotSensor {
+    SmartBotSensor() = default;
+    SmartBotSensor(const SmartBotSensor&) = default;
+    SmartBotSensor(SmartBotSensor&&) = default;
+    SmartBotSensor& operator=(const SmartBotSensor&) = delete;
+    SmartBotSensor& operator=(SmartBotSensor&&) = delete;
+
     // Ray length, or sphere radius and cast distance.
     float Size = 1.0f;
     engine::Ref<engine::Transform> Transform;
@@ -42,17 +51,34 @@ struct SmartBotSensor {
     // object's components are only ever appended, so its first body stays first while it lives.
     Controller::CharRigidController* TriggeredBody() const;
 
+private:
+    friend class SmartBotSensors;
     void SetTriggered(const engine::physics::RaycastHit& hit);
     void Reset();
 
-private:
     engine::Ref<engine::GameObject> _triggeredObject;
     mutable engine::Ref<Controller::CharRigidController> _triggeredBody;
     engine::Vector3 _intersectionPoint{0.0f};
 };
 
-struct SmartBotSensorSet {
-    std::string Name;
-    SmartBotSensorCategory Category = SmartBotSensorCategory::Obstacle;
-    std::vector<SmartBotSensor> Sensors;
+// The sensors of one category; made by the bot's sensors component, sensors only ever appended.
+class SmartBotSensorSet {
+public:
+    SmartBotSensorSet(std::string name, SmartBotSensorCategory category)
+        : _name(std::move(name)), _category(category) {}
+
+    const std::string& Name() const { return _name; }
+    SmartBotSensorCategory Category() const { return _category; }
+    const std::vector<SmartBotSensor>& Sensors() const { return _sensors; }
+    // A new sensor, untriggered, to be configured by the caller.
+    SmartBotSensor& AddSensor() { return _sensors.emplace_back(); }
+
+private:
+    friend class SmartBotSensors;
+    std::string _name;
+    SmartBotSensorCategory _category;
+    std::vector<SmartBotSensor> _sensors;
+    // Sensors holding a hit since the last update; their objects may have died since, so none
+    // is triggered when it is zero, and the sensors are asked otherwise.
+    int _triggered = 0;
 };

@@ -1,6 +1,7 @@
 #include "race/SmartBotSensors.h"
 
 #include <string>
+#include <utility>
 
 #include "core/EventBus.h"
 #include "platform/physics/Collider.h"
@@ -60,10 +61,21 @@ void SmartBotSensors::OnCharacterStatusChange(Controller::CharController* racer,
     if (racer && racer == _characterController.get()) SetSensorsState(newStatus == Controller::CharacterStatus::OnTube);
 }
 
+SmartBotSensorSet& SmartBotSensors::AddSensorSet(std::string name, SmartBotSensorCategory category) {
+    const auto c = static_cast<std::size_t>(category);
+    if (c < _firstSetOf.size() && _firstSetOf[c] < 0) _firstSetOf[c] = static_cast<int>(_sensorSets.size());
+    return _sensorSets.emplace_back(std::move(name), category);
+}
+
+void SmartBotSensors::ClearSensorSets() {
+    _sensorSets.clear();
+    _firstSetOf = NoSets();
+}
+
 void SmartBotSensors::SetSensorsState(bool isOnTube) {
     for (SmartBotSensorSet& set : _sensorSets) {
-        const bool active = set.Category == SmartBotSensorCategory::Land ? !isOnTube : isOnTube;
-        for (SmartBotSensor& sensor : set.Sensors)
+        const bool active = set._category == SmartBotSensorCategory::Land ? !isOnTube : isOnTube;
+        for (SmartBotSensor& sensor : set._sensors)
             if (engine::Transform* t = sensor.Transform.get()) t->gameObject().SetActive(active);
     }
 }
@@ -80,8 +92,14 @@ void SmartBotSensors::FixedUpdate() {
 void SmartBotSensors::UpdateSensors() {
     // The world is looked up once for all the casts, at the first active sensor.
     engine::physics::PhysicsWorld* world = nullptr;
-    for (SmartBotSensorSet& set : _sensorSets)
-        for (SmartBotSensor& sensor : set.Sensors) UpdateSensor(sensor, world);
+    for (SmartBotSensorSet& set : _sensorSets) {
+        int triggered = 0;
+        for (SmartBotSensor& sensor : set._sensors) {
+            UpdateSensor(sensor, world);
+            triggered += sensor.IsTriggered() ? 1 : 0;
+        }
+        set._triggered = triggered;
+    }
     _lastUpdateTime = engine::Time::unscaledTime();
 }
 
@@ -120,21 +138,21 @@ void SmartBotSensors::UpdateSensor(SmartBotSensor& sensor, engine::physics::Phys
     sensor.Reset();
 }
 
-const std::vector<SmartBotSensor>* SmartBotSensors::NoSetOf(SmartBotSensorCategory category) const {
+const SmartBotSensorSet* SmartBotSensors::NoSetOf(SmartBotSensorCategory category) const {
     engine::Log::Error("Sensor set for category " + std::string(ToString(category)) + " not found", name());
     return nullptr;
 }
 
 const SmartBotSensor* SmartBotSensors::RankTriggered(SmartBotSensorCategory category, TriggeredSensorType type) const {
-    const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category);
-    if (!sensors) return nullptr;
+    const SmartBotSensorSet* set = SetOf(category);
+    if (!set || set->_triggered == 0) return nullptr;
     // The bot's world position (a walk up its transform's parents) only ranks the hits: it is read
     // at the second triggered sensor, so a lone one needs none, and the sensors are walked once.
     const SmartBotSensor* best = nullptr;
     float bestDistance = 0.0f;
     engine::Vector3 position(0.0f);
     bool ranked = false;
-    for (const SmartBotSensor& sensor : *sensors) {
+    for (const SmartBotSensor& sensor : set->_sensors) {
         if (!sensor.IsTriggered()) continue;
         if (!best) {
             best = &sensor;

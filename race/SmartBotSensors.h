@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/physics/RaycastHit.h"
@@ -28,7 +30,14 @@ public:
     engine::Ref<Controller::CharController> _characterController;
     // Hits on these objects are ignored (the bot's own colliders, for one).
     std::vector<engine::Ref<engine::GameObject>> _ignoredObjects;
-    std::vector<SmartBotSensorSet> _sensorSets;
+
+    // The sets, in the order they were added; lookups by category take the first of each.
+    const std::vector<SmartBotSensorSet>& SensorSets() const { return _sensorSets; }
+    // A set to add sensors to (`index` into SensorSets()).
+    SmartBotSensorSet& SensorSet(std::size_t index) { return _sensorSets.at(index); }
+    // A new set of sensors, which the caller adds and configures.
+    SmartBotSensorSet& AddSensorSet(std::string name, SmartBotSensorCategory category);
+    void ClearSensorSets();
 
     // Land sensors work in the air, all others on the tube.
     void SetSensorsState(bool isOnTube);
@@ -41,12 +50,10 @@ public:
     const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const {
         return type == TriggeredSensorType::Any ? FirstTriggered(category) : RankTriggered(category, type);
     }
-    // The sensors of the first set of `category`; none (logged) without such a set. Inline: the
-    // decisions ask for a set several times a tick.
+    // The sensors of the first set of `category`; none (logged) without such a set.
     const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const {
-        for (const SmartBotSensorSet& set : _sensorSets)
-            if (set.Category == category) return &set.Sensors;
-        return NoSetOf(category);
+        const SmartBotSensorSet* set = SetOf(category);
+        return set ? &set->Sensors() : nullptr;
     }
 
 protected:
@@ -60,15 +67,34 @@ private:
     // `world` is looked up at the first sensor that casts and kept for the others.
     void UpdateSensor(SmartBotSensor& sensor, engine::physics::PhysicsWorld*& world);
     bool IsIgnored(const engine::GameObject* object) const;
+    // The first set of `category`, found by its kept index (the sets are only appended or
+    // cleared, so the first of a category stays first); none (logged) without one. Inline: the
+    // decisions ask several times a tick.
+    const SmartBotSensorSet* SetOf(SmartBotSensorCategory category) const {
+        const auto c = static_cast<std::size_t>(category);
+        const int index = c < _firstSetOf.size() ? _firstSetOf[c] : -1;
+        return index >= 0 ? &_sensorSets[static_cast<std::size_t>(index)] : NoSetOf(category);
+    }
+    // Most sets have no sensor triggered: their count says so without asking each sensor.
     const SmartBotSensor* FirstTriggered(SmartBotSensorCategory category) const {
-        if (const std::vector<SmartBotSensor>* sensors = GetSensorsCategory(category))
-            for (const SmartBotSensor& sensor : *sensors)
+        if (const SmartBotSensorSet* set = SetOf(category); set && set->_triggered > 0)
+            for (const SmartBotSensor& sensor : set->_sensors)
                 if (sensor.IsTriggered()) return &sensor;
         return nullptr;
     }
     // The closest or furthest triggered sensor from the bot.
     const SmartBotSensor* RankTriggered(SmartBotSensorCategory category, TriggeredSensorType type) const;
-    const std::vector<SmartBotSensor>* NoSetOf(SmartBotSensorCategory category) const;
+    const SmartBotSensorSet* NoSetOf(SmartBotSensorCategory category) const;
+
+    std::vector<SmartBotSensorSet> _sensorSets;
+    // The index of the first set of each category, -1 for none.
+    using SetIndices = std::array<int, static_cast<std::size_t>(SmartBotSensorCategory::Opponent) + 1>;
+    static constexpr SetIndices NoSets() {
+        SetIndices none{};
+        none.fill(-1);
+        return none;
+    }
+    SetIndices _firstSetOf = NoSets();
 
     std::array<engine::physics::RaycastHit, 10> _raycastResults{};
     bool _isActive = false;

@@ -323,8 +323,7 @@ TEST_F(SmartBotControllerTest, TheFixedTreeChoosesByWhatTheBotSensesAndItsTemper
     auto addSensor = [&](SmartBotSensorCategory category, SmartBotSensorType type, float size, int layer) {
         engine::GameObject& origin = CreateObject("Sensor", &body);
         origin.transform().SetLocalPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
-        auto& set = sensors._sensorSets.emplace_back(SmartBotSensorSet{"", category, {}});
-        SmartBotSensor& sensor = set.Sensors.emplace_back();
+        SmartBotSensor& sensor = sensors.AddSensorSet("", category).AddSensor();
         sensor.Type = type;
         sensor.Size = size;
         sensor.Transform = &origin.transform();

@@ -31,10 +31,10 @@ protected:
         engine::GameObject& go = CreateObject("Sensor", &sensors->transform());
         go.transform().SetPosition(origin);
         SmartBotSensorSet* set = nullptr;
-        for (auto& s : sensors->_sensorSets)
-            if (s.Category == category) set = &s;
-        if (!set) set = &sensors->_sensorSets.emplace_back(SmartBotSensorSet{"", category, {}});
-        SmartBotSensor& sensor = set->Sensors.emplace_back();
+        for (std::size_t i = 0; i < sensors->SensorSets().size(); ++i)
+            if (sensors->SensorSets()[i].Category() == category) set = &sensors->SensorSet(i);
+        if (!set) set = &sensors->AddSensorSet("", category);
+        SmartBotSensor& sensor = set->AddSensor();
         sensor.Type = type;
         sensor.Size = size;
         sensor.Transform = &go.transform();
@@ -80,7 +80,7 @@ TEST_F(SmartBotSensorsTest, LineAndSphereSensorsSeeWhatIsInReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sensors->_sensorSets.clear();
+        sensors->ClearSensorSets();
         SmartBotSensor& sensor = AddSensor(Category::Obstacle, c.type, c.type == SmartBotSensorType::Line ? 10.0f : 6.0f);
         engine::GameObject& box = AddBox(c.box, c.layer, c.trigger);
         Sense();
@@ -116,8 +116,8 @@ TEST_F(SmartBotSensorsTest, WaterReportsTheCentreOfItsBounds) {
 TEST_F(SmartBotSensorsTest, ClosestAndFurthestKeepTheEarlierSensorOnATie) {
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
-    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
-    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
+    const SmartBotSensor& left = sensors->SensorSets().front().Sensors()[0];
+    const SmartBotSensor& right = sensors->SensorSets().front().Sensors()[1];
     AddBox({-1.0f, 0.0f, 4.0f});
     AddBox({1.0f, 0.0f, 4.0f});
     Sense();
@@ -135,7 +135,7 @@ TEST_F(SmartBotSensorsTest, RankingSkipsBlindSensorsAndMeasuresFromWhereTheBotIs
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-2.0f, 0.0f, 0.0f});
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {0.0f, 0.0f, 0.0f});
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {2.0f, 0.0f, 0.0f});
-    const auto& set = sensors->_sensorSets.front().Sensors;
+    const auto& set = sensors->SensorSets().front().Sensors();
     AddBox({0.0f, 0.0f, 6.0f});  // the middle sensor's hit, 5.5 from the bot
     AddBox({2.0f, 0.0f, 3.0f});  // the right one's, about 3.2 away
     Sense();
@@ -153,8 +153,8 @@ TEST_F(SmartBotSensorsTest, RankingSkipsBlindSensorsAndMeasuresFromWhereTheBotIs
 TEST_F(SmartBotSensorsTest, ALoneTriggeredSensorRanksFirstAndEachSenseReplacesTheLast) {
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
     AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
-    const SmartBotSensor& left = sensors->_sensorSets.front().Sensors[0];
-    const SmartBotSensor& right = sensors->_sensorSets.front().Sensors[1];
+    const SmartBotSensor& left = sensors->SensorSets().front().Sensors()[0];
+    const SmartBotSensor& right = sensors->SensorSets().front().Sensors()[1];
     engine::GameObject& far = AddBox({1.0f, 0.0f, 6.0f});
     Sense();
     EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Closest), &right);
@@ -215,6 +215,50 @@ TEST_F(SmartBotSensorsTest, ADestroyedTargetIsForgottenAndANewOneTakesItsPlace) 
     EXPECT_EQ(sensor.TriggeredObject(), &second);
     EXPECT_EQ(sensor.TriggeredBody(), &body);
     EXPECT_NEAR(sensor.IntersectionPoint().z, 3.5f, 1e-3f);
+}
+
+TEST_F(SmartBotSensorsTest, AnswersHoldAcrossDeathsBetweenSensesAndSetsAddedOrCleared) {
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    const SmartBotSensor* left = &sensors->SensorSets().front().Sensors()[0];
+    const SmartBotSensor* right = &sensors->SensorSets().front().Sensors()[1];
+    engine::GameObject& first = AddBox({-1.0f, 0.0f, 3.0f});
+    engine::GameObject& second = AddBox({1.0f, 0.0f, 5.0f});
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Any), left);
+
+    // A later set of the same category (the fixture adds to the last one) changes no answer.
+    sensors->AddSensorSet("later", Category::Obstacle);
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f, {1.0f, 0.0f, 0.0f});
+    Sense();
+    ASSERT_EQ(sensors->SensorSets().size(), 2u);
+    EXPECT_TRUE(sensors->SensorSets()[1].Sensors()[0].IsTriggered());
+    EXPECT_EQ(sensors->GetSensorsCategory(Category::Obstacle), &sensors->SensorSets().front().Sensors());
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Any), left);
+
+    // Targets destroyed between senses are forgotten at once, one sensor after the other.
+    engine::Object::Destroy(first);
+    StepFrames(1);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Any), right);
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Closest), right);
+    engine::Object::Destroy(second);
+    StepFrames(1);
+    EXPECT_FALSE(SmartBotSensorUtils::IsObstacleWithinSight(*sensors));
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Furthest), nullptr);
+
+    // Cleared and refilled: the new set's sensors see nothing until they sense.
+    engine::GameObject& third = AddBox({-1.0f, 0.0f, 4.0f});
+    Sense();
+    ASSERT_TRUE(SmartBotSensorUtils::IsObstacleWithinSight(*sensors));
+    sensors->ClearSensorSets();
+    AddSensor(Category::Jump, SmartBotSensorType::Line, 10.0f);
+    AddSensor(Category::Obstacle, SmartBotSensorType::Line, 10.0f, {-1.0f, 0.0f, 0.0f});
+    const SmartBotSensor* again = &sensors->SensorSets()[1].Sensors()[0];
+    EXPECT_FALSE(SmartBotSensorUtils::IsObstacleWithinSight(*sensors));
+    Sense();
+    EXPECT_EQ(sensors->GetTriggeredSensor(Category::Obstacle, Kind::Any), again);
+    EXPECT_EQ(again->TriggeredObject(), &third);
 }
 
 TEST_F(SmartBotSensorsTest, AMissingSetIsLoggedAndAnswersNothing) {
