@@ -52,13 +52,19 @@ public:
     void InvokeEach(OnError&& onError, Args... args) {
         ++depth_;
         const std::size_t n = entries_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (entries_[i].id == 0) continue;
+        // By iterator, cheaper than the deque's indexing. Only an Add changes the list while it
+        // runs (compaction waits for the outermost call); it may invalidate the iterator, never
+        // the entries, so after one the iterator is taken again from the index.
+        auto it = entries_.begin();
+        for (std::size_t i = 0; i < n; ++i, ++it) {
+            if (it->id == 0) continue;
+            const Id lastId = lastId_;
             try {
-                entries_[i].fn(args...);
+                it->fn(args...);
             } catch (...) {
                 onError(std::current_exception());
             }
+            if (lastId_ != lastId) it = entries_.begin() + static_cast<std::ptrdiff_t>(i);
         }
         if (--depth_ == 0) Compact();
     }

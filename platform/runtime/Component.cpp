@@ -5,14 +5,16 @@
 namespace engine {
 
 namespace detail {
-thread_local GameObject* t_constructingOwner = nullptr;
+constinit thread_local GameObject* t_constructingOwner = nullptr;
 }  // namespace detail
 
-Component::Component() : gameObject_(detail::t_constructingOwner) {}
+Component::Component()
+    : gameObject_(detail::t_constructingOwner), transform_(gameObject_ ? gameObject_->transform_ : nullptr) {}
 
 Component::Component(const Component& other)
     : Object(other),
       gameObject_(detail::t_constructingOwner),
+      transform_(gameObject_ ? gameObject_->transform_ : nullptr),
       typeKey_(other.typeKey_),
       cloner_(other.cloner_),
       frameHooks_(other.frameHooks_),
@@ -20,8 +22,6 @@ Component::Component(const Component& other)
       hooked_(other.hooked_) {}
 
 Component::~Component() = default;
-
-Transform& Component::transform() const { return gameObject_->transform(); }
 
 const std::string& Component::name() const { return gameObject_->name(); }
 

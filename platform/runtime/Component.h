@@ -22,7 +22,7 @@ class RoutineHandle;
 namespace detail {
 // The object a component is being constructed for, so a component's constructor can already reach
 // its object.
-extern thread_local GameObject* t_constructingOwner;
+extern thread_local constinit GameObject* t_constructingOwner;
 struct OwnerScope {
     explicit OwnerScope(GameObject* owner) : previous(t_constructingOwner) { t_constructingOwner = owner; }
     ~OwnerScope() { t_constructingOwner = previous; }
@@ -45,7 +45,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Kept beside the object: an object's Transform is its first component, for its whole life.
+    Transform& transform() const { return *transform_; }
     const std::string& name() const override;
     void SetName(std::string_view name) override;
     const std::string& tag() const;
@@ -108,6 +109,7 @@ private:
     enum FrameHook : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kEndOfFrame = 8, kAllFrameHooks = 15 };
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // gameObject_'s
     TypeKey typeKey_;
     Cloner cloner_ = nullptr;
     // The per-frame hooks the component's class overrides; the world's passes skip the others.

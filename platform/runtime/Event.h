@@ -162,6 +162,14 @@ public:
         if (!state_ || state_->nodes.empty()) return;
         const std::shared_ptr<State> keep = state_;  // a handler may destroy the event itself
         State& state = *keep;
+        if (state.nodes.size() == 1) {
+            // One handler is its own snapshot: a node taken out during the raise stays in the
+            // graveyard until the raise ends.
+            Node* node = state.nodes.front().get();
+            RaiseScope scope(state);
+            Run(state, node, args...);
+            return;
+        }
         // The outermost raise reuses the event's buffer; a nested raise of the same event copies.
         std::vector<Node*> nested;
         std::vector<Node*>& snapshot = state.depth == 0 ? state.snapshot : nested;
@@ -169,13 +177,7 @@ public:
         for (const auto& node : state.nodes) snapshot.push_back(node.get());
         RaiseScope scope(state);
         for (Node* node : snapshot) {
-            if (state.orphaned) return;
-            if (node->killed) continue;
-            if (!node->Alive()) {
-                state.Drop(node);
-                continue;
-            }
-            node->Call(args...);
+            if (!Run(state, node, args...)) return;
         }
     }
     void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
@@ -257,6 +259,18 @@ private:
             return false;
         }
     };
+
+    // Runs one handler of a raise; false once the event is gone.
+    static bool Run(State& state, Node* node, std::add_lvalue_reference_t<Args>... args) {
+        if (state.orphaned) return false;
+        if (node->killed) return true;
+        if (!node->Alive()) {
+            state.Drop(node);
+            return true;
+        }
+        node->Call(args...);
+        return true;
+    }
 
     struct RaiseScope {
         explicit RaiseScope(State& s) : state(s) { ++state.depth; }

@@ -35,6 +35,7 @@ GameObject::GameObject(std::string_view name) : name_(name) {
     base.hooked_ = false;
     base.typeKey_ = TypeKey::Of<Transform>();
     transform_ = t.get();
+    base.transform_ = transform_;
     components_.push_back(std::move(t));
     StampComponents();
 }

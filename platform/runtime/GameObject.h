@@ -86,6 +86,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Component;
     explicit GameObject(std::string_view name);
     void AttachComponent(std::unique_ptr<Component> component);
 
@@ -132,6 +133,7 @@ T& GameObject::AddComponent(Args&&... args) {
     T& result = *component;
     Component& base = result;
     base.gameObject_ = this;
+    base.transform_ = transform_;
     base.typeKey_ = TypeKey::Of<T>();
     base.cloner_ = detail::ClonerFor<T>();
     base.frameHooks_ = FrameHooksOf<T>();

@@ -2,7 +2,7 @@
 
 namespace engine::detail {
 
-thread_local RefCloneContext* t_refCloneContext = nullptr;
+constinit thread_local RefCloneContext* t_refCloneContext = nullptr;
 
 void RefBase::Retarget(const Object* original, Object* copy) {
     if (object_ != original || !copy) return;

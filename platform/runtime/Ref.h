@@ -23,7 +23,8 @@ struct RefCloneContext {
 protected:
     ~RefCloneContext() = default;
 };
-extern thread_local RefCloneContext* t_refCloneContext;
+// Constant-initialised, so reading it needs no call to a thread-local init function.
+extern thread_local constinit RefCloneContext* t_refCloneContext;
 
 class RefBase {
 public:
@@ -71,7 +72,8 @@ protected:
 
 private:
     void NoteCopy() {
-        if (t_refCloneContext && object_) t_refCloneContext->Note(this);
+        // The target first: an empty ref's copy or move reads no thread-local.
+        if (object_ && t_refCloneContext) t_refCloneContext->Note(this);
     }
 
     std::shared_ptr<const Liveness> life_;

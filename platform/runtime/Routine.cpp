@@ -36,7 +36,10 @@ bool RoutineWaitReady(RoutineRecord* record, const RoutineWait& wait) {
     return record->scheduler->WaitReady(*record, wait);
 }
 
-void RoutineBeginWait(RoutineRecord* record, const RoutineWait& wait) { record->scheduler->BeginWait(*record, wait); }
+// Flattened: every suspension of every routine comes through here.
+[[gnu::flatten]] void RoutineBeginWait(RoutineRecord* record, const RoutineWait& wait) {
+    record->scheduler->BeginWait(*record, wait);
+}
 
 RoutineRecord* RoutineRecordOf(const std::weak_ptr<RoutineRecord>& record) {
     auto locked = record.lock();
@@ -331,30 +334,8 @@ void RoutineScheduler::BeginWait(RoutineRecord& record, const RoutineWait& wait)
     }
 }
 
-void RoutineScheduler::RunPass(Pass pass) {
-    if (pass == Pass::Fixed) ++fixedPasses_;
-    if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
-    if (waiting_[static_cast<std::size_t>(pass)] == 0) {  // nothing can be due: skip the scan
-        Compact();
-        return;
-    }
-    ++passDepth_;
-    // Routines started during the pass wait for a later one, so the count at the start suffices.
-    const std::size_t count = records_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineRecord& record = *records_[i];
-        if (record.ended || record.running) continue;
-        if (!record.hostLife || !record.hostLife->alive) {
-            End(record, false);
-            continue;
-        }
-        if (Due(record, pass)) Resume(record);
-    }
-    --passDepth_;
-    Compact();
-}
-
-bool RoutineScheduler::Due(RoutineRecord& record, Pass pass) {
+// Inline in the pass's scan, which asks it of every waiting routine.
+[[gnu::always_inline]] inline bool RoutineScheduler::Due(RoutineRecord& record, Pass pass) {
     const RoutineWait& wait = record.wait;
     switch (pass) {
         case Pass::Fixed: return wait.kind == RoutineWaitKind::Fixed && fixedPasses_ > record.passStamp;
@@ -382,15 +363,34 @@ bool RoutineScheduler::Due(RoutineRecord& record, Pass pass) {
     }
 }
 
+void RoutineScheduler::RunPass(Pass pass) {
+    if (pass == Pass::Fixed) ++fixedPasses_;
+    if (pass == Pass::EndOfFrame) ++endOfFramePasses_;
+    if (waiting_[static_cast<std::size_t>(pass)] == 0) {  // nothing can be due: skip the scan
+        Compact();
+        return;
+    }
+    ++passDepth_;
+    // Routines started during the pass wait for a later one, so the count at the start suffices.
+    const std::size_t count = records_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord& record = *records_[i];
+        if (record.ended || record.running) continue;
+        if (!record.hostLife || !record.hostLife->alive) {
+            End(record, false);
+            continue;
+        }
+        if (Due(record, pass)) Resume(record);
+    }
+    --passDepth_;
+    Compact();
+}
+
 void RoutineScheduler::Resume(RoutineRecord& record) {
     ClearWait(record);
     record.running = true;
     record.current.resume();
     record.running = false;
-    AfterResume(record);
-}
-
-void RoutineScheduler::AfterResume(RoutineRecord& record) {
     if (record.ended) return;
     if (record.top.done()) {
         End(record, true);

@@ -259,7 +259,6 @@ private:
     void RunPass(Pass pass);
     bool Due(detail::RoutineRecord& record, Pass pass);
     void Resume(detail::RoutineRecord& record);
-    void AfterResume(detail::RoutineRecord& record);
     void StopRecord(detail::RoutineRecord& record);
     void ClearWait(detail::RoutineRecord& record);
     template <class Match>

@@ -522,6 +522,7 @@ GameObject* World::Instantiate(GameObject& original, Transform* parent, const Ve
                 continue;
             }
             clone->gameObject_ = &to;
+            clone->transform_ = to.transform_;
             clone->typeKey_ = source.typeKey_;
             clone->cloner_ = source.cloner_;
             clone->frameHooks_ = source.frameHooks_;
@@ -564,10 +565,7 @@ void World::Destroy(Object& object, float delay) {
     if (!queued) destroyQueue_.push_back({&object, object.Liveness()});
 }
 
-bool World::IsDestroyDue(const Component& component) const {
-    // Only a queued destroy sets a due time (the queue is dropped at tear-down); a routine's every
-    // resume asks this.
-    if (destroyQueue_.empty() && !tearingDown_) return false;
+bool World::IsQueuedDestroyDue(const Component& component) const {
     const double now = Time::s_.time + kTimeEpsilon;
     if (component.destroyAt_ <= now) return true;
     for (const GameObject* go = component.gameObject_; go; go = go->parentObject()) {

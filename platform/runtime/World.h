@@ -196,8 +196,11 @@ public:
 
     // ---- used by the object model ----
     // True when a Destroy of the component, its object or one of its ancestors takes effect at
-    // the end of this frame.
-    bool IsDestroyDue(const Component& component) const;
+    // the end of this frame. Only a queued destroy sets a due time (the queue is dropped at
+    // tear-down), so a routine's every resume asks no further while none is queued.
+    bool IsDestroyDue(const Component& component) const {
+        return (!destroyQueue_.empty() || tearingDown_) && IsQueuedDestroyDue(component);
+    }
     void OnComponentAttached(Component& component);
     void OnEnabledChanged(Component& component);
     void OnActiveChanged(GameObject& object);
@@ -238,6 +241,12 @@ private:
         std::uint64_t world = 0;
         void* value = nullptr;
     };
+    // The last answer for each service type, with the world that gave it.
+    template <class T>
+    inline static ServiceAnswer lastService_{};
+    template <class T>
+    [[gnu::noinline]] T& LookUpService();
+    bool IsQueuedDestroyDue(const Component& component) const;
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<const detail::Liveness> life;
@@ -337,9 +346,16 @@ template <class T>
 T& World::Service() {
     // The last answer for this type, with the world that gave it: queries ask for their service
     // every time, and the map's lookup cost more than many a query's own work. A world tearing
-    // down gives a new serial and keeps no answers (its services go one by one).
-    static ServiceAnswer last;
-    if (last.world == serial_) return *static_cast<T*>(last.value);
+    // down gives a new serial and keeps no answers (its services go one by one). The check is
+    // inline; the lookup is not.
+    const ServiceAnswer& last = lastService_<T>;
+    if (last.world == serial_) [[likely]]
+        return *static_cast<T*>(last.value);
+    return LookUpService<T>();
+}
+
+template <class T>
+T& World::LookUpService() {
     const TypeKey key = TypeKey::Of<T>();
     T* value = nullptr;
     if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) {
@@ -353,7 +369,7 @@ T& World::Service() {
         value = &holder->value;
         AddService(key, std::move(holder), value);
     }
-    if (!tearingDown_) last = ServiceAnswer{serial_, value};
+    if (!tearingDown_) lastService_<T> = ServiceAnswer{serial_, value};
     return *value;
 }
 

@@ -224,6 +224,46 @@ TEST(Event, EventDestroyedByItsOwnHandlerStopsTheRaise) {
     EXPECT_FALSE(b.Active());
 }
 
+// A lone handler runs without a snapshot of the list: what it does to its event must still keep
+// to the rules of a raise over many.
+TEST(Event, LoneHandlerKeepsTheRulesOfARaise) {
+    struct Case {
+        const char* what;
+        int reraises;        // nested raises the handler makes
+        bool subscribeMore;  // adds a handler, which joins from the next raise
+        bool destroyEvent;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"plain", 0, false, false, {"lone0", "lone1"}},
+        {"adds one", 0, true, false, {"lone0", "lone1", "added1"}},
+        {"raises again inside", 1, false, false, {"lone0", "lone1"}},
+        // The outer raise began with the lone handler only: the added one runs in the inner one.
+        {"adds one and raises inside", 1, true, false, {"lone0", "lone1", "added1"}},
+        {"destroys its event", 0, false, true, {"lone0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        auto e = std::make_unique<Event<int>>();
+        Subscription added;
+        bool first = true;
+        auto lone = e->Subscribe([&](int round) {
+            log.push_back("lone" + std::to_string(round));
+            if (!first) return;
+            first = false;
+            if (c.subscribeMore)
+                added = e->Subscribe([&](int r) { log.push_back("added" + std::to_string(r)); });
+            for (int i = 0; i < c.reraises; ++i) e->Raise(1);
+            if (c.destroyEvent) e.reset();
+        });
+        e->Raise(0);
+        if (c.reraises == 0 && e) e->Raise(1);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(lone.Active(), e != nullptr);
+    }
+}
+
 TEST(Event, ThrowingHandlerStopsTheRaiseAndReachesTheRaiser) {
     std::vector<int> log;
     Event<int> e;

@@ -141,6 +141,27 @@ TEST_F(Loop, PhaseCallbacksCanBeRemovedEvenFromInsideAndThrowingOnesAreLogged) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "Frame callback: oops"));
 }
 
+// The list runs over its entries in place while callbacks add more; enough of them move the
+// list's inner index, which the walk must survive.
+TEST_F(Loop, PhaseCallbacksAddedFromInsideJoinFromTheNextFrame) {
+    std::vector<int> order;
+    int added = 0;
+    bool adding = true;
+    world().AddPhaseCallback(FramePhase::PreRender, [&] {
+        order.push_back(0);
+        if (!adding) return;
+        adding = false;
+        for (int i = 0; i < 300; ++i) world().AddPhaseCallback(FramePhase::PreRender, [&added] { ++added; });
+    });
+    world().AddPhaseCallback(FramePhase::PreRender, [&] { order.push_back(1); });
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+    EXPECT_EQ(added, 0);
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(added, 300);
+}
+
 struct Counter {
     int value = 0;
 };

@@ -116,6 +116,8 @@ TEST_F(ObjectModel, ComponentLookupsGoThroughTheTypeSystem) {
     EXPECT_EQ(damageable->Health(), 7);
     EXPECT_EQ(go.GetComponents<Body>().size(), 2u);
     EXPECT_EQ(go.GetComponent<Transform>(), &go.transform());
+    EXPECT_EQ(&crate.transform(), &go.transform());
+    EXPECT_EQ(&go.transform().transform(), &go.transform());
     EXPECT_FALSE(go.HasComponent<Recorder>());
     Recorder* none = nullptr;
     EXPECT_FALSE(crate.TryGetComponent(none));

@@ -129,6 +129,9 @@ TEST_F(Templates, DuplicateCopiesStateAndPointsInnerRefsAtTheCopies) {
     Linked* cb = childCopy.GetComponent<Linked>();
     ASSERT_NE(ca, nullptr);
     ASSERT_NE(cb, nullptr);
+    // A copied component reaches its own object's transform, not the original's.
+    EXPECT_EQ(&ca->transform(), &copy->transform());
+    EXPECT_EQ(&cb->transform(), &childCopy.transform());
     EXPECT_EQ(ca->value, 42);
     EXPECT_EQ(ca->label, "root");
     EXPECT_FALSE(cb->enabled());
