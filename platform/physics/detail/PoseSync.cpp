@@ -290,10 +290,8 @@ void PoseSync::ApplyMass(BodyEntry& b, btScalar mass, const btVector3& inertia) 
     b.gravityHanded = false;
 }
 
-namespace {
-
 // Activation sets the state to active where deactivation is not disabled, and clears the timer.
-[[gnu::always_inline]] inline void ActivateUnlessActive(btRigidBody& rb) {
+void PoseSync::Activate(btRigidBody& rb) {
     const int state = rb.getActivationState();
     if ((state == ACTIVE_TAG || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION) &&
         Bits::Same(rb.getDeactivationTime(), btScalar(0)))
@@ -302,16 +300,9 @@ namespace {
 }
 
 // Bullet keeps each value clamped to [0, 1], and a kept value clamps to itself.
-[[gnu::always_inline]] inline void SetDampingUnlessKept(btRigidBody& rb, btScalar linear, btScalar angular) {
+void PoseSync::SetDamping(btRigidBody& rb, btScalar linear, btScalar angular) {
     if (Bits::Same(rb.getLinearDamping(), linear) && Bits::Same(rb.getAngularDamping(), angular)) return;
     rb.setDamping(linear, angular);
-}
-
-}  // namespace
-
-void PoseSync::Activate(btRigidBody& rb) { ActivateUnlessActive(rb); }
-void PoseSync::SetDamping(btRigidBody& rb, btScalar linear, btScalar angular) {
-    SetDampingUnlessKept(rb, linear, angular);
 }
 
 void PoseSync::SetGravity(BodyEntry& b, const btVector3& acceleration) {
@@ -610,7 +601,7 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
             }
             return d.value;
         };
-        SetDampingUnlessKept(rb, damping(b.damping[0], body.drag()), damping(b.damping[1], body.angularDrag()));
+        SetDamping(rb, damping(b.damping[0], body.drag()), damping(b.damping[1], body.angularDrag()));
         SetGravity(b, body.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
         if (body.sleepRequested_) {
             rb.setLinearVelocity(btVector3(0, 0, 0));
@@ -618,7 +609,7 @@ void PoseSync::PrepareBodies(float dt, const Vector3& gravity) {
             body.velocity_ = body.angularVelocity_ = Vector3(0.0f);
             rb.setActivationState(ISLAND_SLEEPING);
         } else if (body.wakeRequested_ || pushed) {
-            ActivateUnlessActive(rb);
+            Activate(rb);
         }
         body.sleepRequested_ = body.wakeRequested_ = false;
     }

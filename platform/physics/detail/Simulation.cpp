@@ -3,11 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/runtime/Math.h"
 
 namespace engine::physics::detail {
 
@@ -44,23 +41,6 @@ bool StillInRotation(const btRigidBody& body, btScalar step) {
     return true;
 }
 
-// Whether every byte of `a` and `b` is the same (both a vector or a matrix of vectors, of four lanes).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % 16 == 0);
-#if defined(__SSE2__)
-    __m128i same = _mm_set1_epi8(-1);
-    for (std::size_t i = 0; i < sizeof(T); i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&a) + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&b) + i));
-        same = _mm_and_si128(same, _mm_cmpeq_epi8(x, y));
-    }
-    return _mm_movemask_epi8(same) == 0xFFFF;
-#else
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-#endif
-}
-
 // Whether Bullet's damping by `damping` over a finite, positive step leaves `v` as it is, bit for bit.
 bool Undamped(const btVector3& v, btScalar damping) {
     if (damping == btScalar(0)) return true;
@@ -75,7 +55,7 @@ void World::Predict(btRigidBody& body, btScalar timeStep, btTransform& predicted
     const btVector3& spin = body.getAngularVelocity();
     const btVector4 spinAndStep(spin.x(), spin.y(), spin.z(), timeStep);
     Turn& turn = turns_[static_cast<std::size_t>(body.getWorldArrayIndex()) % turns_.size()];
-    if (SameBits(turn.basis, now.getBasis()) && SameBits(turn.spinAndStep, spinAndStep)) {
+    if (Bits::Same(turn.basis, now.getBasis()) && Bits::Same(turn.spinAndStep, spinAndStep)) {
         // Bullet's motion moves the origin by the linear velocity over the step, the same sum.
         predicted.setOrigin(now.getOrigin() + body.getLinearVelocity() * timeStep);
         predicted.setBasis(turn.out);
