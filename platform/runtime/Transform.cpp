@@ -26,20 +26,44 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 // than Bits::NonzeroFinite: a racer on a straight course has zero parts in its pose. Pose reads ask
 // it all the time: the parts are tested at once where there are lanes.
 #if defined(__SSE2__)
-[[gnu::always_inline]] inline bool FiniteNoNegativeZeroLanes(__m128i bits) {
+[[gnu::always_inline]] inline __m128i VectorLanes(const Vector3& v) {
+    // The fourth lane a positive zero: finite, not negative, and equal to itself.
+    const __m128i xy = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.x));
+    return _mm_unpacklo_epi64(xy, _mm_cvtsi32_si128(std::bit_cast<int>(v.z)));
+}
+[[gnu::always_inline]] inline __m128i QuaternionLanes(const Quaternion& q) {
+    static_assert(sizeof(Quaternion) == 4 * sizeof(float));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&q));
+}
+[[gnu::always_inline]] inline __m128i NotFiniteLanes(__m128i bits) {
     const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    return _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent);
+}
+[[gnu::always_inline]] inline bool FiniteNoNegativeZeroLanes(__m128i bits) {
     const __m128i negativeZero = _mm_cmpeq_epi32(bits, _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    const __m128i notFinite = _mm_cmpeq_epi32(_mm_and_si128(bits, exponent), exponent);
-    return _mm_movemask_epi8(_mm_or_si128(negativeZero, notFinite)) == 0;
+    return _mm_movemask_epi8(_mm_or_si128(negativeZero, NotFiniteLanes(bits))) == 0;
 }
 [[gnu::always_inline]] inline bool FiniteNoNegativeZero(const Vector3& v) {
-    // The fourth lane a positive zero.
-    const __m128i xy = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.x));
-    return FiniteNoNegativeZeroLanes(_mm_unpacklo_epi64(xy, _mm_cvtsi32_si128(std::bit_cast<int>(v.z))));
+    return FiniteNoNegativeZeroLanes(VectorLanes(v));
 }
 [[gnu::always_inline]] inline bool FiniteNoNegativeZero(const Quaternion& q) {
-    static_assert(sizeof(Quaternion) == 4 * sizeof(float));
-    return FiniteNoNegativeZeroLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&q)));
+    return FiniteNoNegativeZeroLanes(QuaternionLanes(q));
+}
+[[gnu::always_inline]] inline bool FiniteVector(const Vector3& v) {
+    return _mm_movemask_epi8(NotFiniteLanes(VectorLanes(v))) == 0;
+}
+[[gnu::always_inline]] inline bool Finite(const Quaternion& q) {
+    return _mm_movemask_epi8(NotFiniteLanes(QuaternionLanes(q))) == 0;
+}
+// position == p && rotation == q, every part compared at once (as ==: zeros of either sign are
+// equal, a NaN equals nothing).
+[[gnu::always_inline]] inline bool EqualPose(const Vector3& position, const Quaternion& rotation, const Vector3& p,
+                                             const Quaternion& q) {
+    const __m128 positions =
+        _mm_cmpeq_ps(_mm_castsi128_ps(VectorLanes(position)), _mm_castsi128_ps(VectorLanes(p)));
+    const __m128 rotations =
+        _mm_cmpeq_ps(_mm_castsi128_ps(QuaternionLanes(rotation)), _mm_castsi128_ps(QuaternionLanes(q)));
+    return _mm_movemask_ps(_mm_and_ps(positions, rotations)) == 0xf;
 }
 #else
 bool FiniteNoNegativeZero(float x) {
@@ -53,12 +77,17 @@ bool FiniteNoNegativeZero(const Quaternion& q) {
     return FiniteNoNegativeZero(q.x) && FiniteNoNegativeZero(q.y) && FiniteNoNegativeZero(q.z) &&
            FiniteNoNegativeZero(q.w);
 }
-#endif
-// A finite point through a level of identity pose: what the composition gives, where a negative
-// zero part comes out positive (the zero offset is added last) and every other part is kept.
-bool FiniteVector(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+bool FiniteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
+bool EqualPose(const Vector3& position, const Quaternion& rotation, const Vector3& p, const Quaternion& q) {
+    return position == p && rotation == q;
+}
+#endif
+// FiniteVector: a finite point through a level of identity pose comes out as the composition gives
+// it, where a negative zero part turns positive (the zero offset is added last) and every other
+// part is kept.
 
 // `t` and every ancestor have exactly the identity local pose, tested level by level.
 bool IdentityPosesUpWalked(const Transform* t) {
@@ -84,8 +113,10 @@ namespace {
 // `t` and every ancestor have exactly the identity local pose: pose maths may skip the whole
 // chain where FiniteNoNegativeZero holds. The racers' objects sit under unmoved holders.
 bool IdentityPosesUp(const Transform* t) { return t->hasIdentityPosesUpKept() || IdentityPosesUpWalked(t); }
-// As IdentityRotationsUp, from the kept reading where it says identity.
-bool IdentityRotationsUpKept(const Transform* t) { return t->hasIdentityPosesUpKept() || IdentityRotationsUp(t); }
+// As IdentityRotationsUp, from the kept reading where it says identity (inline: every rotation read asks).
+[[gnu::always_inline]] inline bool IdentityRotationsUpKept(const Transform* t) {
+    return t->hasIdentityPosesUpKept() || IdentityRotationsUp(t);
+}
 }  // namespace
 
 Transform::Transform() = default;
@@ -146,7 +177,12 @@ void Transform::LinkWatchesUp(bool link) {
     }
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    // The first level of TransformPoint's walk, inline: most objects sit right under unmoved holders.
+    if (parent_->hasIdentityPosesUpKept() && FiniteVector(localPosition_)) return localPosition_ + Vec::zero;
+    return parent_->TransformPoint(localPosition_);
+}
 
 void Transform::SetPosition(const Vector3& p) { StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
@@ -184,7 +220,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         rotation = undo * q;
     }
     rotation = Quat::Normalize(rotation);
-    if (position == localPosition_ && rotation == localRotation_) return;
+    if (EqualPose(position, rotation, localPosition_, localRotation_)) return;
     NoteLocalChange();
     localPosition_ = position;
     localRotation_ = rotation;
@@ -207,6 +243,11 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
         if (t->hasIdentityPosesUpKept() && FiniteVector(point)) return point + Vec::zero;
         if (t->hasIdentityLocalPose() && FiniteVector(point))
             point = point + Vec::zero;
+        else if (Bits::Same(point, Vec::zero) && Bits::Same(t->localScale_, Vec::one) && Finite(t->localRotation_))
+            // A point at the origin (a part placed on its parent): a finite rotation turns the
+            // positive zeros into zeros of either sign, and the point's own positive zeros added
+            // to them give positive zeros again.
+            point = t->localPosition_ + Vec::zero;
         else
             point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);
     }

@@ -190,3 +190,42 @@ TEST_F(TransformIdentityRoot, AChainReadAsUnmovedIsReadAgainWhenItChanges) {
         EXPECT_NEAR(std::fabs(Quat::Dot(rotationUp(&child), Quat::identity)), 1.0f, 1e-5f) << c.name;
     }
 }
+
+// A part at its parent's origin (a racer's visual on its body) is placed at the parent's position
+// without turning the zero point: every bit must still be the full composition's, whatever the
+// parent's rotation, scale and position (signed zeros and non-finite parts included) and the
+// signs of the part's zeros.
+TEST_F(TransformIdentityRoot, APartAtItsParentsOriginMatchesTheFullComposition) {
+    Transform& root = CreateObject("root").transform();
+    Transform& parent = CreateObject("parent", &root).transform();
+    Transform& part = CreateObject("part", &parent).transform();
+    const auto compose = [](const Transform* t, Vector3 point) {
+        for (; t; t = t->parent()) point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+        return point;
+    };
+    // The same bits, but any NaN for a NaN: the full composition's NaNs come out with either sign.
+    const auto sameParts = [](const Vector3& a, const Vector3& b) {
+        for (int i = 0; i < 3; ++i)
+            if (!(std::isnan(a[i]) && std::isnan(b[i])) && !SameBits(a[i], b[i])) return false;
+        return true;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Quaternion rotations[] = {Quat::identity, Quat::Euler(10, 20, 30), Quaternion(-0.0f, 0.6f, -0.0f, 0.8f),
+                                         Quaternion(kInf, 0.0f, 0.0f, 0.0f), Quaternion(0.0f, nan, 0.0f, 1.0f),
+                                         Quaternion(1e-30f, 1.0f, -1e-30f, 0.0f)};
+    const Vector3 scales[] = {Vec::one, {-1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 1.0f}, {1.0f, kInf, 1.0f}};
+    const std::vector<Vector3> positions = PartCombinations({0.0f, -0.0f, 2.5f});
+    const std::vector<Vector3> origins = PartCombinations({0.0f, -0.0f});
+    for (const Vector3& s : scales)
+        for (const Quaternion& q : rotations)
+            for (const Vector3& p : positions) {
+                parent.SetLocalScale(s);
+                parent.SetLocalPositionAndRotation(p, q);
+                for (const Vector3& o : origins) {
+                    part.SetLocalPosition(Vector3(1.0f));
+                    part.SetLocalPosition(o);
+                    ASSERT_TRUE(sameParts(part.position(), compose(&parent, part.localPosition())));
+                    ASSERT_TRUE(sameParts(parent.TransformPoint(o), compose(&parent, o)));
+                }
+            }
+}
