@@ -73,8 +73,9 @@ void CharController::FollowSplineUpdate() {
         if (!anyClosed) TubesThatCharacterIsOn.clear();  // over the rim of an open tube
     }
 
+    // A jump from control leaves the tube only: off it (a bot in the air) the rest is not asked.
     if (TubesThatCharacterIsOn.empty() && !tubeAtBottomExists && GameManager::GameStarted &&
-        TubeCollisionCheckingEnabled) {
+        TubeCollisionCheckingEnabled && characterStatus == CharacterStatus::OnTube) {
         const bool allowed = IsPlayer() ? !IsReleaseToFlyEnabled() : CanJump();
         if (allowed) JumpFromControl();
     }
