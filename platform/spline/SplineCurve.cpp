@@ -244,13 +244,18 @@ void SplineCurve::Locate(double u, std::size_t& segment, double& t) const {
     return EvalDerivative(coeffs_[segment], t);
 }
 
+namespace {
+// Table entry k starts the sub-interval that holds s. The distances never fall, so such an entry
+// is the one the search finds.
+template <class Entries>
+[[gnu::always_inline]] inline bool Holds(const Entries& entries, std::size_t k, double s) {
+    return k < entries.size() - 1 && entries[k].s <= s && s < entries[k + 1].s;
+}
+}  // namespace
+
 std::size_t SplineCurve::EntryAt(double s, Cursor& cursor) const {
-    // The distances never fall, so an entry k with s in [s_k, s_k+1) is the one the search finds.
-    const auto holds = [&](std::size_t k) {
-        return k < entries_.size() - 1 && entries_[k].s <= s && s < entries_[k + 1].s;
-    };
-    if (holds(cursor.entry)) return cursor.entry;
-    if (holds(cursor.entry + 1)) return ++cursor.entry;
+    if (Holds(entries_, cursor.entry, s)) return cursor.entry;
+    if (Holds(entries_, cursor.entry + 1, s)) return ++cursor.entry;
     // First entry whose distance exceeds s; the sub-interval starts one before it.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), s,
                                [](double value, const Entry& e) { return value < e.s; });
@@ -266,7 +271,8 @@ std::size_t SplineCurve::EntryAt(double s, Cursor& cursor) const {
     if (length_ <= 0.0) return 0.0;
     if (s <= 0.0) return 0.0;
     if (s >= length_) return entries_.back().u;
-    const std::size_t k = EntryAt(s, cursor);
+    // A follower's step mostly stays in its last sub-interval: that test is inline.
+    const std::size_t k = Holds(entries_, cursor.entry, s) ? cursor.entry : EntryAt(s, cursor);
     const Entry& a = entries_[k];
     const Entry& b = entries_[k + 1];
     if (a.h <= 0.0) return a.u;
