@@ -204,25 +204,35 @@ void Transform::SetRotation(const Quaternion& q) {
     StoreLocalRotation(Quat::Normalize(undo ? glm::inverse(parent_->rotation()) * q : q));
 }
 
+namespace {
+// Transform::FromParentSpace of a level with this local position and scale.
+Vector3 FromParentSpaceOf(const Vector3& inParent, const Quaternion& undoLocalRotation, const Vector3& localPosition,
+                          const Vector3& localScale) {
+    return SafeDivide(undoLocalRotation * (inParent - localPosition), localScale);
+}
+struct LocalPose {
+    Vector3 position;
+    Quaternion rotation;
+};
+// The local pose under a moved `parent` of the world pose (p, q), before the rotation is normalised.
+// Out of line, so the usual pose set (under unmoved ancestors) keeps no registers for it.
+[[gnu::noinline]] LocalPose UndoParent(const Transform& parent, const Vector3& p, const Quaternion& q) {
+    if (parent.parent()) return {parent.InverseTransformPoint(p), glm::inverse(parent.rotation()) * q};
+    // Under a root the point and the rotation undo the same rotation: invert it once.
+    const Quaternion undo = glm::inverse(parent.localRotation());
+    return {FromParentSpaceOf(p, undo, parent.localPosition(), parent.localScale()), undo * q};
+}
+}  // namespace
+
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    // As SetPosition then SetRotation, with one word to the watches.
-    Vector3 position = p;
-    Quaternion rotation = q;
-    if (parent_ && IdentityPosesUp(parent_) && FiniteNoNegativeZero(p) && FiniteNoNegativeZero(q)) {
-        // Nothing to undo: unmoved ancestors.
-    } else if (parent_ && parent_->parent_) {
-        position = parent_->InverseTransformPoint(p);
-        rotation = glm::inverse(parent_->rotation()) * q;
-    } else if (parent_) {
-        // Under a root the point and the rotation undo the same rotation: invert it once.
-        const Quaternion undo = glm::inverse(parent_->localRotation_);
-        position = parent_->FromParentSpace(p, undo);
-        rotation = undo * q;
-    }
-    rotation = Quat::Normalize(rotation);
-    if (EqualPose(position, rotation, localPosition_, localRotation_)) return;
+    // As SetPosition then SetRotation, with one word to the watches. Nothing to undo for a root or
+    // under unmoved ancestors.
+    const bool undo = parent_ && !(IdentityPosesUp(parent_) && FiniteNoNegativeZero(p) && FiniteNoNegativeZero(q));
+    const LocalPose local = undo ? UndoParent(*parent_, p, q) : LocalPose{p, q};
+    const Quaternion rotation = Quat::Normalize(local.rotation);
+    if (EqualPose(local.position, rotation, localPosition_, localRotation_)) return;
     NoteLocalChange();
-    localPosition_ = position;
+    localPosition_ = local.position;
     localRotation_ = rotation;
     if (watchedBelow_) NotifyWatches(true);
 }
@@ -261,7 +271,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::FromParentSpace(const Vector3& inParent, const Quaternion& undoLocalRotation) const {
-    return SafeDivide(undoLocalRotation * (inParent - localPosition_), localScale_);
+    return FromParentSpaceOf(inParent, undoLocalRotation, localPosition_, localScale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
