@@ -49,6 +49,8 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 [[gnu::always_inline]] inline bool FiniteNoNegativeZero(const Quaternion& q) {
     return FiniteNoNegativeZeroLanes(QuaternionLanes(q));
 }
+// A finite point through a level of identity pose comes out as the composition gives it, where a
+// negative zero part turns positive (the zero offset is added last) and every other part is kept.
 [[gnu::always_inline]] inline bool FiniteVector(const Vector3& v) {
     return _mm_movemask_epi8(NotFiniteLanes(VectorLanes(v))) == 0;
 }
@@ -85,9 +87,6 @@ bool EqualPose(const Vector3& position, const Quaternion& rotation, const Vector
     return position == p && rotation == q;
 }
 #endif
-// FiniteVector: a finite point through a level of identity pose comes out as the composition gives
-// it, where a negative zero part turns positive (the zero offset is added last) and every other
-// part is kept.
 
 // `t` and every ancestor have exactly the identity local pose, tested level by level.
 bool IdentityPosesUpWalked(const Transform* t) {
@@ -254,9 +253,9 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
         if (t->hasIdentityLocalPose() && FiniteVector(point))
             point = point + Vec::zero;
         else if (Bits::Same(point, Vec::zero) && Bits::Same(t->localScale_, Vec::one) && Finite(t->localRotation_))
-            // A point at the origin (a part placed on its parent): a finite rotation turns the
-            // positive zeros into zeros of either sign, and the point's own positive zeros added
-            // to them give positive zeros again.
+            // A point at the origin (a part placed on its parent): turned by a finite rotation,
+            // its positive zeros gain terms that are zeros of either sign and stay positive zeros,
+            // so only the offset is added.
             point = t->localPosition_ + Vec::zero;
         else
             point = t->localPosition_ + t->localRotation_ * (t->localScale_ * point);

@@ -210,9 +210,12 @@ TEST_F(TransformIdentityRoot, APartAtItsParentsOriginMatchesTheFullComposition) 
         return true;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Quaternion rotations[] = {Quat::identity, Quat::Euler(10, 20, 30), Quaternion(-0.0f, 0.6f, -0.0f, 0.8f),
-                                         Quaternion(kInf, 0.0f, 0.0f, 0.0f), Quaternion(0.0f, nan, 0.0f, 1.0f),
-                                         Quaternion(1e-30f, 1.0f, -1e-30f, 0.0f)};
+    const Quaternion rotations[] = {Quat::identity,
+                                    Quat::Euler(10, 20, 30),
+                                    Quaternion(-0.0f, 0.6f, -0.0f, 0.8f),
+                                    Quaternion(kInf, 0.0f, 0.0f, 0.0f),
+                                    Quaternion(0.0f, nan, 0.0f, 1.0f),
+                                    Quaternion(1e-30f, 1.0f, -1e-30f, 0.0f)};
     const Vector3 scales[] = {Vec::one, {-1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 1.0f}, {1.0f, kInf, 1.0f}};
     const std::vector<Vector3> positions = PartCombinations({0.0f, -0.0f, 2.5f});
     const std::vector<Vector3> origins = PartCombinations({0.0f, -0.0f});
