@@ -109,9 +109,10 @@ TaskStatus Task::WalkChildren(TaskStatus goOn) {
     for (;;) {
         // `task` runs a walk answering `goOn`: its next child, or the walk's answer.
         TaskStatus result = goOn;
-        const auto at = static_cast<std::size_t>(task->walkAt_);
-        if (at < task->children_.size()) {
-            Task* const child = task->children_[at].get();
+        // The position as a count of pointers past the first: no size worked out at each child.
+        const auto* at = task->children_.data() + task->walkAt_;
+        if (at < task->children_.data() + task->children_.size()) {
+            Task* const child = at->get();
             if (child->status_ != TaskStatus::Running) child->Begin(task);
             if (child->goOnWith_ != TaskStatus::Inactive) {
                 task = child;
