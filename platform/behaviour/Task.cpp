@@ -47,8 +47,9 @@ template <class F>
     Guard(*this, "OnAwake", [&] { OnAwake(); });
 }
 
-// Begin and Finish are inline in the run and the walk: in a tree that completes at each tick (the usual case) every
-// task it reaches begins and ends at every tick, and their own frames cost more than their work.
+// Begin and Finish are inline in the run and the walk: in a tree that completes at each tick (the
+// usual case) every task it reaches begins and ends at every tick, and their own frames cost more
+// than their work.
 [[gnu::always_inline]] inline void Task::Begin(Task* parent) {
     if (!plainStart_) {
         BeginHooked(parent);
