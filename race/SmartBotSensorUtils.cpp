@@ -14,7 +14,8 @@ bool SmartBotSensorUtils::IsObstacleWithinSight(const SmartBotSensors& sensors) 
 }
 
 ObstacleController* SmartBotSensorUtils::GetTriggeredObstacle(const SmartBotSensors& sensors) {
-    const SmartBotSensor* sensor = sensors.GetTriggeredSensor(SmartBotSensorCategory::Obstacle, Kind::Closest);
+    const SmartBotSensor* sensor =
+        sensors.GetTriggeredSensorOnRankedObject(SmartBotSensorCategory::Obstacle, Kind::Closest);
     engine::GameObject* object = sensor ? sensor->TriggeredObject() : nullptr;
     return object ? object->GetComponentInParent<ObstacleController>(true) : nullptr;
 }
@@ -24,7 +25,8 @@ bool SmartBotSensorUtils::IsPlayerWithinSight(const SmartBotSensors& sensors) {
 }
 
 Controller::CharController* SmartBotSensorUtils::GetTriggeredPlayer(const SmartBotSensors& sensors) {
-    const SmartBotSensor* sensor = sensors.GetTriggeredSensor(SmartBotSensorCategory::Player, Kind::Closest);
+    const SmartBotSensor* sensor =
+        sensors.GetTriggeredSensorOnRankedObject(SmartBotSensorCategory::Player, Kind::Closest);
     Controller::CharRigidController* body = sensor ? sensor->TriggeredBody() : nullptr;
     return body ? body->charController.get() : nullptr;
 }

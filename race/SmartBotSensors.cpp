@@ -143,6 +143,18 @@ const SmartBotSensorSet* SmartBotSensors::NoSetOf(SmartBotSensorCategory categor
     return nullptr;
 }
 
+const SmartBotSensor* SmartBotSensors::GetTriggeredSensorOnRankedObject(SmartBotSensorCategory category,
+                                                                         TriggeredSensorType type) const {
+    const SmartBotSensor* first = FirstTriggered(category);
+    if (!first || type == TriggeredSensorType::Any) return first;
+    // The set is there: it has a triggered sensor.
+    const std::vector<SmartBotSensor>& sensors = SetOf(category)->_sensors;
+    const engine::GameObject* object = first->TriggeredObject();
+    for (const SmartBotSensor* sensor = first + 1; sensor != sensors.data() + sensors.size(); ++sensor)
+        if (sensor->IsTriggered() && sensor->TriggeredObject() != object) return RankTriggered(category, type);
+    return first;
+}
+
 const SmartBotSensor* SmartBotSensors::RankTriggered(SmartBotSensorCategory category, TriggeredSensorType type) const {
     const SmartBotSensorSet* set = SetOf(category);
     if (!set || set->_triggered == 0) return nullptr;

@@ -50,6 +50,11 @@ public:
     const SmartBotSensor* GetTriggeredSensor(SmartBotSensorCategory category, TriggeredSensorType type) const {
         return type == TriggeredSensorType::Any ? FirstTriggered(category) : RankTriggered(category, type);
     }
+    // A triggered sensor holding the object that the closest or furthest one holds, for callers
+    // that want the object alone: the first triggered one when they all hold the same object,
+    // which needs no ranking (nor the bot's position the ranking reads).
+    const SmartBotSensor* GetTriggeredSensorOnRankedObject(SmartBotSensorCategory category,
+                                                           TriggeredSensorType type) const;
     // The sensors of the first set of `category`; none (logged) without such a set.
     const std::vector<SmartBotSensor>* GetSensorsCategory(SmartBotSensorCategory category) const {
         const SmartBotSensorSet* set = SetOf(category);

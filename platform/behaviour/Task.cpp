@@ -47,8 +47,9 @@ template <class F>
     Guard(*this, "OnAwake", [&] { OnAwake(); });
 }
 
-// Begin and Finish are inline in Run: in a tree that completes at each tick (the usual case) every
-// task it reaches begins and ends at every tick, and their own frames cost more than their work.
+// Begin and Finish are inline in the run and the walk: in a tree that completes at each tick (the
+// usual case) every task it reaches begins and ends at every tick, and their own frames cost more
+// than their work.
 [[gnu::always_inline]] inline void Task::Begin(Task* parent) {
     if (!plainStart_) {
         BeginHooked(parent);
@@ -79,30 +80,63 @@ template <class F>
     if (callsOnEnd_) Guard(*this, "OnEnd", [&] { OnEnd(); });
 }
 
-// Inline in the walk of the children too, where the parent is known.
-[[gnu::always_inline]] inline TaskStatus Task::RunUnder(Task* parent) {
-    if (status_ != TaskStatus::Running) Begin(parent);
-    TaskStatus result = TaskStatus::Failure;
-    const TaskStatus goOn = goOnWith_;
-    if (!Guard(*this, "OnUpdate", [&] { result = goOn != TaskStatus::Inactive ? WalkChildren(goOn) : OnUpdate(); }))
-        result = TaskStatus::Failure;
-    if (result == TaskStatus::Running) return result;
-    if (result == TaskStatus::Inactive) result = TaskStatus::Failure;
-    Finish(parent, result);
+// A task's own update (not a walk), guarded; Inactive counts as Failure. The answer is returned
+// rather than written through a guard's capture, so it stays in a register.
+[[gnu::always_inline]] inline TaskStatus Task::Update() {
+    TaskStatus result;
+    try {
+        result = OnUpdate();
+    } catch (...) {
+        LogThrow(*this, "OnUpdate");
+        return TaskStatus::Failure;
+    }
+    return result == TaskStatus::Inactive ? TaskStatus::Failure : result;
+}
+
+TaskStatus Task::Run() {
+    if (status_ != TaskStatus::Running) Begin(parent_);
+    const TaskStatus result = goOnWith_ != TaskStatus::Inactive ? WalkChildren(goOnWith_) : Update();
+    if (result != TaskStatus::Running) Finish(parent_, result);
     return result;
 }
 
-TaskStatus Task::Run() { return RunUnder(parent_); }
-
 TaskStatus Task::WalkChildren(TaskStatus goOn) {
-    // A run answers Success, Failure or Running. By index: a hook may add children on the way.
+    // The walks below (children that are walks made by Make<T>) are taken in this loop too, without
+    // a call or a frame for each: down to the child a walk runs, back up through the walks its
+    // answer ends. A child's parent is the task walking it. By index: a hook may add children on
+    // the way.
+    const TaskStatus walkGoOn = goOn;
+    Task* task = this;
     for (;;) {
+        // `task` runs a walk answering `goOn`: its next child, or the walk's answer.
+        TaskStatus result = goOn;
         // The position as a count of pointers past the first: no size worked out at each child.
-        const auto at = static_cast<std::size_t>(walkAt_);
-        if (children_.data() + at >= children_.data() + children_.size()) return goOn;
-        const TaskStatus status = children_[at]->RunUnder(this);
-        if (status != goOn) return status;
-        ++walkAt_;
+        const auto* at = task->children_.data() + task->walkAt_;
+        if (at < task->children_.data() + task->children_.size()) {
+            Task* const child = at->get();
+            if (child->status_ != TaskStatus::Running) child->Begin(task);
+            if (child->goOnWith_ != TaskStatus::Inactive) {
+                task = child;
+                goOn = child->goOnWith_;
+                continue;
+            }
+            result = child->Update();
+            if (result != TaskStatus::Running) child->Finish(task, result);
+            if (result == goOn) {
+                ++task->walkAt_;
+                continue;
+            }
+        }
+        // The walk of `task` answers `result`: up through the walks that answer ends.
+        for (;;) {
+            if (task == this) return result;
+            Task* const parent = task->parent_;
+            if (result != TaskStatus::Running) task->Finish(parent, result);
+            task = parent;
+            goOn = task == this ? walkGoOn : task->goOnWith_;
+            if (result == goOn) break;
+        }
+        ++task->walkAt_;
     }
 }
 

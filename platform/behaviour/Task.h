@@ -87,11 +87,10 @@ private:
     friend class ParentTask;
 
     void Awake();
-    // Run with the parent given: a walk of the children knows it is the parent.
-    TaskStatus RunUnder(Task* parent);
     void Begin(Task* parent);
     void BeginHooked(Task* parent);
     void Finish(Task* parent, TaskStatus result);
+    TaskStatus Update();
     // Runs the children from the walk's position on while each answers `goOn`: the first other
     // answer (Running, or the one that ends the walk), or `goOn` once the last child gave it.
     TaskStatus WalkChildren(TaskStatus goOn);

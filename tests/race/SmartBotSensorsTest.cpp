@@ -171,6 +171,46 @@ TEST_F(SmartBotSensorsTest, ALoneTriggeredSensorRanksFirstAndEachSenseReplacesTh
     EXPECT_EQ(sensors->GetTriggeredSensor(Category::Jump, Kind::Furthest), &left);
 }
 
+TEST_F(SmartBotSensorsTest, TheRankedObjectIsTheRankedSensorsWithoutRankingOneObject) {
+    for (const float x : {-1.0f, 0.0f, 1.0f})
+        AddSensor(Category::Player, SmartBotSensorType::Line, 10.0f, {x, 0.0f, 0.0f});
+    const auto& set = sensors->SensorSets().front().Sensors();
+    // Whatever the sensors see, the object is the one the ranked sensor holds.
+    auto expectRankedObject = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (const Kind kind : {Kind::Closest, Kind::Furthest, Kind::Any}) {
+            const SmartBotSensor* ranked = sensors->GetTriggeredSensor(Category::Player, kind);
+            const SmartBotSensor* onObject = sensors->GetTriggeredSensorOnRankedObject(Category::Player, kind);
+            ASSERT_EQ(ranked == nullptr, onObject == nullptr);
+            if (ranked) {
+                EXPECT_EQ(onObject->TriggeredObject(), ranked->TriggeredObject());
+            }
+        }
+    };
+    Sense();
+    expectRankedObject("nothing seen");
+
+    engine::GameObject& wall = AddBox({0.0f, 0.0f, 6.0f});
+    wall.GetComponent<engine::physics::BoxCollider>()->SetSize(engine::Vector3(4.0f, 1.0f, 1.0f));
+    Sense();
+    expectRankedObject("one object for all");
+    EXPECT_EQ(sensors->GetTriggeredSensorOnRankedObject(Category::Player, Kind::Closest), &set[0]);
+
+    engine::GameObject& nearer = AddBox({1.0f, 0.0f, 3.0f});
+    Sense();
+    expectRankedObject("a nearer object for the last");
+    const auto objectOf = [&](Kind kind) {
+        return sensors->GetTriggeredSensorOnRankedObject(Category::Player, kind)->TriggeredObject();
+    };
+    EXPECT_EQ(objectOf(Kind::Closest), &nearer);
+    EXPECT_EQ(objectOf(Kind::Furthest), &wall);
+
+    engine::Object::Destroy(nearer);  // dies between senses: the others still hold the wall
+    StepFrames(1);
+    expectRankedObject("the nearer one dead");
+    EXPECT_EQ(sensors->GetTriggeredSensorOnRankedObject(Category::Player, Kind::Closest), &set[0]);
+}
+
 TEST_F(SmartBotSensorsTest, TheTriggeredBodyFollowsTheObjectAndItsComponents) {
     SmartBotSensor& sensor = AddSensor(Category::Player, SmartBotSensorType::Line, 10.0f);
     engine::GameObject& first = AddBox({0.0f, 0.0f, 6.0f});

@@ -59,6 +59,12 @@ constexpr TaskStatus R = TaskStatus::Running;
 class BehaviorTreeTest : public engine::testing::WorldTest {
 protected:
     BehaviorTree& MakeTree() { return CreateObject("Bot").AddComponent<BehaviorTree>(); }
+    // A composite under `parent`, made through Make<T> (walked by the run itself) or not.
+    template <class T>
+    static ParentTask& AddComposite(ParentTask& parent, bool made) {
+        if (made) return parent.Add<T>();
+        return static_cast<ParentTask&>(*parent.AddChild(std::make_unique<T>()));
+    }
     std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
     std::vector<std::string>& journal = *log_;
 };
@@ -226,17 +232,12 @@ public:
 TEST_F(BehaviorTreeTest, CompositesRunAlikeHoweverMadeAndKeepTheirSubclassesHooks) {
     // The same tree with its composites made by Make<T> and by make_unique: the same journal.
     auto build = [&](BehaviorTree& tree, bool made) {
-        auto composite = [&](ParentTask& parent, auto kind) -> ParentTask& {
-            using T = decltype(kind);
-            if (made) return parent.Add<T>();
-            return static_cast<ParentTask&>(*parent.AddChild(std::make_unique<T>()));
-        };
         tree.restartWhenComplete = true;
         auto& root = tree.SetRoot<Selector>();
-        ParentTask& first = composite(root, Sequence{});
+        ParentTask& first = AddComposite<Sequence>(root, made);
         first.Add<Scripted>("a", std::vector{S, F, R, S}, log_);
         first.Add<Scripted>("b", std::vector{F, S}, log_);
-        ParentTask& second = composite(root, Selector{});
+        ParentTask& second = AddComposite<Selector>(root, made);
         second.Add<Scripted>("c", std::vector{F}, log_);
         second.Add<Scripted>("d", std::vector{R, S, F}, log_);
     };
@@ -263,6 +264,44 @@ TEST_F(BehaviorTreeTest, CompositesRunAlikeHoweverMadeAndKeepTheirSubclassesHook
     EXPECT_EQ(a.ticks(), 1u);  // the second tick resumed at b
     EXPECT_EQ(b.ticks(), 2u);
     EXPECT_EQ(tree.executionStatus(), TaskStatus::Success);
+}
+
+TEST_F(BehaviorTreeTest, NestedWalksRunAlikeHoweverMade) {
+    // Walks three deep, whose leaves fail, succeed and run in turn: walked by the run (Make<T>) and
+    // through each composite's own update, the same hooks, answers and running tasks at every tick.
+    auto build = [&](BehaviorTree& tree, bool made) {
+        tree.restartWhenComplete = true;
+        auto& root = tree.SetRoot<Selector>();
+        ParentTask& a = AddComposite<Sequence>(root, made);
+        ParentTask& b = AddComposite<Selector>(a, made);
+        b.Add<Scripted>("a", std::vector{F, F, S, R, S, F}, log_);
+        ParentTask& c = AddComposite<Sequence>(b, made);
+        c.Add<Scripted>("b", std::vector{S, R, F, S}, log_);
+        c.Add<Scripted>("c", std::vector{R, S, S, F}, log_);
+        a.Add<Scripted>("d", std::vector{S, F, R, S}, log_);
+        ParentTask& e = AddComposite<Selector>(root, made);
+        e.Add<Scripted>("e", std::vector{F, R, S}, log_);
+        e.Add<Scripted>("f", std::vector{S, F}, log_);
+    };
+    std::vector<std::vector<std::string>> runs;
+    for (const bool made : {true, false}) {
+        journal.clear();
+        BehaviorTree& tree = MakeTree();
+        build(tree, made);
+        std::vector<std::string> run;
+        for (int tick = 0; tick < 12; ++tick) {
+            StepFrames(1);
+            std::string line = std::string(tree.executionStatusName()) + ":";
+            for (const Task* task : tree.GetActiveTasks()) line += " " + task->Name();
+            run.push_back(line);
+        }
+        run.insert(run.end(), journal.begin(), journal.end());
+        runs.push_back(run);
+        tree.gameObject().SetActive(false);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[0][0], "Running:     c");  // four unnamed walks, then the running leaf
+    EXPECT_EQ(std::count(runs[0].begin(), runs[0].end(), "c.update"), 5);
 }
 
 TEST_F(BehaviorTreeTest, RestartWhenCompleteStartsOverOnTheNextTick) {
