@@ -82,7 +82,7 @@ struct ColliderEntry final : TransformWatch {
     struct EmptyCasts {
         static constexpr int kSlots = 4;
         std::shared_ptr<const TriangleTree> tree;
-        std::array<std::uint32_t, 18> placed{};  // the basis's rows, the origin, the box's corners
+        std::array<std::uint64_t, 12> placed{};  // the basis's rows, the origin, the box's corners: x y, z
         std::array<std::array<std::uint64_t, 4>, kSlots> casts{};
         int count = 0;  // slots filled
         int next = 0;   // the slot the next one takes

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -290,23 +291,26 @@ EmptyCastKey EmptyCast(btScalar radius, const btVector3& from, const btVector3& 
 }
 
 // Which bits of the mesh's pose and box differ from `placed`'s (none: zero); with `keep`, `placed`
-// takes them.
+// takes them. Each vector's x and y are read as one word.
 template <bool keep>
-std::uint32_t Replaced(std::array<std::uint32_t, 18>& placed, const btTransform& meshWorld, const ColliderEntry& mesh) {
-    std::uint32_t differ = 0;
+std::uint64_t Replaced(std::array<std::uint64_t, 12>& placed, const btTransform& meshWorld, const ColliderEntry& mesh) {
+    std::uint64_t differ = 0;
     const auto part = [&](std::size_t i, const btVector3& v) {
-        for (int k = 0; k < 3; ++k) {
-            const auto bits = std::bit_cast<std::uint32_t>(v[k]);
-            differ |= placed[i + static_cast<std::size_t>(k)] ^ bits;
-            if constexpr (keep) placed[i + static_cast<std::size_t>(k)] = bits;
+        std::uint64_t xy;
+        std::memcpy(&xy, &v.x(), sizeof xy);
+        const std::uint64_t z = std::bit_cast<std::uint32_t>(v.z());
+        differ |= (placed[i] ^ xy) | (placed[i + 1] ^ z);
+        if constexpr (keep) {
+            placed[i] = xy;
+            placed[i + 1] = z;
         }
     };
     part(0, meshWorld.getBasis()[0]);
-    part(3, meshWorld.getBasis()[1]);
-    part(6, meshWorld.getBasis()[2]);
-    part(9, meshWorld.getOrigin());
-    part(12, mesh.bulletOrderLo);
-    part(15, mesh.bulletOrderHi);
+    part(2, meshWorld.getBasis()[1]);
+    part(4, meshWorld.getBasis()[2]);
+    part(6, meshWorld.getOrigin());
+    part(8, mesh.bulletOrderLo);
+    part(10, mesh.bulletOrderHi);
     return differ;
 }
 
@@ -401,16 +405,14 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
     KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
 }
 
-SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
-                            const btCollisionObject* owner, const btTransform& meshWorld,
-                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
-                            std::vector<int>& scratch) {
-    // Most casts pass no triangle, and have nothing to report; most of those passed none before.
-    const EmptyCastKey key = EmptyCast(radius, fromPoint, toPoint);
-    if (KnownEmpty(mesh, meshWorld, key)) {
-        scratch.clear();
-        return SphereCast::Swept;
-    }
+namespace {
+
+// CastSphereAtMesh past the casts the mesh knows; out of line, so that those cost little.
+[[gnu::noinline]] SphereCast WalkSphereCast(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint,
+                                            ColliderEntry& mesh, const btCollisionObject* owner,
+                                            const btTransform& meshWorld, const btCollisionDispatcher& dispatcher,
+                                            btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch,
+                                            const EmptyCastKey& key) {
     const MeshSweep sweep(radius, fromPoint, toPoint, meshWorld);
     if (!sweep.AllFinite()) return SphereCast::Unanswered;
     // The triangles along the cast hold those the sphere's box at the start meets.
@@ -430,6 +432,21 @@ SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const b
     KeepBulletsVisits(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
     SweepTriangles(sphere, from, to, mesh, owner, meshWorld, result, scratch);
     return SphereCast::Swept;
+}
+
+}  // namespace
+
+SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
+                            const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch) {
+    // Most casts pass no triangle, and have nothing to report; most of those passed none before.
+    const EmptyCastKey key = EmptyCast(radius, fromPoint, toPoint);
+    if (KnownEmpty(mesh, meshWorld, key)) {
+        scratch.clear();
+        return SphereCast::Swept;
+    }
+    return WalkSphereCast(radius, fromPoint, toPoint, mesh, owner, meshWorld, dispatcher, result, scratch, key);
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
