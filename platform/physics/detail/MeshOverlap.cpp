@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -279,6 +279,66 @@ void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3
     mesh.rayTree->AlongBox(from, to, boxMin - grow, boxMax + grow, out);
 }
 
+// A sphere cast's walk of a mesh's tree depends, besides the tree, on the mesh's pose and shape box
+// (the walk's room) and on the cast's ends and radius (its box is the radius about a zero origin):
+// the bits of the first are a mesh's empty casts' `placed`, of the second each one's key.
+using EmptyCastKey = std::array<std::uint64_t, 4>;
+EmptyCastKey EmptyCast(btScalar radius, const btVector3& from, const btVector3& to) {
+    const auto bits = [](btScalar a, btScalar b) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32 | std::bit_cast<std::uint32_t>(b);
+    };
+    return {bits(from.x(), from.y()), bits(from.z(), to.x()), bits(to.y(), to.z()), bits(radius, 0)};
+}
+
+// Which bits of the mesh's pose and box differ from `placed`'s (none: zero); with `keep`, `placed`
+// takes them. Each vector's x and y are read as one word.
+template <bool keep>
+std::uint64_t Replaced(std::array<std::uint64_t, 12>& placed, const btTransform& meshWorld, const ColliderEntry& mesh) {
+    std::uint64_t differ = 0;
+    const auto part = [&](std::size_t i, const btVector3& v) {
+        std::uint64_t xy;
+        std::memcpy(&xy, &v.x(), sizeof xy);
+        const std::uint64_t z = std::bit_cast<std::uint32_t>(v.z());
+        differ |= (placed[i] ^ xy) | (placed[i + 1] ^ z);
+        if constexpr (keep) {
+            placed[i] = xy;
+            placed[i + 1] = z;
+        }
+    };
+    part(0, meshWorld.getBasis()[0]);
+    part(2, meshWorld.getBasis()[1]);
+    part(4, meshWorld.getBasis()[2]);
+    part(6, meshWorld.getOrigin());
+    part(8, mesh.bulletOrderLo);
+    part(10, mesh.bulletOrderHi);
+    return differ;
+}
+
+// Whether the cast passed no triangle when last cast at the mesh where it is now.
+bool KnownEmpty(ColliderEntry& mesh, const btTransform& meshWorld, const EmptyCastKey& key) {
+    ColliderEntry::EmptyCasts& memo = mesh.emptyCasts;
+    if (memo.count == 0 || memo.tree != mesh.rayTree || Replaced<false>(memo.placed, meshWorld, mesh) != 0)
+        return false;
+    for (int i = 0; i < memo.count; ++i) {
+        const EmptyCastKey& c = memo.casts[static_cast<std::size_t>(i)];
+        if (((c[0] ^ key[0]) | (c[1] ^ key[1]) | (c[2] ^ key[2]) | (c[3] ^ key[3])) == 0) return true;
+    }
+    return false;
+}
+
+// Keeps a cast that passed no triangle in the oldest slot; a new tree, pose or box forgets the rest.
+void RememberEmpty(ColliderEntry& mesh, const btTransform& meshWorld, const EmptyCastKey& key) {
+    ColliderEntry::EmptyCasts& memo = mesh.emptyCasts;
+    if ((Replaced<true>(memo.placed, meshWorld, mesh) | (memo.tree != mesh.rayTree)) != 0) {
+        memo.tree = mesh.rayTree;
+        memo.count = 0;
+        memo.next = 0;
+    }
+    memo.casts[static_cast<std::size_t>(memo.next)] = key;
+    memo.next = (memo.next + 1) % ColliderEntry::EmptyCasts::kSlots;
+    memo.count = std::min(memo.count + 1, ColliderEntry::EmptyCasts::kSlots);
+}
+
 // Keeps of `triangles` those whose leaves Bullet's box-cast walk visits, in its order. Every inner
 // node of Bullet's tree holds its leaves' boxes and the walk's tests pass any box around a passing
 // one (their values round monotonically), so a leaf that passes is one the walk reaches.
@@ -345,15 +405,22 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
     KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
 }
 
-SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
-                            const btCollisionObject* owner, const btTransform& meshWorld,
-                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
-                            std::vector<int>& scratch) {
+namespace {
+
+// CastSphereAtMesh past the casts the mesh knows; out of line, so that those cost little.
+[[gnu::noinline]] SphereCast WalkSphereCast(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint,
+                                            ColliderEntry& mesh, const btCollisionObject* owner,
+                                            const btTransform& meshWorld, const btCollisionDispatcher& dispatcher,
+                                            btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch,
+                                            const EmptyCastKey& key) {
     const MeshSweep sweep(radius, fromPoint, toPoint, meshWorld);
     if (!sweep.AllFinite()) return SphereCast::Unanswered;
     // The triangles along the cast hold those the sphere's box at the start meets.
     AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
-    if (scratch.empty()) return SphereCast::Swept;  // most casts pass no triangle: nothing to report
+    if (scratch.empty()) {
+        RememberEmpty(mesh, meshWorld, key);
+        return SphereCast::Swept;
+    }
     BulletLeaves(mesh);
     // Made only now: most casts never need them. The identity basis is the one an identity
     // quaternion makes, to the bit.
@@ -365,6 +432,21 @@ SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const b
     KeepBulletsVisits(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
     SweepTriangles(sphere, from, to, mesh, owner, meshWorld, result, scratch);
     return SphereCast::Swept;
+}
+
+}  // namespace
+
+SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
+                            const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch) {
+    // Most casts pass no triangle, and have nothing to report; most of those passed none before.
+    const EmptyCastKey key = EmptyCast(radius, fromPoint, toPoint);
+    if (KnownEmpty(mesh, meshWorld, key)) {
+        scratch.clear();
+        return SphereCast::Swept;
+    }
+    return WalkSphereCast(radius, fromPoint, toPoint, mesh, owner, meshWorld, dispatcher, result, scratch, key);
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {
@@ -399,53 +481,39 @@ std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh
     }
     const std::size_t count = mesh.triangleCount();
     std::vector<ColliderEntry::MeshTriangle> triangles(count);
-    struct Edge {
-        std::uint64_t places;  // the lower place, then the higher
-        std::uint32_t side;    // 3 * triangle + edge
+    // Each edge, by its two places (the lower first), keeps the first triangle met on it and its
+    // edge there in another flat open table; the second triangle met links the two, later ones
+    // stay unlinked. Triangles and their edges are met in order, so these are the first two.
+    struct EdgeSlot {
+        std::uint64_t places = ~std::uint64_t{0};  // none: an edge's lower place is below its higher
+        int triangle = 0;
+        int edge = 0;  // -1 once linked
     };
-    std::vector<Edge> edges;
-    edges.reserve(3 * count);
+    constexpr std::uint64_t kNoEdge = ~std::uint64_t{0};
+    const std::size_t edgeSlots = std::bit_ceil(4 * count + 2);  // at most three edges in four slots
+    const int edgeShift = 64 - std::countr_zero(edgeSlots);
+    std::vector<EdgeSlot> edges(edgeSlots);
     for (std::size_t t = 0; t < count; ++t) {
         const std::uint32_t* corners = &mesh.indices[3 * t];
         triangles[t].centre = (mesh.vertices[corners[0]] + mesh.vertices[corners[1]] + mesh.vertices[corners[2]]) / 3.0f;
-        for (std::uint32_t k = 0; k < 3; ++k) {
-            const std::uint32_t a = placeOf[corners[k]];
-            const std::uint32_t b = placeOf[corners[(k + 1) % 3]];
+        const std::uint32_t at[3] = {placeOf[corners[0]], placeOf[corners[1]], placeOf[corners[2]]};
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = at[k];
+            const std::uint32_t b = at[k == 2 ? 0 : k + 1];
             if (a == b) continue;
-            edges.push_back(Edge{(std::uint64_t{std::min(a, b)} << 32) | std::max(a, b),
-                                 static_cast<std::uint32_t>(3 * t + k)});
+            const std::uint64_t ends = (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
+            std::size_t i = static_cast<std::size_t>((ends * 0x9E3779B97F4A7C15ull) >> edgeShift);
+            while (edges[i].places != kNoEdge && edges[i].places != ends) i = (i + 1) & (edgeSlots - 1);
+            EdgeSlot& slot = edges[i];
+            if (slot.places == kNoEdge) {
+                slot = EdgeSlot{ends, static_cast<int>(t), k};
+            } else if (slot.edge >= 0) {
+                triangles[static_cast<std::size_t>(slot.triangle)].across[static_cast<std::size_t>(slot.edge)] =
+                    static_cast<int>(t);
+                triangles[t].across[static_cast<std::size_t>(k)] = slot.triangle;
+                slot.edge = -1;
+            }
         }
-    }
-    // In order of places, then of sides: counted out by the lower place (which keeps the sides'
-    // order, as they were listed in it), then put in order by the higher place among the few edges
-    // that share a lower one. A sort of the whole list cost most of the build.
-    std::vector<std::uint32_t> firstOf(places + 1, 0);
-    for (const Edge& e : edges) ++firstOf[(e.places >> 32) + 1];
-    std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
-    std::vector<Edge> sorted(edges.size());
-    {
-        std::vector<std::uint32_t> next(firstOf.begin(), firstOf.end() - 1);
-        for (const Edge& e : edges) sorted[next[e.places >> 32]++] = e;
-    }
-    for (std::size_t p = 0; p < places; ++p)
-        for (std::uint32_t i = firstOf[p] + 1; i < firstOf[p + 1]; ++i) {
-            const Edge e = sorted[i];
-            std::uint32_t j = i;
-            for (; j > firstOf[p] && e.places < sorted[j - 1].places; --j) sorted[j] = sorted[j - 1];
-            sorted[j] = e;
-        }
-    edges.swap(sorted);
-    // The first two triangles on an edge are neighbours across it; a third stays unlinked there.
-    for (std::size_t i = 0; i < edges.size();) {
-        std::size_t j = i + 1;
-        while (j < edges.size() && edges[j].places == edges[i].places) ++j;
-        if (j - i >= 2) {
-            const Edge& x = edges[i];
-            const Edge& y = edges[i + 1];
-            triangles[x.side / 3].across[x.side % 3] = static_cast<int>(y.side / 3);
-            triangles[y.side / 3].across[y.side % 3] = static_cast<int>(x.side / 3);
-        }
-        i = j;
     }
     return triangles;
 }
