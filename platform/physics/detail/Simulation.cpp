@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <typeinfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/runtime/Math.h"
@@ -57,6 +61,48 @@ struct CompoundBox : btCompoundShape {
     static const btVector3& Max(const btCompoundShape& s) { return s.*(&CompoundBox::m_localAabbMax); }
 };
 
+#if defined(__SSE2__)
+// Part i of v in every lane.
+template <int i>
+[[gnu::always_inline]] inline __m128 Splat(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(i, i, i, i));
+}
+
+// btCompoundShape::getAabb, step for step: the local box's centre and half extents (zeros without
+// children) grown by the margin, turned by the basis. Four lanes at once: lane i of a sum over the
+// basis's columns is the dot product with row i, each product and sum in Bullet's order; the
+// fourth lane of each corner is a zero, as Bullet's vector operators leave it.
+[[gnu::always_inline]] inline void CompoundBounds(const btCompoundShape& shape, const btTransform& t, __m128& lo,
+                                                  __m128& hi) {
+    __m128 half = _mm_setzero_ps();
+    __m128 centre = _mm_setzero_ps();
+    if (shape.getNumChildShapes() != 0) {
+        const __m128 localMin = _mm_loadu_ps(&CompoundBox::Min(shape).x());
+        const __m128 localMax = _mm_loadu_ps(&CompoundBox::Max(shape).x());
+        half = _mm_mul_ps(_mm_sub_ps(localMax, localMin), _mm_set1_ps(0.5f));
+        centre = _mm_mul_ps(_mm_add_ps(localMax, localMin), _mm_set1_ps(0.5f));
+    }
+    half = _mm_add_ps(half, _mm_set1_ps(shape.btCompoundShape::getMargin()));
+    const btMatrix3x3& basis = t.getBasis();
+    __m128 c0 = _mm_loadu_ps(&basis[0].x());
+    __m128 c1 = _mm_loadu_ps(&basis[1].x());
+    __m128 c2 = _mm_loadu_ps(&basis[2].x());
+    __m128 c3 = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 a0 = _mm_and_ps(c0, magnitude);
+    const __m128 a1 = _mm_and_ps(c1, magnitude);
+    const __m128 a2 = _mm_and_ps(c2, magnitude);
+    const __m128 c = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Splat<0>(centre), c0), _mm_mul_ps(Splat<1>(centre), c1)),
+                                           _mm_mul_ps(Splat<2>(centre), c2)),
+                                _mm_loadu_ps(&t.getOrigin().x()));
+    const __m128 extent = _mm_add_ps(_mm_add_ps(_mm_mul_ps(Splat<0>(half), a0), _mm_mul_ps(Splat<1>(half), a1)),
+                                     _mm_mul_ps(Splat<2>(half), a2));
+    const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+    lo = _mm_and_ps(_mm_sub_ps(c, extent), xyz);
+    hi = _mm_and_ps(_mm_add_ps(c, extent), xyz);
+}
+#else
 // btCompoundShape::getAabb, step for step: the local box's centre and half extents (zeros without
 // children) grown by the margin, turned by the basis.
 [[gnu::always_inline]] inline void CompoundBounds(const btCompoundShape& shape, const btTransform& t, btVector3& lo,
@@ -77,6 +123,7 @@ struct CompoundBox : btCompoundShape {
     lo = c - extent;
     hi = c + extent;
 }
+#endif
 
 }  // namespace
 
@@ -86,12 +133,32 @@ bool World::UpdateCompoundBounds(btCollisionObject& o) {
     // A plain compound only: a subclass may work its bounds or margin out otherwise.
     if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE || typeid(*shape) != typeid(btCompoundShape)) return false;
     const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    const bool predicted = getDispatchInfo().m_useContinuous && !o.isStaticOrKinematicObject();
     btVector3 lo, hi;
+#if defined(__SSE2__)
+    // The contact threshold on the three parts (a zero in the fourth leaves its zero).
+    const btScalar g = gContactBreakingThreshold;
+    const __m128 threshold = _mm_setr_ps(g, g, g, 0.0f);
+    __m128 lo4, hi4;
+    CompoundBounds(compound, o.getWorldTransform(), lo4, hi4);
+    lo4 = _mm_sub_ps(lo4, threshold);
+    hi4 = _mm_add_ps(hi4, threshold);
+    if (predicted) {
+        // The bounds also hold the pose the motion predicted: Bullet's setMin and setMax, lane for
+        // lane (the new value where it is less or greater, else the old, as these operand orders give).
+        __m128 lo2, hi2;
+        CompoundBounds(compound, o.getInterpolationWorldTransform(), lo2, hi2);
+        lo4 = _mm_min_ps(_mm_sub_ps(lo2, threshold), lo4);
+        hi4 = _mm_max_ps(_mm_add_ps(hi2, threshold), hi4);
+    }
+    _mm_storeu_ps(static_cast<btScalar*>(lo), lo4);
+    _mm_storeu_ps(static_cast<btScalar*>(hi), hi4);
+#else
     CompoundBounds(compound, o.getWorldTransform(), lo, hi);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
-    if (getDispatchInfo().m_useContinuous && !o.isStaticOrKinematicObject()) {
+    if (predicted) {
         // The bounds also hold the pose the motion predicted.
         btVector3 lo2, hi2;
         CompoundBounds(compound, o.getInterpolationWorldTransform(), lo2, hi2);
@@ -100,6 +167,7 @@ bool World::UpdateCompoundBounds(btCollisionObject& o) {
         lo.setMin(lo2);
         hi.setMax(hi2);
     }
+#endif
     // Bullet's own update takes a runaway body (bounds of absurd size) out of the simulation.
     if (!o.isStaticObject() && !((hi - lo).length2() < btScalar(1e12))) return false;
     m_broadphasePairCache->setAabb(o.getBroadphaseHandle(), lo, hi, m_dispatcher1);

@@ -2,11 +2,11 @@
 // pass when no body sweeps, the damping of a velocity it leaves as it is, the gyroscopic term of a
 // body that does not turn, a rotation worked out before for the same basis, spin and step, the
 // solver when there is nothing to solve, and the calls of a compound body's bounds. Stepped side by
-// side with Bullet's own world and solver on the same bodies, every pose, velocity, activation state
-// and broadphase box must match to the bit, for bodies at rest in rotation, spinning, pushed by
-// torques, frozen, damped or not, floating, falling asleep, resting on a floor or with no floor at
-// all (steps with no contact), sweeping, of each gyroscopic mode, more of them than the kept
-// rotations' slots, with steps of two lengths and rotations set between steps.
+// side with Bullet's own world and solver on the same bodies, every pose, velocity, activation
+// state, world inertia and broadphase box must match to the bit, for bodies at rest in rotation,
+// spinning, pushed by torques, frozen, damped or not, floating, falling asleep, resting on a floor
+// or with no floor at all (steps with no contact), sweeping, of each gyroscopic mode, more of them
+// than the kept rotations' slots, with steps of two lengths and rotations set between steps.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -207,6 +207,8 @@ TEST(StepTest, SparedPassesStepAsBulletsOwnToTheBit) {
                 ExpectSameBits(a.getAngularVelocity(), b.getAngularVelocity(), "spin", i, step);
                 ASSERT_EQ(Bits(a.getHitFraction()), Bits(b.getHitFraction()));
                 ASSERT_EQ(a.getActivationState(), b.getActivationState()) << "body " << i << " at step " << step;
+                for (int r = 0; r < 3; ++r)
+                    ExpectSameBits(a.getInvInertiaTensorWorld()[r], b.getInvInertiaTensorWorld()[r], "inertia", i, step);
                 // The box handed to the broadphase, which places the body in its tree.
                 ExpectSameBits(a.getBroadphaseHandle()->m_aabbMin, b.getBroadphaseHandle()->m_aabbMin, "box", i, step);
                 ExpectSameBits(a.getBroadphaseHandle()->m_aabbMax, b.getBroadphaseHandle()->m_aabbMax, "box", i, step);
