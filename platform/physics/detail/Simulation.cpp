@@ -373,7 +373,17 @@ void Simulation::UpdateBounds(btCollisionObject& o) {
         // size (a collider's own object): the shape's bounds at its pose grown by the contact
         // threshold, handed straight to the broadphase without the virtual calls on the way.
         btVector3 lo, hi;
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btCollisionShape* shape = o.getCollisionShape();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && typeid(*shape) == typeid(btSphereShape)) {
+            // btSphereShape::getAabb, without its calls: the centre less and plus the radius.
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const btVector3& centre = o.getWorldTransform().getOrigin();
+            const btVector3 extent(r, r, r);
+            lo = centre - extent;
+            hi = centre + extent;
+        } else {
+            shape->getAabb(o.getWorldTransform(), lo, hi);
+        }
         const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         broadphase.setAabb(o.getBroadphaseHandle(), lo - grow, hi + grow, &dispatcher);
     } else {

@@ -6,7 +6,8 @@
 // state, world inertia and broadphase box must match to the bit, for bodies at rest in rotation,
 // spinning, pushed by torques, frozen, damped or not, floating, falling asleep, resting on a floor
 // or with no floor at all (steps with no contact), sweeping, of each gyroscopic mode, more of them
-// than the kept rotations' slots, with steps of two lengths and rotations set between steps.
+// than the kept rotations' slots, with steps of two lengths and rotations set between steps. A
+// sphere moved by the pose push is boxed as Bullet's own sphere would be.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -216,6 +217,36 @@ TEST(StepTest, SparedPassesStepAsBulletsOwnToTheBit) {
         }
         if (!withFloor) {
             EXPECT_GT(nothingToSolve, 0);
+        }
+    }
+}
+
+// A collider's own sphere moved by the pose push gets the box Bullet's sphere gives, grown by the
+// contact threshold: radii and scales of every kind, centres with zeros of either sign.
+TEST(StepTest, PushedSphereBoxesAsBulletsOwn) {
+    Simulation sim;
+    const btVector3 centres[] = {{0, 0, 0}, {-0.0f, 0, -0.0f}, {1.5f, -2.25f, 1e6f}, {-3e-38f, 7.0f, -1e-3f}};
+    const btScalar radii[] = {0.5f, 0.0f, 1e-7f, 3.3f};
+    const btVector3 scales[] = {{1, 1, 1}, {2, 0.5f, 3}, {0.1f, 0.1f, 0.1f}};
+    for (const btScalar radius : radii) {
+        for (const btVector3& scale : scales) {
+            btSphereShape sphere(radius);
+            sphere.setLocalScaling(scale);
+            btCollisionObject object;
+            object.setCollisionShape(&sphere);
+            object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            sim.AddObject(object);
+            for (const btVector3& centre : centres) {
+                const btTransform pose(btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 0.7f), centre);
+                object.setWorldTransform(pose);
+                sim.UpdateBounds(object);
+                btVector3 lo, hi;
+                static_cast<const btCollisionShape&>(sphere).getAabb(pose, lo, hi);
+                const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+                ExpectSameBits(object.getBroadphaseHandle()->m_aabbMin, lo - grow, "box", 0, 0);
+                ExpectSameBits(object.getBroadphaseHandle()->m_aabbMax, hi + grow, "box", 0, 0);
+            }
+            sim.dynamics.removeCollisionObject(&object);
         }
     }
 }
