@@ -457,7 +457,7 @@ void PoseSync::SyncBodyPose(BodyEntry& b) {
         const btTransform t(Basis(b), ToBt(BodyOrigin(b, pos, rot)));
         b.rb->setWorldTransform(t);
         b.rb->setInterpolationWorldTransform(t);
-        if (!b.kinematic) b.rb->activate(true);
+        if (!b.kinematic) Activate(*b.rb);
         // A body without solid colliders pairs with nothing and no query reads it (its triggers
         // are objects of their own): its bounds can wait for the step.
         if (!b.solids.empty() && b.inDynamics) sim_.UpdateBounds(*b.rb);

@@ -3,6 +3,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "platform/runtime/Math.h"
 
@@ -48,7 +55,132 @@ bool Undamped(const btVector3& v, btScalar damping) {
            v.z() == btScalar(0);
 }
 
+// Access to a compound's cached local box, which Bullet keeps protected.
+struct CompoundBox : btCompoundShape {
+    static const btVector3& Min(const btCompoundShape& s) { return s.*(&CompoundBox::m_localAabbMin); }
+    static const btVector3& Max(const btCompoundShape& s) { return s.*(&CompoundBox::m_localAabbMax); }
+};
+
+#if defined(__SSE2__)
+// Part i of v in every lane.
+template <int i>
+[[gnu::always_inline]] inline __m128 Splat(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(i, i, i, i));
+}
+
+// btCompoundShape::getAabb, step for step: the local box's centre and half extents (zeros without
+// children) grown by the margin, turned by the basis. Four lanes at once: lane i of a sum over the
+// basis's columns is the dot product with row i, each product and sum in Bullet's order; the
+// fourth lane of each corner is a zero, as Bullet's vector operators leave it.
+[[gnu::always_inline]] inline void CompoundBounds(const btCompoundShape& shape, const btTransform& t, __m128& lo,
+                                                  __m128& hi) {
+    __m128 half = _mm_setzero_ps();
+    __m128 centre = _mm_setzero_ps();
+    if (shape.getNumChildShapes() != 0) {
+        const __m128 localMin = _mm_loadu_ps(&CompoundBox::Min(shape).x());
+        const __m128 localMax = _mm_loadu_ps(&CompoundBox::Max(shape).x());
+        half = _mm_mul_ps(_mm_sub_ps(localMax, localMin), _mm_set1_ps(0.5f));
+        centre = _mm_mul_ps(_mm_add_ps(localMax, localMin), _mm_set1_ps(0.5f));
+    }
+    half = _mm_add_ps(half, _mm_set1_ps(shape.btCompoundShape::getMargin()));
+    const btMatrix3x3& basis = t.getBasis();
+    __m128 c0 = _mm_loadu_ps(&basis[0].x());
+    __m128 c1 = _mm_loadu_ps(&basis[1].x());
+    __m128 c2 = _mm_loadu_ps(&basis[2].x());
+    __m128 c3 = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 a0 = _mm_and_ps(c0, magnitude);
+    const __m128 a1 = _mm_and_ps(c1, magnitude);
+    const __m128 a2 = _mm_and_ps(c2, magnitude);
+    const __m128 c = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Splat<0>(centre), c0), _mm_mul_ps(Splat<1>(centre), c1)),
+                                           _mm_mul_ps(Splat<2>(centre), c2)),
+                                _mm_loadu_ps(&t.getOrigin().x()));
+    const __m128 extent = _mm_add_ps(_mm_add_ps(_mm_mul_ps(Splat<0>(half), a0), _mm_mul_ps(Splat<1>(half), a1)),
+                                     _mm_mul_ps(Splat<2>(half), a2));
+    const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+    lo = _mm_and_ps(_mm_sub_ps(c, extent), xyz);
+    hi = _mm_and_ps(_mm_add_ps(c, extent), xyz);
+}
+#else
+// btCompoundShape::getAabb, step for step: the local box's centre and half extents (zeros without
+// children) grown by the margin, turned by the basis.
+[[gnu::always_inline]] inline void CompoundBounds(const btCompoundShape& shape, const btTransform& t, btVector3& lo,
+                                                  btVector3& hi) {
+    const btVector3& localMin = CompoundBox::Min(shape);
+    const btVector3& localMax = CompoundBox::Max(shape);
+    btVector3 half = btScalar(0.5) * (localMax - localMin);
+    btVector3 centre = btScalar(0.5) * (localMax + localMin);
+    if (shape.getNumChildShapes() == 0) {
+        half.setValue(0, 0, 0);
+        centre.setValue(0, 0, 0);
+    }
+    const btScalar margin = shape.btCompoundShape::getMargin();
+    half += btVector3(margin, margin, margin);
+    const btMatrix3x3 abs = t.getBasis().absolute();
+    const btVector3 c = t(centre);
+    const btVector3 extent = half.dot3(abs[0], abs[1], abs[2]);
+    lo = c - extent;
+    hi = c + extent;
+}
+#endif
+
 }  // namespace
+
+bool World::UpdateCompoundBounds(btCollisionObject& o) {
+    if (o.getInternalType() != btCollisionObject::CO_RIGID_BODY) return false;
+    const btCollisionShape* shape = o.getCollisionShape();
+    // A plain compound only: a subclass may work its bounds or margin out otherwise.
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE || typeid(*shape) != typeid(btCompoundShape)) return false;
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    const bool predicted = getDispatchInfo().m_useContinuous && !o.isStaticOrKinematicObject();
+    btVector3 lo, hi;
+#if defined(__SSE2__)
+    // The contact threshold on the three parts (a zero in the fourth leaves its zero).
+    const btScalar g = gContactBreakingThreshold;
+    const __m128 threshold = _mm_setr_ps(g, g, g, 0.0f);
+    __m128 lo4, hi4;
+    CompoundBounds(compound, o.getWorldTransform(), lo4, hi4);
+    lo4 = _mm_sub_ps(lo4, threshold);
+    hi4 = _mm_add_ps(hi4, threshold);
+    if (predicted) {
+        // The bounds also hold the pose the motion predicted: Bullet's setMin and setMax, lane for
+        // lane (the new value where it is less or greater, else the old, as these operand orders give).
+        __m128 lo2, hi2;
+        CompoundBounds(compound, o.getInterpolationWorldTransform(), lo2, hi2);
+        lo4 = _mm_min_ps(_mm_sub_ps(lo2, threshold), lo4);
+        hi4 = _mm_max_ps(_mm_add_ps(hi2, threshold), hi4);
+    }
+    _mm_storeu_ps(static_cast<btScalar*>(lo), lo4);
+    _mm_storeu_ps(static_cast<btScalar*>(hi), hi4);
+#else
+    CompoundBounds(compound, o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    if (predicted) {
+        // The bounds also hold the pose the motion predicted.
+        btVector3 lo2, hi2;
+        CompoundBounds(compound, o.getInterpolationWorldTransform(), lo2, hi2);
+        lo2 -= threshold;
+        hi2 += threshold;
+        lo.setMin(lo2);
+        hi.setMax(hi2);
+    }
+#endif
+    // Bullet's own update takes a runaway body (bounds of absurd size) out of the simulation.
+    if (!o.isStaticObject() && !((hi - lo).length2() < btScalar(1e12))) return false;
+    m_broadphasePairCache->setAabb(o.getBroadphaseHandle(), lo, hi, m_dispatcher1);
+    return true;
+}
+
+void World::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        if (!UpdateCompoundBounds(*o)) updateSingleAabb(o);
+    }
+}
 
 void World::Predict(btRigidBody& body, btScalar timeStep, btTransform& predicted) {
     const btTransform& now = body.getWorldTransform();
@@ -103,15 +235,75 @@ void World::integrateTransforms(btScalar timeStep) {
     }
 }
 
+namespace {
+
+constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+
+// Whether the solver may leave out the body's implicit gyroscopic term (see Solver).
+bool SpareGyroscopic(const btRigidBody& body, btScalar step) {
+    return (body.getFlags() & kGyroscopic) == BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY && StillInRotation(body, step);
+}
+
+// What the sequential impulse solver does to the bodies of an island with nothing to solve: a
+// solver body takes each one's velocities and external impulses (initSolverBody and convertBodies),
+// no constraint changes them, and the write-back hands the sums back (writeBackBodies: no push
+// acted, so the pose it hands back is the body's own).
+struct ImpulsesOnly final : btSimulationIslandManager::IslandCallback {
+    const btContactSolverInfo* info = nullptr;
+    void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold**, int, int) override {
+        const btScalar dt = info->m_timeStep;
+        for (int i = 0; i < numBodies; ++i) {
+            btCollisionObject* o = bodies[i];
+            o->setCompanionId(-1);
+            btRigidBody* body = btRigidBody::upcast(o);
+            if (!body || !(body->getInvMass() || body->isKinematicObject())) continue;  // the solver's fixed body
+            const btVector3 forceImpulse = body->getTotalForce() * body->getInvMass() * dt;
+            btVector3 torqueImpulse = body->getTotalTorque() * body->getInvInertiaTensorWorld() * dt;
+            if (body->getInvMass()) {
+                const int flags = body->getFlags();
+                if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+                    torqueImpulse -= body->computeGyroscopicForceExplicit(info->m_maxGyroscopicForce) *
+                                     body->getInvInertiaTensorWorld() * dt;
+                if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+                    torqueImpulse += body->computeGyroscopicImpulseImplicit_World(dt);
+                if ((flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) && !SpareGyroscopic(*body, dt))
+                    torqueImpulse += body->computeGyroscopicImpulseImplicit_Body(dt);
+            }
+            // The solver body's velocities plus the changes no constraint made.
+            const btVector3 none(0, 0, 0);
+            btVector3 linear = body->getLinearVelocity();
+            btVector3 angular = body->getAngularVelocity();
+            linear += none;
+            angular += none;
+            const btTransform pose = body->getWorldTransform();
+            body->setLinearVelocity(linear + forceImpulse);
+            body->setAngularVelocity(angular + torqueImpulse);
+            if (info->m_splitImpulse) body->setWorldTransform(pose);
+            body->setCompanionId(-1);
+        }
+    }
+};
+
+}  // namespace
+
+void World::solveConstraints(btContactSolverInfo& solverInfo) {
+    const std::type_info& solver = typeid(*m_constraintSolver);
+    if (m_constraints.size() != 0 || getDispatcher()->getNumManifolds() != 0 || !m_islandManager->getSplitIslands() ||
+        (solver != typeid(Solver) && solver != typeid(btSequentialImpulseConstraintSolver))) {
+        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+        return;
+    }
+    ImpulsesOnly impulses;
+    impulses.info = &solverInfo;
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &impulses);
+}
+
 void Solver::convertBodies(btCollisionObject** bodies, int numBodies, const btContactSolverInfo& info) {
-    constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
-                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
     still_.clear();
     for (int i = 0; i < numBodies; ++i) {
         btRigidBody* body = btRigidBody::upcast(bodies[i]);
-        if (!body || (body->getFlags() & kGyroscopic) != BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY ||
-            !StillInRotation(*body, info.m_timeStep))
-            continue;
+        if (!body || !SpareGyroscopic(*body, info.m_timeStep)) continue;
         body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         still_.push_back(body);
     }
@@ -181,7 +373,17 @@ void Simulation::UpdateBounds(btCollisionObject& o) {
         // size (a collider's own object): the shape's bounds at its pose grown by the contact
         // threshold, handed straight to the broadphase without the virtual calls on the way.
         btVector3 lo, hi;
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btCollisionShape* shape = o.getCollisionShape();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && typeid(*shape) == typeid(btSphereShape)) {
+            // btSphereShape::getAabb, without its calls: the centre less and plus the radius.
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const btVector3& centre = o.getWorldTransform().getOrigin();
+            const btVector3 extent(r, r, r);
+            lo = centre - extent;
+            hi = centre + extent;
+        } else {
+            shape->getAabb(o.getWorldTransform(), lo, hi);
+        }
         const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
         broadphase.setAabb(o.getBroadphaseHandle(), lo - grow, hi + grow, &dispatcher);
     } else {

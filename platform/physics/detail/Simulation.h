@@ -58,12 +58,26 @@ class World final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // Bullet's bounds update of the active objects, in the same order and with the same bounds handed
+    // to the broadphase; a rigid body whose shape is a plain compound (every body of the physics
+    // world) has its bounds worked out here, as the compound's and the world's own code work them
+    // out, without their calls.
+    void updateAabbs() override;
+
 protected:
+    // With no contact manifold and no constraint, Bullet's sequential impulse solver only adds each
+    // awake body's external impulses (force and torque over the step, and the gyroscopic terms) to
+    // its velocities: that is done here for the bodies of the awake islands, through the same
+    // setters, without building the solver's bodies. Otherwise Bullet's own pass.
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
     void predictUnconstraintMotion(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
 
 private:
+    // The bounds of a rigid body of a plain compound handed to the broadphase, as Bullet's
+    // updateSingleAabb hands them; false (nothing done) for any other object.
+    bool UpdateCompoundBounds(btCollisionObject& o);
     // Bullet's predicted pose of `body` after `timeStep` at its velocities now.
     void Predict(btRigidBody& body, btScalar timeStep, btTransform& predicted);
     // Whether a body may sweep this step: Bullet's own passes then run.
