@@ -6,6 +6,7 @@
 
 #include "course/TubeType.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/physics/CastMemo.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
@@ -282,9 +283,13 @@ public:
     bool RaycastDown(float range);
     // From a pivot pose already read: `origin` and its `up` axis, in the world looked up once.
     bool RaycastDown(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
-                     float range);
+                     float range, engine::physics::CastMemo* memo = nullptr);
+    // With `kept`, by sphereMemo_.
     bool RaycastSphere(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
-                       float range);
+                       float range, bool kept);
+    // The placement's casts that found nothing: a bot in the air casts the same ones from a still
+    // pivot at most steps.
+    engine::physics::CastMemo downMemo_, sphereMemo_;
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;
     engine::Vector3 GetForwardVector() const;

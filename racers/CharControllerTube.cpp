@@ -155,13 +155,15 @@ bool CharController::RaycastDown(float range) {
 }
 
 bool CharController::RaycastDown(engine::physics::PhysicsWorld& world, const Vector3& origin, const Vector3& up,
-                                 float range) {
-    return world.Raycast(origin, -up, hit, range, layerMask);
+                                 float range, engine::physics::CastMemo* memo) {
+    return memo ? world.Raycast(origin, -up, hit, range, layerMask, *memo)
+                : world.Raycast(origin, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastSphere(engine::physics::PhysicsWorld& world, const Vector3& origin, const Vector3& up,
-                                   float range) {
-    return world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
+                                   float range, bool kept) {
+    return kept ? world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask, sphereMemo_)
+                : world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
 }
 
 bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
@@ -182,10 +184,12 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
     const Vector3& origin = pose.position;
     const Vector3& up = pose.up;
     engine::physics::PhysicsWorld& world = engine::physics::Physics::World();
-    if (RaycastDown(world, origin, up, 10.0f)) {
+    // Only casts that found nothing are kept: on the tube they hit, and are asked without the memos.
+    const bool foundNothing = !tubeAtBottomExists;
+    if (RaycastDown(world, origin, up, 10.0f, foundNothing ? &downMemo_ : nullptr)) {
         tubeAtBottomExists = true;
     } else {
-        tubeAtBottomExists = RaycastSphere(world, origin, up, 10.0f);
+        tubeAtBottomExists = RaycastSphere(world, origin, up, 10.0f, foundNothing);
         if (!tubeAtBottomExists) return false;
     }
     // The object's tag compare is inline, the component's is a call.

@@ -250,13 +250,29 @@ const std::vector<PhysicsWorld::CallbackRecord>& PhysicsWorld::LastStepCallbacks
 
 // ---- queries ----
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction triggers) {
-    if (!impl_->queries.Cast(origin, direction, 0.0f, maxDistance, layerMask,
-                             HitsTriggers(triggers, queriesHitTriggers_), false))
+bool PhysicsWorld::ClosestCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool sphere,
+                               CastMemo* memo) {
+    if (!impl_->queries.Cast(origin, direction, radius, maxDistance, layerMask,
+                             HitsTriggers(triggers, queriesHitTriggers_), sphere, memo))
         return false;
     Queries::FillHit(impl_->queries.hits().front(), hit);
     return true;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+    return ClosestCast(origin, 0.0f, direction, hit, maxDistance, layerMask, triggers, false, nullptr);
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, CastMemo& memo, QueryTriggerInteraction triggers) {
+    return ClosestCast(origin, 0.0f, direction, hit, maxDistance, layerMask, triggers, false, &memo);
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, int layerMask, CastMemo& memo, QueryTriggerInteraction triggers) {
+    return ClosestCast(origin, radius, direction, hit, maxDistance, layerMask, triggers, true, &memo);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -287,11 +303,7 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    if (!impl_->queries.Cast(origin, direction, radius, maxDistance, layerMask,
-                             HitsTriggers(triggers, queriesHitTriggers_), true))
-        return false;
-    Queries::FillHit(impl_->queries.hits().front(), hit);
-    return true;
+    return ClosestCast(origin, radius, direction, hit, maxDistance, layerMask, triggers, true, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/physics/CastMemo.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/Bounds.h"
@@ -70,6 +71,12 @@ public:
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                     float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // As the closest-hit casts above; a cast that finds nothing is kept in `memo`, which answers
+    // the same cast while it holds (see CastMemo).
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                 CastMemo& memo, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                    int layerMask, CastMemo& memo, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                           float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -132,6 +139,10 @@ public:
     struct Impl;
 
 private:
+    // The closest-hit ray or sphere cast (`sphere`), kept in `memo` when given.
+    bool ClosestCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                     int layerMask, QueryTriggerInteraction triggers, bool sphere, CastMemo* memo);
+
     World& world_;
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

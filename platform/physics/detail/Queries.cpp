@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -114,7 +115,7 @@ void RestingRayTree::Rebuild(const Simulation& sim) {
     epoch_ = sim.restingEpoch;
     leafCount_ = set.m_leaves;
     finite_ = true;
-    layers_ = 0;
+    layers_ = otherLayers_ = 0;
     leaves_.clear();
     nodes_.clear();
     walk_.clear();
@@ -133,6 +134,7 @@ void RestingRayTree::Rebuild(const Simulation& sim) {
         const auto* o =
             static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(n->data)->m_clientObject);
         layers_ |= LayersOf(*o);
+        if (o->getUserIndex() != kColliderKind) otherLayers_ |= LayersOf(*o);
         leaves_.push_back(Leaf{lo, hi, (lo + hi) * btScalar(0.5), o});
     }
     if (!leaves_.empty()) Build(0, static_cast<std::uint32_t>(leaves_.size()));
@@ -627,9 +629,60 @@ bool Queries::SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const gl
     }
 }
 
-// Fills `hits` with the hit of every eligible collider along the cast, sorted.
+Queries::Queries(Simulation& sim, PoseSync& sync) : sim_(sim), sync_(sync) {
+    static std::atomic<std::uint64_t> worlds{0};
+    serial_ = ++worlds;
+}
+
+// A cast's hits depend on its inputs, its clipped line, the objects the broadphase's walks find
+// and the poses and shapes of their colliders. With no moving object on its layers, the walks find
+// resting objects only; the resting tree's leaves are the same while its epoch and leaf count hold
+// (outside the step objects only leave it); a collider's own object changes pose only by the push,
+// whose bounds update counts it when it stays resting, and shape, layer or trigger only by leaving
+// and joining again. Bodies' solids, which the step moves, are not kept for.
+bool Queries::Keepable(int mask, bool triggers) {
+    resting_.Refresh(sim_);
+    return !sim_.MovingMayMatch(mask, triggers) && resting_.OnlyColliders(mask);
+}
+
+bool Queries::Kept(const CastMemo& m, const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                   int mask, bool triggers, bool sphere, double clipped) {
+    return m.world_ == serial_ && Bits::Same(m.origin_, origin) && Bits::Same(m.direction_, direction) &&
+           Bits::Same(m.radius_, radius) && Bits::Same(m.maxDistance_, maxDistance) && m.mask_ == mask &&
+           m.triggers_ == triggers && m.sphere_ == sphere && Bits::Same(m.clipped_, clipped) &&
+           Keepable(mask, triggers) && m.epoch_ == sim_.restingEpoch && m.leaves_ == sim_.broadphase.m_sets[1].m_leaves &&
+           m.poses_ == sim_.restingPoses;
+}
+
+void Queries::Keep(CastMemo& m, const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+                   int mask, bool triggers, bool sphere, double clipped) {
+    m.kept_ = Keepable(mask, triggers);
+    if (!m.kept_) return;
+    m.origin_ = origin;
+    m.direction_ = direction;
+    m.radius_ = radius;
+    m.maxDistance_ = maxDistance;
+    m.mask_ = mask;
+    m.triggers_ = triggers;
+    m.sphere_ = sphere;
+    m.clipped_ = clipped;
+    m.world_ = serial_;
+    m.epoch_ = sim_.restingEpoch;
+    m.leaves_ = sim_.broadphase.m_sets[1].m_leaves;
+    m.poses_ = sim_.restingPoses;
+}
+
 bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radius, float maxDistanceF, int mask,
-                   bool triggers, bool sphere) {
+                   bool triggers, bool sphere, CastMemo* memo) {
+    return memo ? Cast<true>(originF, directionF, radius, maxDistanceF, mask, triggers, sphere, memo)
+                : Cast<false>(originF, directionF, radius, maxDistanceF, mask, triggers, sphere, nullptr);
+}
+
+// Fills `hits` with the hit of every eligible collider along the cast, sorted. Without a memo the
+// cast is compiled apart, so that casts without one pay nothing for it.
+template <bool Memo>
+bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radius, float maxDistanceF, int mask,
+                   bool triggers, bool sphere, CastMemo* memo) {
     hits_.clear();
     sync_.Sync();
     const glm::dvec3 origin = Dv(originF);
@@ -641,6 +694,10 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
     double maxDistance = static_cast<double>(maxDistanceF);
     if (!ClipToWorld(origin, dir, sphere ? radius : 0.0, maxDistance)) return false;
     maxDistance = std::max(maxDistance, 0.0);
+    if constexpr (Memo) {
+        if (memo->kept_ && Kept(*memo, originF, directionF, radius, maxDistanceF, mask, triggers, sphere, maxDistance))
+            return false;
+    }
     CollectAlongRay(origin, dir, std::max(maxDistance, 1e-4), sphere ? radius : 0.0, mask, triggers);
     for (const btCollisionObject* o : candidates_) {
         ForEachCollider(o, [&](ColliderEntry& e) {
@@ -652,6 +709,12 @@ bool Queries::Cast(const Vector3& originF, const Vector3& directionF, float radi
         });
     }
     if (hits_.size() > 1) std::sort(hits_.begin(), hits_.end(), HitOrder);  // most casts find one or none
+    if constexpr (Memo) {
+        if (hits_.empty())
+            Keep(*memo, originF, directionF, radius, maxDistanceF, mask, triggers, sphere, maxDistance);
+        else
+            memo->kept_ = false;
+    }
     return !hits_.empty();
 }
 

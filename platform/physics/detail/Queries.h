@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/CastMemo.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/detail/Entries.h"
 
@@ -28,6 +29,9 @@ public:
     bool sliced() const { return !cells_.empty(); }
     // Whether a query of `mask` may hit a collider of the leaves: none lies on its layers otherwise.
     bool MayMatch(int mask) const { return (layers_ & static_cast<std::uint32_t>(mask)) != 0; }
+    // Whether every leaf on a layer of `mask` is a collider's own object (of no body's solids, nor
+    // an object not the world's): the step moves none of those, the pose push alone does.
+    bool OnlyColliders(int mask) const { return (otherLayers_ & static_cast<std::uint32_t>(mask)) == 0; }
 
 private:
     struct alignas(16) Node {
@@ -58,6 +62,7 @@ private:
     // Outside the step objects only leave the resting tree, and a collider whose layer changes is
     // placed anew, which takes it out: the layers change only with the leaves.
     std::uint32_t layers_ = 0;
+    std::uint32_t otherLayers_ = 0;  // of the leaves that are not a collider's own object
     std::vector<Node> nodes_;
     std::vector<Leaf> leaves_;
     // Slices of equal length along the leaves' longest axis, each with nodes (after the tree's)
@@ -87,7 +92,7 @@ public:
         ColliderEntry* entry;
     };
 
-    Queries(Simulation& sim, PoseSync& sync) : sim_(sim), sync_(sync) {}
+    Queries(Simulation& sim, PoseSync& sync);
 
     // Whether the broadphase's resting tree, as it is now, holds a collider on a layer of `mask`.
     bool RestingMayMatch(int mask) {
@@ -97,8 +102,10 @@ public:
 
     // Fills hits() with the hit of every eligible collider along the cast (a ray when not
     // `sphere`), nearest first, ties by creation order. False when there is none.
+    // With a `memo`, a cast it kept is answered from it while it holds, and a cast that finds
+    // nothing is kept in it.
     bool Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance, int mask, bool triggers,
-              bool sphere);
+              bool sphere, CastMemo* memo = nullptr);
     // Fill hits() with the eligible colliders touching or inside the volume, in creation order.
     void OverlapSphere(const Vector3& center, float radius, int mask, bool triggers);
     void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation, int mask,
@@ -126,8 +133,21 @@ private:
     bool SweepCollider(ColliderEntry& e, const glm::dvec3& origin, const glm::dvec3& dir, double radius,
                        double maxDistance, Hit& out);
 
+    template <bool Memo>
+    bool Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance, int mask, bool triggers,
+              bool sphere, CastMemo* memo);
+    // Whether `memo`, which holds a cast, holds this very one, its line clipped to `clipped`, and
+    // nothing it could hit can have changed since; and keeping a cast that found nothing.
+    bool Kept(const CastMemo& memo, const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
+              int mask, bool triggers, bool sphere, double clipped);
+    void Keep(CastMemo& memo, const Vector3& origin, const Vector3& direction, float radius, float maxDistance, int mask,
+              bool triggers, bool sphere, double clipped);
+    // Whether the world may keep a cast on `mask`'s answer at all (see CastMemo).
+    bool Keepable(int mask, bool triggers);
+
     Simulation& sim_;
     PoseSync& sync_;
+    std::uint64_t serial_;  // this world among all, for memos kept from another
     // Scratch.
     std::vector<const btCollisionObject*> candidates_;
     btAlignedObjectArray<const btDbvtNode*> rayStack_;

@@ -389,6 +389,8 @@ void Simulation::UpdateBounds(btCollisionObject& o) {
     } else {
         dynamics.updateSingleAabb(&o);
     }
+    const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT) ++restingPoses;  // its bounds came out the same
     NoteMoving(o);
 }
 

@@ -133,6 +133,10 @@ struct Simulation {
     // Outside the step, objects only leave that tree (moved or removed), so this and the tree's
     // leaf count change whenever its leaves do.
     std::uint64_t restingEpoch = 0;
+    // Grows with every bounds update outside the step that leaves its object in the resting tree
+    // (its bounds came out the same, its pose may not have): with the epoch and the leaf count it
+    // tells when a resting object moved, as the step moves no resting collider's own object.
+    std::uint64_t restingPoses = 0;
     // The objects of the broadphase's stage that the step's pair search retires into the resting
     // tree, as the step begins. Those the step's own bounds update moves (a body in flight, every
     // step) go back to the current stage instead: only the rest settle.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -260,6 +261,89 @@ TEST_F(QueryTest, EveryChangeBetweenQueriesIsSeen) {
     RaycastHit hit;
     ASSERT_TRUE(physics().Raycast(Vector3(5, 0, 0), down, hit));
     EXPECT_EQ(hit.rigidbody, nullptr);  // the disabled body no longer carries it
+}
+
+// A cast kept in a memo after it found nothing answers again only while nothing it could hit can
+// have changed: each case changes the world (right before the cast, or settled into the resting
+// tree by steps first) after the memo kept a miss, and the memo's ray and sphere cast must answer
+// as casts without one do.
+TEST_F(QueryTest, KeptMissesAnswerOnlyWhileNothingTheyCouldHitChanged) {
+    auto& ball = Place<SphereCollider>("ball", Vector3(10, 0, 10));  // radius 0.5, off the line
+    // One triangle over half its box: the line passes the other half, which the triangle covers
+    // when turned about z in place (the same bounds to the bit).
+    CollisionMesh half;
+    half.vertices = {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(0, 2, 0)};
+    half.indices = {0, 1, 2};
+    auto& plate = Place<MeshCollider>("plate", Vector3(0, 0, 20));
+    plate.SetMesh(half);
+    const Vector3 origin(1.5f, 1.5f, 0), along(0, 0, 1);
+    CastMemo rayMemo, sphereMemo;
+    // "ray/sphere" first hits with the memos, or "none".
+    auto casts = [&](bool kept) {
+        RaycastHit hit;
+        std::string out = (kept ? physics().Raycast(origin, along, hit, 30.0f, kDefaultRaycastLayers, rayMemo)
+                                : physics().Raycast(origin, along, hit, 30.0f))
+                              ? hit.gameObject()->name()
+                              : "none";
+        out += "/";
+        out += (kept ? physics().SphereCast(origin, 0.25f, along, hit, 30.0f, kDefaultRaycastLayers, sphereMemo)
+                     : physics().SphereCast(origin, 0.25f, along, hit, 30.0f))
+                   ? hit.gameObject()->name()
+                   : "none";
+        return out;
+    };
+    GameObject* arrival = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool settle;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false, "none/none"},
+        {"nothing changed, settled", [] {}, true, "none/none"},
+        {"the ball onto the line", [&] { ball.transform().SetPosition(Vector3(1.5f, 1.5f, 10)); }, false, "ball/ball"},
+        {"the ball off it", [&] { ball.transform().SetPosition(Vector3(10, 0, 10)); }, false, "none/none"},
+        {"the ball onto the line, settled", [&] { ball.transform().SetPosition(Vector3(1.5f, 1.5f, 10)); }, true,
+         "ball/ball"},
+        {"the ball off it, settled", [&] { ball.transform().SetPosition(Vector3(10, 0, 10)); }, true, "none/none"},
+        {"the plate turned in place",
+         [&] { plate.transform().SetPositionAndRotation(Vector3(2, 2, 20), Quaternion(0, 0, 0, 1)); }, false,
+         "plate/plate"},
+        {"the plate back, settled",
+         [&] { plate.transform().SetPositionAndRotation(Vector3(0, 0, 20), Quat::identity); }, true, "none/none"},
+        {"the plate turned in place, settled",
+         [&] { plate.transform().SetPositionAndRotation(Vector3(2, 2, 20), Quaternion(0, 0, 0, 1)); }, true,
+         "plate/plate"},
+        {"the plate back", [&] { plate.transform().SetPositionAndRotation(Vector3(0, 0, 20), Quat::identity); }, false,
+         "none/none"},
+        {"the ball grown over the line, settled", [&] { ball.SetRadius(9.0f); }, true, "ball/ball"},
+        {"the ball shrunk, settled", [&] { ball.SetRadius(0.5f); }, true, "none/none"},
+        {"an arrival on the line, settled",
+         [&] { arrival = &Place<BoxCollider>("arrival", Vector3(1.5f, 1.5f, 5)).gameObject(); }, true,
+         "arrival/arrival"},
+        {"the arrival gone, settled", [&] { arrival->SetActive(false); }, true, "none/none"},
+        {"the ball onto the line on an ignored layer, settled",
+         [&] {
+             ball.gameObject().SetLayer(kIgnoreRaycastLayer);
+             ball.transform().SetPosition(Vector3(1.5f, 1.5f, 10));
+         },
+         true, "none/none"},
+        {"the ball's layer back, settled", [&] { ball.gameObject().SetLayer(0); }, true, "ball/ball"},
+        {"the ball a trigger, settled", [&] { ball.SetIsTrigger(true); }, true, "ball/ball"},
+        {"the ball off the line, settled", [&] { ball.transform().SetPosition(Vector3(10, 0, 10)); }, true,
+         "none/none"},
+        {"the ball back on it, a trigger", [&] { ball.transform().SetPosition(Vector3(1.5f, 1.5f, 10)); }, false,
+         "ball/ball"},
+    };
+    for (const Case& c : cases) {
+        StepFrames(3);  // what rests settles
+        casts(true);    // the memos keep a miss
+        c.change();
+        if (c.settle) StepFrames(3);
+        EXPECT_EQ(casts(true), c.expected) << c.name;
+        EXPECT_EQ(casts(false), c.expected) << c.name << " (no memo)";
+    }
 }
 
 // Rays walk the broadphase's tree of moving objects only when it may hold something they can hit:
