@@ -284,12 +284,8 @@ public:
     // From a pivot pose already read: `origin` and its `up` axis, in the world looked up once.
     bool RaycastDown(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
                      float range, engine::physics::CastMemo* memo = nullptr);
-    // With `kept`, by sphereMemo_.
     bool RaycastSphere(engine::physics::PhysicsWorld& world, const engine::Vector3& origin, const engine::Vector3& up,
-                       float range, bool kept);
-    // The placement's casts that found nothing: a bot in the air casts the same ones from a still
-    // pivot at most steps.
-    engine::physics::CastMemo downMemo_, sphereMemo_;
+                       float range, engine::physics::CastMemo* memo = nullptr);
     void UpdateCharControlRot();
     engine::Vector3 GetCurrentPosition() const;
     engine::Vector3 GetForwardVector() const;
@@ -379,6 +375,9 @@ private:
     // The pivot's pose is read once for both casts and the body's pose; true with the visual's
     // world position when the body was placed, so the velocity need not read it again.
     bool RaycastCharVisualPos(engine::Vector3& visualPosition);
+    // The placement's casts that found nothing: a bot in the air casts the same ones from a still
+    // pivot at most steps.
+    engine::physics::CastMemo downMemo_, sphereMemo_;
     // `up` is the up axis of `pivotRotation`, worked out as the pose's.
     bool UpdateCharVisualPosRaycasted(const engine::Vector3& pivotPosition, const engine::Quaternion& pivotRotation,
                                       const engine::Vector3& up, engine::Vector3& visualPosition);

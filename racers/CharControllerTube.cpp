@@ -161,8 +161,8 @@ bool CharController::RaycastDown(engine::physics::PhysicsWorld& world, const Vec
 }
 
 bool CharController::RaycastSphere(engine::physics::PhysicsWorld& world, const Vector3& origin, const Vector3& up,
-                                   float range, bool kept) {
-    return kept ? world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask, sphereMemo_)
+                                   float range, engine::physics::CastMemo* memo) {
+    return memo ? world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask, *memo)
                 : world.SphereCast(origin, raycastSphereRadius, -up, hit, range, layerMask);
 }
 
@@ -189,7 +189,7 @@ bool CharController::RaycastCharVisualPos(Vector3& visualPosition) {
     if (RaycastDown(world, origin, up, 10.0f, foundNothing ? &downMemo_ : nullptr)) {
         tubeAtBottomExists = true;
     } else {
-        tubeAtBottomExists = RaycastSphere(world, origin, up, 10.0f, foundNothing);
+        tubeAtBottomExists = RaycastSphere(world, origin, up, 10.0f, foundNothing ? &sphereMemo_ : nullptr);
         if (!tubeAtBottomExists) return false;
     }
     // The object's tag compare is inline, the component's is a call.

@@ -75,19 +75,6 @@ struct ColliderEntry final : TransformWatch {
     // the collider's tree in place of Bullet's (see BulletLeaves).
     std::vector<TriangleTree::QuantizedBox> bulletBoxes;
     std::unique_ptr<btQuantizedBvh> bulletQuantizer;
-    // The last sphere casts at an unscaled triangle mesh whose walk of `tree` passed no triangle:
-    // a racer in flight casts the same sphere at the piece below it step after step. By the bits of
-    // the mesh's pose and shape box (`placed`), and of each cast's ends in the world and radius. The
-    // tree is held, so that no other takes its place.
-    struct EmptyCasts {
-        static constexpr int kSlots = 4;
-        std::shared_ptr<const TriangleTree> tree;
-        std::array<std::uint64_t, 12> placed{};  // the basis's rows, the origin, the box's corners: x y, z
-        std::array<std::array<std::uint64_t, 4>, kSlots> casts{};
-        int count = 0;  // slots filled
-        int next = 0;   // the slot the next one takes
-    };
-    EmptyCasts emptyCasts;
     // A triangle mesh's triangles by their neighbours, for stepping a trigger's hint across.
     struct MeshTriangle {
         std::array<int, 3> across{-1, -1, -1};  // the triangles across its edges (-1: none)

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -279,66 +278,6 @@ void AlongCast(const ColliderEntry& mesh, const btVector3& from, const btVector3
     mesh.rayTree->AlongBox(from, to, boxMin - grow, boxMax + grow, out);
 }
 
-// A sphere cast's walk of a mesh's tree depends, besides the tree, on the mesh's pose and shape box
-// (the walk's room) and on the cast's ends and radius (its box is the radius about a zero origin):
-// the bits of the first are a mesh's empty casts' `placed`, of the second each one's key.
-using EmptyCastKey = std::array<std::uint64_t, 4>;
-EmptyCastKey EmptyCast(btScalar radius, const btVector3& from, const btVector3& to) {
-    const auto bits = [](btScalar a, btScalar b) {
-        return std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32 | std::bit_cast<std::uint32_t>(b);
-    };
-    return {bits(from.x(), from.y()), bits(from.z(), to.x()), bits(to.y(), to.z()), bits(radius, 0)};
-}
-
-// Which bits of the mesh's pose and box differ from `placed`'s (none: zero); with `keep`, `placed`
-// takes them. Each vector's x and y are read as one word.
-template <bool keep>
-std::uint64_t Replaced(std::array<std::uint64_t, 12>& placed, const btTransform& meshWorld, const ColliderEntry& mesh) {
-    std::uint64_t differ = 0;
-    const auto part = [&](std::size_t i, const btVector3& v) {
-        std::uint64_t xy;
-        std::memcpy(&xy, &v.x(), sizeof xy);
-        const std::uint64_t z = std::bit_cast<std::uint32_t>(v.z());
-        differ |= (placed[i] ^ xy) | (placed[i + 1] ^ z);
-        if constexpr (keep) {
-            placed[i] = xy;
-            placed[i + 1] = z;
-        }
-    };
-    part(0, meshWorld.getBasis()[0]);
-    part(2, meshWorld.getBasis()[1]);
-    part(4, meshWorld.getBasis()[2]);
-    part(6, meshWorld.getOrigin());
-    part(8, mesh.bulletOrderLo);
-    part(10, mesh.bulletOrderHi);
-    return differ;
-}
-
-// Whether the cast passed no triangle when last cast at the mesh where it is now.
-bool KnownEmpty(ColliderEntry& mesh, const btTransform& meshWorld, const EmptyCastKey& key) {
-    ColliderEntry::EmptyCasts& memo = mesh.emptyCasts;
-    if (memo.count == 0 || memo.tree != mesh.rayTree || Replaced<false>(memo.placed, meshWorld, mesh) != 0)
-        return false;
-    for (int i = 0; i < memo.count; ++i) {
-        const EmptyCastKey& c = memo.casts[static_cast<std::size_t>(i)];
-        if (((c[0] ^ key[0]) | (c[1] ^ key[1]) | (c[2] ^ key[2]) | (c[3] ^ key[3])) == 0) return true;
-    }
-    return false;
-}
-
-// Keeps a cast that passed no triangle in the oldest slot; a new tree, pose or box forgets the rest.
-void RememberEmpty(ColliderEntry& mesh, const btTransform& meshWorld, const EmptyCastKey& key) {
-    ColliderEntry::EmptyCasts& memo = mesh.emptyCasts;
-    if ((Replaced<true>(memo.placed, meshWorld, mesh) | (memo.tree != mesh.rayTree)) != 0) {
-        memo.tree = mesh.rayTree;
-        memo.count = 0;
-        memo.next = 0;
-    }
-    memo.casts[static_cast<std::size_t>(memo.next)] = key;
-    memo.next = (memo.next + 1) % ColliderEntry::EmptyCasts::kSlots;
-    memo.count = std::min(memo.count + 1, ColliderEntry::EmptyCasts::kSlots);
-}
-
 // Keeps of `triangles` those whose leaves Bullet's box-cast walk visits, in its order. Every inner
 // node of Bullet's tree holds its leaves' boxes and the walk's tests pass any box around a passing
 // one (their values round monotonically), so a leaf that passes is one the walk reaches.
@@ -405,22 +344,15 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
     KeepBulletsVisits(mesh, from, to, boxMin, boxMax, out);
 }
 
-namespace {
-
-// CastSphereAtMesh past the casts the mesh knows; out of line, so that those cost little.
-[[gnu::noinline]] SphereCast WalkSphereCast(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint,
-                                            ColliderEntry& mesh, const btCollisionObject* owner,
-                                            const btTransform& meshWorld, const btCollisionDispatcher& dispatcher,
-                                            btCollisionWorld::ConvexResultCallback& result, std::vector<int>& scratch,
-                                            const EmptyCastKey& key) {
+SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
+                            const btCollisionObject* owner, const btTransform& meshWorld,
+                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
+                            std::vector<int>& scratch) {
     const MeshSweep sweep(radius, fromPoint, toPoint, meshWorld);
     if (!sweep.AllFinite()) return SphereCast::Unanswered;
     // The triangles along the cast hold those the sphere's box at the start meets.
     AlongCast(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
-    if (scratch.empty()) {
-        RememberEmpty(mesh, meshWorld, key);
-        return SphereCast::Swept;
-    }
+    if (scratch.empty()) return SphereCast::Swept;  // most casts pass no triangle: nothing to report
     BulletLeaves(mesh);
     // Made only now: most casts never need them. The identity basis is the one an identity
     // quaternion makes, to the bit.
@@ -432,21 +364,6 @@ namespace {
     KeepBulletsVisits(mesh, sweep.from, sweep.to, sweep.boxMin, sweep.boxMax, scratch);
     SweepTriangles(sphere, from, to, mesh, owner, meshWorld, result, scratch);
     return SphereCast::Swept;
-}
-
-}  // namespace
-
-SphereCast CastSphereAtMesh(btScalar radius, const btVector3& fromPoint, const btVector3& toPoint, ColliderEntry& mesh,
-                            const btCollisionObject* owner, const btTransform& meshWorld,
-                            const btCollisionDispatcher& dispatcher, btCollisionWorld::ConvexResultCallback& result,
-                            std::vector<int>& scratch) {
-    // Most casts pass no triangle, and have nothing to report; most of those passed none before.
-    const EmptyCastKey key = EmptyCast(radius, fromPoint, toPoint);
-    if (KnownEmpty(mesh, meshWorld, key)) {
-        scratch.clear();
-        return SphereCast::Swept;
-    }
-    return WalkSphereCast(radius, fromPoint, toPoint, mesh, owner, meshWorld, dispatcher, result, scratch, key);
 }
 
 std::vector<ColliderEntry::MeshTriangle> MeshTriangles(const CollisionMesh& mesh) {

@@ -49,8 +49,7 @@ void BulletBoxCastTriangles(ColliderEntry& mesh, const btVector3& from, const bt
 // in `owner`) at `meshWorld`, from one walk of its tree: whether a sphere of `radius` overlaps the
 // mesh at `from` (SphereOverlapsMesh's answer), and else Bullet's sweep to `to` (both unturned) as
 // its single-object sweep reports it to `result` (`allowedPenetration` 0): each triangle of
-// BulletBoxCastTriangles in turn by Bullet's own triangle sweep. `scratch` holds the triangles. The
-// last few casts that passed no triangle are known again without the walk (mesh.emptyCasts).
+// BulletBoxCastTriangles in turn by Bullet's own triangle sweep. `scratch` holds the triangles.
 // Unanswered, with nothing reported, when a pose or the sphere's box is not finite: Bullet's walk
 // decides then.
 enum class SphereCast { Overlapping, Swept, Unanswered };

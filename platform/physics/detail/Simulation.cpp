@@ -280,7 +280,6 @@ struct ImpulsesOnly final : btSimulationIslandManager::IslandCallback {
             body->setLinearVelocity(linear + forceImpulse);
             body->setAngularVelocity(angular + torqueImpulse);
             if (info->m_splitImpulse) body->setWorldTransform(pose);
-            body->setCompanionId(-1);
         }
     }
 };

@@ -12,6 +12,7 @@
 
 #include "platform/physics/detail/Entries.h"
 #include "platform/physics/detail/PoseSync.h"
+#include "tests/platform/physics/BulletWorld.h"
 
 namespace engine::physics::detail {
 namespace {
@@ -40,19 +41,11 @@ struct Case {
 };
 
 // A world with a floor, a body for each case, and the entries the skipping setters keep.
-struct Scene {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btStaticPlaneShape floorShape{btVector3(0, 1, 0), 0};
-    btCollisionObject floor;
+struct Scene : physics_testing::BulletWorld<> {
     btSphereShape sphere{0.5f};
     std::vector<std::unique_ptr<BodyEntry>> entries;
 
     explicit Scene(const std::vector<Case>& cases) {
-        floor.setCollisionShape(&floorShape);
         world.addCollisionObject(&floor);
         for (const Case& c : cases) {
             btVector3 inertia;

@@ -171,22 +171,17 @@ struct TubeCollider {
     btCollisionWorld world{&dispatcher, &broadphase, &config};
 
     explicit TubeCollider(const btTransform& frame) {
-        Give(2.0f);
-        object.setWorldTransform(frame);
-    }
-    // A tube of `radius` with its own tree, as a collider given another mesh.
-    void Give(float radius) {
-        entry.mesh = HalfTube(radius, 20.0f, 16, 60);
+        entry.mesh = HalfTube(2.0f, 20.0f, 16, 60);
         const CollisionMesh& m = *entry.mesh;
-        auto triangles = Triangles(m);
-        auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        entry.meshInterface = Triangles(m);
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(entry.meshInterface.get(), true);
         entry.rayTree = std::make_shared<TriangleTree>(m);
         entry.bulletOrderPending = true;
         entry.bulletOrderLo = shape->getLocalAabbMin();
         entry.bulletOrderHi = shape->getLocalAabbMax();
         entry.shape = std::move(shape);
-        entry.meshInterface = std::move(triangles);
         object.setCollisionShape(entry.shape.get());
+        object.setWorldTransform(frame);
     }
     btBvhTriangleMeshShape& bullet() { return static_cast<btBvhTriangleMeshShape&>(*entry.shape); }
 };
@@ -326,59 +321,6 @@ TEST(MeshOverlapTest, SphereCastsMatchBulletsPairTestAndSweepHitForHit) {
         EXPECT_LT(hits + overlapping, count);
         EXPECT_GT(visited, 3 * count);
     }
-}
-
-TEST(MeshOverlapTest, RememberedEmptyCastsAnswerAsTheWalkWhereverTheMeshAndItsTreeAre) {
-    // A few casts down at the tube's floor again and again, the mesh moved up, turned away and given
-    // narrower tubes between them: a collider that remembers the casts that passed no triangle
-    // answers each as one that forgets them.
-    TubeCollider remembers(btTransform::getIdentity()), forgets(btTransform::getIdentity());
-    NearWall near;
-    struct Cast {
-        btVector3 from, to;
-        float radius;
-    };
-    std::vector<Cast> casts;
-    for (int i = 0; i < 7; ++i) {
-        const btVector3 from(near.Uniform(-1.0f, 1.0f), near.Uniform(-1.2f, -0.2f), near.Uniform(2.0f, 18.0f));
-        const btVector3 down = btVector3(near.Uniform(-0.3f, 0.3f), -1.0f, near.Uniform(-0.3f, 0.3f)).normalized();
-        casts.push_back(Cast{from, from + down * near.Uniform(0.3f, 1.2f), near.Uniform(0.1f, 0.4f)});
-    }
-    const btTransform frames[] = {btTransform::getIdentity(),
-                                  btTransform(btQuaternion::getIdentity(), btVector3(0.0f, 0.5f, 0.0f)), kTurned};
-    std::vector<int> scratch;
-    int passed = 0, met = 0;
-    // Another tree alone (the narrower tube taken with the first one's box), then both.
-    const auto narrower = [](TubeCollider& tube, float radius, bool ownBox) {
-        const btVector3 lo = tube.entry.bulletOrderLo, hi = tube.entry.bulletOrderHi;
-        tube.Give(radius);
-        if (ownBox) return;
-        tube.entry.bulletOrderLo = lo;
-        tube.entry.bulletOrderHi = hi;
-    };
-    for (int i = 0; i < 900; ++i) {
-        if (i == 325 || i == 625) {  // the mesh where it was
-            narrower(remembers, i == 325 ? 1.6f : 1.8f, i == 625);
-            narrower(forgets, i == 325 ? 1.6f : 1.8f, i == 625);
-        }
-        const btTransform& frame = frames[(i / 50) % 3];
-        const Cast& c = casts[near.random() % casts.size()];
-        forgets.entry.emptyCasts = {};
-        ClosestSweep expected, swept;
-        const SphereCast walked = CastSphereAtMesh(c.radius, c.from, c.to, forgets.entry, &forgets.object, frame,
-                                                   forgets.dispatcher, expected, scratch);
-        const SphereCast cast = CastSphereAtMesh(c.radius, c.from, c.to, remembers.entry, &remembers.object, frame,
-                                                 remembers.dispatcher, swept, scratch);
-        ASSERT_EQ(cast, walked) << "cast " << i;
-        ASSERT_EQ(swept.hits, expected.hits) << "cast " << i;
-        if (expected.hasHit()) {
-            ASSERT_TRUE(Bits::Same(swept.m_closestHitFraction, expected.m_closestHitFraction)) << "cast " << i;
-        }
-        if (walked == SphereCast::Swept) (expected.hasHit() ? met : passed)++;
-    }
-    EXPECT_GT(passed, 200);
-    EXPECT_GT(met, 100);
-    EXPECT_GT(remembers.entry.emptyCasts.count, 0);
 }
 
 TEST(MeshOverlapTest, SettledPointTriangleAnswersAgreeWithTheMeasure) {

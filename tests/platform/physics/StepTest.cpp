@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/physics/detail/Simulation.h"
+#include "tests/platform/physics/BulletWorld.h"
 
 namespace engine::physics::detail {
 namespace {
@@ -39,14 +40,9 @@ struct Body {
 
 // A world of either kind with a floor and one sphere or box per body description.
 template <class WorldType, class SolverType>
-struct Scene {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    SolverType solver;
-    WorldType world{&dispatcher, &broadphase, &solver, &config};
-    btStaticPlaneShape floorShape{btVector3(0, 1, 0), 0};
-    btCollisionObject floor;
+struct Scene : physics_testing::BulletWorld<WorldType, SolverType> {
+    using physics_testing::BulletWorld<WorldType, SolverType>::world;
+    using physics_testing::BulletWorld<WorldType, SolverType>::floor;
     btSphereShape sphere{0.5f};
     btBoxShape box{btVector3(0.3f, 0.6f, 0.9f)};
     btCompoundShape empty{false, 0};
@@ -55,7 +51,6 @@ struct Scene {
 
     Scene(const std::vector<Body>& described, bool withFloor) {
         world.setGravity(btVector3(0, -9.81f, 0));
-        floor.setCollisionShape(&floorShape);
         if (withFloor) world.addCollisionObject(&floor);
         offset.addChildShape(btTransform(btQuaternion(btVector3(0, 0, 1), 0.3f), btVector3(0.2f, -0.1f, 0.4f)), &box);
         for (std::size_t i = 0; i < described.size(); ++i) {
